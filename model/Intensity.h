@@ -1,0 +1,26 @@
+#pragma once
+
+#include "model/Sections.h"
+
+#include <boost/shared_ptr.hpp>
+
+#include <vector>
+
+/// One level of a training type: its workout as top-level sections and groups.
+class Intensity
+{
+public:
+    explicit Intensity(int level) : level(level) {}
+    virtual ~Intensity() = default;
+
+    /// "1: 05 minutes Zone 1, 4 x (...)".
+    virtual wxString GetText(Unit displayUnit) const;
+    TimeEstimates GetTime(Unit displayUnit) const;
+    DistanceEstimates GetDistance(Unit displayUnit) const;
+
+    /// The level number as written in the workout text.
+    int level;
+    std::vector<SectionPtr> sections;
+};
+
+using IntensityPtr = boost::shared_ptr<Intensity>;

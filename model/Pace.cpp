@@ -1,0 +1,48 @@
+#include "model/Pace.h"
+
+#include <climits>
+
+namespace
+{
+bool ReadPacePart(const wxString& text, long& value)
+{
+    // Negative parts are never a pace; huge ones would overflow the seconds.
+    return text.ToLong(&value, 10) && value >= 0 && value <= INT_MAX;
+}
+} // namespace
+
+wxTimeSpan ParsePace(const wxString& text)
+{
+    const wxString minutesText = text.BeforeFirst(':');
+    const wxString secondsText = text.AfterFirst(':').BeforeFirst(' ');
+    long minutes = 0;
+    long seconds = 0;
+    if (!ReadPacePart(minutesText, minutes) || !ReadPacePart(secondsText, seconds))
+        return wxTimeSpan();
+    // Seconds above 59 are carried into the minutes: 4:75 is 5:15.
+    return wxTimeSpan::Seconds(wxLongLong(minutes) * 60 + seconds);
+}
+
+void SplitPace(const wxTimeSpan& pace, int& minutes, int& seconds)
+{
+    if (pace.IsNull())
+    {
+        minutes = 0;
+        seconds = 0;
+        return;
+    }
+    minutes = pace.GetMinutes();
+    seconds = static_cast<int>(
+        ((pace - wxTimeSpan::Minutes(minutes)).GetMilliseconds() / 1000).GetValue());
+}
+
+wxString FormatPace(const wxTimeSpan& pace, Unit unit)
+{
+    int minutes = 0;
+    int seconds = 0;
+    SplitPace(pace, minutes, seconds);
+    const wxString& unitName = UnitNames()[unit];
+    if (seconds < 10)
+        return wxString::Format("%d:0%d min/%s", minutes, seconds, unitName);
+    return wxString::Format("%d:%d min/%s", minutes, seconds, unitName);
+}

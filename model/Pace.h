@@ -1,0 +1,16 @@
+#pragma once
+
+#include "model/Vocabulary.h"
+
+#include <wx/string.h>
+#include <wx/datetime.h>
+
+/// Reads "m:ss" (anything after a blank is ignored, so "5:30 min/km" reads too).
+/// Unreadable or negative parts give zero, which callers treat as "no pace".
+wxTimeSpan ParsePace(const wxString& text);
+
+/// Whole minutes and the remaining whole seconds of a pace.
+void SplitPace(const wxTimeSpan& pace, int& minutes, int& seconds);
+
+/// "5:07 min/km".
+wxString FormatPace(const wxTimeSpan& pace, Unit unit);

@@ -1,0 +1,154 @@
+#include "model/Sections.h"
+
+#include "calculator/Converter.h"
+#include "model/Zones.h"
+
+#include <boost/make_shared.hpp>
+#include <wx/arrstr.h>
+#include <wx/intl.h>
+
+#include <cmath>
+
+namespace
+{
+struct WholeSecondPaces
+{
+    long long min;
+    long long max;
+};
+
+WholeSecondPaces PacesOf(int zone)
+{
+    const Zone& z = GetZones()[zone];
+    return {(z.minPace.GetMilliseconds() / 1000).GetValue(),
+            (z.maxPace.GetMilliseconds() / 1000).GetValue()};
+}
+
+wxTimeSpan RoundedSeconds(double seconds)
+{
+    return wxTimeSpan::Seconds(static_cast<long long>(seconds + 0.5));
+}
+
+const wxString& ZoneName(int zone) { return GetZones()[zone].name; }
+
+wxString WithZone(const wxString& amountText, int zone, bool withZone, bool withAmount)
+{
+    if (withAmount && withZone)
+        return amountText + " " + ZoneName(zone);
+    if (withAmount)
+        return amountText;
+    if (withZone)
+        return ZoneName(zone);
+    return wxString();
+}
+} // namespace
+
+wxString SectionTime::GetText(Unit, bool withZone, bool withAmount) const
+{
+    wxString timeText;
+    if (withAmount)
+    {
+        // wxTimeSpan::Format shows the first field in total and later ones as remainders.
+        wxArrayString parts;
+        if (duration.GetHours() >= 1)
+            parts.Add(_("%H hours"));
+        if (duration.GetMinutes() >= 1)
+            parts.Add(_("%M minutes"));
+        if (duration.GetSeconds() != duration.GetMinutes() * 60)
+            parts.Add(_("%S seconds"));
+        timeText = duration.Format(wxJoin(parts, ' ', '\0'));
+    }
+    return WithZone(timeText, zone, withZone, withAmount);
+}
+
+TimeEstimates SectionTime::GetTime(Unit) const { return {duration, duration, duration}; }
+
+DistanceEstimates SectionTime::GetDistance(Unit) const
+{
+    const double seconds = static_cast<double>(duration.GetSeconds().GetValue());
+    const WholeSecondPaces paces = PacesOf(zone);
+    // Without paces these divide by zero on purpose; the views show such values as unknown.
+    return {seconds / paces.min, seconds / paces.max, 2 * seconds / (paces.min + paces.max)};
+}
+
+wxString SectionDistance::GetText(Unit displayUnit, bool withZone, bool withAmount) const
+{
+    wxString amountText;
+    if (withAmount)
+    {
+        const double shown = Converter::Convert(distance, unit, displayUnit);
+        const wxString& unitName = UnitNames()[displayUnit];
+        if (shown > 1.5)
+            amountText = wxString::Format("%d %s", static_cast<int>(shown + 0.5), unitName);
+        else
+            amountText = wxString::Format("%.2lf %s", shown, unitName);
+    }
+    return WithZone(amountText, zone, withZone, withAmount);
+}
+
+TimeEstimates SectionDistance::GetTime(Unit displayUnit) const
+{
+    // Zone paces are per display unit, so the distance is measured in that unit too.
+    const double d = Converter::Convert(distance, unit, displayUnit);
+    const WholeSecondPaces paces = PacesOf(zone);
+    return {RoundedSeconds(paces.max * d), RoundedSeconds(paces.min * d),
+            RoundedSeconds((paces.min + paces.max) * d * 0.5)};
+}
+
+DistanceEstimates SectionDistance::GetDistance(Unit displayUnit) const
+{
+    const double d = Converter::Convert(distance, unit, displayUnit);
+    return {d, d, d};
+}
+
+wxString SectionGroup::GetText(Unit displayUnit, bool withZone, bool withAmount) const
+{
+    const wxString separator = withZone && withAmount ? ", " : "\n";
+    wxString text = wxString::Format("%d x (", repeat);
+    for (size_t i = 0; i < children.size(); ++i)
+    {
+        if (i > 0)
+            text += separator;
+        text += children[i]->GetText(displayUnit, withZone, withAmount);
+    }
+    return text + ")";
+}
+
+TimeEstimates SectionGroup::GetTime(Unit displayUnit) const
+{
+    TimeEstimates sum;
+    for (const auto& child : children)
+        sum += child->GetTime(displayUnit);
+    return sum.Times(repeat);
+}
+
+DistanceEstimates SectionGroup::GetDistance(Unit displayUnit) const
+{
+    DistanceEstimates sum;
+    for (const auto& child : children)
+        sum += child->GetDistance(displayUnit);
+    return sum.Times(repeat);
+}
+
+void SectionGroup::Add(const SectionPtr& section)
+{
+    children.push_back(section);
+    if (section->zone > zone)
+        zone = section->zone;
+}
+
+SectionGroupPtr MakeGroup(int zone, int repeat) { return boost::make_shared<SectionGroup>(zone, repeat); }
+
+SectionPtr MakeSection(int zone, double amount, Unit unit)
+{
+    if (unit == Minutes)
+    {
+        const double wholeMinutes = std::trunc(amount);
+        const long long seconds =
+            static_cast<long long>((amount - wholeMinutes) * 60 + 0.5);
+        const wxTimeSpan duration = wxTimeSpan::Minutes(static_cast<long>(wholeMinutes)) +
+                                    wxTimeSpan::Seconds(seconds);
+        return boost::make_shared<SectionTime>(zone, duration);
+    }
+    return boost::make_shared<SectionDistance>(zone, amount, unit);
+}

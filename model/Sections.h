@@ -1,0 +1,85 @@
+#pragma once
+
+#include "model/Estimates.h"
+#include "model/Vocabulary.h"
+
+#include <wx/string.h>
+#include <wx/datetime.h>
+
+#include <boost/shared_ptr.hpp>
+
+#include <vector>
+
+class SectionBase;
+using SectionPtr = boost::shared_ptr<SectionBase>;
+
+/// One part of a workout, run in one zone.
+class SectionBase
+{
+public:
+    explicit SectionBase(int zone) : zone(zone) {}
+    virtual ~SectionBase() = default;
+
+    /// The amount in the display unit and/or the zone name.
+    virtual wxString GetText(Unit displayUnit, bool withZone, bool withAmount) const = 0;
+    /// Time estimates from the zone paces, which are per display unit.
+    virtual TimeEstimates GetTime(Unit displayUnit) const = 0;
+    virtual DistanceEstimates GetDistance(Unit displayUnit) const = 0;
+
+    /// Training zone 0..5.
+    int zone;
+    /// Empty except in a group.
+    std::vector<SectionPtr> children;
+};
+
+/// A section measured in time.
+class SectionTime : public SectionBase
+{
+public:
+    SectionTime(int zone, const wxTimeSpan& duration) : SectionBase(zone), duration(duration) {}
+
+    wxString GetText(Unit displayUnit, bool withZone, bool withAmount) const override;
+    TimeEstimates GetTime(Unit displayUnit) const override;
+    DistanceEstimates GetDistance(Unit displayUnit) const override;
+
+    wxTimeSpan duration;
+};
+
+/// A section measured in distance, in its own unit.
+class SectionDistance : public SectionBase
+{
+public:
+    SectionDistance(int zone, double distance, Unit unit)
+        : SectionBase(zone), distance(distance), unit(unit)
+    {
+    }
+
+    wxString GetText(Unit displayUnit, bool withZone, bool withAmount) const override;
+    TimeEstimates GetTime(Unit displayUnit) const override;
+    DistanceEstimates GetDistance(Unit displayUnit) const override;
+
+    double distance;
+    Unit unit;
+};
+
+/// Sections repeated in order; its zone is the highest of its children's.
+class SectionGroup : public SectionBase
+{
+public:
+    SectionGroup(int zone, int repeat) : SectionBase(zone), repeat(repeat) {}
+
+    wxString GetText(Unit displayUnit, bool withZone, bool withAmount) const override;
+    TimeEstimates GetTime(Unit displayUnit) const override;
+    DistanceEstimates GetDistance(Unit displayUnit) const override;
+
+    void Add(const SectionPtr& section);
+
+    int repeat;
+};
+
+using SectionGroupPtr = boost::shared_ptr<SectionGroup>;
+
+SectionGroupPtr MakeGroup(int zone, int repeat);
+
+/// A time section for Minutes (fractions become seconds, rounded half up), else a distance.
+SectionPtr MakeSection(int zone, double amount, Unit unit);

@@ -1,0 +1,137 @@
+#include "model/Intensity.h"
+#include "model/Sections.h"
+
+#include "LogRecorder.h"
+#include "WxPrint.h"
+#include "ZonePaces.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+TEST(Sections, TimeSectionTexts)
+{
+    struct Row
+    {
+        double minutes;
+        const char* text;
+    };
+    const Row rows[] = {
+        {20, "20 minutes"},          {5, "05 minutes"},
+        {60, "01 hours 00 minutes"}, {1.5, "01 minutes 30 seconds"},
+        {0.5, "30 seconds"},         {2.5, "02 minutes 30 seconds"},
+        {90.25, "01 hours 30 minutes 15 seconds"},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.minutes);
+        EXPECT_EQ(MakeSection(2, row.minutes, Minutes)->GetText(Km, false, true), row.text);
+    }
+}
+
+TEST(Sections, DistanceSectionTexts)
+{
+    struct Row
+    {
+        double amount;
+        Unit written;
+        Unit shown;
+        const char* text;
+    };
+    const Row rows[] = {
+        {0.5, Miles, Km, "0.80 km Zone 3"},       {4.5, Miles, Miles, "5 miles Zone 3"},
+        {1.0, Miles, Miles, "1.00 miles Zone 3"}, {0.5, Miles, Miles, "0.50 miles Zone 3"},
+        {1.5, Km, Km, "1.50 km Zone 3"},          {21.0975, Km, Miles, "13 miles Zone 3"},
+        {5, Km, Miles, "3 miles Zone 3"},         {21.0975, Km, Km, "21 km Zone 3"},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.text);
+        EXPECT_EQ(MakeSection(3, row.amount, row.written)->GetText(row.shown, true, true), row.text);
+    }
+}
+
+TEST(Sections, TextFlags)
+{
+    const SectionPtr time = MakeSection(1, 5, Minutes);
+    const SectionPtr distance = MakeSection(4, 3, Km);
+    EXPECT_EQ(time->GetText(Km, true, true), "05 minutes Zone 1");
+    EXPECT_EQ(time->GetText(Km, true, false), "Zone 1");
+    EXPECT_EQ(time->GetText(Km, false, false), "");
+    EXPECT_EQ(distance->GetText(Km, true, false), "Zone 4");
+    EXPECT_EQ(distance->GetText(Km, false, true), "3 km");
+    EXPECT_EQ(distance->GetText(Km, false, false), "");
+
+    SectionGroupPtr group = MakeGroup(0, 4);
+    group->Add(MakeSection(5, 1, Minutes));
+    group->Add(MakeSection(1, 2, Minutes));
+    EXPECT_EQ(group->GetText(Km, true, true), "4 x (01 minutes Zone 5, 02 minutes Zone 1)");
+    EXPECT_EQ(group->GetText(Km, false, true), "4 x (01 minutes\n02 minutes)");
+    EXPECT_EQ(group->GetText(Km, true, false), "4 x (Zone 5\nZone 1)");
+}
+
+TEST(Sections, GroupZoneIsHighestChildZone)
+{
+    SectionGroupPtr group = MakeGroup(0, 2);
+    EXPECT_EQ(group->zone, 0);
+    group->Add(MakeSection(5, 1, Minutes));
+    group->Add(MakeSection(1, 1, Minutes));
+    EXPECT_EQ(group->zone, 5);
+}
+
+TEST(Sections, GroupTimeIsRepeatTimesChildren)
+{
+    SectionGroupPtr group = MakeGroup(0, 4);
+    group->Add(MakeSection(3, 5, Minutes));
+    group->Add(MakeSection(1, 3, Minutes));
+    const TimeEstimates time = group->GetTime(Km);
+    EXPECT_EQ(time.first, wxTimeSpan::Minutes(32));
+    EXPECT_EQ(time.second, wxTimeSpan::Minutes(32));
+    EXPECT_EQ(time.mean, wxTimeSpan::Minutes(32));
+}
+
+TEST(Sections, EstimatesFromZonePaces)
+{
+    // Zone 3 from 4:30 to 5:00 per display unit.
+    const int paces[ZoneCount][2] = {{0, 0}, {360, 400}, {330, 360}, {270, 300}, {250, 260}, {230, 240}};
+    ZonePaces set(paces);
+
+    const SectionPtr distance = MakeSection(3, 10, Km);
+    TimeEstimates time = distance->GetTime(Km);
+    EXPECT_EQ(time.first, wxTimeSpan::Seconds(3000));
+    EXPECT_EQ(time.second, wxTimeSpan::Seconds(2700));
+    EXPECT_EQ(time.mean, wxTimeSpan::Seconds(2850));
+
+    // Paces are per mile for a runner in miles, so 5 miles take 5 times the mile pace.
+    const SectionPtr miles = MakeSection(3, 5, Miles);
+    time = miles->GetTime(Miles);
+    EXPECT_EQ(time.first, wxTimeSpan::Seconds(1500));
+    EXPECT_EQ(time.second, wxTimeSpan::Seconds(1350));
+
+    const SectionPtr half = MakeSection(3, 30, Minutes);
+    const DistanceEstimates distances = half->GetDistance(Km);
+    EXPECT_DOUBLE_EQ(distances.first, 1800.0 / 270);
+    EXPECT_DOUBLE_EQ(distances.second, 1800.0 / 300);
+    EXPECT_DOUBLE_EQ(distances.mean, 3600.0 / 570);
+    EXPECT_DOUBLE_EQ(miles->GetDistance(Km).mean, 5 * 1.609344);
+}
+
+TEST(Sections, EstimatesWithoutPaces)
+{
+    ResetZones();
+    EXPECT_TRUE(MakeSection(3, 10, Km)->GetTime(Km).mean.IsNull());
+    EXPECT_FALSE(std::isfinite(MakeSection(3, 10, Minutes)->GetDistance(Km).mean));
+}
+
+TEST(Sections, IntensityTextAndSums)
+{
+    Intensity intensity(3);
+    EXPECT_EQ(intensity.GetText(Km), "3");
+    intensity.sections.push_back(MakeSection(1, 10, Minutes));
+    SectionGroupPtr group = MakeGroup(0, 2);
+    group->Add(MakeSection(4, 3, Minutes));
+    intensity.sections.push_back(group);
+    EXPECT_EQ(intensity.GetText(Km), "3: 10 minutes Zone 1, 2 x (03 minutes Zone 4)");
+    EXPECT_EQ(intensity.GetTime(Km).first, wxTimeSpan::Minutes(16));
+    EXPECT_TRUE(LogRecorder::Get().Entries().empty());
+}

@@ -1,0 +1,65 @@
+#include "model/Palette.h"
+#include "model/Zones.h"
+
+#include "WxPrint.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+TEST(Zones, PulseBoundsForPulse170)
+{
+    struct Row
+    {
+        int zone;
+        int low;
+        int high;
+    };
+    const Row rows[] = {{0, 0, 128}, {1, 128, 136}, {2, 138, 151},
+                        {3, 163, 170}, {4, 173, 179}, {5, 180, 221}};
+    const auto& table = ZoneTable();
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.zone);
+        EXPECT_EQ(PulseBound(170, table[row.zone].minPercent), row.low);
+        EXPECT_EQ(PulseBound(170, table[row.zone].maxPercent), row.high);
+    }
+    EXPECT_EQ(PulseBoundText(170, 75), "128 (75%)");
+    EXPECT_EQ(PulseBoundText(170, 130), "221 (130%)");
+}
+
+TEST(Zones, PulseBoundOfDamagedPulseStaysDefined)
+{
+    EXPECT_EQ(PulseBound(INT_MAX, 130), INT_MAX);
+    EXPECT_EQ(PulseBound(INT_MIN, 130), INT_MIN);
+    EXPECT_EQ(PulseBound(-100, 75), -74);
+}
+
+TEST(Zones, TableTextsAndColours)
+{
+    const auto& table = ZoneTable();
+    EXPECT_EQ(table[1].description, "Really slow. You  really hold yourself back.");
+    EXPECT_EQ(table[5].name, "Zone 5");
+    EXPECT_EQ(table[2].minPercent, 81);
+    EXPECT_EQ(IntensityColours[ZoneColourIndex[3]], (Rgb{255, 255, 220}));
+    EXPECT_EQ(IntensityColours[ZoneColourIndex[4]], (Rgb{255, 220, 220}));
+    EXPECT_EQ(IntensityColours[ZoneColourIndex[0]], (Rgb{220, 255, 220}));
+    EXPECT_EQ(IntensityColours[3], (Rgb{220, 220, 255}));
+    EXPECT_EQ(NoPaceColour, (Rgb{200, 200, 200}));
+}
+
+TEST(Zones, HandlesShareOneArrayAndResetClearsPaces)
+{
+    ZoneArray first = GetZones();
+    ZoneArray second = GetZones();
+    first[3].minPace = wxTimeSpan::Seconds(270);
+    EXPECT_EQ(second[3].minPace, wxTimeSpan::Seconds(270));
+    EXPECT_EQ(second.get(), first.get());
+
+    // A later handle must not copy the table over the paces again.
+    EXPECT_EQ(GetZones()[3].minPace, wxTimeSpan::Seconds(270));
+
+    ResetZones();
+    EXPECT_TRUE(first[3].minPace.IsNull());
+    EXPECT_EQ(first[3].name, "Zone 3");
+}
