@@ -1,0 +1,259 @@
+#include "model/Plan.h"
+
+#include "data/PlanTexts.h"
+#include "model/CalendarRecord.h"
+#include "model/IsoDate.h"
+#include "model/TrainingType.h"
+
+#include <wx/ffile.h>
+#include <wx/file.h>
+#include <wx/intl.h>
+#include <wx/log.h>
+#include <wx/tokenzr.h>
+
+#include <algorithm>
+
+namespace
+{
+wxDateSpan PlanLength(RaceDistance distance)
+{
+    switch (distance)
+    {
+    case Km5:
+        return wxDateSpan::Weeks(9);
+    case Km10:
+        return wxDateSpan::Weeks(12);
+    case HalfMarathon:
+        return wxDateSpan::Weeks(15);
+    case Marathon:
+        return wxDateSpan::Weeks(18);
+    }
+    return wxDateSpan();
+}
+
+constexpr unsigned long MaxLevel = 1000;
+
+// Monday = 0 ... Sunday = 6.
+int MondayBasedWeekDay(const wxDateTime& date) { return (date.GetWeekDay() + 6) % 7; }
+
+// The embedded texts as wxStrings, converted once rather than on every plan.
+const wxString& PlanText(RaceDistance distance, Level level)
+{
+    static const auto texts = [] {
+        std::array<std::array<wxString, LevelCount>, RaceDistanceCount> converted;
+        for (int d = 0; d < RaceDistanceCount; ++d)
+            for (int l = 0; l < LevelCount; ++l)
+                converted[d][l] = wxString::FromAscii(PlanTexts[d][l]);
+        return converted;
+    }();
+    return texts[distance][level];
+}
+
+// start + days on the local calendar, keeping the time of day. Plain arithmetic is exact
+// except across a daylight-saving change, where the calendar addition (which asks the C
+// library for the time zone on every call) takes over.
+wxDateTime AddDays(const wxDateTime& start, const wxDateTime::Tm& startTime, int days)
+{
+    const wxDateTime date = start + wxTimeSpan::Days(days);
+    const wxDateTime::Tm time = date.GetTm();
+    if (time.hour == startTime.hour && time.min == startTime.min)
+        return date;
+    return start + wxDateSpan::Days(days);
+}
+
+wxString NameOr(const wxString* names, int count, int value)
+{
+    return value >= 0 && value < count ? names[value] : wxString::Format("%d", value);
+}
+} // namespace
+
+Plan::Plan(RaceDistance distance, Level level, const wxDateTime& raceDate,
+           const WeekDayOrder& weekDayOrder)
+    : distance(distance), level(level), raceDate(raceDate), length(PlanLength(distance)),
+      weekDayOrder(ValidWeekDayOrder(weekDayOrder))
+{
+    // One trace line per day, handed over in one piece: stderr is unbuffered.
+    wxString trace;
+    for (int d = 0; d < 7; ++d)
+        trace << "plan " << d << ": -> " << this->weekDayOrder[d] << (d < 6 ? "\n" : "");
+    wxMessageOutputDebug().Output(trace);
+}
+
+wxDateTime PlanStartDate(const wxDateTime& raceDate, const wxDateSpan& length)
+{
+    // The race's weekday N weeks back, then forward to the Sunday and on to the Monday.
+    const wxDateTime::Tm raceTime = raceDate.GetTm();
+    const int lengthDays = length.GetTotalDays();
+    const wxDateTime first = AddDays(raceDate, raceTime, -lengthDays);
+    const int daysToSunday = (7 - first.GetWeekDay()) % 7;
+    return AddDays(raceDate, raceTime, daysToSunday + 1 - lengthDays);
+}
+
+void Plan::Generate(Unit displayUnit)
+{
+    // A distance or level outside the tables has no text, so the plan has no weeks.
+    const bool known = IsRaceDistance(distance) && IsLevel(level);
+    GenerateFrom(known ? PlanText(distance, level) : wxString(), displayUnit);
+}
+
+void Plan::GenerateFrom(const wxString& planText, Unit displayUnit)
+{
+    unit = displayUnit;
+    weeks.clear();
+    if (raceDate.IsValid())
+    {
+        startDate = PlanStartDate(raceDate, length);
+        ParsePlanText(planText);
+    }
+    BuildCsvLines();
+}
+
+void Plan::ParsePlanText(const wxString& text)
+{
+    // Empty fields between commas count; trailing commas end the text.
+    wxStringTokenizer fields(text, ",");
+    const WeekDayOrder position = InverseWeekDayOrder(weekDayOrder);
+    const wxDateTime::Tm startTime = startDate.GetTm();
+    int dayCount = 0;
+    std::vector<Week> parsed;
+    while (fields.HasMoreTokens())
+    {
+        Week week;
+        unsigned long number = 0;
+        fields.GetNextToken().ToULong(&number, 10);
+        week.number = static_cast<int>(number);
+        week.SetPhase(fields.GetNextToken());
+
+        // Slot position[k] collects entry k, so calendar day d holds entry weekDayOrder[d].
+        std::array<std::vector<Training>, 7> slots;
+        for (int entry = 0; entry < 7; ++entry)
+        {
+            wxString abbreviation = fields.GetNextToken();
+            if (abbreviation == "2X")
+            {
+                const wxString first = fields.GetNextToken();
+                slots[position[entry]].push_back(
+                    CreateTraining(first, fields.GetNextToken(), wxDateTime()));
+                abbreviation = fields.GetNextToken();
+            }
+            slots[position[entry]].push_back(
+                CreateTraining(abbreviation, fields.GetNextToken(), wxDateTime()));
+        }
+
+        // The race week keeps the text's order whatever the runner's order, so the race
+        // stays on the final Sunday.
+        const bool finalWeek = !fields.HasMoreTokens();
+        for (int d = 0; d < 7; ++d, ++dayCount)
+        {
+            const wxDateTime day = AddDays(startDate, startTime, dayCount);
+            for (Training& training : slots[finalWeek ? position[d] : d])
+            {
+                training.date = day;
+                week.trainings.push_back(training);
+            }
+        }
+        parsed.push_back(std::move(week));
+    }
+    weeks = std::move(parsed);
+}
+
+Training Plan::CreateTraining(const wxString& abbreviation, const wxString& levelText,
+                              const wxDateTime& date)
+{
+    // Converted once: comparing against the narrow literals would convert on every entry.
+    static const std::vector<wxString> abbreviations(TrainingAbbreviations.begin(),
+                                                     TrainingAbbreviations.end());
+    Training training;
+    training.date = date;
+    training.type = 0;
+    const auto found = std::find(abbreviations.begin(), abbreviations.end(), abbreviation);
+    if (found != abbreviations.end())
+        training.type = static_cast<int>(found - abbreviations.begin());
+    else
+        wxLogError(_("Unparsed training: %s"), abbreviation);
+
+    training.level = 1;
+    if (!levelText.empty())
+    {
+        unsigned long level = 0;
+        const bool read = levelText.ToULong(&level, 10);
+        if (!read)
+            wxLogError(_("Unparsed intensity: %s"), levelText);
+        // Leading digits count ("3a" is 3); no digits at all means level 1. Any level beyond
+        // a type's ladder has no workout, so huge values need not be kept exactly.
+        if (read || level > 0)
+            training.level = level > MaxLevel ? MaxLevel : static_cast<int>(level);
+    }
+    return training;
+}
+
+wxString Plan::GetSummary() const
+{
+    const wxString from = startDate.IsValid() ? IsoDate(startDate) : wxString();
+    const wxString to = raceDate.IsValid() ? IsoDate(raceDate) : wxString();
+    return wxString::Format(_("Plan for %s, %s level. Dates %s to %s (%d weeks)"),
+                            NameOr(DistanceNames().data(), RaceDistanceCount, distance),
+                            NameOr(LevelNames().data(), LevelCount, level), from, to,
+                            static_cast<int>(weeks.size()));
+}
+
+std::vector<const Training*> Plan::GetTrainingsOn(const wxDateTime& day) const
+{
+    std::vector<const Training*> found;
+    if (!day.IsValid())
+        return found;
+    for (const Week& week : weeks)
+    {
+        for (const Training& training : week.trainings)
+        {
+            if (training.date.IsSameDate(day))
+                found.push_back(&training);
+            else if (!found.empty())
+                return found;
+        }
+    }
+    return found;
+}
+
+Plan::WeekDayCounts Plan::CountByWeekDay() const
+{
+    WeekDayCounts counts{};
+    for (size_t w = 0; w < weeks.size(); ++w)
+    {
+        // The race week keeps the text's order, so its days are their own entries.
+        const bool finalWeek = w + 1 == weeks.size();
+        for (const Training& training : weeks[w].trainings)
+        {
+            if (!IsTrainingType(training.type))
+                continue;
+            const int day = MondayBasedWeekDay(training.date);
+            ++counts[finalWeek ? day : weekDayOrder[day]][training.type];
+        }
+    }
+    return counts;
+}
+
+void Plan::BuildCsvLines()
+{
+    csvLines.Clear();
+    csvLines.AddLine(CalendarHeader());
+    for (const Week& week : weeks)
+        for (const Training& training : week.trainings)
+            if (training.type != 0 && IsTrainingType(training.type))
+                csvLines.AddLine(CalendarRecord(training, unit));
+}
+
+bool Plan::SaveCsv(const wxString& path) const
+{
+    // Written to a temporary file and renamed over the target, like wxTextFile::Write.
+    wxTempFile file;
+    if (!file.Open(path))
+        return false;
+    for (size_t i = 0; i < csvLines.GetLineCount(); ++i)
+    {
+        const wxString line = csvLines.GetLine(i) + wxTextBuffer::GetEOL(csvLines.GetLineType(i));
+        if (!file.Write(line, wxConvUTF8))
+            return false;
+    }
+    return file.Commit();
+}

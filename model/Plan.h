@@ -1,0 +1,66 @@
+#pragma once
+
+#include "model/TrainingTypeCount.h"
+#include "model/Vocabulary.h"
+#include "model/Week.h"
+#include "model/WeekDayOrder.h"
+
+#include <wx/datetime.h>
+#include <wx/textfile.h>
+
+#include <array>
+#include <vector>
+
+/// A dated training program built from one of the twelve plan texts. Built once by the
+/// constructor and Generate, read-only afterwards; a new choice builds a new plan.
+class Plan
+{
+public:
+    /// weekDayOrder that is not a permutation of 0..6 is replaced by the identity.
+    Plan(RaceDistance distance, Level level, const wxDateTime& raceDate,
+         const WeekDayOrder& weekDayOrder);
+    Plan(const Plan&) = delete;
+    Plan& operator=(const Plan&) = delete;
+
+    /// Dates the weeks so the last one holds the race, reads the plan text and prepares
+    /// the calendar lines in the display unit.
+    void Generate(Unit displayUnit);
+    /// Generate from a week-notation text of the caller's instead of the embedded plan.
+    void GenerateFrom(const wxString& planText, Unit displayUnit);
+
+    /// One day entry of the week notation; unknown abbreviations are logged and give Rest.
+    static Training CreateTraining(const wxString& abbreviation, const wxString& levelText,
+                                   const wxDateTime& date);
+
+    /// "Plan for 10 km, Medium level. Dates ... to ... (12 weeks)".
+    wxString GetSummary() const;
+
+    /// The trainings on a calendar day in plan order: none, one, or two on a "2X" day.
+    std::vector<const Training*> GetTrainingsOn(const wxDateTime& day) const;
+
+    using WeekDayCounts = std::array<std::array<int, TrainingTypeCount>, 7>;
+    /// Rows are plan-text day entries, columns training types.
+    WeekDayCounts CountByWeekDay() const;
+
+    /// Writes the calendar lines; false when the file cannot be written (already logged).
+    bool SaveCsv(const wxString& path) const;
+
+    std::vector<Week> weeks;
+    RaceDistance distance;
+    Level level;
+    Unit unit = Km;
+    wxDateTime raceDate;
+    wxDateSpan length;
+    /// The Monday of week 1; invalid before Generate.
+    wxDateTime startDate;
+    /// Header and one record per non-rest training, built by Generate.
+    wxTextFile csvLines;
+    WeekDayOrder weekDayOrder;
+
+private:
+    void ParsePlanText(const wxString& text);
+    void BuildCsvLines();
+};
+
+/// The Monday that begins a plan of `length` whose last week holds the race day.
+wxDateTime PlanStartDate(const wxDateTime& raceDate, const wxDateSpan& length);

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "model/Estimates.h"
+#include "model/Vocabulary.h"
+
+#include <wx/datetime.h>
+#include <wx/string.h>
+
+/// One planned training: a catalogue type, a level of it and its day.
+class Training
+{
+public:
+    /// "Tempo Run 3: 10 minutes Zone 1, ..."; the type name alone for Rest.
+    wxString Describe(Unit displayUnit) const;
+    TimeEstimates GetTime(Unit displayUnit) const;
+    DistanceEstimates GetDistance(Unit displayUnit) const;
+
+    /// Type id 0..17; 0 is Rest.
+    int type = 0;
+    /// 1-based level of the type.
+    int level = 1;
+    /// Local midnight of the training's day.
+    wxDateTime date;
+};

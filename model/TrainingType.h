@@ -1,0 +1,44 @@
+#pragma once
+
+#include "model/Intensity.h"
+#include "model/TrainingTypeCount.h"
+
+#include <wx/string.h>
+
+#include <array>
+#include <vector>
+
+/// One kind of training: its name, description and a ladder of workouts, level 1 first.
+class TrainingType
+{
+public:
+    TrainingType(int id, const wxString& name, const wxString& description,
+                 const wxString& sectionText);
+    virtual ~TrainingType() = default;
+
+    /// The workout of a 1-based level, or null outside the ladder.
+    const Intensity* GetLevel(int level) const;
+    /// The level's workout text for a display unit; empty outside the ladder.
+    const wxString& GetLevelText(int level, Unit displayUnit) const;
+
+    wxString name;
+    /// "\n" marks a line break.
+    wxString description;
+    int id;
+    std::vector<IntensityPtr> levels;
+
+private:
+    // Workout texts depend only on the catalogue, so each is built once per display unit.
+    std::array<std::vector<wxString>, 2> levelTexts;
+};
+
+/// The catalogue indexed by type id, built and translated on first use.
+const std::vector<TrainingType>& TrainingTypes();
+
+/// Intensity class of each type: 0 low, 1 medium, 2 high (indexes IntensityColours).
+extern const std::array<int, TrainingTypeCount> TrainingTypeColourIndex;
+
+/// Abbreviations of the week notation, indexed by type id; Rest is empty.
+extern const std::array<const char*, TrainingTypeCount> TrainingAbbreviations;
+
+inline bool IsTrainingType(int id) { return id >= 0 && id < TrainingTypeCount; }

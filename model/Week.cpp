@@ -1,0 +1,41 @@
+#include "model/Week.h"
+
+#include <wx/intl.h>
+#include <wx/log.h>
+
+bool Week::SetPhase(const wxString& phaseText)
+{
+    const wxUniChar letter = phaseText.empty() ? wxUniChar(' ') : phaseText[0];
+    if (letter == 'B')
+        phase = Base;
+    else if (letter == 'P')
+        phase = Peak;
+    else if (letter == 'T')
+        phase = Taper;
+    else
+    {
+        wxLogError(_("Could not parse week phase: %s"), phaseText);
+        return false;
+    }
+    return true;
+}
+
+wxString Week::GetTitle() const { return wxString::Format(_("Week %d"), number); }
+
+wxString Week::GetPhaseText() const { return wxString::Format(_("%s phase"), PhaseNames()[phase]); }
+
+TimeEstimates Week::GetTime(Unit displayUnit) const
+{
+    TimeEstimates sum;
+    for (const Training& training : trainings)
+        sum += training.GetTime(displayUnit);
+    return sum;
+}
+
+DistanceEstimates Week::GetDistance(Unit displayUnit) const
+{
+    DistanceEstimates sum;
+    for (const Training& training : trainings)
+        sum += training.GetDistance(displayUnit);
+    return sum;
+}

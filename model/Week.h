@@ -1,0 +1,26 @@
+#pragma once
+
+#include "model/Training.h"
+
+#include <vector>
+
+/// One plan week, Monday to Sunday.
+class Week
+{
+public:
+    /// Reads the phase letter B, P or T; anything else is logged and leaves the phase.
+    bool SetPhase(const wxString& phaseText);
+    /// "Week 3".
+    wxString GetTitle() const;
+    /// "Peak phase".
+    wxString GetPhaseText() const;
+    /// Sums over the week's trainings; rest days add nothing.
+    TimeEstimates GetTime(Unit displayUnit) const;
+    DistanceEstimates GetDistance(Unit displayUnit) const;
+
+    /// As written in the plan text.
+    int number = 0;
+    Phase phase = Base;
+    /// In calendar order; a day with two trainings holds them in the order written.
+    std::vector<Training> trainings;
+};

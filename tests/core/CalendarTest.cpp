@@ -1,0 +1,104 @@
+#include "model/Plan.h"
+
+#include "LogRecorder.h"
+#include "PlanFixtures.h"
+#include "WxPrint.h"
+
+#include <gtest/gtest.h>
+#include <wx/ffile.h>
+#include <wx/filename.h>
+
+namespace
+{
+wxString ReadBytes(const wxString& path)
+{
+    wxFFile file(path, "rb");
+    wxString content;
+    file.ReadAll(&content, wxConvUTF8);
+    return content;
+}
+
+class TempDir
+{
+public:
+    TempDir() : path(wxFileName::CreateTempFileName("strivora")) 
+    {
+        wxRemoveFile(path);
+        wxFileName::Mkdir(path);
+    }
+    ~TempDir() { wxFileName::Rmdir(path, wxPATH_RMDIR_RECURSIVE); }
+    wxString File(const wxString& name) const { return path + "/" + name; }
+
+private:
+    wxString path;
+};
+} // namespace
+
+TEST(Calendar, RestOnlyPlanWritesTheHeaderAlone)
+{
+    TempDir dir;
+    const auto plan = MakePlanFrom("1,B,,,,,,,,,,,,,,");
+    ASSERT_EQ(plan->weeks.size(), 1u);
+    ASSERT_TRUE(plan->SaveCsv(dir.File("rest.csv")));
+    EXPECT_EQ(ReadBytes(dir.File("rest.csv")),
+              "Subject,Start Date,All Day Event,Description,Private\n");
+}
+
+TEST(Calendar, RecordsForEveryTrainingButRest)
+{
+    const auto plan = MakePlan(Km5, High);
+    size_t trainings = 0;
+    for (const Week& week : plan->weeks)
+        for (const Training& training : week.trainings)
+            trainings += training.type != 0;
+    ASSERT_EQ(plan->csvLines.GetLineCount(), trainings + 1);
+
+    // The double day of week 1 gives two records on Tuesday, first-written first.
+    EXPECT_EQ(plan->csvLines.GetLine(1).BeforeFirst(','), "Foundation Run 6");
+    EXPECT_TRUE(plan->csvLines.GetLine(2).StartsWith("Speed Play Run 5,2025-04-01,False,\"Speed "
+                                                     "Play Run 5: "));
+    EXPECT_TRUE(plan->csvLines.GetLine(3).StartsWith("Foundation Run 4,2025-04-01,False,"));
+    EXPECT_TRUE(plan->csvLines.GetLine(3).EndsWith("\",True"));
+}
+
+TEST(Calendar, RaceLineInEachUnit)
+{
+    struct Row
+    {
+        Unit unit;
+        const char* line;
+    };
+    const Row rows[] = {
+        {Km, "5 kilometer competition 1,2025-06-01,False,\"5 kilometer competition 1: 5 km Zone "
+             "3\",True"},
+        {Miles, "5 kilometer competition 1,2025-06-01,False,\"5 kilometer competition 1: 3 miles "
+                "Zone 3\",True"},
+    };
+    for (const Row& row : rows)
+    {
+        const auto plan = MakePlan(Km5, Low, SundayRace(), IdentityWeekDayOrder(), row.unit);
+        EXPECT_EQ(plan->csvLines.GetLine(plan->csvLines.GetLineCount() - 1), row.line);
+    }
+    const auto miles = MakePlan(Km5, Low, SundayRace(), IdentityWeekDayOrder(), Miles);
+    EXPECT_TRUE(miles->csvLines.GetLine(5).Contains(" miles Zone ")) << miles->csvLines.GetLine(5);
+}
+
+TEST(Calendar, SavingTwiceWritesTheSameFile)
+{
+    TempDir dir;
+    const auto plan = MakePlan(Marathon, Medium);
+    ASSERT_TRUE(plan->SaveCsv(dir.File("a.csv")));
+    ASSERT_TRUE(plan->SaveCsv(dir.File("b.csv")));
+    ASSERT_TRUE(plan->SaveCsv(dir.File("b.csv")));
+    const wxString first = ReadBytes(dir.File("a.csv"));
+    EXPECT_EQ(first, ReadBytes(dir.File("b.csv")));
+    EXPECT_TRUE(first.StartsWith("Subject,")) << "no byte-order mark";
+    EXPECT_EQ(static_cast<size_t>(first.Freq('\n')), plan->csvLines.GetLineCount());
+}
+
+TEST(Calendar, UnwritablePathReportsFailure)
+{
+    const auto plan = MakePlan(Km5, Low);
+    EXPECT_FALSE(plan->SaveCsv("/nonexistent-strivora-dir/plan.csv"));
+    EXPECT_FALSE(LogRecorder::Get().Errors().empty());
+}

@@ -1,0 +1,240 @@
+#include "model/Plan.h"
+#include "model/TrainingType.h"
+
+#include "LogRecorder.h"
+#include "PlanFixtures.h"
+#include "WxPrint.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+namespace
+{
+wxDateTime Date(int day, wxDateTime::Month month, int year) { return wxDateTime(day, month, year); }
+
+// The trainings of each calendar day of a week, as "type/level" texts.
+std::vector<wxString> DayTexts(const Week& week)
+{
+    std::vector<wxString> days;
+    wxDateTime last;
+    for (const Training& training : week.trainings)
+    {
+        const wxString text = wxString::Format("%d/%d", training.type, training.level);
+        if (last.IsValid() && training.date.IsSameDate(last))
+            days.back() += " " + text;
+        else
+            days.push_back(text);
+        last = training.date;
+    }
+    return days;
+}
+} // namespace
+
+TEST(Plan, RaceOnASundayEndsThePlan)
+{
+    const auto plan = MakePlan(Km5, Medium);
+    EXPECT_EQ(plan->startDate, SundayRace() - wxDateSpan::Days(62));
+    EXPECT_EQ(plan->startDate.GetWeekDay(), wxDateTime::Mon);
+    EXPECT_EQ(plan->weeks.back().trainings.back().date, SundayRace());
+}
+
+TEST(Plan, RaceOnAWednesdayMovesToTheNextSunday)
+{
+    const wxDateTime wednesday = Date(4, wxDateTime::Jun, 2025);
+    const auto plan = MakePlan(Km10, Medium, wednesday);
+    EXPECT_EQ(plan->startDate, Date(17, wxDateTime::Mar, 2025));
+    ASSERT_EQ(plan->weeks.size(), 12u);
+    const Week& last = plan->weeks.back();
+    EXPECT_EQ(last.trainings.front().date, Date(2, wxDateTime::Jun, 2025));
+    EXPECT_EQ(last.trainings.back().date, Date(8, wxDateTime::Jun, 2025));
+    EXPECT_EQ(last.trainings.back().type, 16);
+    EXPECT_EQ(plan->GetSummary(),
+              "Plan for 10 km, Medium level. Dates 2025-03-17 to 2025-06-04 (12 weeks)");
+}
+
+TEST(Plan, WeekDayOrderMovesEveryWeekButTheRaceWeek)
+{
+    const WeekDayOrder orders[] = {{1, 0, 2, 3, 4, 5, 6}, {6, 0, 1, 2, 3, 4, 5}};
+    for (Level level : {Medium, High})
+        for (const WeekDayOrder& order : orders)
+        {
+            SCOPED_TRACE(testing::Message() << LevelNames()[level] << " " << order[0]);
+            const auto plain = MakePlan(HalfMarathon, level);
+            const auto moved = MakePlan(HalfMarathon, level, SundayRace(), order);
+            ASSERT_EQ(moved->weeks.size(), plain->weeks.size());
+            for (size_t w = 0; w < plain->weeks.size(); ++w)
+            {
+                SCOPED_TRACE(testing::Message() << "week " << w + 1);
+                const std::vector<wxString> entries = DayTexts(plain->weeks[w]);
+                const std::vector<wxString> days = DayTexts(moved->weeks[w]);
+                ASSERT_EQ(days.size(), 7u);
+                const bool finalWeek = w + 1 == plain->weeks.size();
+                for (int d = 0; d < 7; ++d)
+                    EXPECT_EQ(days[d], entries[finalWeek ? d : order[d]]) << "day " << d;
+                EXPECT_EQ(moved->weeks[w].trainings.front().date,
+                          plain->weeks[w].trainings.front().date);
+            }
+        }
+}
+
+TEST(Plan, DamagedWeekDayOrderBecomesIdentity)
+{
+    const WeekDayOrder damaged[] = {{9, 9, 9, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0},
+                                    {6, 5, 4, 3, 2, 1, -1}};
+    for (const WeekDayOrder& order : damaged)
+    {
+        Plan plan(Km5, Low, SundayRace(), order);
+        EXPECT_EQ(plan.weekDayOrder, IdentityWeekDayOrder());
+    }
+    EXPECT_TRUE(IsWeekDayOrder({6, 5, 4, 3, 2, 1, 0}));
+    EXPECT_EQ(InverseWeekDayOrder({6, 0, 1, 2, 3, 4, 5}), (WeekDayOrder{1, 2, 3, 4, 5, 6, 0}));
+}
+
+TEST(Plan, TrainingsOnADay)
+{
+    const auto plan = MakePlan(Km5, High);
+    const wxDateTime tuesday = plan->startDate + wxDateSpan::Day();
+    const auto both = plan->GetTrainingsOn(tuesday);
+    ASSERT_EQ(both.size(), 2u);
+    EXPECT_EQ(both[0]->type, 9);
+    EXPECT_EQ(both[0]->level, 5);
+    EXPECT_EQ(both[1]->type, 2);
+    EXPECT_EQ(both[1]->level, 4);
+    EXPECT_EQ(plan->GetTrainingsOn(plan->startDate).size(), 1u);
+    EXPECT_TRUE(plan->GetTrainingsOn(plan->startDate - wxDateSpan::Day()).empty());
+    EXPECT_TRUE(plan->GetTrainingsOn(SundayRace() + wxDateSpan::Day()).empty());
+    EXPECT_TRUE(plan->GetTrainingsOn(wxDateTime()).empty());
+    // Any time of the day finds the day.
+    EXPECT_EQ(plan->GetTrainingsOn(tuesday + wxTimeSpan::Hours(15)).size(), 2u);
+}
+
+TEST(Plan, CountByWeekDay)
+{
+    struct Row
+    {
+        Level level;
+        int extra;
+    };
+    for (const Row& row : {Row{Low, 0}, Row{High, 19}})
+    {
+        SCOPED_TRACE(LevelNames()[row.level]);
+        const auto plan = MakePlan(Km5, row.level, SundayRace(), {6, 0, 1, 2, 3, 4, 5});
+        const Plan::WeekDayCounts counts = plan->CountByWeekDay();
+        int sum = 0;
+        for (const auto& dayRow : counts)
+            sum = std::accumulate(dayRow.begin(), dayRow.end(), sum);
+        EXPECT_EQ(sum, 7 * 9 + row.extra);
+    }
+    // Rows are plan-text entries: the Sunday long runs and the race stay in row 6 whatever
+    // day they run on, the race week included.
+    const auto low = MakePlan(Km5, Low, SundayRace(), {6, 0, 1, 2, 3, 4, 5});
+    const Plan::WeekDayCounts counts = low->CountByWeekDay();
+    EXPECT_EQ(counts[6][3] + counts[6][8] + counts[6][17], 9);
+    EXPECT_EQ(counts[6][17], 1);
+}
+
+TEST(Plan, CreateTraining)
+{
+    struct Row
+    {
+        const char* abbreviation;
+        const char* level;
+        int type;
+        int expectedLevel;
+        bool logsError;
+    };
+    const Row rows[] = {
+        {"RR", "3", 1, 3, false},   {"", "", 0, 1, false},       {"KM5", "1", 17, 1, false},
+        {"M", "", 15, 1, false},    {"FR", " 4", 2, 4, false},   {"XYZ", "2", 0, 2, true},
+        {"rr", "1", 0, 1, true},    {" RR", "1", 0, 1, true},    {"FR", "3a", 2, 3, true},
+        {"FR", "x", 2, 1, true},    {"FR", "99999999999999", 2, 1000, false},
+    };
+    const wxDateTime day = SundayRace();
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(testing::Message() << row.abbreviation << "," << row.level);
+        LogRecorder::Get().Clear();
+        const Training training = Plan::CreateTraining(row.abbreviation, row.level, day);
+        EXPECT_EQ(training.type, row.type);
+        EXPECT_EQ(training.level, row.expectedLevel);
+        EXPECT_EQ(training.date, day);
+        EXPECT_EQ(!LogRecorder::Get().Errors().empty(), row.logsError);
+    }
+    LogRecorder::Get().Clear();
+    Plan::CreateTraining("XYZ", "", day);
+    Plan::CreateTraining("FR", "q", day);
+    EXPECT_EQ(LogRecorder::Get().Errors(),
+              (std::vector<wxString>{"Unparsed training: XYZ", "Unparsed intensity: q"}));
+}
+
+TEST(Plan, WeekPhaseAndTexts)
+{
+    struct Row
+    {
+        const char* text;
+        Phase phase;
+        bool read;
+    };
+    const Row rows[] = {{"B", Base, true},  {"Peak", Peak, true}, {"T", Taper, true},
+                        {"", Peak, false},  {"x", Peak, false},   {"b", Peak, false}};
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.text);
+        LogRecorder::Get().Clear();
+        Week week;
+        week.phase = Peak;
+        EXPECT_EQ(week.SetPhase(row.text), row.read);
+        EXPECT_EQ(week.phase, row.phase);
+        EXPECT_EQ(LogRecorder::Get().Errors().size(), row.read ? 0u : 1u);
+    }
+    Week week;
+    week.number = 3;
+    week.SetPhase("P");
+    EXPECT_EQ(week.GetTitle(), "Week 3");
+    EXPECT_EQ(week.GetPhaseText(), "Peak phase");
+    EXPECT_EQ(LogRecorder::Get().Errors(), std::vector<wxString>{"Could not parse week phase: b"});
+}
+
+TEST(Plan, ShortAndDamagedTexts)
+{
+    // A text that stops mid-week fills the rest of it with rest days and ends there.
+    const auto shortPlan = MakePlanFrom("1,B,FR,2,RR");
+    ASSERT_EQ(shortPlan->weeks.size(), 1u);
+    const auto& days = shortPlan->weeks[0].trainings;
+    ASSERT_EQ(days.size(), 7u);
+    EXPECT_EQ(days[0].type, 2);
+    EXPECT_EQ(days[1].type, 1);
+    EXPECT_EQ(days[1].level, 1);
+    for (int d = 2; d < 7; ++d)
+        EXPECT_EQ(days[d].type, 0);
+
+    LogRecorder::Get().Clear();
+    const auto damaged = MakePlanFrom("1,Q,ZZ,1,,,,,,,,,,,,,2,P,,,,,,,,,,,,,,,,,,,,");
+    EXPECT_EQ(damaged->weeks.size(), 2u);
+    EXPECT_EQ(damaged->weeks[0].phase, Base);
+    EXPECT_EQ(damaged->weeks[0].trainings[0].type, 0);
+    EXPECT_EQ(LogRecorder::Get().Errors().size(), 2u);
+
+    EXPECT_TRUE(MakePlanFrom("")->weeks.empty());
+    // The tokenizer returns the first empty field even when only commas follow.
+    LogRecorder::Get().Clear();
+    const auto commas = MakePlanFrom(",,,,");
+    ASSERT_EQ(commas->weeks.size(), 1u);
+    EXPECT_EQ(commas->weeks[0].trainings.size(), 7u);
+    EXPECT_EQ(LogRecorder::Get().Errors(), std::vector<wxString>{"Could not parse week phase: "});
+}
+
+TEST(Plan, OutOfTableChoicesBuildNothing)
+{
+    const auto distance = MakePlan(static_cast<RaceDistance>(7), Low);
+    EXPECT_TRUE(distance->weeks.empty());
+    EXPECT_EQ(distance->csvLines.GetLineCount(), 1u);
+    EXPECT_TRUE(distance->GetSummary().StartsWith("Plan for 7, Low level."));
+    const auto level = MakePlan(Km5, static_cast<Level>(-1));
+    EXPECT_TRUE(level->weeks.empty());
+    EXPECT_TRUE(level->GetSummary().StartsWith("Plan for 5 km, -1 level."));
+    const auto noDate = MakePlan(Km5, Low, wxDateTime());
+    EXPECT_TRUE(noDate->weeks.empty());
+    EXPECT_EQ(noDate->GetSummary(), "Plan for 5 km, Low level. Dates  to  (0 weeks)");
+}
