@@ -22,8 +22,8 @@ void BM_ParseSectionsFifteenLevels(benchmark::State& state)
     const wxString text = FifteenLevels();
     for (auto _ : state)
         benchmark::DoNotOptimize(ParseSections(text));
-    state.counters["ns_per_level"] =
-        benchmark::Counter(15, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_level"] = benchmark::Counter(
+        15, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_ParseSectionsFifteenLevels);
 
@@ -35,8 +35,7 @@ void BM_IntensityEstimates(benchmark::State& state)
         zones[i].minPace = wxTimeSpan::Seconds(420 - 30 * i);
         zones[i].maxPace = wxTimeSpan::Seconds(450 - 30 * i);
     }
-    const auto levels = ParseSections(
-        "2,1,1,10,2,5,4X,3,5,1,3,1X,2,5,1,5,-1");
+    const auto levels = ParseSections("2,1,1,10,2,5,4X,3,5,1,3,1X,2,5,1,5,-1");
     for (auto _ : state)
     {
         benchmark::DoNotOptimize(levels[0]->GetTime(Km));

@@ -9,7 +9,10 @@
 #include <tuple>
 #include <utility>
 
-wxString CalendarHeader() { return _("Subject,Start Date,All Day Event,Description,Private"); }
+wxString CalendarHeader()
+{
+    return _("Subject,Start Date,All Day Event,Description,Private");
+}
 
 namespace
 {
@@ -20,9 +23,9 @@ RecordParts MakeParts(const Training& training, Unit displayUnit)
 {
     // Filled with a marker for the date, so a translated format may order its fields freely.
     const wxString marker = wxString(wxUniChar(0xE000));
-    const wxString record = wxString::Format(
-        _("%s %d,%s,False,%s,True"), TrainingTypes()[training.type].name, training.level, marker,
-        "\"" + training.Describe(displayUnit) + "\"");
+    const wxString record =
+        wxString::Format(_("%s %d,%s,False,%s,True"), TrainingTypes()[training.type].name,
+                         training.level, marker, "\"" + training.Describe(displayUnit) + "\"");
     return {record.BeforeFirst(marker[0]), record.AfterFirst(marker[0])};
 }
 } // namespace

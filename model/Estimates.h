@@ -18,7 +18,10 @@ struct TimeEstimates
         return *this;
     }
 
-    TimeEstimates Times(int factor) const { return {first * factor, second * factor, mean * factor}; }
+    TimeEstimates Times(int factor) const
+    {
+        return {first * factor, second * factor, mean * factor};
+    }
 };
 
 /// Three distance estimates in the display unit; not finite when a zone has no pace.

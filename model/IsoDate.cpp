@@ -6,10 +6,15 @@ wxString IsoDate(const wxDateTime& date)
     if (tm.year < 0 || tm.year > 9999)
         return date.FormatISODate();
     const int month = tm.mon + 1;
-    const wxChar text[] = {wxChar('0' + tm.year / 1000),     wxChar('0' + tm.year / 100 % 10),
-                           wxChar('0' + tm.year / 10 % 10),  wxChar('0' + tm.year % 10),
-                           '-',                              wxChar('0' + month / 10),
-                           wxChar('0' + month % 10),         '-',
-                           wxChar('0' + tm.mday / 10),       wxChar('0' + tm.mday % 10)};
+    const wxChar text[] = {wxChar('0' + tm.year / 1000),
+                           wxChar('0' + tm.year / 100 % 10),
+                           wxChar('0' + tm.year / 10 % 10),
+                           wxChar('0' + tm.year % 10),
+                           '-',
+                           wxChar('0' + month / 10),
+                           wxChar('0' + month % 10),
+                           '-',
+                           wxChar('0' + tm.mday / 10),
+                           wxChar('0' + tm.mday % 10)};
     return wxString(text, sizeof(text) / sizeof(text[0]));
 }

@@ -34,12 +34,16 @@ wxDateSpan PlanLength(RaceDistance distance)
 constexpr unsigned long MaxLevel = 1000;
 
 // Monday = 0 ... Sunday = 6.
-int MondayBasedWeekDay(const wxDateTime& date) { return (date.GetWeekDay() + 6) % 7; }
+int MondayBasedWeekDay(const wxDateTime& date)
+{
+    return (date.GetWeekDay() + 6) % 7;
+}
 
 // The embedded texts as wxStrings, converted once rather than on every plan.
 const wxString& PlanText(RaceDistance distance, Level level)
 {
-    static const auto texts = [] {
+    static const auto texts = []
+    {
         std::array<std::array<wxString, LevelCount>, RaceDistanceCount> converted;
         for (int d = 0; d < RaceDistanceCount; ++d)
             for (int l = 0; l < LevelCount; ++l)

@@ -27,8 +27,7 @@ long ReadInteger(const wxString& field)
 bool ReadAmount(const wxString& field, double& amount)
 {
     // The notation always writes "." whatever the user's locale.
-    return field.ToCDouble(&amount) && std::isfinite(amount) && amount >= 0 &&
-           amount <= MaxAmount;
+    return field.ToCDouble(&amount) && std::isfinite(amount) && amount >= 0 && amount <= MaxAmount;
 }
 
 class SectionReader
@@ -57,7 +56,8 @@ public:
 private:
     IntensityPtr ReadLevel()
     {
-        auto intensity = boost::make_shared<Intensity>(static_cast<int>(ReadInteger(fields.GetNextToken())));
+        auto intensity =
+            boost::make_shared<Intensity>(static_cast<int>(ReadInteger(fields.GetNextToken())));
         // A group still open at the level's end closes with the level.
         SectionGroupPtr openGroup;
         while (fields.HasMoreTokens())

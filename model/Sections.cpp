@@ -29,7 +29,10 @@ wxTimeSpan RoundedSeconds(double seconds)
     return wxTimeSpan::Seconds(static_cast<long long>(seconds + 0.5));
 }
 
-const wxString& ZoneName(int zone) { return GetZones()[zone].name; }
+const wxString& ZoneName(int zone)
+{
+    return GetZones()[zone].name;
+}
 
 wxString WithZone(const wxString& amountText, int zone, bool withZone, bool withAmount)
 {
@@ -61,7 +64,10 @@ wxString SectionTime::GetText(Unit, bool withZone, bool withAmount) const
     return WithZone(timeText, zone, withZone, withAmount);
 }
 
-TimeEstimates SectionTime::GetTime(Unit) const { return {duration, duration, duration}; }
+TimeEstimates SectionTime::GetTime(Unit) const
+{
+    return {duration, duration, duration};
+}
 
 DistanceEstimates SectionTime::GetDistance(Unit) const
 {
@@ -137,17 +143,19 @@ void SectionGroup::Add(const SectionPtr& section)
         zone = section->zone;
 }
 
-SectionGroupPtr MakeGroup(int zone, int repeat) { return boost::make_shared<SectionGroup>(zone, repeat); }
+SectionGroupPtr MakeGroup(int zone, int repeat)
+{
+    return boost::make_shared<SectionGroup>(zone, repeat);
+}
 
 SectionPtr MakeSection(int zone, double amount, Unit unit)
 {
     if (unit == Minutes)
     {
         const double wholeMinutes = std::trunc(amount);
-        const long long seconds =
-            static_cast<long long>((amount - wholeMinutes) * 60 + 0.5);
-        const wxTimeSpan duration = wxTimeSpan::Minutes(static_cast<long>(wholeMinutes)) +
-                                    wxTimeSpan::Seconds(seconds);
+        const long long seconds = static_cast<long long>((amount - wholeMinutes) * 60 + 0.5);
+        const wxTimeSpan duration =
+            wxTimeSpan::Minutes(static_cast<long>(wholeMinutes)) + wxTimeSpan::Seconds(seconds);
         return boost::make_shared<SectionTime>(zone, duration);
     }
     return boost::make_shared<SectionDistance>(zone, amount, unit);

@@ -9,8 +9,8 @@ const std::array<int, TrainingTypeCount> TrainingTypeColourIndex = {0, 0, 0, 0, 
                                                                     2, 2, 2, 2, 2, 2, 2, 2, 2};
 
 const std::array<const char*, TrainingTypeCount> TrainingAbbreviations = {
-    "",     "RR",  "FR",  "LR",  "FFR", "TR", "CIR",  "LRSP", "LRFF",
-    "SPR",  "HRR", "SIR", "LIR", "MIR", "HM", "M",    "KM10", "KM5"};
+    "",    "RR",  "FR",  "LR",  "FFR", "TR", "CIR", "LRSP", "LRFF",
+    "SPR", "HRR", "SIR", "LIR", "MIR", "HM", "M",   "KM10", "KM5"};
 
 TrainingType::TrainingType(int id, const wxString& name, const wxString& description,
                            const wxString& sectionText)

@@ -41,4 +41,7 @@ extern const std::array<int, TrainingTypeCount> TrainingTypeColourIndex;
 /// Abbreviations of the week notation, indexed by type id; Rest is empty.
 extern const std::array<const char*, TrainingTypeCount> TrainingAbbreviations;
 
-inline bool IsTrainingType(int id) { return id >= 0 && id < TrainingTypeCount; }
+inline bool IsTrainingType(int id)
+{
+    return id >= 0 && id < TrainingTypeCount;
+}

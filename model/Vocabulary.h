@@ -47,6 +47,15 @@ const std::array<wxString, LevelCount>& LevelNames();
 const std::array<wxString, PhaseCount>& PhaseNames();
 const std::array<wxString, UnitCount>& UnitNames();
 
-inline bool IsRaceDistance(long value) { return value >= 0 && value < RaceDistanceCount; }
-inline bool IsLevel(long value) { return value >= 0 && value < LevelCount; }
-inline bool IsDisplayUnit(long value) { return value == Km || value == Miles; }
+inline bool IsRaceDistance(long value)
+{
+    return value >= 0 && value < RaceDistanceCount;
+}
+inline bool IsLevel(long value)
+{
+    return value >= 0 && value < LevelCount;
+}
+inline bool IsDisplayUnit(long value)
+{
+    return value == Km || value == Miles;
+}

@@ -20,9 +20,15 @@ bool Week::SetPhase(const wxString& phaseText)
     return true;
 }
 
-wxString Week::GetTitle() const { return wxString::Format(_("Week %d"), number); }
+wxString Week::GetTitle() const
+{
+    return wxString::Format(_("Week %d"), number);
+}
 
-wxString Week::GetPhaseText() const { return wxString::Format(_("%s phase"), PhaseNames()[phase]); }
+wxString Week::GetPhaseText() const
+{
+    return wxString::Format(_("%s phase"), PhaseNames()[phase]);
+}
 
 TimeEstimates Week::GetTime(Unit displayUnit) const
 {

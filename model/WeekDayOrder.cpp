@@ -1,6 +1,9 @@
 #include "model/WeekDayOrder.h"
 
-WeekDayOrder IdentityWeekDayOrder() { return {0, 1, 2, 3, 4, 5, 6}; }
+WeekDayOrder IdentityWeekDayOrder()
+{
+    return {0, 1, 2, 3, 4, 5, 6};
+}
 
 bool IsWeekDayOrder(const WeekDayOrder& order)
 {

@@ -66,7 +66,10 @@ ZoneArray GetZones()
     return zones;
 }
 
-void ResetZones() { CopyTable(GetZones().get()); }
+void ResetZones()
+{
+    CopyTable(GetZones().get());
+}
 
 int PulseBound(int pulse, double percent)
 {

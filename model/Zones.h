@@ -37,7 +37,10 @@ ZoneArray GetZones();
 /// Copies the fixed table into the shared array again, so every pace is zero.
 void ResetZones();
 
-inline bool IsZone(long value) { return value >= 0 && value < ZoneCount; }
+inline bool IsZone(long value)
+{
+    return value >= 0 && value < ZoneCount;
+}
 
 /// Pulse at a percentage of the lactate-threshold pulse, rounded half up.
 int PulseBound(int pulse, double percent);

@@ -21,7 +21,7 @@ wxString ReadBytes(const wxString& path)
 class TempDir
 {
 public:
-    TempDir() : path(wxFileName::CreateTempFileName("strivora")) 
+    TempDir() : path(wxFileName::CreateTempFileName("strivora"))
     {
         wxRemoveFile(path);
         wxFileName::Mkdir(path);

@@ -52,8 +52,8 @@ TEST(Converter, ConvertPace)
     };
     for (const Row& row : rows)
     {
-        SCOPED_TRACE(testing::Message() << row.from << "->" << row.to << " " << row.minutes << ":"
-                                        << row.seconds);
+        SCOPED_TRACE(testing::Message()
+                     << row.from << "->" << row.to << " " << row.minutes << ":" << row.seconds);
         int whole = -1;
         int part = -1;
         Converter::ConvertPace(row.from, row.to, row.minutes, row.seconds, whole, part);

@@ -31,7 +31,10 @@ const DistanceRow DistanceRows[] = {
 
 const char PhaseLetters[] = {'B', 'P', 'T'};
 
-bool IsLongRun(int type) { return type == 3 || type == 7 || type == 8; }
+bool IsLongRun(int type)
+{
+    return type == 3 || type == 7 || type == 8;
+}
 
 int CountDoubleDays(const Week& week)
 {
@@ -68,8 +71,8 @@ TEST(PlanData, EveryPlanHasItsStructure)
     for (const DistanceRow& row : DistanceRows)
         for (Level level : {Low, Medium, High})
         {
-            SCOPED_TRACE(testing::Message() << DistanceNames()[row.distance] << " "
-                                            << LevelNames()[level]);
+            SCOPED_TRACE(testing::Message()
+                         << DistanceNames()[row.distance] << " " << LevelNames()[level]);
             LogRecorder::Get().Clear();
             const auto plan = MakePlan(row.distance, level);
             EXPECT_TRUE(LogRecorder::Get().Errors().empty()) << "the plan text must parse cleanly";
@@ -132,8 +135,8 @@ TEST(PlanData, VolumeBuildsPeaksAndTapers)
         wxTimeSpan previousLevelTotal;
         for (Level level : {Low, Medium, High})
         {
-            SCOPED_TRACE(testing::Message() << DistanceNames()[row.distance] << " "
-                                            << LevelNames()[level]);
+            SCOPED_TRACE(testing::Message()
+                         << DistanceNames()[row.distance] << " " << LevelNames()[level]);
             const auto plan = MakePlan(row.distance, level);
             std::vector<ZoneSplit> splits;
             wxTimeSpan total;
@@ -147,7 +150,8 @@ TEST(PlanData, VolumeBuildsPeaksAndTapers)
             {
                 SCOPED_TRACE(testing::Message() << "week " << w + 1);
                 const ZoneSplit& split = splits[w];
-                EXPECT_GE(split.easy.GetSeconds().ToDouble(), 0.75 * split.total.GetSeconds().ToDouble())
+                EXPECT_GE(split.easy.GetSeconds().ToDouble(),
+                          0.75 * split.total.GetSeconds().ToDouble())
                     << "three quarters of the time easy";
                 if (w > 0 && row.phases[w] == 'B')
                     EXPECT_GE(split.total, splits[w - 1].total) << "base weeks build";

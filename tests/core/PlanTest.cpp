@@ -11,7 +11,10 @@
 
 namespace
 {
-wxDateTime Date(int day, wxDateTime::Month month, int year) { return wxDateTime(day, month, year); }
+wxDateTime Date(int day, wxDateTime::Month month, int year)
+{
+    return wxDateTime(day, month, year);
+}
 
 // The trainings of each calendar day of a week, as "type/level" texts.
 std::vector<wxString> DayTexts(const Week& week)
@@ -80,8 +83,8 @@ TEST(Plan, WeekDayOrderMovesEveryWeekButTheRaceWeek)
 
 TEST(Plan, DamagedWeekDayOrderBecomesIdentity)
 {
-    const WeekDayOrder damaged[] = {{9, 9, 9, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0},
-                                    {6, 5, 4, 3, 2, 1, -1}};
+    const WeekDayOrder damaged[] = {
+        {9, 9, 9, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0}, {6, 5, 4, 3, 2, 1, -1}};
     for (const WeekDayOrder& order : damaged)
     {
         Plan plan(Km5, Low, SundayRace(), order);
@@ -145,10 +148,17 @@ TEST(Plan, CreateTraining)
         bool logsError;
     };
     const Row rows[] = {
-        {"RR", "3", 1, 3, false},   {"", "", 0, 1, false},       {"KM5", "1", 17, 1, false},
-        {"M", "", 15, 1, false},    {"FR", " 4", 2, 4, false},   {"XYZ", "2", 0, 2, true},
-        {"rr", "1", 0, 1, true},    {" RR", "1", 0, 1, true},    {"FR", "3a", 2, 3, true},
-        {"FR", "x", 2, 1, true},    {"FR", "99999999999999", 2, 1000, false},
+        {"RR", "3", 1, 3, false},
+        {"", "", 0, 1, false},
+        {"KM5", "1", 17, 1, false},
+        {"M", "", 15, 1, false},
+        {"FR", " 4", 2, 4, false},
+        {"XYZ", "2", 0, 2, true},
+        {"rr", "1", 0, 1, true},
+        {" RR", "1", 0, 1, true},
+        {"FR", "3a", 2, 3, true},
+        {"FR", "x", 2, 1, true},
+        {"FR", "99999999999999", 2, 1000, false},
     };
     const wxDateTime day = SundayRace();
     for (const Row& row : rows)
@@ -176,8 +186,8 @@ TEST(Plan, WeekPhaseAndTexts)
         Phase phase;
         bool read;
     };
-    const Row rows[] = {{"B", Base, true},  {"Peak", Peak, true}, {"T", Taper, true},
-                        {"", Peak, false},  {"x", Peak, false},   {"b", Peak, false}};
+    const Row rows[] = {{"B", Base, true}, {"Peak", Peak, true}, {"T", Taper, true},
+                        {"", Peak, false}, {"x", Peak, false},   {"b", Peak, false}};
     for (const Row& row : rows)
     {
         SCOPED_TRACE(row.text);

@@ -17,9 +17,12 @@ TEST(Sections, TimeSectionTexts)
         const char* text;
     };
     const Row rows[] = {
-        {20, "20 minutes"},          {5, "05 minutes"},
-        {60, "01 hours 00 minutes"}, {1.5, "01 minutes 30 seconds"},
-        {0.5, "30 seconds"},         {2.5, "02 minutes 30 seconds"},
+        {20, "20 minutes"},
+        {5, "05 minutes"},
+        {60, "01 hours 00 minutes"},
+        {1.5, "01 minutes 30 seconds"},
+        {0.5, "30 seconds"},
+        {2.5, "02 minutes 30 seconds"},
         {90.25, "01 hours 30 minutes 15 seconds"},
     };
     for (const Row& row : rows)
@@ -47,7 +50,8 @@ TEST(Sections, DistanceSectionTexts)
     for (const Row& row : rows)
     {
         SCOPED_TRACE(row.text);
-        EXPECT_EQ(MakeSection(3, row.amount, row.written)->GetText(row.shown, true, true), row.text);
+        EXPECT_EQ(MakeSection(3, row.amount, row.written)->GetText(row.shown, true, true),
+                  row.text);
     }
 }
 
@@ -93,7 +97,8 @@ TEST(Sections, GroupTimeIsRepeatTimesChildren)
 TEST(Sections, EstimatesFromZonePaces)
 {
     // Zone 3 from 4:30 to 5:00 per display unit.
-    const int paces[ZoneCount][2] = {{0, 0}, {360, 400}, {330, 360}, {270, 300}, {250, 260}, {230, 240}};
+    const int paces[ZoneCount][2] = {{0, 0},     {360, 400}, {330, 360},
+                                     {270, 300}, {250, 260}, {230, 240}};
     ZonePaces set(paces);
 
     const SectionPtr distance = MakeSection(3, 10, Km);

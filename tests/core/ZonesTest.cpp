@@ -15,7 +15,7 @@ TEST(Zones, PulseBoundsForPulse170)
         int low;
         int high;
     };
-    const Row rows[] = {{0, 0, 128}, {1, 128, 136}, {2, 138, 151},
+    const Row rows[] = {{0, 0, 128},   {1, 128, 136}, {2, 138, 151},
                         {3, 163, 170}, {4, 173, 179}, {5, 180, 221}};
     const auto& table = ZoneTable();
     for (const Row& row : rows)

@@ -5,7 +5,10 @@
 #include <memory>
 
 /// 1 June 2025, a Sunday.
-inline wxDateTime SundayRace() { return wxDateTime(1, wxDateTime::Jun, 2025); }
+inline wxDateTime SundayRace()
+{
+    return wxDateTime(1, wxDateTime::Jun, 2025);
+}
 
 inline std::unique_ptr<Plan> MakePlan(RaceDistance distance, Level level,
                                       const wxDateTime& raceDate = SundayRace(),

@@ -32,7 +32,10 @@ ZoneSplit SplitByZone(const Intensity& workout, Unit displayUnit)
     return split;
 }
 
-bool IsRace(int type) { return type >= 14 && type <= 17; }
+bool IsRace(int type)
+{
+    return type >= 14 && type <= 17;
+}
 
 ZoneSplit TrainingSplit(const Week& week, Unit displayUnit)
 {

@@ -7,7 +7,10 @@
 #include <ostream>
 
 // GoogleTest finds these by argument-dependent lookup, so failures show readable values.
-inline void PrintTo(const wxString& text, std::ostream* out) { *out << '"' << text.utf8_string() << '"'; }
+inline void PrintTo(const wxString& text, std::ostream* out)
+{
+    *out << '"' << text.utf8_string() << '"';
+}
 
 inline void PrintTo(const wxTimeSpan& span, std::ostream* out)
 {
