@@ -4,9 +4,10 @@
 
 #include <array>
 
-// The stored integer values of these enumerations are part of the settings file: never renumber.
+// The stored integer values of these enumerations are part of the settings file: never
+// renumber. A fixed underlying type keeps any stored value well-defined until it is checked.
 
-enum RaceDistance
+enum RaceDistance : int
 {
     Km5 = 0,
     Km10 = 1,
@@ -14,14 +15,14 @@ enum RaceDistance
     Marathon = 3
 };
 
-enum Level
+enum Level : int
 {
     Low = 0,
     Medium = 1,
     High = 2
 };
 
-enum Phase
+enum Phase : int
 {
     Base = 0,
     Peak = 1,
@@ -29,7 +30,7 @@ enum Phase
 };
 
 // Km and Miles are display units; Minutes only marks time-measured amounts in workout texts.
-enum Unit
+enum Unit : int
 {
     Km = 0,
     Miles = 1,
