@@ -1,16 +1,409 @@
-#include <wx/app.h>
-#include <wx/frame.h>
+#include "app/Strivora.h"
+
+#include "app/BookPage.h"
+#include "app/Icons.h"
+#include "app/PaneNames.h"
+#include "model/Zones.h"
+#include "user/SettingsStore.h"
+#include "user/User.h"
+#include "views/CommandIds.h"
+#include "views/PlaceholderPane.h"
+#include "views/SettingsPanel.h"
+#include "views/TodayCaption.h"
+#include "views/TrainingTypesGrid.h"
+#include "views/ZoneGrid.h"
+
+#include <wx/config.h>
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/filesys.h>
+#include <wx/fs_arc.h>
+#include <wx/fileconf.h>
+#include <wx/html/helpwnd.h>
+#include <wx/image.h>
+#include <wx/treectrl.h>
 #include <wx/intl.h>
+#include <wx/log.h>
+#include <wx/utils.h>
 
-class MyApp : public wxApp
+wxBEGIN_EVENT_TABLE(MyApp, wxApp) EVT_BUTTON(ID_CREATE_PROGRAM, MyApp::OnCreateTrainingProgram)
+    EVT_MENU(ID_EXPORT_CALENDAR, MyApp::OnExportCalendar)
+        EVT_BUTTON(ID_EXPORT_CALENDAR, MyApp::OnExportCalendar)
+            EVT_UPDATE_UI(ID_EXPORT_CALENDAR, MyApp::OnUpdateExport)
+                EVT_UPDATE_UI(ID_LOAD_PERSPECTIVE, MyApp::OnUpdatePerspectiveCommands)
+                    EVT_UPDATE_UI(ID_DELETE_PERSPECTIVE, MyApp::OnUpdatePerspectiveCommands)
+                        wxEND_EVENT_TABLE()
+
+                            namespace
 {
-public:
-    bool OnInit() override
+    wxString DefaultSaveFileChooser(const wxString& message, const wxString& dir,
+                                    const wxString& name)
     {
-        auto* frame = new wxFrame(nullptr, wxID_ANY, _("Strivora v1.8"));
-        frame->Show();
-        return true;
+        return wxFileSelector(message, dir, name, "csv", _("Comma Separated Values (*.csv)|*.csv"),
+                              wxFD_SAVE | wxFD_OVERWRITE_PROMPT, wxTheApp->GetTopWindow());
     }
-};
+} // namespace
 
-wxIMPLEMENT_APP(MyApp);
+MyApp::MyApp() : chooseSaveFile(DefaultSaveFileChooser) {}
+
+bool MyApp::OnInit()
+{
+    wxInitAllImageHandlers();
+    if (!wxApp::OnInit())
+        return false;
+    wxFileSystem::AddHandler(new wxArchiveFSHandler);
+
+    SetAppName("Strivora");
+    SetVendorName("Kelmaro");
+    wxConfigBase& config = *wxConfigBase::Get(true);
+
+    WeekDayOrder weekDayOrder = IdentityWeekDayOrder();
+    LoadUsers(config);
+    ReadWeekDayOrder(config, weekDayOrder);
+
+    const wxString fullscreen = config.Read("Fullscreen", wxString());
+    lastDir = config.Read("LastDir", wxString());
+    const wxString lastUser = config.Read("LastUser", wxString());
+    const int storedMajor = ReadInt(config, "LastMajorVersion", 0);
+    const int storedMinor = ReadInt(config, "LastMinorVersion", 0);
+
+    UserPtr user = FindUser(lastUser);
+    if (!user)
+        user = FindUser("Default");
+    if (!user)
+        user = CreateUser("Default");
+    SetCurrentUser(user);
+
+    perspectives.clear();
+    currentPerspective = config.Read("LastPerspective", wxString());
+
+    if (versionMajor != storedMajor || versionMinor != storedMinor)
+    {
+        if (storedMajor == 0)
+            wxLogMessage(_("Welcome to Strivora!\n\nFill in race distance, race date and intensity "
+                           "and click Update to generate your training program!\n\nGo to "
+                           "Perspective->Load and select the \"Default\" perspective to see all "
+                           "information."));
+        config.Write("LastMajorVersion", versionMajor);
+        config.Write("LastMinorVersion", versionMinor);
+        currentPerspective = "Create";
+    }
+
+    frame = new MyFrame(wxString::Format("Strivora v%d.%d", versionMajor, versionMinor));
+    frame->SetAuiManager(AuiManagerPtr(new wxAuiManager(nullptr, wxAUI_MGR_DEFAULT)));
+    frame->SetBackgroundColour(wxColour(255, 255, 255));
+    // Without a window manager maximising does nothing, so start at the full work area.
+    frame->SetSize(wxGetClientDisplayRect());
+    frame->Maximize(true);
+    if (fullscreen == "1")
+        frame->ShowFullScreen(true, MyFrame::FullScreenStyle);
+
+    const wxSize displaySize = wxGetDisplaySize();
+    paneTemplate = wxAuiPaneInfo();
+    paneTemplate.MaximizeButton(true)
+        .Icon(wxBitmap(LoadIconResource("aaaaaaaa")))
+        .MinimizeButton(true)
+        .CloseButton(true);
+
+    CreatePanes(weekDayOrder);
+    DockPanes(displaySize);
+
+    AuiManagerPtr manager = GetAuiManager();
+    manager->Update();
+    manager->Update();
+    frame->Show();
+    SetTopWindow(frame);
+    return true;
+}
+
+void MyApp::CreatePanes(const WeekDayOrder& weekDayOrder)
+{
+    wxConfigBase& config = *wxConfigBase::Get();
+    const UserPtr user = GetCurrentUser();
+
+    ResetZones();
+    zoneGrid = new ZoneGrid(frame);
+    zoneGrid->SetPulse(user->pulse);
+    LoadPaces(config, GetUserName(user),
+              [this](const wxTimeSpan& pace, bool isMin, int zone, Unit unit)
+              { zoneGrid->SetPace(pace, isMin, zone, unit); });
+
+    typeGrid = CreateTrainingTypesGrid(frame);
+
+    settingsPanel = new CreateTrainingProgramDialog(frame, user, user->level, user->distance,
+                                                    user->raceDate, user->pulse);
+    // The first transfer is silent: no warning for a stored race date that is no Sunday.
+    settingsPanel->validationLevel = 1;
+    settingsPanel->TransferDataFromWindow();
+    user->unit = settingsPanel->unit;
+    user->level = settingsPanel->level;
+    user->distance = settingsPanel->distance;
+    user->raceDate = settingsPanel->raceDate;
+    user->pulse = settingsPanel->pulse;
+
+    BuildPlan(user->distance, user->level, user->raceDate, weekDayOrder, user->unit);
+    RefreshZonePulses();
+
+    todayView = CreatePlaceholderPane(frame, _("Today's training appears here."));
+    weekDayPanel = CreatePlaceholderPane(frame, _("The week-day summary appears here."));
+    bookPage = CreateBookPage(frame, config);
+    calculator = CreatePlaceholderPane(frame, _("The pace calculator appears here."));
+    programGrid = CreatePlaceholderPane(frame, _("The training program appears here."));
+    if (!helpWindow)
+        CreateHelp();
+}
+
+void MyApp::CreateHelp()
+{
+    helpController =
+        std::make_unique<wxHtmlHelpController>(wxHF_DEFAULT_STYLE | wxHF_FLAT_TOOLBAR, frame);
+    helpWindow = new wxHtmlHelpWindow;
+    helpWindow->UseConfig(wxConfigBase::Get(), "Help");
+    helpController->SetHelpWindow(helpWindow);
+    helpWindow->Create(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                       wxTAB_TRAVERSAL | wxNO_BORDER, wxHF_DEFAULT_STYLE);
+    // A missing or unreadable book is not an error: the pane stays empty.
+    {
+        wxLogNull noMissingBookMessage;
+        helpController->AddBook(wxFileName(wxGetCwd(), "zelqhelp.zip"), false);
+    }
+    helpWindow->GetTreeCtrl()->ExpandAll();
+    helpWindow->DisplayContents();
+}
+
+void MyApp::DockPanes(const wxSize& displaySize)
+{
+    AuiManagerPtr manager = GetAuiManager();
+    manager->AddPane(
+        zoneGrid,
+        wxAuiPaneInfo(paneTemplate).Name(PaneName::Zones).Caption(_("Zones")).Top().Layer(1));
+    zoneGrid->AutoSize();
+    manager->GetPane(PaneName::Zones).BestSize(zoneGrid->GetSize());
+
+    manager->AddPane(typeGrid, wxAuiPaneInfo(paneTemplate)
+                                   .Name(PaneName::TrainingType)
+                                   .Caption(_("Training types"))
+                                   .Right()
+                                   .Layer(2));
+    manager->GetPane(PaneName::TrainingType).BestSize(typeGrid->GetSize());
+
+    manager->AddPane(settingsPanel, wxAuiPaneInfo(paneTemplate)
+                                        .Name(PaneName::Settings)
+                                        .Caption(_("Settings for training program"))
+                                        .Left()
+                                        .Layer(2)
+                                        .BestSize(settingsPanel->GetSize()));
+
+    manager->AddPane(todayView, wxAuiPaneInfo(paneTemplate)
+                                    .Name(PaneName::Today)
+                                    .Caption(TodayCaption(wxDateTime::Today()))
+                                    .Right()
+                                    .Layer(2)
+                                    .CloseButton(true)
+                                    .MaxSize(100, 0));
+
+    manager->AddPane(weekDayPanel, wxAuiPaneInfo(paneTemplate)
+                                       .Name(PaneName::WeekDay)
+                                       .Caption(_("Week day summary"))
+                                       .Left()
+                                       .Layer(2)
+                                       .BestSize(weekDayPanel->GetSize())
+                                       .CloseButton(true));
+
+    manager->AddPane(bookPage, wxAuiPaneInfo(paneTemplate)
+                                   .Name(PaneName::Book)
+                                   .Caption(_("Buy the \"Tembrel Running\" book by Orvandel"))
+                                   .Right()
+                                   .Layer(2)
+                                   .MinSize(256, 256));
+
+    manager->AddPane(calculator, wxAuiPaneInfo(paneTemplate)
+                                     .Name(PaneName::Calculator)
+                                     .Caption(_("Calculator"))
+                                     .Left()
+                                     .Layer(2)
+                                     .CloseButton(true));
+
+    manager->AddPane(programGrid, wxAuiPaneInfo(paneTemplate)
+                                      .Name(PaneName::TrainingTable)
+                                      .Caption(plan ? plan->GetSummary() : wxString())
+                                      .Layer(1)
+                                      .DefaultPane()
+                                      .Centre());
+
+    manager->AddPane(helpWindow, wxAuiPaneInfo(paneTemplate)
+                                     .Name(PaneName::Help)
+                                     .Caption("Help")
+                                     .Right()
+                                     .Layer(2)
+                                     .BestSize(displaySize.x / 2, displaySize.y - 20)
+                                     .DestroyOnClose(false));
+}
+
+void MyApp::BuildPlan(int distance, int level, const wxDateTime& raceDate,
+                      const WeekDayOrder& order, int unit)
+{
+    plan.reset();
+    plan = std::make_unique<Plan>(static_cast<RaceDistance>(distance), static_cast<Level>(level),
+                                  raceDate, order);
+    plan->Generate(IsDisplayUnit(unit) ? static_cast<Unit>(unit) : Km);
+}
+
+void MyApp::RefreshZonePulses()
+{
+    if (!zoneGrid)
+        return;
+    zoneGrid->SetPulse(GetCurrentUser()->pulse);
+    zoneGrid->AutoSize();
+    if (AuiManagerPtr manager = GetAuiManager())
+    {
+        wxAuiPaneInfo& pane = manager->GetPane(PaneName::Zones);
+        if (pane.IsOk())
+            pane.BestSize(zoneGrid->GetSize());
+    }
+}
+
+int MyApp::OnExit()
+{
+    if (wxConfigBase* config = wxConfigBase::Get(false))
+    {
+        SaveSettings(*config, plan.get());
+        plan.reset();
+        config->Write("LastDir", lastDir);
+        config->Write("LastUser", GetUserName(GetCurrentUser()));
+        config->Write("LastPerspective", currentPerspective);
+    }
+    plan.reset();
+    helpWindow = nullptr;
+    helpController.reset();
+    frame = nullptr;
+    zoneGrid = nullptr;
+    typeGrid = nullptr;
+    settingsPanel = nullptr;
+    CloseStore();
+    return 0;
+}
+
+void MyApp::CloseStore()
+{
+    wxConfigBase* config = wxConfigBase::Set(nullptr);
+    if (!config)
+        return;
+    bool written = false;
+    {
+        // The toolkit would report each failed attempt; the runner hears about it once.
+        wxLogNull quiet;
+        written = config->Flush();
+    }
+    if (!written)
+    {
+        if (auto* file = dynamic_cast<wxFileConfig*>(config))
+            file->DisableAutoSave();
+        wxLogError(_("Your settings could not be saved."));
+    }
+    delete config;
+}
+
+AuiManagerPtr MyApp::GetAuiManager() const
+{
+    return frame ? frame->GetAuiManager() : AuiManagerPtr();
+}
+
+void MyApp::OnCreateTrainingProgram(wxCommandEvent&)
+{
+    if (!settingsPanel)
+        return;
+    settingsPanel->validationLevel = 5;
+    if (!settingsPanel->TransferDataFromWindow())
+    {
+        wxLogError(_("Cold not transfer data from panel"));
+        return;
+    }
+    const WeekDayOrder order = plan ? plan->weekDayOrder : IdentityWeekDayOrder();
+    BuildPlan(settingsPanel->distance, settingsPanel->level, settingsPanel->raceDate, order,
+              settingsPanel->unit);
+
+    const UserPtr user = GetCurrentUser();
+    user->unit = settingsPanel->unit;
+    user->level = settingsPanel->level;
+    user->distance = settingsPanel->distance;
+    user->raceDate = settingsPanel->raceDate;
+    user->pulse = settingsPanel->pulse;
+
+    SelectDate(wxDateTime::Today(), settingsPanel, 0);
+    AuiManagerPtr manager = GetAuiManager();
+    manager->GetPane(PaneName::TrainingTable)
+        .BestSize(programGrid->GetSize())
+        .Caption(plan->GetSummary());
+    RefreshZonePulses();
+    manager->Update();
+}
+
+void MyApp::SelectDate(const wxDateTime& date, wxWindow* sender, int)
+{
+    AuiManagerPtr manager = GetAuiManager();
+    if (!manager)
+        return;
+    if (sender != todayView)
+        manager->GetPane(PaneName::Today).Caption(TodayCaption(date));
+    manager->Update();
+}
+
+void MyApp::OnExportCalendar(wxCommandEvent&)
+{
+    if (!plan)
+        return;
+    wxString path = chooseSaveFile(_("Save training plan"), lastDir, plan->GetSummary());
+    if (path.empty())
+        return;
+    wxFileName name(path);
+    // The GTK dialog adds no extension of its own.
+    if (!name.HasExt())
+    {
+        name.SetExt("csv");
+        path = name.GetFullPath();
+    }
+    else if (name.GetExt() != "csv")
+    {
+        wxLogWarning(_("Only .csv files are written; %s was not saved."), path);
+        return;
+    }
+    if (!plan->SaveCsv(path))
+        return;
+    lastDir = name.GetPath();
+}
+
+void MyApp::OnUpdateExport(wxUpdateUIEvent& event)
+{
+    event.Enable(plan != nullptr);
+}
+
+void MyApp::OnUpdatePerspectiveCommands(wxUpdateUIEvent& event)
+{
+    event.Enable(!perspectives.empty());
+}
+
+wxAboutDialogInfo MyApp::MakeAboutInfo() const
+{
+    const wxString title = frame ? frame->GetTitle() : wxString("Strivora");
+    wxAboutDialogInfo info;
+    info.SetName(title);
+    info.SetWebSite("https://www.example.org/", wxString());
+    info.SetCopyright(_("(C) 2026 The Strivora developers\nTraining plans (C) 2026 The Strivora "
+                        "coaching team, used with permission"));
+    info.AddDeveloper(_("The Strivora developers"));
+    info.SetDescription(wxString::Format(
+        _("The training plans and concepts are based on the book \"Tembrel Running\" by Orvandel "
+          "(2014).\nTo get the most out of %s you are strongly recommended to buy a copy of this "
+          "book!\n\n%s"),
+        title, wxGetOsDescription()));
+    wxIcon icon = LoadIconResource("aaaaaaaa");
+    wxBitmap bitmap(icon);
+    wxImage image = bitmap.ConvertToImage().Scale(128, 128, wxIMAGE_QUALITY_HIGH);
+    icon.CopyFromBitmap(wxBitmap(image));
+    info.SetIcon(icon);
+    return info;
+}
+
+// The entry point lives in Main.cpp, so the tests and benchmarks can link this application.
+wxIMPLEMENT_APP_NO_MAIN(MyApp);

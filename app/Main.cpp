@@ -1,0 +1,3 @@
+#include "app/Strivora.h"
+
+wxIMPLEMENT_WXWIN_MAIN

@@ -1,0 +1,110 @@
+#include "app/MyFrame.h"
+
+#include "app/Icons.h"
+#include "app/PaneNames.h"
+#include "app/Strivora.h"
+#include "views/CommandIds.h"
+
+#include <wx/aboutdlg.h>
+#include <wx/config.h>
+#include <wx/intl.h>
+#include <wx/menu.h>
+#include <wx/statusbr.h>
+
+wxBEGIN_EVENT_TABLE(MyFrame, wxFrame) EVT_MENU(wxID_EXIT, MyFrame::OnQuit)
+    EVT_MENU(wxID_ABOUT, MyFrame::OnAbout) EVT_MENU(ID_HELP, MyFrame::OnHelp)
+        EVT_BUTTON(ID_HELP, MyFrame::OnHelp) EVT_MENU(ID_FULLSCREEN, MyFrame::OnFullscreen)
+            EVT_UPDATE_UI(ID_FULLSCREEN, MyFrame::OnUpdateFullscreen) EVT_CLOSE(MyFrame::OnClose)
+                wxEND_EVENT_TABLE()
+
+                    MyFrame::MyFrame(const wxString& title)
+    : wxFrame(nullptr, wxID_ANY, title, wxDefaultPosition, wxDefaultSize, wxDEFAULT_FRAME_STYLE)
+{
+    SetIcon(LoadIconResource("sample"));
+    BuildMenuBar();
+    CreateStatusBar(2, wxSTB_DEFAULT_STYLE);
+    SetStatusText("Welcome to Strivora!", 0);
+}
+
+MyFrame::~MyFrame()
+{
+    // UnInit takes the manager out of this frame's handler chain and makes it forget the
+    // frame, so the frame's destroy event later finds nothing left to undo.
+    if (auiManager)
+        auiManager->UnInit();
+    auiManager.reset();
+}
+
+void MyFrame::BuildMenuBar()
+{
+    auto* fileMenu = new wxMenu;
+    fileMenu->Append(ID_EXPORT_CALENDAR, _("Save training calendar...\tCtrl+S"),
+                     _("Save training plan to calendar file (*.csv)"));
+    fileMenu->AppendSeparator();
+    fileMenu->Append(wxID_EXIT, "E&xit\tAlt-X", "Quit this program");
+
+    auto* perspectiveMenu = new wxMenu;
+    perspectiveMenu->Append(ID_LOAD_PERSPECTIVE, _("Load...\tCtrl+L"),
+                            _("Apply a saved window layout"));
+    perspectiveMenu->Append(ID_SAVE_PERSPECTIVE, _("Save...\tCtrl+P"),
+                            _("Saved current window layout"));
+    perspectiveMenu->Append(ID_DELETE_PERSPECTIVE, _("Delete...\tCtrl+D"),
+                            _("Delete one or more window layouts"));
+    perspectiveMenu->Append(ID_FULLSCREEN, _("Show fullscreen\tCtrl+F"),
+                            _("Show fullscreen layout"), wxITEM_CHECK);
+
+    auto* helpMenu = new wxMenu;
+    helpMenu->Append(ID_HELP, "&Contents\tF1", "Show help");
+    helpMenu->Append(wxID_ABOUT, "&About\tF8", "Show about dialog");
+
+    auto* menuBar = new wxMenuBar;
+    menuBar->Append(fileMenu, "&File");
+    menuBar->Append(perspectiveMenu, "&Perspective");
+    menuBar->Append(helpMenu, "&Help");
+    SetMenuBar(menuBar);
+}
+
+void MyFrame::SetAuiManager(const AuiManagerPtr& manager)
+{
+    auiManager = manager;
+    auiManager->SetManagedWindow(this);
+}
+
+void MyFrame::OnQuit(wxCommandEvent&)
+{
+    Close(true);
+}
+
+void MyFrame::OnAbout(wxCommandEvent&)
+{
+    wxAboutBox(wxGetApp().MakeAboutInfo());
+}
+
+void MyFrame::OnHelp(wxCommandEvent&)
+{
+    if (!auiManager)
+        return;
+    wxAuiPaneInfo& pane = auiManager->GetPane(PaneName::Help);
+    if (!pane.IsOk())
+        return;
+    pane.Float().Show(true);
+    auiManager->Update();
+}
+
+void MyFrame::OnFullscreen(wxCommandEvent&)
+{
+    ShowFullScreen(!IsFullScreen(), FullScreenStyle);
+    // Written at once so the choice survives even an abnormal end.
+    if (wxConfigBase* config = wxConfigBase::Get(false))
+        config->Write("Fullscreen", IsFullScreen() ? "1" : "0");
+}
+
+void MyFrame::OnUpdateFullscreen(wxUpdateUIEvent& event)
+{
+    event.Check(IsFullScreen());
+}
+
+void MyFrame::OnClose(wxCloseEvent&)
+{
+    Destroy();
+}

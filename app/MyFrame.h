@@ -1,0 +1,36 @@
+#pragma once
+
+#include <wx/aui/aui.h>
+#include <wx/frame.h>
+
+#include <boost/shared_ptr.hpp>
+
+using AuiManagerPtr = boost::shared_ptr<wxAuiManager>;
+
+/// The program's only top-level window: menus, status bar and the docking manager.
+class MyFrame : public wxFrame
+{
+public:
+    explicit MyFrame(const wxString& title);
+    ~MyFrame() override;
+
+    void SetAuiManager(const AuiManagerPtr& manager);
+    AuiManagerPtr GetAuiManager() const { return auiManager; }
+
+    /// Everything but the menu bar is hidden in full screen.
+    static constexpr long FullScreenStyle = wxFULLSCREEN_NOTOOLBAR | wxFULLSCREEN_NOSTATUSBAR |
+                                            wxFULLSCREEN_NOBORDER | wxFULLSCREEN_NOCAPTION;
+
+private:
+    void BuildMenuBar();
+    void OnQuit(wxCommandEvent& event);
+    void OnAbout(wxCommandEvent& event);
+    void OnHelp(wxCommandEvent& event);
+    void OnFullscreen(wxCommandEvent& event);
+    void OnUpdateFullscreen(wxUpdateUIEvent& event);
+    void OnClose(wxCloseEvent& event);
+
+    AuiManagerPtr auiManager;
+
+    wxDECLARE_EVENT_TABLE();
+};

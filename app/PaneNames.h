@@ -1,0 +1,15 @@
+#pragma once
+
+// The names by which commands and layouts find the docked panes.
+namespace PaneName
+{
+constexpr const char* Zones = "Zones";
+constexpr const char* TrainingType = "TrainingType";
+constexpr const char* Settings = "Settings";
+constexpr const char* Today = "Today";
+constexpr const char* WeekDay = "WeekDay";
+constexpr const char* Book = "Book";
+constexpr const char* Calculator = "Calculator";
+constexpr const char* TrainingTable = "TrainingTable";
+constexpr const char* Help = "Help";
+} // namespace PaneName

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "app/MyFrame.h"
+#include "model/Plan.h"
+
+#include <wx/app.h>
+#include <wx/aboutdlg.h>
+#include <wx/html/helpctrl.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+
+class CreateTrainingProgramDialog;
+class ZoneGrid;
+class wxGrid;
+class wxHtmlHelpWindow;
+
+/// Asks where to save the calendar: message, default directory, default file name.
+/// Returns the chosen path, or empty when the runner cancelled.
+using SaveFileChooser =
+    std::function<wxString(const wxString& message, const wxString& dir, const wxString& name)>;
+
+/// The application: start-up and exit, and the hub the commands work on. It owns the plan
+/// and knows every pane.
+class MyApp : public wxApp
+{
+public:
+    MyApp();
+
+    bool OnInit() override;
+    int OnExit() override;
+
+    AuiManagerPtr GetAuiManager() const;
+
+    /// Rebuilds the program from the settings panel (the Update buttons).
+    void OnCreateTrainingProgram(wxCommandEvent& event);
+    /// Shows a day in the today view and the program grid.
+    void SelectDate(const wxDateTime& date, wxWindow* sender, int index);
+    /// Pulse columns of the zone grid for the current user; sizes its pane.
+    void RefreshZonePulses();
+
+    /// The about box's contents.
+    wxAboutDialogInfo MakeAboutInfo() const;
+
+    /// Replaces the save dialog of the Export command (tests answer it themselves).
+    void SetSaveFileChooser(const SaveFileChooser& chooser) { chooseSaveFile = chooser; }
+
+    MyFrame* GetFrame() const { return frame; }
+    const Plan* GetPlan() const { return plan.get(); }
+    ZoneGrid* GetZoneGrid() const { return zoneGrid; }
+    wxGrid* GetTypeGrid() const { return typeGrid; }
+    CreateTrainingProgramDialog* GetSettingsPanel() const { return settingsPanel; }
+    const wxString& GetLastDir() const { return lastDir; }
+
+    static constexpr int versionMajor = 1;
+    static constexpr int versionMinor = 8;
+
+private:
+    void OnExportCalendar(wxCommandEvent& event);
+    void OnUpdateExport(wxUpdateUIEvent& event);
+    void OnUpdatePerspectiveCommands(wxUpdateUIEvent& event);
+
+    void CreatePanes(const WeekDayOrder& weekDayOrder);
+    void CreateHelp();
+    void DockPanes(const wxSize& displaySize);
+    void BuildPlan(int distance, int level, const wxDateTime& raceDate, const WeekDayOrder& order,
+                   int unit);
+    void CloseStore();
+
+    std::unique_ptr<Plan> plan;
+    wxString lastDir;
+    MyFrame* frame = nullptr;
+    ZoneGrid* zoneGrid = nullptr;
+    wxGrid* typeGrid = nullptr;
+    CreateTrainingProgramDialog* settingsPanel = nullptr;
+    wxWindow* programGrid = nullptr;
+    wxWindow* todayView = nullptr;
+    wxWindow* weekDayPanel = nullptr;
+    wxWindow* bookPage = nullptr;
+    wxWindow* calculator = nullptr;
+    wxHtmlHelpWindow* helpWindow = nullptr;
+    std::unique_ptr<wxHtmlHelpController> helpController;
+    std::map<wxString, wxString> perspectives;
+    wxString currentPerspective;
+    wxAuiPaneInfo paneTemplate;
+    SaveFileChooser chooseSaveFile;
+
+    wxDECLARE_EVENT_TABLE();
+};
+
+wxDECLARE_APP(MyApp);

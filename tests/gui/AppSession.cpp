@@ -1,0 +1,84 @@
+#include "AppSession.h"
+
+#include "TestHome.h"
+
+#include <gtest/gtest.h>
+#include <wx/menu.h>
+
+#include "views/SettingsPanel.h"
+
+AppSession::~AppSession()
+{
+    if (running)
+        Stop();
+}
+
+bool AppSession::Start()
+{
+    running = App().OnInit();
+    return running;
+}
+
+void AppSession::Stop()
+{
+    if (!running)
+        return;
+    running = false;
+    Frame().Close(true);
+    // The frame is deleted with the pending objects, as the main loop would at idle time.
+    App().ProcessIdle();
+    App().OnExit();
+}
+
+wxAuiPaneInfo& AppSession::Pane(const wxString& name) const
+{
+    return App().GetAuiManager()->GetPane(name);
+}
+
+void AppSession::Click(int id, wxEventType type) const
+{
+    wxCommandEvent event(type, id);
+    if (type == wxEVT_BUTTON)
+    {
+        // A button's event starts at the button and climbs to the frame and the app.
+        if (wxWindow* button = App().GetSettingsPanel()->FindWindow(id))
+        {
+            event.SetEventObject(button);
+            button->GetEventHandler()->ProcessEvent(event);
+            return;
+        }
+    }
+    event.SetEventObject(&Frame());
+    Frame().GetEventHandler()->ProcessEvent(event);
+}
+
+void AppSession::UpdateUI() const
+{
+    Frame().UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    wxMenuBar* menuBar = Frame().GetMenuBar();
+    for (size_t i = 0; i < menuBar->GetMenuCount(); ++i)
+        menuBar->GetMenu(i)->UpdateUI(&Frame());
+}
+
+StoreReader::StoreReader() : text(TestHome::ReadStore())
+{
+    wxStringInputStream stream(text);
+    config = std::make_unique<wxFileConfig>(stream);
+}
+
+wxString StoreReader::Text(const wxString& key) const
+{
+    return config->Read(key, wxString());
+}
+
+long StoreReader::Number(const wxString& key) const
+{
+    long value = -999;
+    config->Read(key, &value);
+    return value;
+}
+
+bool StoreReader::Has(const wxString& key) const
+{
+    return config->HasEntry(key);
+}

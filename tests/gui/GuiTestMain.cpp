@@ -1,0 +1,24 @@
+#include "TestHooks.h"
+#include "TestHome.h"
+
+#include "app/Strivora.h"
+
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    // Listing the tests needs no display.
+    if (testing::GTEST_FLAG(list_tests))
+        return RUN_ALL_TESTS();
+
+    // The settings file lives in a home of the run's own, never the developer's.
+    TestHome::UseFresh();
+    wxApp::SetInstance(new MyApp);
+    if (!wxEntryStart(argc, argv))
+        return 2;
+    InstallTestHooks();
+    const int result = RUN_ALL_TESTS();
+    wxEntryCleanup();
+    return result;
+}

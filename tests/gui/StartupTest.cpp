@@ -1,0 +1,306 @@
+#include "AppSession.h"
+#include "TestHome.h"
+
+#include "LogRecorder.h"
+#include "WxPrint.h"
+#include "app/Icons.h"
+#include "app/PaneNames.h"
+#include "model/Zones.h"
+#include "user/User.h"
+#include "views/SettingsPanel.h"
+#include "views/CommandIds.h"
+
+#include <gtest/gtest.h>
+#include <wx/menu.h>
+#include <wx/statusbr.h>
+
+namespace
+{
+int WelcomeMessages()
+{
+    int count = 0;
+    for (const wxString& message : LogRecorder::Get().Messages())
+        count += message.StartsWith("Welcome to Strivora!");
+    return count;
+}
+
+wxString InElevenWeeks()
+{
+    return (wxDateTime::Today() + wxDateSpan::Weeks(11)).FormatISODate();
+}
+} // namespace
+
+TEST(Startup, FirstStartWelcomesAndWritesTheStore)
+{
+    TestHome::UseFresh();
+    {
+        AppSession session;
+        ASSERT_TRUE(session.Start());
+        EXPECT_EQ(WelcomeMessages(), 1);
+        EXPECT_EQ(session.Frame().GetTitle(), "Strivora v1.8");
+        EXPECT_EQ(session.Frame().GetStatusBar()->GetStatusText(0), "Welcome to Strivora!");
+        EXPECT_EQ(session.Frame().GetStatusBar()->GetFieldsCount(), 2);
+        EXPECT_TRUE(session.Frame().IsMaximized() || session.Frame().IsShown());
+        EXPECT_FALSE(session.Frame().IsFullScreen());
+
+        const Plan* plan = session.App().GetPlan();
+        ASSERT_NE(plan, nullptr);
+        EXPECT_EQ(plan->distance, Km10);
+        EXPECT_EQ(plan->level, Low);
+        EXPECT_EQ(plan->raceDate.FormatISODate(), InElevenWeeks());
+        EXPECT_EQ(session.Pane(PaneName::TrainingTable).caption, plan->GetSummary());
+        EXPECT_EQ(GetUserName(GetCurrentUser()), "Default");
+        session.Stop();
+    }
+    StoreReader store;
+    EXPECT_EQ(store.Text("Users"), "Default");
+    EXPECT_EQ(store.Text("LastUser"), "Default");
+    EXPECT_EQ(store.Number("Default/Pulse"), 160);
+    EXPECT_EQ(store.Number("Default/Distance"), 1);
+    EXPECT_EQ(store.Text("Default/RaceDate"), InElevenWeeks());
+    EXPECT_EQ(store.Number("Default/CalcSpeedMin"), 5);
+    EXPECT_EQ(store.Number("LastMajorVersion"), 1);
+    EXPECT_EQ(store.Number("LastMinorVersion"), 8);
+    EXPECT_EQ(store.Text("WeekDayOrder"), "0;1;2;3;4;5;6");
+    for (int zone = 0; zone < 6; ++zone)
+    {
+        SCOPED_TRACE(zone);
+        EXPECT_TRUE(store.Has(wxString::Format("Default/minPace%d", zone)));
+        EXPECT_EQ(store.Text(wxString::Format("Default/maxPace%d", zone)), "");
+    }
+}
+
+TEST(Startup, VersionDecidesWelcomeAndLayout)
+{
+    struct Row
+    {
+        const char* label;
+        const char* versionKeys;
+        int welcomes;
+        const char* perspective;
+    };
+    const Row rows[] = {
+        {"same version", "LastMajorVersion=1\nLastMinorVersion=8\nLastPerspective=Mine\n", 0,
+         "Mine"},
+        {"older version", "LastMajorVersion=1\nLastMinorVersion=7\nLastPerspective=Mine\n", 0,
+         "Create"},
+        {"never ran", "LastPerspective=Mine\n", 1, "Create"},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.label);
+        TestHome::UseFresh();
+        TestHome::WriteStore(row.versionKeys);
+        LogRecorder::Get().Clear();
+        {
+            AppSession session;
+            ASSERT_TRUE(session.Start());
+            EXPECT_EQ(WelcomeMessages(), row.welcomes);
+        }
+        StoreReader store;
+        EXPECT_EQ(store.Number("LastMajorVersion"), 1);
+        EXPECT_EQ(store.Number("LastMinorVersion"), 8);
+        EXPECT_EQ(store.Text("LastPerspective"), row.perspective);
+    }
+}
+
+TEST(Startup, FullscreenOnlyForExactlyOne)
+{
+    const std::pair<const char*, bool> rows[] = {
+        {"1", true}, {"true", false}, {"yes", false}, {"1 ", false}, {"0", false}};
+    for (const auto& [value, fullScreen] : rows)
+    {
+        SCOPED_TRACE(value);
+        TestHome::UseFresh();
+        TestHome::WriteStore(wxString::Format("Fullscreen=%s\nLastMajorVersion=1\n"
+                                              "LastMinorVersion=8\n",
+                                              value));
+        AppSession session;
+        ASSERT_TRUE(session.Start());
+        EXPECT_EQ(session.Frame().IsFullScreen(), fullScreen);
+    }
+}
+
+TEST(Startup, FullscreenToggleIsStoredAtOnce)
+{
+    TestHome::UseFresh();
+    AppSession session;
+    ASSERT_TRUE(session.Start());
+    wxMenuBar* menuBar = session.Frame().GetMenuBar();
+    session.Click(ID_FULLSCREEN, wxEVT_MENU);
+    session.UpdateUI();
+    EXPECT_TRUE(session.Frame().IsFullScreen());
+    EXPECT_TRUE(menuBar->IsChecked(ID_FULLSCREEN));
+    wxConfigBase::Get()->Flush();
+    EXPECT_EQ(StoreReader().Text("Fullscreen"), "1");
+
+    session.Click(ID_FULLSCREEN, wxEVT_MENU);
+    session.UpdateUI();
+    EXPECT_FALSE(session.Frame().IsFullScreen());
+    EXPECT_FALSE(menuBar->IsChecked(ID_FULLSCREEN));
+    wxConfigBase::Get()->Flush();
+    EXPECT_EQ(StoreReader().Text("Fullscreen"), "0");
+}
+
+TEST(Startup, UsersAndLastUser)
+{
+    struct Row
+    {
+        const char* label;
+        const char* store;
+        const char* current;
+        const char* usersWritten;
+    };
+    const Row rows[] = {
+        {"last user listed", "Users=Bob;Anna\nLastUser=Bob\n[Bob]\nPulse=170\n", "Bob", "Anna;Bob"},
+        {"last user unknown", "Users=Bob\nLastUser=Carl\n", "Default", "Bob;Default"},
+        {"empty name listed", "Users=;Default\nLastUser=Default\n", "Default", ";Default"},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.label);
+        TestHome::UseFresh();
+        TestHome::WriteStore(row.store);
+        {
+            AppSession session;
+            ASSERT_TRUE(session.Start());
+            EXPECT_EQ(GetUserName(GetCurrentUser()), row.current);
+        }
+        StoreReader store;
+        EXPECT_EQ(store.Text("Users"), row.usersWritten);
+        EXPECT_EQ(store.Text("LastUser"), row.current);
+    }
+    // Bob's paces were loaded and written back; Anna's keys were never written.
+    TestHome::UseFresh();
+    TestHome::WriteStore("Users=Bob;Anna\nLastUser=Bob\n[Bob]\nminPace3=4:30\nmaxPace3=5:7\n");
+    {
+        AppSession session;
+        ASSERT_TRUE(session.Start());
+        EXPECT_EQ(GetZones()[3].minPace, wxTimeSpan::Seconds(270));
+        EXPECT_EQ(GetZones()[3].maxPace, wxTimeSpan::Seconds(307));
+    }
+    StoreReader store;
+    EXPECT_EQ(store.Text("Bob/minPace3"), "4:30");
+    EXPECT_EQ(store.Text("Bob/maxPace3"), "5:7");
+    EXPECT_FALSE(store.Has("Anna/minPace3"));
+}
+
+TEST(Startup, MenusAndTheirUpdateRules)
+{
+    TestHome::UseFresh();
+    AppSession session;
+    ASSERT_TRUE(session.Start());
+    wxMenuBar* menuBar = session.Frame().GetMenuBar();
+    ASSERT_EQ(menuBar->GetMenuCount(), 3u);
+    EXPECT_EQ(menuBar->GetMenuLabel(0), "&File");
+    EXPECT_EQ(menuBar->GetMenuLabel(1), "&Perspective");
+    EXPECT_EQ(menuBar->GetMenuLabel(2), "&Help");
+
+    const std::pair<int, const char*> items[] = {
+        {ID_EXPORT_CALENDAR, "Save training calendar...\tCtrl+S"},
+        {wxID_EXIT, "E&xit\tAlt-X"},
+        {ID_LOAD_PERSPECTIVE, "Load...\tCtrl+L"},
+        {ID_SAVE_PERSPECTIVE, "Save...\tCtrl+P"},
+        {ID_DELETE_PERSPECTIVE, "Delete...\tCtrl+D"},
+        {ID_FULLSCREEN, "Show fullscreen\tCtrl+F"},
+        {ID_HELP, "&Contents\tF1"},
+        {wxID_ABOUT, "&About\tF8"},
+    };
+    for (const auto& [id, label] : items)
+    {
+        SCOPED_TRACE(label);
+        wxMenuItem* item = menuBar->FindItem(id);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->GetItemLabel(), label);
+    }
+    EXPECT_TRUE(menuBar->FindItem(ID_FULLSCREEN)->IsCheckable());
+
+    session.UpdateUI();
+    EXPECT_TRUE(menuBar->IsEnabled(ID_EXPORT_CALENDAR)) << "a plan exists";
+    EXPECT_TRUE(session.App().GetSettingsPanel()->FindWindow(ID_EXPORT_CALENDAR)->IsEnabled());
+    EXPECT_TRUE(menuBar->IsEnabled(ID_SAVE_PERSPECTIVE));
+}
+
+TEST(Startup, NinePanesDockedByName)
+{
+    TestHome::UseFresh();
+    AppSession session;
+    ASSERT_TRUE(session.Start());
+    struct Row
+    {
+        const char* name;
+        int direction;
+        int layer;
+    };
+    const Row rows[] = {
+        {PaneName::Zones, wxAUI_DOCK_TOP, 1},       {PaneName::TrainingType, wxAUI_DOCK_RIGHT, 2},
+        {PaneName::Settings, wxAUI_DOCK_LEFT, 2},   {PaneName::Today, wxAUI_DOCK_RIGHT, 2},
+        {PaneName::WeekDay, wxAUI_DOCK_LEFT, 2},    {PaneName::Book, wxAUI_DOCK_RIGHT, 2},
+        {PaneName::Calculator, wxAUI_DOCK_LEFT, 2}, {PaneName::TrainingTable, wxAUI_DOCK_CENTRE, 1},
+        {PaneName::Help, wxAUI_DOCK_RIGHT, 2},
+    };
+    wxAuiPaneInfoArray& panes = session.App().GetAuiManager()->GetAllPanes();
+    ASSERT_EQ(panes.size(), 9u);
+    for (size_t i = 0; i < 9; ++i)
+    {
+        SCOPED_TRACE(rows[i].name);
+        EXPECT_EQ(panes[i].name, rows[i].name) << "docked in start-up order";
+        EXPECT_EQ(panes[i].dock_direction, rows[i].direction);
+        EXPECT_EQ(panes[i].dock_layer, rows[i].layer);
+        EXPECT_TRUE(panes[i].HasCloseButton());
+        EXPECT_TRUE(panes[i].HasMaximizeButton());
+    }
+    EXPECT_EQ(session.Pane(PaneName::Zones).caption, "Zones");
+    EXPECT_EQ(session.Pane(PaneName::Today).caption,
+              "Training " + wxDateTime::GetWeekDayName(wxDateTime::Today().GetWeekDay()) + " " +
+                  wxDateTime::Today().FormatISODate());
+    EXPECT_EQ(session.Pane(PaneName::Help).caption, "Help");
+    EXPECT_EQ(session.Pane(PaneName::Today).max_size, wxSize(100, 0));
+    EXPECT_FALSE(session.Pane(PaneName::Help).IsDestroyOnClose());
+}
+
+TEST(Startup, IconResourcesByName)
+{
+    EXPECT_TRUE(LoadIconResource("aaaaaaaa").IsOk());
+    EXPECT_TRUE(LoadIconResource("sample").IsOk());
+    EXPECT_FALSE(LoadIconResource("missing").IsOk());
+    EXPECT_EQ(LoadIconResource("sample").GetWidth(), 32);
+}
+
+TEST(Startup, HelpCommandFloatsTheHelpPane)
+{
+    TestHome::UseFresh();
+    AppSession session;
+    ASSERT_TRUE(session.Start());
+    session.Pane(PaneName::Help).Hide();
+    for (wxEventType type : {wxEVT_BUTTON, wxEVT_MENU, wxEVT_MENU})
+    {
+        session.Click(ID_HELP, type);
+        EXPECT_TRUE(session.Pane(PaneName::Help).IsShown());
+        EXPECT_TRUE(session.Pane(PaneName::Help).IsFloating());
+    }
+}
+
+TEST(Startup, AboutBoxNamesTheProgram)
+{
+    TestHome::UseFresh();
+    AppSession session;
+    ASSERT_TRUE(session.Start());
+    const wxAboutDialogInfo info = session.App().MakeAboutInfo();
+    EXPECT_EQ(info.GetName(), "Strivora v1.8");
+    EXPECT_TRUE(info.GetDescription().Contains("get the most out of Strivora v1.8"));
+    EXPECT_TRUE(info.GetDescription().EndsWith(wxGetOsDescription()));
+    EXPECT_EQ(info.GetIcon().GetWidth(), 128);
+}
+
+TEST(Startup, UnwritableStoreIsReportedOnce)
+{
+    TestHome::UseMissing();
+    {
+        AppSession session;
+        ASSERT_TRUE(session.Start());
+        LogRecorder::Get().Clear();
+    }
+    EXPECT_EQ(LogRecorder::Get().Errors(),
+              std::vector<wxString>{"Your settings could not be saved."});
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <wx/string.h>
+
+/// Points HOME at a fresh temporary folder, where the program keeps its settings file.
+class TestHome
+{
+public:
+    /// A new empty home for the rest of the process (or until the next call).
+    static wxString UseFresh();
+    /// Points HOME at a folder that does not exist, so nothing can be written there.
+    static void UseMissing();
+    /// The settings file's path in the current home.
+    static wxString StorePath();
+    /// The settings file's text, or empty when there is none.
+    static wxString ReadStore();
+    static void WriteStore(const wxString& text);
+};

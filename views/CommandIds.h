@@ -1,0 +1,16 @@
+#pragma once
+
+#include <wx/defs.h>
+
+// Command identifiers shared by the menus, the panes' buttons and the handlers.
+enum CommandId
+{
+    ID_CREATE_PROGRAM = 0,
+    ID_EXPORT_CALENDAR = 1,
+    ID_SAVE_PERSPECTIVE = 2,
+    ID_LOAD_PERSPECTIVE = 3,
+    ID_HELP = 7,
+    ID_DELETE_PERSPECTIVE = 8,
+    ID_FULLSCREEN = 9,
+    ID_WEEKDAY_GRID = 11
+};

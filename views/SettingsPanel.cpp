@@ -1,0 +1,111 @@
+#include "views/SettingsPanel.h"
+
+#include "views/CommandIds.h"
+#include "model/Vocabulary.h"
+
+#include <wx/button.h>
+#include <wx/calctrl.h>
+#include <wx/intl.h>
+#include <wx/log.h>
+#include <wx/radiobox.h>
+#include <wx/sizer.h>
+#include <wx/spinctrl.h>
+#include <wx/statbox.h>
+
+wxBEGIN_EVENT_TABLE(CreateTrainingProgramDialog, wxPanel) wxEND_EVENT_TABLE()
+
+    namespace
+{
+    int ClampedSelection(int value, size_t count)
+    {
+        return value >= 0 && value < static_cast<int>(count) ? value : 0;
+    }
+} // namespace
+
+CreateTrainingProgramDialog::CreateTrainingProgramDialog(wxWindow* parent, const UserPtr& user,
+                                                         int level, int distance,
+                                                         const wxDateTime& raceDate, int pulse)
+    : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER),
+      validationLevel(5)
+{
+    const auto& distances = DistanceNames();
+    distanceChoices.Add("&" + distances[Km5]);
+    distanceChoices.Add("&" + distances[Km10]);
+    distanceChoices.Add(distances[HalfMarathon]);
+    distanceChoices.Add(distances[Marathon]);
+    for (const wxString& name : LevelNames())
+        levelChoices.Add(name);
+    unitChoices.Add(UnitNames()[Km]);
+    unitChoices.Add(UnitNames()[Miles]);
+
+    // Creation order is the keyboard navigation order.
+    distanceBox = new wxRadioBox(this, wxID_ANY, _("Distance"), wxDefaultPosition, wxDefaultSize,
+                                 distanceChoices, 0, wxRA_SPECIFY_ROWS);
+    distanceBox->SetSelection(ClampedSelection(distance, distanceChoices.size()));
+    distanceBox->SetToolTip(_("Select your race distance"));
+
+    levelBox = new wxRadioBox(this, wxID_ANY, _("Training level"), wxDefaultPosition, wxDefaultSize,
+                              levelChoices, 0, wxRA_SPECIFY_ROWS);
+    levelBox->SetSelection(ClampedSelection(level, levelChoices.size()));
+    levelBox->SetToolTip(_("Select your training intensity.\nYou should have a good running "
+                           "foundation\neven for low intensity."));
+
+    unitBox = new wxRadioBox(this, wxID_ANY, _("Distance unit"), wxDefaultPosition, wxDefaultSize,
+                             unitChoices, 0, wxRA_SPECIFY_ROWS);
+    unitBox->SetSelection(ClampedSelection(user ? user->unit : 0, unitChoices.size()));
+    unitBox->SetToolTip(_("Most training is defined in minutes.\nSelect unit for the few "
+                          "trainings defined by distance."));
+
+    auto* pulseBox = new wxStaticBoxSizer(wxVERTICAL, this, _("Lactate pulse"));
+    pulseSpin = new wxSpinCtrl(
+        pulseBox->GetStaticBox(), wxID_ANY, wxString::Format("%d", pulse), wxDefaultPosition,
+        wxDefaultSize, wxSP_ARROW_KEYS | wxALIGN_CENTRE_HORIZONTAL, 0, 220, pulse, "wxSpinCtrl");
+    pulseSpin->SetToolTip(_("Set your lactate threshold pulse.\nOptional, but helps defining your "
+                            "zones."));
+
+    auto* dateBox = new wxStaticBoxSizer(wxVERTICAL, this, _("Race date"));
+    raceCalendar = new wxCalendarCtrl(
+        dateBox->GetStaticBox(), wxID_ANY, raceDate.IsValid() ? raceDate : wxDateTime::Today(),
+        wxDefaultPosition, wxDefaultSize, wxCAL_MONDAY_FIRST, "CalendarCtrl");
+    raceCalendar->SetToolTip(_("Select the date of your competition."));
+    this->raceDate = raceCalendar->GetDate().GetDateOnly();
+
+    updateButton = new wxButton(this, ID_CREATE_PROGRAM, _("&Update"));
+    updateButton->SetToolTip(_("Click to generate training program"));
+    auto* exportButton = new wxButton(this, ID_EXPORT_CALENDAR, _("&Export..."));
+    exportButton->SetToolTip(_("Click to export the program to calendar"));
+    auto* helpButton = new wxButton(this, ID_HELP, _("&Help..."));
+    helpButton->SetToolTip(_("Show help"));
+
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    auto* firstRow = new wxBoxSizer(wxHORIZONTAL);
+    firstRow->Add(distanceBox, 1, wxEXPAND | wxALL, 2);
+    firstRow->Add(levelBox, 1, wxEXPAND | wxALL, 2);
+    auto* middle = new wxBoxSizer(wxVERTICAL);
+    middle->Add(unitBox, 1, wxEXPAND | wxBOTTOM, 2);
+    pulseBox->Add(pulseSpin, 0, 0, 0);
+    middle->Add(pulseBox, 0, wxALL, 2);
+    firstRow->Add(middle, 0, wxALL, 2);
+    auto* buttons = new wxBoxSizer(wxVERTICAL);
+    buttons->Add(updateButton, 1, wxEXPAND | wxCENTRE, 0);
+    buttons->Add(exportButton, 1, wxEXPAND | wxCENTRE, 0);
+    buttons->Add(helpButton, 0, wxEXPAND | wxCENTRE, 0);
+    firstRow->Add(buttons, 0, wxALL, 2);
+    top->Add(firstRow, 0, 0, 0);
+    dateBox->Add(raceCalendar, 1, wxEXPAND, 0);
+    top->Add(dateBox, 1, wxEXPAND | wxALL, 0);
+    SetSizerAndFit(top);
+}
+
+bool CreateTrainingProgramDialog::TransferDataFromWindow()
+{
+    distance = distanceBox->GetSelection();
+    level = levelBox->GetSelection();
+    unit = unitBox->GetSelection();
+    raceDate = raceCalendar->GetDate().GetDateOnly();
+    pulse = pulseSpin->GetValue();
+    if (validationLevel > 1 && raceDate.IsValid() && raceDate.GetWeekDay() != wxDateTime::Sun)
+        wxLogWarning(_("Race date is currently always set to a Sunday.\nYou have chosen a %s."),
+                     wxDateTime::GetWeekDayName(raceDate.GetWeekDay(), wxDateTime::Name_Full));
+    return true;
+}
