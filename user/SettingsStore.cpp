@@ -128,6 +128,10 @@ void SaveSettings(wxConfigBase& config, const Plan* plan)
         names += entry.first;
         first = false;
     }
+    // A lone user with an empty name would read back as no user at all; ";" reads back
+    // as exactly that one empty name.
+    if (names.empty() && !GetUsers().empty())
+        names = ";";
     config.Write("Users", names);
 
     for (const auto& [name, user] : GetUsers())

@@ -1,0 +1,130 @@
+#include "AppSession.h"
+#include "TestHome.h"
+
+#include "LogRecorder.h"
+#include "WxPrint.h"
+#include "user/User.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+struct DamagedStore
+{
+    const char* label;
+    wxString text;
+};
+
+std::vector<DamagedStore> DamagedStores()
+{
+    const wxString huge(wxUniChar('x'), 100 * 1024);
+    const wxString known = "LastMajorVersion=1\nLastMinorVersion=8\n";
+    return {
+        {"garbage integers",
+         known + "Users=Default\n[Default]\nUnit=abc\nLevel=9x\nDistance=--\nPulse=q\n"
+                 "CalcSpeedMin=zz\nCalcSpeedSec=1e9\n"},
+        {"out of tables",
+         known + "Users=Default\n[Default]\nUnit=2\nLevel=3\nDistance=-1\nPulse=-40\n"},
+        {"huge numbers", known +
+                             "Users=Default\n[Default]\nUnit=99999999999999\nLevel=-99999999999\n"
+                             "Distance=4\nPulse=2147483648\n"},
+        {"huge pulse", known + "Users=Default\n[Default]\nPulse=100000\n"},
+        {"empty names", known + "Users=;;;\nLastUser=\n"},
+        {"repeated name", known + "Users=A;A\nLastUser=A\n[A]\nDistance=3\n"},
+        {"order 9;9;9", known + "WeekDayOrder=9;9;9\n"},
+        {"order x", known + "WeekDayOrder=x\n"},
+        {"order zeros", known + "WeekDayOrder=0;0;0;0;0;0;0\n"},
+        {"order too long", known + "WeekDayOrder=6;5;4;3;2;1;0;7;8\n"},
+        {"race date month 13", known + "Users=Default\n[Default]\nRaceDate=2025-13-45\n"},
+        {"empty race date", known + "Users=Default\n[Default]\nRaceDate=\n"},
+        {"huge value", known + "Users=Default\nLastUser=" + huge + "\nLastDir=" + huge + "\n"},
+        {"huge user", known + "Users=" + huge + "\nLastUser=" + huge + "\n"},
+        {"garbage versions", "LastMajorVersion=one\nLastMinorVersion=\nFullscreen=" + huge + "\n"},
+        {"not a settings file", "this is not a settings file\n[[[\n]]] = ]\n"},
+    };
+}
+} // namespace
+
+TEST(DamagedStore, EveryStartShowsAPlanAndTheStoreSettles)
+{
+    for (const DamagedStore& row : DamagedStores())
+    {
+        SCOPED_TRACE(row.label);
+        TestHome::UseFresh();
+        TestHome::WriteStore(row.text);
+        {
+            AppSession session;
+            ASSERT_TRUE(session.Start());
+            const Plan* plan = session.App().GetPlan();
+            ASSERT_NE(plan, nullptr);
+            EXPECT_FALSE(plan->weeks.empty());
+            const UserPtr user = GetCurrentUser();
+            EXPECT_TRUE(IsDisplayUnit(user->unit));
+            EXPECT_TRUE(IsLevel(user->level));
+            EXPECT_TRUE(IsRaceDistance(user->distance));
+            EXPECT_GE(user->pulse, 0);
+            EXPECT_LE(user->pulse, 220) << "the pulse control keeps its range";
+            EXPECT_TRUE(user->raceDate.IsValid());
+            EXPECT_TRUE(IsWeekDayOrder(plan->weekDayOrder));
+        }
+        const wxString firstWrite = TestHome::ReadStore();
+        ASSERT_FALSE(firstWrite.empty());
+        {
+            AppSession session;
+            ASSERT_TRUE(session.Start());
+            ASSERT_NE(session.App().GetPlan(), nullptr);
+        }
+        EXPECT_EQ(TestHome::ReadStore(), firstWrite) << "a second start reads back the same state";
+    }
+}
+
+TEST(DamagedStore, CheckedValues)
+{
+    struct Row
+    {
+        const char* label;
+        const char* store;
+        int unit;
+        int level;
+        int distance;
+        int pulse;
+        const char* order;
+    };
+    const Row rows[] = {
+        {"minutes is no display unit", "[Default]\nUnit=2\nLevel=2\nDistance=3\nPulse=150\n", 0, 2,
+         3, 150, "0;1;2;3;4;5;6"},
+        {"outside the tables", "[Default]\nUnit=5\nLevel=7\nDistance=9\nPulse=-3\n", 0, 0, 0, 0,
+         "0;1;2;3;4;5;6"},
+        {"reversed order kept", "WeekDayOrder=6;5;4;3;2;1;0\n[Default]\nDistance=2\n", 0, 0, 2, 0,
+         "6;5;4;3;2;1;0"},
+        {"partial order", "WeekDayOrder=1;2;x;4\n[Default]\nDistance=2\n", 0, 0, 2, 0,
+         "0;1;2;3;4;5;6"},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.label);
+        TestHome::UseFresh();
+        TestHome::WriteStore(wxString("LastMajorVersion=1\nLastMinorVersion=8\nUsers=Default\n") +
+                             row.store);
+        {
+            AppSession session;
+            ASSERT_TRUE(session.Start());
+            const UserPtr user = GetCurrentUser();
+            EXPECT_EQ(user->unit, row.unit);
+            EXPECT_EQ(user->level, row.level);
+            EXPECT_EQ(user->distance, row.distance);
+            EXPECT_EQ(user->pulse, row.pulse);
+        }
+        EXPECT_EQ(StoreReader().Text("WeekDayOrder"), row.order);
+    }
+}
+
+TEST(DamagedStore, UnparsableRaceDateKeepsTheCreationDefault)
+{
+    TestHome::UseFresh();
+    TestHome::WriteStore("LastMajorVersion=1\nLastMinorVersion=8\nUsers=Default\n[Default]\n"
+                         "RaceDate=2025-13-45\n");
+    AppSession session;
+    ASSERT_TRUE(session.Start());
+    EXPECT_EQ(GetCurrentUser()->raceDate, wxDateTime::Today() + wxDateSpan::Weeks(11));
+}

@@ -1,0 +1,204 @@
+#include "AppSession.h"
+#include "TestHome.h"
+
+#include "LogRecorder.h"
+#include "WxPrint.h"
+#include "app/PaneNames.h"
+#include "model/Zones.h"
+#include "user/User.h"
+#include "views/Colours.h"
+#include "views/CommandIds.h"
+#include "views/SettingsPanel.h"
+#include "views/ZoneGrid.h"
+
+#include <gtest/gtest.h>
+#include <wx/calctrl.h>
+#include <wx/radiobox.h>
+#include <wx/spinctrl.h>
+
+namespace
+{
+const wxColour LightGreen(220, 255, 220);
+const wxColour LightYellow(255, 255, 220);
+const wxColour LightRed(255, 220, 220);
+const wxColour Grey(200, 200, 200);
+
+// Types a text into a cell the way the grid's editor finishes an edit.
+void TypeIntoCell(wxGrid& grid, int row, int column, const wxString& text)
+{
+    const wxString previous = grid.GetCellValue(row, column);
+    grid.SetCellValue(row, column, text);
+    wxGridEvent event(grid.GetId(), wxEVT_GRID_CELL_CHANGED, &grid, row, column);
+    event.SetString(previous);
+    grid.GetEventHandler()->ProcessEvent(event);
+}
+
+class PanesTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        TestHome::UseFresh();
+        TestHome::WriteStore("LastMajorVersion=1\nLastMinorVersion=8\nUsers=Default\n"
+                             "[Default]\nPulse=170\nDistance=1\n");
+        ASSERT_TRUE(session.Start());
+        LogRecorder::Get().Clear();
+    }
+
+    ZoneGrid& Zones() { return *session.App().GetZoneGrid(); }
+    CreateTrainingProgramDialog& Settings() { return *session.App().GetSettingsPanel(); }
+
+    AppSession session;
+};
+} // namespace
+
+TEST_F(PanesTest, ZoneGridShowsBoundsForThePulse)
+{
+    ZoneGrid& grid = Zones();
+    EXPECT_EQ(grid.GetName(), "ZoneGrid");
+    ASSERT_EQ(grid.GetNumberRows(), 6);
+    ASSERT_EQ(grid.GetNumberCols(), 5);
+    EXPECT_EQ(grid.GetRowSize(0), 0) << "zone 0 is there but hidden";
+    EXPECT_GT(grid.GetRowSize(1), 0);
+    EXPECT_EQ(grid.GetRowLabelValue(3), "Zone 3");
+    EXPECT_EQ(grid.GetColLabelValue(3), "Min pace");
+    EXPECT_EQ(grid.GetCellValue(3, 1), "163 (96%)");
+    EXPECT_EQ(grid.GetCellValue(3, 2), "170 (100%)");
+    EXPECT_EQ(grid.GetCellValue(5, 2), "221 (130%)");
+    EXPECT_EQ(grid.GetCellValue(2, 3), "Enter your pace: m:ss min/km");
+    EXPECT_EQ(grid.GetCellBackgroundColour(2, 3), Grey);
+    EXPECT_EQ(grid.GetCellBackgroundColour(2, 0), LightGreen);
+    EXPECT_EQ(grid.GetCellBackgroundColour(3, 0), LightYellow);
+    EXPECT_EQ(grid.GetCellBackgroundColour(5, 1), LightRed);
+}
+
+TEST_F(PanesTest, TypingPacesIntoTheZoneGrid)
+{
+    struct Row
+    {
+        const char* label;
+        int zone;
+        int column;
+        const char* typed;
+        const char* shown;
+        long minSeconds;
+        bool warns;
+    };
+    const Row rows[] = {
+        {"min pace", 2, 3, "5:30", "5:30", 330, false},
+        {"seconds carried", 2, 3, "4:75", "4:75", 315, false},
+        {"zero pace", 2, 3, "0:00", "4:75", 315, true},
+        {"empty", 2, 3, "", "4:75", 315, true},
+        {"unreadable", 2, 3, "abc", "4:75", 315, true},
+        {"description cell keeps a time", 2, 0, "5:30", "5:30", 315, false},
+        {"pulse cell rejects text", 2, 1, "fast", "138 (81%)", 315, true},
+    };
+    ZoneGrid& grid = Zones();
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.label);
+        LogRecorder::Get().Clear();
+        TypeIntoCell(grid, row.zone, row.column, row.typed);
+        EXPECT_EQ(grid.GetCellValue(row.zone, row.column), row.shown);
+        EXPECT_EQ(GetZones()[row.zone].minPace, wxTimeSpan::Seconds(row.minSeconds));
+        EXPECT_EQ(LogRecorder::Get().Warnings().size(), row.warns ? 1u : 0u);
+    }
+    EXPECT_EQ(grid.GetCellBackgroundColour(2, 3), LightGreen);
+    EXPECT_TRUE(LogRecorder::Get().Contains(wxLOG_Warning, "Could not parse time fast."));
+
+    TypeIntoCell(grid, 4, 4, "4:10");
+    EXPECT_EQ(GetZones()[4].maxPace, wxTimeSpan::Seconds(250));
+    EXPECT_EQ(grid.GetCellBackgroundColour(4, 4), LightRed);
+}
+
+TEST_F(PanesTest, SetPaceWritesTextColourAndZone)
+{
+    ZoneGrid& grid = Zones();
+    grid.SetPace(wxTimeSpan(), false, 3, Miles);
+    EXPECT_EQ(grid.GetCellValue(3, 4), "Enter your pace: m:ss min/miles");
+    EXPECT_EQ(grid.GetCellBackgroundColour(3, 4), Grey);
+    grid.SetPace(wxTimeSpan::Seconds(315), true, 3, Km);
+    EXPECT_EQ(grid.GetCellValue(3, 3), "5:15 min/km");
+    EXPECT_EQ(grid.GetCellBackgroundColour(3, 3), LightYellow);
+    EXPECT_EQ(GetZones()[3].minPace, wxTimeSpan::Seconds(315));
+}
+
+TEST_F(PanesTest, TrainingTypesPane)
+{
+    wxGrid& grid = *session.App().GetTypeGrid();
+    ASSERT_EQ(grid.GetNumberRows(), 18);
+    EXPECT_EQ(grid.GetRowLabelSize(), 192);
+    EXPECT_EQ(grid.GetColLabelValue(0), "Description");
+    EXPECT_EQ(grid.GetRowLabelValue(0), "Rest");
+    EXPECT_EQ(grid.GetRowLabelValue(13), "Mixed Interval Run");
+    for (int row = 0; row < 18; ++row)
+    {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(grid.GetRowSize(row) == 0, row >= 14) << "races are hidden";
+        const wxColour expected = row <= 3 ? LightGreen : row <= 8 ? LightYellow : LightRed;
+        EXPECT_EQ(grid.GetCellBackgroundColour(row, 0), expected);
+    }
+    EXPECT_GT(grid.GetRowSize(1), grid.GetRowSize(0)) << "a two-line description is taller";
+}
+
+TEST_F(PanesTest, SettingsPanelStartsFromTheUser)
+{
+    CreateTrainingProgramDialog& panel = Settings();
+    EXPECT_EQ(panel.distanceBox->GetCount(), 4u);
+    EXPECT_EQ(panel.distanceChoices[0], "&5 km");
+    EXPECT_EQ(panel.distanceChoices[1], "&10 km");
+    EXPECT_EQ(panel.distanceChoices[2], "Half Marathon (21 097 m)");
+    EXPECT_EQ(panel.distanceBox->GetSelection(), 1);
+    ASSERT_EQ(panel.unitBox->GetCount(), 2u);
+    EXPECT_EQ(panel.unitBox->GetString(1), "miles");
+    EXPECT_EQ(panel.pulseSpin->GetMin(), 0);
+    EXPECT_EQ(panel.pulseSpin->GetMax(), 220);
+    EXPECT_EQ(panel.pulseSpin->GetValue(), 170);
+    EXPECT_EQ(panel.raceCalendar->GetName(), "CalendarCtrl");
+    EXPECT_EQ(panel.validationLevel, 1);
+    EXPECT_EQ(session.Pane(PaneName::Settings).caption, "Settings for training program");
+}
+
+TEST_F(PanesTest, UpdateRebuildsThePlanAndWarnsForAWeekday)
+{
+    struct Row
+    {
+        const char* label;
+        wxDateTime date;
+        const char* weekday;
+    };
+    const Row rows[] = {
+        {"Saturday", wxDateTime(7, wxDateTime::Jun, 2025), "Saturday"},
+        {"Wednesday", wxDateTime(4, wxDateTime::Jun, 2025), "Wednesday"},
+        {"Sunday", wxDateTime(8, wxDateTime::Jun, 2025), nullptr},
+    };
+    CreateTrainingProgramDialog& panel = Settings();
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.label);
+        LogRecorder::Get().Clear();
+        panel.raceCalendar->SetDate(row.date);
+        panel.distanceBox->SetSelection(HalfMarathon);
+        panel.levelBox->SetSelection(High);
+        panel.unitBox->SetSelection(Miles);
+        panel.pulseSpin->SetValue(180);
+        session.Click(ID_CREATE_PROGRAM);
+
+        const auto warnings = LogRecorder::Get().Warnings();
+        ASSERT_EQ(warnings.size(), row.weekday ? 1u : 0u);
+        if (row.weekday)
+            EXPECT_EQ(warnings[0], wxString::Format("Race date is currently always set to a "
+                                                    "Sunday.\nYou have chosen a %s.",
+                                                    row.weekday));
+        const Plan* plan = session.App().GetPlan();
+        ASSERT_NE(plan, nullptr);
+        EXPECT_EQ(plan->distance, HalfMarathon);
+        EXPECT_EQ(plan->level, High);
+        EXPECT_EQ(plan->unit, Miles);
+        EXPECT_EQ(plan->raceDate, row.date);
+        EXPECT_EQ(session.Pane(PaneName::TrainingTable).caption, plan->GetSummary());
+        EXPECT_EQ(GetCurrentUser()->pulse, 180);
+        EXPECT_EQ(GetCurrentUser()->unit, Miles);
+        EXPECT_EQ(Zones().GetCellValue(3, 1), "173 (96%)") << "pulse columns follow the user";
+    }
+}
