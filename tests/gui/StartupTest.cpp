@@ -295,7 +295,7 @@ TEST(Startup, AboutBoxNamesTheProgram)
 
 TEST(Startup, UnwritableStoreIsReportedOnce)
 {
-    TestHome::UseMissing();
+    TestHome::UseUnwritable();
     {
         AppSession session;
         ASSERT_TRUE(session.Start());

@@ -14,9 +14,11 @@ wxString TestHome::UseFresh()
     return wxString(dir);
 }
 
-void TestHome::UseMissing()
+void TestHome::UseUnwritable()
 {
-    setenv("HOME", "/nonexistent-strivora-home/sub", 1);
+    // A folder where the settings file should be: the file cannot be written, even by root.
+    UseFresh();
+    wxFileName::Mkdir(StorePath());
 }
 
 wxString TestHome::StorePath()

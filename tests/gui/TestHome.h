@@ -8,8 +8,8 @@ class TestHome
 public:
     /// A new empty home for the rest of the process (or until the next call).
     static wxString UseFresh();
-    /// Points HOME at a folder that does not exist, so nothing can be written there.
-    static void UseMissing();
+    /// A fresh home where the settings file cannot be written.
+    static void UseUnwritable();
     /// The settings file's path in the current home.
     static wxString StorePath();
     /// The settings file's text, or empty when there is none.
