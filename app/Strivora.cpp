@@ -10,7 +10,10 @@
 #include "views/PlaceholderPane.h"
 #include "views/SettingsPanel.h"
 #include "views/TodayCaption.h"
+#include "views/TodayControl.h"
+#include "views/TrainingProgramGrid.h"
 #include "views/TrainingTypesGrid.h"
+#include "views/WeekDayPanel.h"
 #include "views/ZoneGrid.h"
 
 #include <wx/config.h>
@@ -113,6 +116,10 @@ bool MyApp::OnInit()
     manager->Update();
     frame->Show();
     SetTopWindow(frame);
+
+    // The cursor starts on today's training, or on the first week when none is today.
+    programGrid->GoToCell(programGrid->todayRow, 0);
+    programGrid->SetGridCursor(programGrid->todayRow, 0);
     return true;
 }
 
@@ -144,11 +151,13 @@ void MyApp::CreatePanes(const WeekDayOrder& weekDayOrder)
     BuildPlan(user->distance, user->level, user->raceDate, weekDayOrder, user->unit);
     RefreshZonePulses();
 
-    todayView = CreatePlaceholderPane(frame, _("Today's training appears here."));
-    weekDayPanel = CreatePlaceholderPane(frame, _("The week-day summary appears here."));
+    todayView = new TodayControl(frame, plan.get(), wxDateTime::Today(), *user);
+    weekDayPanel = new WeekDay(frame, plan.get());
     bookPage = CreateBookPage(frame, config);
     calculator = CreatePlaceholderPane(frame, _("The pace calculator appears here."));
-    programGrid = CreatePlaceholderPane(frame, _("The training program appears here."));
+    programGrid = new TrainingProgramGrid(frame, plan.get(), *user);
+    programGrid->SetDateSelector([this](const wxDateTime& date, wxWindow* sender, int index)
+                                 { SelectDate(date, sender, index); });
     if (!helpWindow)
         CreateHelp();
 }
@@ -277,6 +286,9 @@ int MyApp::OnExit()
     helpWindow = nullptr;
     helpController.reset();
     frame = nullptr;
+    programGrid = nullptr;
+    todayView = nullptr;
+    weekDayPanel = nullptr;
     zoneGrid = nullptr;
     typeGrid = nullptr;
     settingsPanel = nullptr;
@@ -319,7 +331,9 @@ void MyApp::OnCreateTrainingProgram(wxCommandEvent&)
         wxLogError(_("Cold not transfer data from panel"));
         return;
     }
-    const WeekDayOrder order = plan ? plan->weekDayOrder : IdentityWeekDayOrder();
+    const WeekDayOrder order = weekDayPanel ? weekDayPanel->GetOrder()
+                               : plan       ? plan->weekDayOrder
+                                            : IdentityWeekDayOrder();
     BuildPlan(settingsPanel->distance, settingsPanel->level, settingsPanel->raceDate, order,
               settingsPanel->unit);
 
@@ -330,22 +344,35 @@ void MyApp::OnCreateTrainingProgram(wxCommandEvent&)
     user->raceDate = settingsPanel->raceDate;
     user->pulse = settingsPanel->pulse;
 
+    programGrid->ShowPlan(plan.get(), *user);
     SelectDate(wxDateTime::Today(), settingsPanel, 0);
     AuiManagerPtr manager = GetAuiManager();
     manager->GetPane(PaneName::TrainingTable)
         .BestSize(programGrid->GetSize())
         .Caption(plan->GetSummary());
+    weekDayPanel->ShowPlan(plan.get());
     RefreshZonePulses();
     manager->Update();
 }
 
-void MyApp::SelectDate(const wxDateTime& date, wxWindow* sender, int)
+void MyApp::SelectDate(const wxDateTime& date, wxWindow* sender, int index)
 {
     AuiManagerPtr manager = GetAuiManager();
-    if (!manager)
+    if (!manager || !date.IsValid())
         return;
-    if (sender != todayView)
+    const UserPtr user = GetCurrentUser();
+    if (sender != todayView && todayView)
+    {
+        todayView->ShowDay(plan.get(), date, *user, index);
         manager->GetPane(PaneName::Today).Caption(TodayCaption(date));
+    }
+    if (sender != programGrid && programGrid)
+    {
+        // Moving the cursor selects the row, which calls back here with the grid as sender.
+        const int row = programGrid->FindDateRow(date);
+        if (row != -1)
+            programGrid->GoToCell(row, 0);
+    }
     manager->Update();
 }
 

@@ -12,6 +12,9 @@
 #include <memory>
 
 class CreateTrainingProgramDialog;
+class TodayControl;
+class TrainingProgramGrid;
+class WeekDay;
 class ZoneGrid;
 class wxGrid;
 class wxHtmlHelpWindow;
@@ -52,6 +55,9 @@ public:
     wxGrid* GetTypeGrid() const { return typeGrid; }
     CreateTrainingProgramDialog* GetSettingsPanel() const { return settingsPanel; }
     const wxString& GetLastDir() const { return lastDir; }
+    TrainingProgramGrid* GetProgramGrid() const { return programGrid; }
+    TodayControl* GetTodayView() const { return todayView; }
+    WeekDay* GetWeekDayPanel() const { return weekDayPanel; }
 
     static constexpr int versionMajor = 1;
     static constexpr int versionMinor = 8;
@@ -74,9 +80,9 @@ private:
     ZoneGrid* zoneGrid = nullptr;
     wxGrid* typeGrid = nullptr;
     CreateTrainingProgramDialog* settingsPanel = nullptr;
-    wxWindow* programGrid = nullptr;
-    wxWindow* todayView = nullptr;
-    wxWindow* weekDayPanel = nullptr;
+    TrainingProgramGrid* programGrid = nullptr;
+    TodayControl* todayView = nullptr;
+    WeekDay* weekDayPanel = nullptr;
     wxWindow* bookPage = nullptr;
     wxWindow* calculator = nullptr;
     wxHtmlHelpWindow* helpWindow = nullptr;

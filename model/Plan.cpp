@@ -33,6 +33,13 @@ wxDateSpan PlanLength(RaceDistance distance)
 
 constexpr unsigned long MaxLevel = 1000;
 
+unsigned long NextGeneration()
+{
+    static unsigned long last = 0;
+    return ++last;
+}
+
+
 // Monday = 0 ... Sunday = 6.
 int MondayBasedWeekDay(const wxDateTime& date)
 {
@@ -74,7 +81,7 @@ wxString NameOr(const wxString* names, int count, int value)
 Plan::Plan(RaceDistance distance, Level level, const wxDateTime& raceDate,
            const WeekDayOrder& weekDayOrder)
     : distance(distance), level(level), raceDate(raceDate), length(PlanLength(distance)),
-      weekDayOrder(ValidWeekDayOrder(weekDayOrder))
+      weekDayOrder(ValidWeekDayOrder(weekDayOrder)), generation(NextGeneration())
 {
     // One trace line per day, handed over in one piece: stderr is unbuffered.
     wxString trace;

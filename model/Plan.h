@@ -56,6 +56,9 @@ public:
     /// Header and one record per non-rest training, built by Generate.
     wxTextFile csvLines;
     WeekDayOrder weekDayOrder;
+    /// Different for every plan of the run, so views can tell a new plan from the one
+    /// they showed even when it reuses its memory. Never 0.
+    const unsigned long generation;
 
 private:
     void ParsePlanText(const wxString& text);

@@ -1,0 +1,171 @@
+#include "views/TodayControl.h"
+
+#include "model/TrainingType.h"
+#include "model/Zones.h"
+#include "views/Colours.h"
+#include "views/TrainingProgramGrid.h"
+
+#include <wx/intl.h>
+
+namespace
+{
+constexpr int Columns = 5;
+constexpr int FirstSectionRow = 5;
+
+wxColour PaletteColour(int index) { return ToColour(IntensityColours[index]); }
+} // namespace
+
+TodayControl::TodayControl(wxWindow* parent, const Plan* plan, const wxDateTime& date,
+                           const User& user)
+    : wxGrid(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS)
+{
+    ShowDay(plan, date, user, 0);
+}
+
+void TodayControl::ShowDay(const Plan* plan, const wxDateTime& date, const User& user, int index)
+{
+    const unsigned long generation = plan ? plan->generation : 0;
+    if (generation != 0 && generation == shownGeneration && shownDate.IsValid() &&
+        date.IsValid() && date.IsSameDate(shownDate) && user.unit == shownUnit &&
+        index == shownIndex)
+        return;
+
+    const Unit unit = IsDisplayUnit(user.unit) ? static_cast<Unit>(user.unit) : Km;
+    const std::vector<const Training*> trainings =
+        plan ? plan->GetTrainingsOn(date) : std::vector<const Training*>();
+    if (!trainings.empty())
+    {
+        const size_t position = std::min<size_t>(index < 0 ? 0 : index, trainings.size() - 1);
+        shownIndex = static_cast<int>(position);
+        const Training& training = *trainings[position];
+        const Intensity* workout =
+            IsTrainingType(training.type) ? TrainingTypes()[training.type].GetLevel(training.level)
+                                          : nullptr;
+        const int rowsNeeded =
+            FirstSectionRow + (workout ? static_cast<int>(workout->sections.size()) : 0);
+        ShowTraining(training, unit, rowsNeeded);
+    }
+    else
+        ShowNoTraining(date);
+
+    SetColLabelSize(0);
+    // Section rows are labelled with their zones; the labels must be readable in full.
+    SetRowLabelSize(wxGRID_AUTOSIZE);
+    AutoSize();
+    SetInitialSize(GetSize());
+    Layout();
+    shownGeneration = generation;
+    shownDate = date;
+    shownUnit = user.unit;
+}
+
+void TodayControl::ResetCells()
+{
+    // Spans and colours are cell attributes that clearing the values keeps.
+    for (int row = 0; row < GetNumberRows(); ++row)
+        for (int column = 0; column < GetNumberCols(); ++column)
+            SetAttr(row, column, nullptr);
+}
+
+void TodayControl::SpanAcross(int row, int column, int columns)
+{
+    int rows = 0;
+    int cols = 0;
+    GetCellSize(row, column, &rows, &cols);
+    if (cols == 1)
+        SetCellSize(row, column, 1, columns);
+}
+
+void TodayControl::ShowTraining(const Training& training, Unit unit, int rowsNeeded)
+{
+    if (GetNumberRows() > 0 && GetNumberCols() > 0)
+    {
+        // Spans go first: the grid would redraw a spanned cell over deleted columns.
+        ResetCells();
+        if (GetNumberCols() > Columns)
+            DeleteCols(Columns, GetNumberCols() - Columns);
+        if (GetNumberRows() > rowsNeeded)
+            DeleteRows(rowsNeeded, GetNumberRows() - rowsNeeded);
+        if (GetNumberCols() < Columns)
+            AppendCols(Columns - GetNumberCols());
+        if (GetNumberRows() < rowsNeeded)
+            AppendRows(rowsNeeded - GetNumberRows());
+        ClearGrid();
+        SetBackgroundColour(*wxWHITE);
+    }
+    else
+        CreateGrid(rowsNeeded, Columns, wxGridSelectCells);
+
+    SpanAcross(0, 0, Columns);
+    SpanAcross(1, 1, Columns - 1);
+    SpanAcross(2, 0, Columns);
+    SpanAcross(3, 0, Columns);
+    SpanAcross(4, 0, Columns);
+
+    const TrainingType& type = TrainingTypes()[training.type];
+    const wxColour typeColour = PaletteColour(TrainingTypeColourIndex[training.type]);
+    SetRowLabelValue(0, _("Date"));
+    SetCellValue(0, 0,
+                 wxDateTime::GetWeekDayName(training.date.GetWeekDay(), wxDateTime::Name_Full) +
+                     " " + training.date.FormatISODate());
+    SetRowLabelValue(1, _("Training"));
+    SetCellValue(1, 0, type.name);
+    SetCellValue(1, 1, type.description);
+    SetRowLabelValue(2, _("Level"));
+    SetCellValue(2, 0, wxString::Format("%d", training.level));
+    for (auto [row, column] : {std::pair{0, 0}, {1, 0}, {1, 1}, {2, 0}})
+        SetCellBackgroundColour(row, column, typeColour);
+    SetRowLabelValue(3, _("Total time"));
+    SetRowLabelValue(4, _("Total distance"));
+
+    const Intensity* workout = type.GetLevel(training.level);
+    if (!workout)
+        return;
+    SetCellValue(3, 0, workout->GetTime(unit).mean.Format(wxDefaultTimeSpanFormat));
+    SetCellValue(4, 0, DistanceText(workout->GetDistance(unit).mean, unit));
+    SetCellBackgroundColour(3, 0, typeColour);
+    SetCellBackgroundColour(4, 0, typeColour);
+
+    // The zone pane's texts are copied, so what the runner typed there shows here too.
+    const wxGrid* zoneGrid = dynamic_cast<wxGrid*>(wxWindow::FindWindowByName("ZoneGrid"));
+    const ZoneArray zones = GetZones();
+    int row = FirstSectionRow;
+    for (const auto& section : workout->sections)
+    {
+        SetRowLabelValue(row, section->GetText(unit, true, false));
+        SetCellValue(row, 0, section->GetText(unit, false, true));
+        const int zoneRow = zones[section->zone].number;
+        for (int column = 1; column < Columns; ++column)
+            if (zoneGrid)
+                SetCellValue(row, column, zoneGrid->GetCellValue(zoneRow, column));
+        const wxColour zoneColour = PaletteColour(ZoneColourIndex[section->zone]);
+        for (int column = 0; column < Columns; ++column)
+            SetCellBackgroundColour(row, column, zoneColour);
+        ++row;
+    }
+}
+
+void TodayControl::ShowNoTraining(const wxDateTime& date)
+{
+    if (GetNumberRows() > 0 && GetNumberCols() > 0)
+    {
+        ResetCells();
+        if (GetNumberCols() > 1)
+            DeleteCols(0, GetNumberCols() - 1);
+        if (GetNumberRows() > 2)
+            DeleteRows(0, GetNumberRows() - 2);
+        if (GetNumberCols() < 1)
+            AppendCols(1);
+        if (GetNumberRows() < 2)
+            AppendRows(2 - GetNumberRows());
+        ClearGrid();
+        SetBackgroundColour(*wxWHITE);
+    }
+    else
+        CreateGrid(2, 1, wxGridSelectCells);
+    SetRowLabelValue(0, _("Date"));
+    SetCellValue(0, 0, date.IsValid() ? date.FormatISODate() : wxString());
+    SetRowLabelValue(1, _("Training"));
+    SetCellValue(1, 0, _("No training"));
+    SetCellBackgroundColour(1, 0, PaletteColour(0));
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "model/Plan.h"
+#include "user/User.h"
+
+#include <wx/grid.h>
+
+/// One training in detail: the day, the type and its description, the level, the total
+/// time and distance, and each section with its zone's pulse and pace bounds.
+class TodayControl : public wxGrid
+{
+public:
+    TodayControl(wxWindow* parent, const Plan* plan, const wxDateTime& date, const User& user);
+
+    /// Shows training `index` (0 or 1) of the day; a repeated request does nothing.
+    void ShowDay(const Plan* plan, const wxDateTime& date, const User& user, int index);
+
+    /// Which training of the day was shown last, after clamping.
+    int shownIndex = 0;
+
+private:
+    void ShowTraining(const Training& training, Unit unit, int rowsNeeded);
+    void ShowNoTraining(const wxDateTime& date);
+    void SpanAcross(int row, int column, int columns);
+    void ResetCells();
+
+    // The plan is recognised by its generation, never by its address: a new plan may
+    // reuse the memory of the one it replaced.
+    unsigned long shownGeneration = 0;
+    wxDateTime shownDate;
+    int shownUnit = -1;
+};
