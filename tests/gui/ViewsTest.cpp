@@ -1,0 +1,323 @@
+#include "AppSession.h"
+#include "TestHome.h"
+
+#include "LogRecorder.h"
+#include "WxPrint.h"
+#include "ZonePaces.h"
+#include "app/PaneNames.h"
+#include "model/TrainingType.h"
+#include "views/CommandIds.h"
+#include "views/SettingsPanel.h"
+#include "views/TodayControl.h"
+#include "views/TrainingProgramGrid.h"
+#include "views/WeekDayPanel.h"
+#include "views/ZoneGrid.h"
+
+#include <gtest/gtest.h>
+#include <wx/calctrl.h>
+#include <wx/radiobox.h>
+#include <wx/stopwatch.h>
+
+namespace
+{
+const wxColour White(255, 255, 255);
+const wxColour LightGreen(220, 255, 220);
+const wxColour LightYellow(255, 255, 220);
+const wxColour LightRed(255, 220, 220);
+const wxColour LightBlue(220, 220, 255);
+
+// The Sunday at least `weeks` weeks from today, so today lies inside a plan of that length.
+wxDateTime SundayInWeeks(int weeks)
+{
+    wxDateTime date = wxDateTime::Today() + wxDateSpan::Weeks(weeks);
+    while (date.GetWeekDay() != wxDateTime::Sun)
+        date += wxDateSpan::Day();
+    return date;
+}
+
+// Waits for the windows to paint, up to a second.
+template <typename Condition> bool WaitFor(Condition condition)
+{
+    wxStopWatch watch;
+    while (!condition() && watch.Time() < 1000)
+    {
+        wxTheApp->GetTopWindow()->Refresh();
+        wxTheApp->GetTopWindow()->Update();
+        wxYield();
+    }
+    return condition();
+}
+
+class ViewsTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        TestHome::UseFresh();
+        TestHome::WriteStore("LastMajorVersion=1\nLastMinorVersion=8\n");
+        ASSERT_TRUE(session.Start());
+        LogRecorder::Get().Clear();
+    }
+
+    // Chooses the settings a runner would and presses Update.
+    void Update(RaceDistance distance, Level level, const wxDateTime& raceDate, Unit unit = Km)
+    {
+        CreateTrainingProgramDialog& panel = *session.App().GetSettingsPanel();
+        panel.distanceBox->SetSelection(distance);
+        panel.levelBox->SetSelection(level);
+        panel.unitBox->SetSelection(unit);
+        panel.raceCalendar->SetDate(raceDate);
+        session.Click(ID_CREATE_PROGRAM);
+    }
+
+    TrainingProgramGrid& Grid() { return *session.App().GetProgramGrid(); }
+    TodayControl& Today() { return *session.App().GetTodayView(); }
+    WeekDay& WeekDays() { return *session.App().GetWeekDayPanel(); }
+    const Plan& CurrentPlan() { return *session.App().GetPlan(); }
+
+    AppSession session;
+};
+} // namespace
+
+TEST_F(ViewsTest, UpdateShowsTodayWhenItLiesInThePlan)
+{
+    Update(Km10, Medium, SundayInWeeks(6));
+    const wxDateTime today = wxDateTime::Today();
+    const auto trainings = CurrentPlan().GetTrainingsOn(today);
+    ASSERT_EQ(trainings.size(), 1u);
+    EXPECT_EQ(session.Pane(PaneName::Today).caption,
+              "Training " + wxDateTime::GetWeekDayName(today.GetWeekDay()) + " " +
+                  today.FormatISODate());
+    EXPECT_EQ(Today().GetCellValue(1, 0), TrainingTypes()[trainings[0]->type].name);
+    if (trainings[0]->type != 0)
+    {
+        EXPECT_EQ(Grid().GetGridCursorRow(), Grid().FindDateRow(today));
+        EXPECT_EQ(Grid().todayRow, Grid().FindDateRow(today));
+    }
+}
+
+TEST_F(ViewsTest, UpdateOutsideThePlanShowsNoTraining)
+{
+    Update(Km10, Low, SundayInWeeks(6));
+    Grid().SetGridCursor(3, 0);
+    Update(Km5, Low, wxDateTime(1, wxDateTime::Jun, 2025));
+    ASSERT_EQ(Today().GetNumberRows(), 2);
+    ASSERT_EQ(Today().GetNumberCols(), 1);
+    EXPECT_EQ(Today().GetCellValue(0, 0), wxDateTime::Today().FormatISODate());
+    EXPECT_EQ(Today().GetCellValue(1, 0), "No training");
+    EXPECT_EQ(Today().GetCellBackgroundColour(1, 0), LightGreen);
+    EXPECT_EQ(Grid().todayRow, 0);
+    EXPECT_EQ(Grid().GetGridCursorRow(), 3) << "the cursor does not move";
+}
+
+TEST_F(ViewsTest, ProgramRowsTextsAndColours)
+{
+    const int paces[6][2] = {{450, 480}, {400, 420}, {350, 380}, {300, 315}, {280, 290}, {255, 270}};
+    ZonePaces set(paces);
+    Update(Km10, Low, wxDateTime(1, wxDateTime::Jun, 2025));
+    const Plan& plan = CurrentPlan();
+    int trainings = 0;
+    for (const Week& week : plan.weeks)
+        for (const Training& training : week.trainings)
+            trainings += training.type != 0;
+    ASSERT_EQ(Grid().GetNumberRows(), 12 + trainings) << "no rows for rest days";
+
+    const Week& first = plan.weeks[0];
+    EXPECT_EQ(Grid().GetCellValue(0, 0), "Week 1");
+    EXPECT_EQ(Grid().GetCellValue(0, 1), "Base phase");
+    EXPECT_EQ(Grid().GetCellValue(0, 2),
+              wxString::Format("%.1lf km, %s", first.GetDistance(Km).mean,
+                               first.GetTime(Km).mean.Format()));
+    EXPECT_EQ(Grid().GetCellBackgroundColour(0, 0), LightBlue);
+    EXPECT_EQ(Grid().GetCellBackgroundColour(0, 3), White);
+    EXPECT_EQ(Grid().GetCellValue(0, 3), "");
+
+    // Row 1 is the first non-rest training of week 1.
+    const Training* firstTraining = nullptr;
+    for (const Training& training : first.trainings)
+        if (!firstTraining && training.type != 0)
+            firstTraining = &training;
+    ASSERT_NE(firstTraining, nullptr);
+    EXPECT_EQ(Grid().GetCellValue(1, 0), firstTraining->date.FormatISODate());
+    EXPECT_EQ(Grid().GetCellValue(1, 1), TrainingTypes()[firstTraining->type].name);
+    EXPECT_EQ(Grid().GetCellValue(1, 2), wxString::Format("%d", firstTraining->level));
+    EXPECT_EQ(Grid().GetCellValue(1, 3), "Zone 1");
+    EXPECT_EQ(Grid().GetCellBackgroundColour(1, 3), LightGreen);
+
+    // Find a tempo run and a hill run to check the class and zone colours.
+    for (int row = 0; row < Grid().GetNumberRows(); ++row)
+    {
+        const wxString name = Grid().GetCellValue(row, 1);
+        if (name == "Tempo Run")
+        {
+            EXPECT_EQ(Grid().GetCellBackgroundColour(row, 0), LightYellow);
+            EXPECT_EQ(Grid().GetCellValue(row, 7), "Zone 3");
+            EXPECT_EQ(Grid().GetCellBackgroundColour(row, 8), LightYellow);
+        }
+        if (name == "Hill Repetition Run")
+        {
+            EXPECT_EQ(Grid().GetCellBackgroundColour(row, 2), LightRed);
+            EXPECT_TRUE(Grid().GetCellValue(row, 7).StartsWith("4 x (Zone 5\nZone 1)") ||
+                        Grid().GetCellValue(row, 7).Contains(" x (Zone 5\nZone 1)"));
+        }
+    }
+}
+
+TEST_F(ViewsTest, UnknownDistancesShowADash)
+{
+    ResetZones();
+    Update(Km5, Low, wxDateTime(1, wxDateTime::Jun, 2025));
+    EXPECT_TRUE(Grid().GetCellValue(0, 2).StartsWith(wxString::FromUTF8("\xE2\x80\x93, ")))
+        << Grid().GetCellValue(0, 2);
+    EXPECT_FALSE(Grid().GetCellValue(0, 2).Contains("inf"));
+    EXPECT_EQ(DistanceText(1.0 / 0.0, Km), wxString::FromUTF8("\xE2\x80\x93"));
+    EXPECT_EQ(DistanceText(31.54, Km), "31.5 km");
+}
+
+TEST_F(ViewsTest, RefillWithFewerSectionsLeavesColumnsEmptyAndWhite)
+{
+    Update(Marathon, High, wxDateTime(1, wxDateTime::Jun, 2025));
+    const int wide = Grid().GetNumberCols();
+    Update(Km5, Low, wxDateTime(1, wxDateTime::Jun, 2025));
+    ASSERT_EQ(Grid().GetNumberCols(), wide) << "columns are never removed";
+    int widest = 0;
+    for (const Week& week : CurrentPlan().weeks)
+        for (const Training& training : week.trainings)
+            if (const Intensity* workout = TrainingTypes()[training.type].GetLevel(training.level))
+                widest = std::max(widest, static_cast<int>(workout->sections.size()));
+    ASSERT_LT(3 + 2 * widest, wide);
+    for (int row = 0; row < Grid().GetNumberRows(); ++row)
+        for (int column = 3 + 2 * widest; column < wide; ++column)
+        {
+            EXPECT_EQ(Grid().GetCellValue(row, column), "");
+            EXPECT_EQ(Grid().GetCellBackgroundColour(row, column), White);
+        }
+}
+
+TEST_F(ViewsTest, SelectingTheSecondTrainingOfADay)
+{
+    Update(Km5, High, wxDateTime(1, wxDateTime::Jun, 2025));
+    const wxDateTime tuesday = CurrentPlan().startDate + wxDateSpan::Day();
+    const int first = Grid().FindDateRow(tuesday);
+    ASSERT_GT(first, 0);
+    ASSERT_EQ(Grid().GetCellValue(first + 1, 0), tuesday.FormatISODate());
+
+    Grid().SetGridCursor(first + 1, 0);
+    EXPECT_EQ(Today().GetCellValue(1, 0), "Foundation Run");
+    EXPECT_EQ(Today().shownIndex, 1);
+    EXPECT_EQ(Grid().GetGridCursorRow(), first + 1) << "the cursor stays where the runner put it";
+    EXPECT_EQ(session.Pane(PaneName::Today).caption,
+              "Training Tuesday " + tuesday.FormatISODate());
+
+    Grid().SetGridCursor(first, 0);
+    EXPECT_EQ(Today().GetCellValue(1, 0), "Speed Play Run");
+    EXPECT_EQ(Today().shownIndex, 0);
+
+    // A week row changes nothing; a date typed over with text ends the selection.
+    Grid().SetGridCursor(0, 0);
+    EXPECT_EQ(Today().GetCellValue(1, 0), "Speed Play Run");
+    Grid().SetCellValue(first + 2, 0, "not a date");
+    Grid().SetGridCursor(first + 2, 0);
+    EXPECT_EQ(Today().GetCellValue(1, 0), "Speed Play Run");
+}
+
+TEST_F(ViewsTest, TodayViewShowsSectionsWithZoneBounds)
+{
+    Update(Km10, Medium, wxDateTime(1, wxDateTime::Jun, 2025));
+    const User& user = *GetCurrentUser();
+    // A tempo run: warm-up, easy, zone 3 block, cool-down.
+    const Training* tempo = nullptr;
+    for (const Week& week : CurrentPlan().weeks)
+        for (const Training& training : week.trainings)
+            if (!tempo && training.type == 5)
+                tempo = &training;
+    ASSERT_NE(tempo, nullptr);
+    Today().ShowDay(&CurrentPlan(), tempo->date, user, 0);
+    ASSERT_EQ(Today().GetNumberRows(), 9);
+    EXPECT_EQ(Today().GetCellValue(1, 0), "Tempo Run");
+    EXPECT_EQ(Today().GetRowLabelValue(7), "Zone 3");
+    EXPECT_EQ(Today().GetCellValue(7, 1), session.App().GetZoneGrid()->GetCellValue(3, 1));
+    EXPECT_EQ(Today().GetCellBackgroundColour(7, 4), LightYellow);
+    EXPECT_EQ(Today().GetCellValue(3, 0),
+              TrainingTypes()[5].GetLevel(tempo->level)->GetTime(Km).mean.Format());
+    EXPECT_EQ(Today().GetCellValue(4, 0), wxString::FromUTF8("\xE2\x80\x93")) << "no paces yet";
+
+    // A rest day: name, description and level, empty totals.
+    const Training& rest = CurrentPlan().weeks[0].trainings[0];
+    ASSERT_EQ(rest.type, 0);
+    Today().ShowDay(&CurrentPlan(), rest.date, user, 0);
+    EXPECT_EQ(Today().GetCellValue(1, 0), "Rest");
+    EXPECT_EQ(Today().GetCellValue(1, 1), "No activity");
+    EXPECT_EQ(Today().GetCellValue(3, 0), "");
+    EXPECT_EQ(Today().GetNumberRows(), 5);
+
+    // Asking for the second training of a one-training day shows the first.
+    Today().ShowDay(&CurrentPlan(), tempo->date, user, 1);
+    EXPECT_EQ(Today().shownIndex, 0);
+    EXPECT_EQ(Today().GetCellValue(1, 0), "Tempo Run");
+}
+
+TEST_F(ViewsTest, WeekDayOrderFromTheDraggedColumns)
+{
+    Update(Km10, Medium, wxDateTime(1, wxDateTime::Jun, 2025));
+    DragGrid& grid = *WeekDays().grid;
+    EXPECT_TRUE(WaitFor([&] { return WeekDays().updateButton->IsEnabled(); }))
+        << "enabled once the panel is painted";
+
+    // Monday's column dragged to the far right.
+    wxArrayInt order;
+    for (int column : {1, 2, 3, 4, 5, 6, 0})
+        order.push_back(column);
+    grid.SetColumnsOrder(order);
+    EXPECT_EQ(WeekDays().GetOrder(), (WeekDayOrder{1, 2, 3, 4, 5, 6, 0}));
+
+    const Plan& before = CurrentPlan();
+    const Training mondayEntry = before.weeks[1].trainings.front();
+    session.Click(ID_CREATE_PROGRAM, wxEVT_BUTTON);
+    const Plan& after = CurrentPlan();
+    EXPECT_EQ(after.weekDayOrder, (WeekDayOrder{1, 2, 3, 4, 5, 6, 0}));
+    EXPECT_EQ(after.weeks[1].trainings.back().type, mondayEntry.type) << "Monday's entry on Sunday";
+
+    grid.columnsMoved = true;
+    grid.RenewLabels();
+    const char* days[] = {"Monday", "Tuesday", "Wednesday", "Thursday",
+                          "Friday", "Saturday", "Sunday"};
+    for (int position = 0; position < 7; ++position)
+        EXPECT_EQ(grid.GetColLabelValue(grid.GetColAt(position)), days[position]);
+}
+
+TEST_F(ViewsTest, WeekDayColumnsSumThePlan)
+{
+    Update(Km10, Low, wxDateTime(1, wxDateTime::Jun, 2025));
+    DragGrid& grid = *WeekDays().grid;
+    // Low plans rest on Mondays: twelve rest days make the column easy.
+    EXPECT_EQ(grid.GetCellValue(0, 0), "Low");
+    EXPECT_EQ(grid.GetCellValue(1, 0), "Rest : 12 ");
+    EXPECT_EQ(grid.GetCellBackgroundColour(0, 0), LightGreen);
+    EXPECT_EQ(grid.GetCellBackgroundColour(grid.GetNumberRows() - 1, 0), LightGreen);
+}
+
+TEST(WeekDayClass, DominantClassAndTies)
+{
+    struct Row
+    {
+        const char* label;
+        std::vector<std::pair<int, int>> counts; // type, count
+        int expected;
+    };
+    const Row rows[] = {
+        {"mostly easy", {{0, 10}, {2, 5}, {5, 3}}, 0},
+        {"tie goes to the harder", {{0, 2}, {5, 5}, {11, 5}}, 2},
+        {"medium", {{0, 2}, {5, 5}, {11, 1}}, 1},
+        {"easy and hard tie", {{0, 4}, {11, 4}}, 2},
+        {"empty", {}, 2},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.label);
+        std::vector<int> counts(TrainingTypeCount, 0);
+        for (auto [type, count] : row.counts)
+            counts[type] = count;
+        EXPECT_EQ(DominantClass(counts), row.expected);
+    }
+}
