@@ -3,21 +3,20 @@
 #include "model/TrainingType.h"
 #include "model/Zones.h"
 #include "views/Colours.h"
+#include "views/GridSizing.h"
 
 #include <wx/intl.h>
 
 #include <cmath>
 
 wxBEGIN_EVENT_TABLE(TrainingProgramGrid, wxGrid)
-    EVT_GRID_SELECT_CELL(TrainingProgramGrid::OnSelectCell)
-wxEND_EVENT_TABLE()
+    EVT_GRID_SELECT_CELL(TrainingProgramGrid::OnSelectCell) wxEND_EVENT_TABLE()
 
-namespace
+        namespace
 {
-constexpr int FirstSectionColumn = 3;
+    constexpr int FirstSectionColumn = 3;
 
-wxColour TypeColour(int type) { return ToColour(IntensityColours[TrainingTypeColourIndex[type]]); }
-wxColour ZoneColour(int zone) { return ToColour(IntensityColours[ZoneColourIndex[zone]]); }
+    constexpr int WeekRowColour = 3;
 } // namespace
 
 wxString DistanceText(double distance, Unit unit)
@@ -31,12 +30,23 @@ TrainingProgramGrid::TrainingProgramGrid(wxWindow* parent, const Plan* plan, con
     : wxGrid(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS), todayRow(-1),
       filled(false)
 {
+    for (size_t i = 0; i < paletteAttrs.size(); ++i)
+    {
+        paletteAttrs[i] = new wxGridCellAttr;
+        paletteAttrs[i]->SetBackgroundColour(ToColour(IntensityColours[i]));
+    }
     CreateGrid(1, 3, wxGridSelectCells);
     SetRowLabelSize(0);
     SetColLabelValue(0, _("Date"));
     SetColLabelValue(1, _("Training"));
     SetColLabelValue(2, _("Level"));
     ShowPlan(plan, user);
+}
+
+TrainingProgramGrid::~TrainingProgramGrid()
+{
+    for (wxGridCellAttr* attr : paletteAttrs)
+        attr->DecRef();
 }
 
 void TrainingProgramGrid::ShowPlan(const Plan* plan, const User& user)
@@ -55,10 +65,9 @@ void TrainingProgramGrid::ShowPlan(const Plan* plan, const User& user)
     }
     ClearGrid();
     ResizeRows(needed);
-    // Clearing keeps the cell attributes, so the previous fill's colours go here.
-    for (int row = 0; row < GetNumberRows(); ++row)
-        for (int column = 0; column < GetNumberCols(); ++column)
-            SetCellBackgroundColour(row, column, *wxWHITE);
+    // Clearing keeps the cell attributes; a fresh provider drops the previous fill's colours
+    // at once and leaves every cell on the default white.
+    GetTable()->SetAttrProvider(new wxGridCellAttrProvider);
 
     todayRow = 0;
     const wxDateTime today = wxDateTime::Today();
@@ -78,7 +87,7 @@ void TrainingProgramGrid::ShowPlan(const Plan* plan, const User& user)
             }
         }
     }
-    AutoSize();
+    SizeGridToContents(*this);
     filled = true;
     Thaw();
 }
@@ -98,13 +107,9 @@ void TrainingProgramGrid::EnsureSectionColumns(int sectionCount)
     {
         const int column = GetNumberCols();
         AppendCols(2);
-        SetColLabelValue(column, wxString::Format(_("Part %d"), (column - FirstSectionColumn) / 2 + 1));
+        SetColLabelValue(column,
+                         wxString::Format(_("Part %d"), (column - FirstSectionColumn) / 2 + 1));
         SetColLabelValue(column + 1, _("Time/distance"));
-        for (int row = 0; row < GetNumberRows(); ++row)
-        {
-            SetCellBackgroundColour(row, column, *wxWHITE);
-            SetCellBackgroundColour(row, column + 1, *wxWHITE);
-        }
     }
 }
 
@@ -115,12 +120,12 @@ void TrainingProgramGrid::FillWeekRow(int row, const Week& week, Unit unit)
     const double distance = week.GetDistance(unit).mean;
     const wxString time = week.GetTime(unit).mean.Format(wxDefaultTimeSpanFormat);
     if (std::isfinite(distance))
-        SetCellValue(row, 2, wxString::Format(_("%.1lf %s, %s"), distance, UnitNames()[unit], time));
+        SetCellValue(row, 2,
+                     wxString::Format(_("%.1lf %s, %s"), distance, UnitNames()[unit], time));
     else
         SetCellValue(row, 2, DistanceText(distance, unit) + ", " + time);
-    const wxColour weekColour = ToColour(IntensityColours[3]);
     for (int column = 0; column < 3; ++column)
-        SetCellBackgroundColour(row, column, weekColour);
+        Paint(row, column, WeekRowColour);
 }
 
 void TrainingProgramGrid::FillTrainingRow(int row, const Training& training, Unit unit)
@@ -132,7 +137,7 @@ void TrainingProgramGrid::FillTrainingRow(int row, const Training& training, Uni
     SetCellValue(row, 1, type.name);
     SetCellValue(row, 2, wxString::Format("%d", training.level));
     for (int column = 0; column < 3; ++column)
-        SetCellBackgroundColour(row, column, TypeColour(training.type));
+        Paint(row, column, TrainingTypeColourIndex[training.type]);
 
     const Intensity* workout = type.GetLevel(training.level);
     if (!workout)
@@ -144,10 +149,18 @@ void TrainingProgramGrid::FillTrainingRow(int row, const Training& training, Uni
         // A repeated group shows one child per line, so the row grows.
         SetCellValue(row, column, section->GetText(unit, true, false));
         SetCellValue(row, column + 1, section->GetText(unit, false, true));
-        SetCellBackgroundColour(row, column, ZoneColour(section->zone));
-        SetCellBackgroundColour(row, column + 1, ZoneColour(section->zone));
+        Paint(row, column, ZoneColourIndex[section->zone]);
+        Paint(row, column + 1, ZoneColourIndex[section->zone]);
         column += 2;
     }
+}
+
+void TrainingProgramGrid::Paint(int row, int column, int paletteIndex)
+{
+    // One shared attribute per palette colour instead of a new one for every cell.
+    wxGridCellAttr* attr = paletteAttrs[paletteIndex];
+    attr->IncRef();
+    SetAttr(row, column, attr);
 }
 
 int TrainingProgramGrid::FindDateRow(const wxDateTime& date) const

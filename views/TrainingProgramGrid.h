@@ -5,6 +5,7 @@
 
 #include <wx/grid.h>
 
+#include <array>
 #include <functional>
 
 /// Asked to show a day: the date, the window that asks, which training of the day (0 or 1).
@@ -16,6 +17,7 @@ class TrainingProgramGrid : public wxGrid
 {
 public:
     TrainingProgramGrid(wxWindow* parent, const Plan* plan, const User& user);
+    ~TrainingProgramGrid() override;
 
     /// Refills the table; rows and section columns are reused, never rebuilt.
     void ShowPlan(const Plan* plan, const User& user);
@@ -37,7 +39,10 @@ private:
     void FillWeekRow(int row, const Week& week, Unit unit);
     void FillTrainingRow(int row, const Training& training, Unit unit);
 
+    void Paint(int row, int column, int paletteIndex);
+
     DateSelector selectDate;
+    std::array<wxGridCellAttr*, 4> paletteAttrs;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -1,0 +1,156 @@
+// The Update command for a marathon High plan with every pane refreshed, against a floor:
+// a plain wxGrid of the same shape filled with texts inside Freeze/Thaw. Also the process's
+// resident memory after 10 and after 1000 Updates. Run under a virtual display.
+#include "app/Strivora.h"
+#include "views/CommandIds.h"
+#include "views/SettingsPanel.h"
+#include "views/TrainingProgramGrid.h"
+#include "views/WeekDayPanel.h"
+#include "user/User.h"
+
+#include <wx/calctrl.h>
+#include <wx/ffile.h>
+#include <wx/radiobox.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
+#include <vector>
+
+namespace
+{
+using Clock = std::chrono::steady_clock;
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+long ResidentKiB()
+{
+    long pages = 0;
+    long resident = 0;
+    if (FILE* file = std::fopen("/proc/self/statm", "r"))
+    {
+        if (std::fscanf(file, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(file);
+    }
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+template <typename Action> double Milliseconds(Action action)
+{
+    const auto start = Clock::now();
+    action();
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    char home[] = "/tmp/strivora-bench-XXXXXX";
+    setenv("HOME", mkdtemp(home), 1);
+    {
+        wxFFile store(wxString(home) + "/.Strivora", "w");
+        store.Write("LastMajorVersion=1\nLastMinorVersion=8\n");
+    }
+    // The application parses the command line; it gets none.
+    const int runs = argc > 1 ? std::atoi(argv[1]) : 200;
+    int appArgc = 1;
+    wxApp::SetInstance(new MyApp);
+    if (!wxEntryStart(appArgc, argv))
+        return 1;
+    wxLog::EnableLogging(false);
+    MyApp& app = wxGetApp();
+    if (!app.OnInit())
+        return 1;
+
+    CreateTrainingProgramDialog& panel = *app.GetSettingsPanel();
+    panel.distanceBox->SetSelection(Marathon);
+    panel.levelBox->SetSelection(High);
+    panel.raceCalendar->SetDate(wxDateTime::Today() + wxDateSpan::Weeks(10));
+    wxWindow* updateButton = panel.FindWindow(ID_CREATE_PROGRAM);
+    auto update = [&]
+    {
+        wxCommandEvent event(wxEVT_BUTTON, ID_CREATE_PROGRAM);
+        event.SetEventObject(updateButton);
+        updateButton->GetEventHandler()->ProcessEvent(event);
+    };
+
+    std::vector<double> updates;
+    for (int i = 0; i < 10; ++i)
+        update();
+    const long residentAfter10 = ResidentKiB();
+    for (int i = 10; i < 1000; ++i)
+    {
+        const double ms = Milliseconds(update);
+        if (i >= 1000 - runs)
+            updates.push_back(ms);
+    }
+    const long residentAfter1000 = ResidentKiB();
+
+    if (getenv("STRIVORA_BENCH_PARTS"))
+    {
+        const Plan* plan = app.GetPlan();
+        const User& user = *GetCurrentUser();
+        std::vector<double> grid, week, aui;
+        for (int i = 0; i < 20; ++i)
+        {
+            grid.push_back(Milliseconds([&] { app.GetProgramGrid()->ShowPlan(plan, user); }));
+            week.push_back(Milliseconds([&] { app.GetWeekDayPanel()->ShowPlan(plan); }));
+            aui.push_back(Milliseconds([&] { app.GetAuiManager()->Update(); }));
+        }
+        std::printf("parts: grid %.2f, week days %.2f, docking %.2f ms\n", Median(grid),
+                    Median(week), Median(aui));
+    }
+
+    // The floor: the same number of rows and columns, plain texts, no colours or sizing.
+    const TrainingProgramGrid& programGrid = *app.GetProgramGrid();
+    auto* floor = new wxGrid(app.GetFrame(), wxID_ANY);
+    floor->CreateGrid(programGrid.GetNumberRows(), programGrid.GetNumberCols());
+    std::vector<double> floors;
+    for (int i = 0; i < runs; ++i)
+    {
+        floors.push_back(Milliseconds(
+            [&]
+            {
+                floor->Freeze();
+                floor->ClearGrid();
+                for (int row = 0; row < floor->GetNumberRows(); ++row)
+                    for (int column = 0; column < floor->GetNumberCols(); ++column)
+                        floor->SetCellValue(row, column, programGrid.GetCellValue(row, column));
+                floor->Thaw();
+            }));
+    }
+
+    // For context: the same floor sized by the toolkit's own AutoSize.
+    std::vector<double> sizedFloors;
+    for (int i = 0; i < 20; ++i)
+        sizedFloors.push_back(Milliseconds(
+            [&]
+            {
+                floor->Freeze();
+                floor->AutoSize();
+                floor->Thaw();
+            }));
+
+    const double updateMs = Median(updates);
+    const double floorMs = Median(floors);
+    std::printf("grid %d rows x %d columns\n", programGrid.GetNumberRows(),
+                programGrid.GetNumberCols());
+    std::printf("Update median %.2f ms, floor median %.2f ms, ratio %.2f\n", updateMs, floorMs,
+                updateMs / floorMs);
+    std::printf("floor AutoSize alone median %.2f ms\n", Median(sizedFloors));
+    std::printf("resident after 10 Updates %ld KiB, after 1000 Updates %ld KiB\n", residentAfter10,
+                residentAfter1000);
+
+    app.GetFrame()->Close(true);
+    app.ProcessIdle();
+    app.OnExit();
+    wxEntryCleanup();
+    return 0;
+}
