@@ -3,11 +3,11 @@
 #include "app/BookPage.h"
 #include "app/Icons.h"
 #include "app/PaneNames.h"
+#include "calculator/Calculator.h"
 #include "model/Zones.h"
 #include "user/SettingsStore.h"
 #include "user/User.h"
 #include "views/CommandIds.h"
-#include "views/PlaceholderPane.h"
 #include "views/SettingsPanel.h"
 #include "views/TodayCaption.h"
 #include "views/TodayControl.h"
@@ -154,7 +154,7 @@ void MyApp::CreatePanes(const WeekDayOrder& weekDayOrder)
     todayView = new TodayControl(frame, plan.get(), wxDateTime::Today(), *user);
     weekDayPanel = new WeekDay(frame, plan.get());
     bookPage = CreateBookPage(frame, config);
-    calculator = CreatePlaceholderPane(frame, _("The pace calculator appears here."));
+    calculator = new zelq::Calculator(frame);
     programGrid = new TrainingProgramGrid(frame, plan.get(), *user);
     programGrid->SetDateSelector([this](const wxDateTime& date, wxWindow* sender, int index)
                                  { SelectDate(date, sender, index); });
@@ -289,6 +289,8 @@ int MyApp::OnExit()
     programGrid = nullptr;
     todayView = nullptr;
     weekDayPanel = nullptr;
+    calculator = nullptr;
+    bookPage = nullptr;
     zoneGrid = nullptr;
     typeGrid = nullptr;
     settingsPanel = nullptr;

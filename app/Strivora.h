@@ -11,6 +11,10 @@
 #include <map>
 #include <memory>
 
+namespace zelq
+{
+class Calculator;
+}
 class CreateTrainingProgramDialog;
 class TodayControl;
 class TrainingProgramGrid;
@@ -58,6 +62,7 @@ public:
     TrainingProgramGrid* GetProgramGrid() const { return programGrid; }
     TodayControl* GetTodayView() const { return todayView; }
     WeekDay* GetWeekDayPanel() const { return weekDayPanel; }
+    zelq::Calculator* GetCalculator() const { return calculator; }
 
     static constexpr int versionMajor = 1;
     static constexpr int versionMinor = 8;
@@ -84,7 +89,7 @@ private:
     TodayControl* todayView = nullptr;
     WeekDay* weekDayPanel = nullptr;
     wxWindow* bookPage = nullptr;
-    wxWindow* calculator = nullptr;
+    zelq::Calculator* calculator = nullptr;
     wxHtmlHelpWindow* helpWindow = nullptr;
     std::unique_ptr<wxHtmlHelpController> helpController;
     std::map<wxString, wxString> perspectives;

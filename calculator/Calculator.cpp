@@ -1,0 +1,267 @@
+#include "calculator/Calculator.h"
+
+#include "calculator/Converter.h"
+#include "user/User.h"
+
+#include <wx/combobox.h>
+#include <wx/grid.h>
+#include <wx/intl.h>
+#include <wx/log.h>
+#include <wx/sizer.h>
+#include <wx/spinctrl.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include <cmath>
+
+namespace zelq
+{
+namespace
+{
+// The km fields run to 20:59; the mile fields to 33:59 so every km pace converts unclamped.
+constexpr int MaxKmMinutes = 20;
+constexpr int MaxMileMinutes = 33;
+constexpr int MaxKmPaceSeconds = MaxKmMinutes * 60 + 59;
+
+struct TableRow
+{
+    const char* label;
+    double distance;
+};
+
+const TableRow TableRows[] = {
+    {"100m", 0.1},        {"200m", 0.2},    {"400m", 0.4},
+    {"800m", 0.8},        {"1500m", 1.5},   {"3000m", 3.0},
+    {"5000m", 5.0},       {"10000m", 10.0}, {"Half marathon", 21.0975},
+    {"Marathon", 42.195},
+};
+
+wxSpinCtrl* MakeSpin(wxWindow* parent, int value, int max, const wxString& tooltip)
+{
+    auto* spin =
+        new wxSpinCtrl(parent, wxID_ANY, wxString::Format("%d", value), wxDefaultPosition,
+                       wxDefaultSize, wxSP_ARROW_KEYS | wxALIGN_CENTRE_HORIZONTAL, 0, max, value);
+    spin->SetToolTip(tooltip);
+    return spin;
+}
+
+wxStaticBoxSizer* PaceBox(wxWindow* parent, const wxString& caption, wxSpinCtrl*& minutes,
+                          wxSpinCtrl*& seconds, int maxMinutes)
+{
+    auto* box = new wxStaticBoxSizer(wxHORIZONTAL, parent, caption);
+    minutes = MakeSpin(box->GetStaticBox(), 5, maxMinutes, _("Enter minutes."));
+    seconds = MakeSpin(box->GetStaticBox(), 0, 59, _("Enter seconds."));
+    box->Add(minutes, 0, wxEXPAND | wxALL, 0);
+    box->Add(new wxStaticText(box->GetStaticBox(), wxID_ANY, _("min ")), 0, 0, 0);
+    box->Add(seconds, 0, wxEXPAND | wxALL, 0);
+    box->Add(new wxStaticText(box->GetStaticBox(), wxID_ANY, _("sec")), 0, 0, 0);
+    return box;
+}
+} // namespace
+
+Calculator::Calculator(wxWindow* parent)
+    : wxAuiNotebook(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                    wxAUI_NB_TOP | wxAUI_NB_TAB_SPLIT | wxAUI_NB_TAB_MOVE | wxAUI_NB_SCROLL_BUTTONS)
+{
+    SetArtProvider(new wxAuiSimpleTabArt);
+    predictor = new Predictor(this);
+    speed = new Speed(this);
+    AddPage(predictor, "Predict");
+    SetPageToolTip(0, _("Predict time for different distances."));
+    AddPage(speed, "Convert");
+    SetPageToolTip(1, _("Convert between units and \nget times for common distances."));
+    SetMinSize(wxSize(200, 200));
+    Fit();
+}
+
+Calculator::Speed::Speed(wxWindow* parent)
+    : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER)
+{
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(PaceBox(this, _("Minutes per km [min/km]"), kmMinutes, kmSeconds, MaxKmMinutes), 0,
+               wxEXPAND | wxALL, 0);
+    sizer->Add(
+        PaceBox(this, _("Minutes per mile [min/mile]"), mileMinutes, mileSeconds, MaxMileMinutes),
+        0, wxEXPAND | wxALL, 0);
+
+    auto* speedBox = new wxStaticBoxSizer(wxHORIZONTAL, this, _("Kilometer per hour [km/h]"));
+    speed = new wxTextCtrl(speedBox->GetStaticBox(), wxID_ANY, "12", wxDefaultPosition,
+                           wxSize(70, -1), wxTE_PROCESS_ENTER);
+    speed->SetToolTip(_("Enter km/h."));
+    speedBox->Add(speed, 0, wxEXPAND | wxALL, 0);
+    sizer->Add(speedBox, 0, wxEXPAND | wxALL, 0);
+
+    times = new wxGrid(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS);
+    times->CreateGrid(10, 1, wxGrid::wxGridSelectCells);
+    times->SetColLabelValue(0, _("Time"));
+    for (int row = 0; row < 10; ++row)
+        times->SetRowLabelValue(row, wxGetTranslation(TableRows[row].label));
+    times->SetRowLabelSize(wxGRID_AUTOSIZE);
+    times->AutoSize();
+    sizer->Add(times, 1, wxEXPAND | wxALL, 5);
+    SetSizerAndFit(sizer);
+
+    const UserPtr user = GetCurrentUser();
+    kmMinutes->SetValue(user->calcSpeedMin);
+    kmSeconds->SetValue(user->calcSpeedSec);
+
+    kmMinutes->Bind(wxEVT_SPINCTRL, [this](wxSpinEvent&) { Recalculate(0); });
+    kmSeconds->Bind(wxEVT_SPINCTRL, [this](wxSpinEvent&) { Recalculate(0); });
+    mileMinutes->Bind(wxEVT_SPINCTRL, [this](wxSpinEvent&) { Recalculate(1); });
+    mileSeconds->Bind(wxEVT_SPINCTRL, [this](wxSpinEvent&) { Recalculate(1); });
+    speed->Bind(wxEVT_TEXT_ENTER, &Speed::OnSpeedEntered, this);
+    speed->Bind(wxEVT_KILL_FOCUS, &Speed::OnSpeedFocusLost, this);
+    Recalculate(0);
+}
+
+void Calculator::Speed::SetKmPace(int totalSeconds)
+{
+    totalSeconds = std::min(std::max(totalSeconds, 0), MaxKmPaceSeconds);
+    kmMinutes->SetValue(totalSeconds / 60);
+    kmSeconds->SetValue(totalSeconds % 60);
+}
+
+void Calculator::Speed::Recalculate(int source)
+{
+    int whole = 0;
+    int hundredths = 0;
+    if (source == Converter::PerMile)
+    {
+        int minutes = 0;
+        int seconds = 0;
+        Converter::ConvertPace(Converter::PerMile, Converter::PerKm, mileMinutes->GetValue(),
+                               mileSeconds->GetValue(), minutes, seconds);
+        if (minutes * 60 + seconds <= MaxKmPaceSeconds)
+        {
+            SetKmPace(minutes * 60 + seconds);
+            Converter::ConvertPace(Converter::PerMile, Converter::KmPerHour,
+                                   mileMinutes->GetValue(), mileSeconds->GetValue(), whole,
+                                   hundredths);
+            ShowSpeed(whole, hundredths);
+        }
+        else
+        {
+            // Beyond the km fields: they stop at their end and the other two forms follow
+            // them, so the three never disagree.
+            SetKmPace(MaxKmPaceSeconds);
+            source = Converter::PerKm;
+        }
+    }
+    if (source == Converter::PerKm)
+    {
+        int minutes = 0;
+        int seconds = 0;
+        Converter::ConvertPace(Converter::PerKm, Converter::PerMile, kmMinutes->GetValue(),
+                               kmSeconds->GetValue(), minutes, seconds);
+        mileMinutes->SetValue(minutes);
+        mileSeconds->SetValue(seconds);
+        Converter::ConvertPace(Converter::PerKm, Converter::KmPerHour, kmMinutes->GetValue(),
+                               kmSeconds->GetValue(), whole, hundredths);
+        ShowSpeed(whole, hundredths);
+    }
+
+    const wxTimeSpan pace =
+        wxTimeSpan::Minutes(kmMinutes->GetValue()) + wxTimeSpan::Seconds(kmSeconds->GetValue());
+    times->Freeze();
+    for (int row = 0; row < 10; ++row)
+        times->SetCellValue(row, 0,
+                            Converter::TimeForDistance(pace, TableRows[row].distance)
+                                .Format(wxDefaultTimeSpanFormat));
+    times->SetColSize(0, 64);
+    times->Thaw();
+
+    const UserPtr user = GetCurrentUser();
+    user->calcSpeedMin = kmMinutes->GetValue();
+    user->calcSpeedSec = kmSeconds->GetValue();
+}
+
+void Calculator::Speed::ShowSpeed(int whole, int hundredths)
+{
+    shownSpeed = SpeedText(whole, hundredths);
+    // No text event: the field's own handlers must not run for what the program writes.
+    speed->ChangeValue(shownSpeed);
+}
+
+void Calculator::Speed::ApplyTypedSpeed()
+{
+    const wxString text = speed->GetValue().Strip(wxString::both);
+    if (text == shownSpeed)
+        return;
+    double kmPerHour = 0;
+    // Accept the runner's own decimal separator as well as ".".
+    const bool read = text.ToDouble(&kmPerHour) || text.ToCDouble(&kmPerHour);
+    if (!read || !std::isfinite(kmPerHour) || kmPerHour <= 0)
+    {
+        wxLogWarning(_("Could not read the speed %s.\nEnter km/h as a positive number, such as "
+                       "12.5."),
+                     text);
+        speed->ChangeValue(shownSpeed);
+        return;
+    }
+    SetKmPace(static_cast<int>(std::min(3600.0 / kmPerHour + 0.5, 1e6)));
+    Recalculate(Converter::PerKm);
+}
+
+void Calculator::Speed::OnSpeedEntered(wxCommandEvent&)
+{
+    ApplyTypedSpeed();
+}
+
+void Calculator::Speed::OnSpeedFocusLost(wxFocusEvent& event)
+{
+    ApplyTypedSpeed();
+    event.Skip();
+}
+
+Calculator::Predictor::Predictor(wxWindow* parent)
+    : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER)
+{
+    const PredictorRaces races;
+    RaceNames = races.names;
+    RaceDistances = races.distances;
+
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    auto* inputs = new wxStaticBoxSizer(wxHORIZONTAL, this, _("Predict times for this race"));
+    wxWindow* box = inputs->GetStaticBox();
+    raceChoice = new wxComboBox(box, wxID_ANY, RaceNames[2], wxDefaultPosition, wxDefaultSize,
+                                RaceNames, wxCB_READONLY | wxCB_DROPDOWN);
+    raceChoice->SetSelection(2);
+    inputs->Add(raceChoice, 0, wxRIGHT, 5);
+    hours = MakeSpin(box, 0, 7, _("Enter hours."));
+    minutes = MakeSpin(box, 45, 59, _("Enter minutes."));
+    seconds = MakeSpin(box, 0, 59, _("Enter seconds."));
+    for (auto [spin, label] :
+         {std::pair{hours, _("hours ")}, {minutes, _("min ")}, {seconds, _("sec")}})
+    {
+        inputs->Add(spin, 0, wxALL, 0);
+        inputs->Add(new wxStaticText(box, wxID_ANY, label), 0, 0, 0);
+    }
+    sizer->Add(inputs, 0, wxEXPAND | wxALL, 0);
+
+    auto* output = new wxStaticBoxSizer(wxHORIZONTAL, this, _("Predicted times"));
+    result = new wxStaticText(output->GetStaticBox(), wxID_ANY, wxString());
+    output->Add(result, 0, 0, 0);
+    sizer->Add(output, 0, wxEXPAND | wxALL, 0);
+    SetSizer(sizer);
+
+    raceChoice->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { Update(); });
+    for (wxSpinCtrl* spin : {hours, minutes, seconds})
+        spin->Bind(wxEVT_SPINCTRL, [this](wxSpinEvent&) { Update(); });
+    Update();
+}
+
+void Calculator::Predictor::Update()
+{
+    PredictorRaces races;
+    races.names = RaceNames;
+    races.distances = RaceDistances;
+    const int selection = raceChoice->GetSelection();
+    const wxString table =
+        PredictionTable(races, selection < 0 ? 2 : static_cast<size_t>(selection),
+                        hours->GetValue(), minutes->GetValue(), seconds->GetValue());
+    result->SetFont(wxFont(14, wxFONTFAMILY_TELETYPE, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD));
+    result->SetLabel(table);
+    Fit();
+}
+} // namespace zelq

@@ -1,0 +1,187 @@
+#include "AppSession.h"
+#include "TestHome.h"
+
+#include "LogRecorder.h"
+#include "WxPrint.h"
+#include "calculator/Calculator.h"
+#include "user/User.h"
+
+#include <gtest/gtest.h>
+#include <wx/grid.h>
+#include <wx/spinctrl.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+namespace
+{
+// Sets a spin control as the runner's click would and sends its event.
+void Spin(wxSpinCtrl* spin, int value)
+{
+    spin->SetValue(value);
+    wxSpinEvent event(wxEVT_SPINCTRL, spin->GetId());
+    event.SetEventObject(spin);
+    event.SetPosition(value);
+    spin->GetEventHandler()->ProcessEvent(event);
+}
+
+void TypeSpeed(wxTextCtrl* field, const wxString& text)
+{
+    field->ChangeValue(text);
+    wxCommandEvent event(wxEVT_TEXT_ENTER, field->GetId());
+    event.SetEventObject(field);
+    field->GetEventHandler()->ProcessEvent(event);
+}
+
+struct Pace
+{
+    int minutes;
+    int seconds;
+};
+
+class CalculatorTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        TestHome::UseFresh();
+        TestHome::WriteStore("LastMajorVersion=1\nLastMinorVersion=8\n");
+        ASSERT_TRUE(session.Start());
+        LogRecorder::Get().Clear();
+    }
+
+    zelq::Calculator::Speed& Speed() { return *session.App().GetCalculator()->speed; }
+    Pace Km() { return {Speed().kmMinutes->GetValue(), Speed().kmSeconds->GetValue()}; }
+    Pace Mile() { return {Speed().mileMinutes->GetValue(), Speed().mileSeconds->GetValue()}; }
+
+    AppSession session;
+};
+} // namespace
+
+TEST_F(CalculatorTest, PagesAndTheStartingPace)
+{
+    zelq::Calculator& calculator = *session.App().GetCalculator();
+    ASSERT_EQ(calculator.GetPageCount(), 2u);
+    EXPECT_EQ(calculator.GetPageText(0), "Predict");
+    EXPECT_EQ(calculator.GetPageText(1), "Convert");
+
+    EXPECT_EQ(Km().minutes, 5);
+    EXPECT_EQ(Km().seconds, 0);
+    EXPECT_EQ(Mile().minutes, 8);
+    EXPECT_EQ(Mile().seconds, 3);
+    EXPECT_EQ(Speed().speed->GetValue(), "12.00");
+    const char* times[] = {"00:00:30", "00:01:00", "00:02:00", "00:04:00", "00:07:30",
+                           "00:15:00", "00:25:00", "00:50:00", "01:45:29", "03:30:58"};
+    for (int row = 0; row < 10; ++row)
+        EXPECT_EQ(Speed().times->GetCellValue(row, 0), times[row]) << row;
+    EXPECT_EQ(Speed().times->GetRowLabelValue(8), "Half marathon");
+
+    const wxString prediction = calculator.predictor->result->GetLabel();
+    EXPECT_TRUE(prediction.StartsWith("3 km          00:12:33\n")) << prediction;
+    EXPECT_TRUE(prediction.EndsWith("Marathon      03:27:00\n")) << prediction;
+}
+
+TEST_F(CalculatorTest, TheThreeFormsAlwaysAgree)
+{
+    struct Row
+    {
+        const char* label;
+        bool fromMile;
+        Pace typed;
+        Pace km;
+        Pace mile;
+        const char* speed;
+    };
+    const Row rows[] = {
+        {"mile 8:00", true, {8, 0}, {4, 58}, {8, 0}, "12.07"},
+        {"km 4:58 carries to 8:00", false, {4, 58}, {4, 58}, {8, 0}, "12.08"},
+        {"km 4:37 carries to 13.00", false, {4, 37}, {4, 37}, {7, 26}, "13.00"},
+        {"slowest km pace unclamped", false, {20, 59}, {20, 59}, {33, 46}, "2.86"},
+        {"mile beyond the km range", true, {33, 59}, {20, 59}, {33, 46}, "2.86"},
+        {"no pace", false, {0, 0}, {0, 0}, {0, 0}, "0.00"},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.label);
+        if (row.fromMile)
+        {
+            Speed().mileSeconds->SetValue(row.typed.seconds);
+            Spin(Speed().mileMinutes, row.typed.minutes);
+        }
+        else
+        {
+            Speed().kmSeconds->SetValue(row.typed.seconds);
+            Spin(Speed().kmMinutes, row.typed.minutes);
+        }
+        EXPECT_EQ(Km().minutes, row.km.minutes);
+        EXPECT_EQ(Km().seconds, row.km.seconds);
+        EXPECT_EQ(Mile().minutes, row.mile.minutes);
+        EXPECT_EQ(Mile().seconds, row.mile.seconds);
+        EXPECT_EQ(Speed().speed->GetValue(), row.speed);
+    }
+    for (int row = 0; row < 10; ++row)
+        EXPECT_EQ(Speed().times->GetCellValue(row, 0), "00:00:00");
+}
+
+TEST_F(CalculatorTest, TypedSpeed)
+{
+    TypeSpeed(Speed().speed, "15");
+    EXPECT_EQ(Km().minutes, 4);
+    EXPECT_EQ(Km().seconds, 0);
+    EXPECT_EQ(Speed().speed->GetValue(), "15.00");
+    EXPECT_EQ(Speed().times->GetCellValue(6, 0), "00:20:00");
+    EXPECT_TRUE(LogRecorder::Get().Warnings().empty());
+
+    TypeSpeed(Speed().speed, "12.5");
+    EXPECT_EQ(Km().minutes, 4);
+    EXPECT_EQ(Km().seconds, 48);
+
+    for (const char* bad : {"abc", "0", "-3", ""})
+    {
+        SCOPED_TRACE(bad);
+        LogRecorder::Get().Clear();
+        TypeSpeed(Speed().speed, bad);
+        EXPECT_EQ(LogRecorder::Get().Warnings().size(), 1u);
+        EXPECT_EQ(Speed().speed->GetValue(), "12.50");
+        EXPECT_EQ(Km().seconds, 48);
+    }
+    // Very slow speeds stop at the slowest pace the km fields hold.
+    TypeSpeed(Speed().speed, "0.01");
+    EXPECT_EQ(Km().minutes, 20);
+    EXPECT_EQ(Km().seconds, 59);
+}
+
+TEST_F(CalculatorTest, PredictorFollowsItsInputs)
+{
+    zelq::Calculator::Predictor& predictor = *session.App().GetCalculator()->predictor;
+    predictor.raceChoice->SetSelection(4);
+    predictor.hours->SetValue(3);
+    predictor.minutes->SetValue(30);
+    Spin(predictor.seconds, 0);
+    EXPECT_TRUE(predictor.result->GetLabel().StartsWith("3 km          00:12:44\n"));
+    EXPECT_TRUE(predictor.result->GetLabel().Contains("Half marathon 01:40:43\n"));
+    EXPECT_TRUE(predictor.result->GetFont().IsFixedWidth());
+}
+
+TEST(CalculatorStore, KmPaceSurvivesARestart)
+{
+    TestHome::UseFresh();
+    TestHome::WriteStore("LastMajorVersion=1\nLastMinorVersion=8\n");
+    {
+        AppSession session;
+        ASSERT_TRUE(session.Start());
+        zelq::Calculator::Speed& speed = *session.App().GetCalculator()->speed;
+        speed.kmSeconds->SetValue(30);
+        Spin(speed.kmMinutes, 4);
+        EXPECT_EQ(GetCurrentUser()->calcSpeedMin, 4);
+        EXPECT_EQ(GetCurrentUser()->calcSpeedSec, 30);
+    }
+    EXPECT_EQ(StoreReader().Number("Default/CalcSpeedMin"), 4);
+    EXPECT_EQ(StoreReader().Number("Default/CalcSpeedSec"), 30);
+    AppSession session;
+    ASSERT_TRUE(session.Start());
+    zelq::Calculator::Speed& speed = *session.App().GetCalculator()->speed;
+    EXPECT_EQ(speed.kmMinutes->GetValue(), 4);
+    EXPECT_EQ(speed.kmSeconds->GetValue(), 30);
+    EXPECT_EQ(speed.mileMinutes->GetValue(), 7);
+    EXPECT_EQ(speed.mileSeconds->GetValue(), 15);
+}
