@@ -47,7 +47,11 @@ wxBEGIN_EVENT_TABLE(MyApp, wxApp) EVT_BUTTON(ID_CREATE_PROGRAM, MyApp::OnCreateT
     }
 } // namespace
 
-MyApp::MyApp() : chooseSaveFile(DefaultSaveFileChooser) {}
+MyApp::MyApp()
+    : layoutDialogs(LayoutDialogs::Standard([this]() -> wxWindow* { return frame; })),
+      chooseSaveFile(DefaultSaveFileChooser)
+{
+}
 
 bool MyApp::OnInit()
 {
@@ -77,8 +81,8 @@ bool MyApp::OnInit()
         user = CreateUser("Default");
     SetCurrentUser(user);
 
-    perspectives.clear();
-    currentPerspective = config.Read("LastPerspective", wxString());
+    layouts.Read(config);
+    bool buildLayouts = false;
 
     if (versionMajor != storedMajor || versionMinor != storedMinor)
     {
@@ -89,7 +93,8 @@ bool MyApp::OnInit()
                            "information."));
         config.Write("LastMajorVersion", versionMajor);
         config.Write("LastMinorVersion", versionMinor);
-        currentPerspective = "Create";
+        layouts.currentPerspective = "Create";
+        buildLayouts = true;
     }
 
     frame = new MyFrame(wxString::Format("Strivora v%d.%d", versionMajor, versionMinor));
@@ -113,6 +118,10 @@ bool MyApp::OnInit()
 
     AuiManagerPtr manager = GetAuiManager();
     manager->Update();
+    if (buildLayouts)
+        layouts.BuildBuiltIn(*manager, weekDayPanel->GetSize());
+    if (layouts.RestoreCurrent(*manager))
+        RefreshLayoutCaptions();
     manager->Update();
     frame->Show();
     SetTopWindow(frame);
@@ -280,7 +289,7 @@ int MyApp::OnExit()
         plan.reset();
         config->Write("LastDir", lastDir);
         config->Write("LastUser", GetUserName(GetCurrentUser()));
-        config->Write("LastPerspective", currentPerspective);
+        layouts.WritePerspectives(*config);
     }
     plan.reset();
     helpWindow = nullptr;
@@ -409,7 +418,67 @@ void MyApp::OnUpdateExport(wxUpdateUIEvent& event)
 
 void MyApp::OnUpdatePerspectiveCommands(wxUpdateUIEvent& event)
 {
-    event.Enable(!perspectives.empty());
+    event.Enable(!layouts.perspectives.empty());
+}
+
+void MyApp::RefreshLayoutCaptions()
+{
+    AuiManagerPtr manager = GetAuiManager();
+    manager->GetPane(PaneName::TrainingTable).Caption(plan ? plan->GetSummary() : wxString());
+    manager->GetPane(PaneName::Today).Caption(TodayCaption(wxDateTime::Today()));
+}
+
+void MyApp::OnLoadPerspective(wxCommandEvent&)
+{
+    if (layouts.perspectives.empty())
+        return;
+    wxArrayString names;
+    int initial = 0;
+    for (const auto& entry : layouts.perspectives)
+    {
+        if (entry.first == layouts.currentPerspective)
+            initial = static_cast<int>(names.size());
+        names.Add(entry.first);
+    }
+    const int chosen =
+        layoutDialogs.chooseOne(_("Select a perspective"), _("Perspectives"), names, initial);
+    if (chosen < 0 || chosen >= static_cast<int>(names.size()))
+        return;
+    AuiManagerPtr manager = GetAuiManager();
+    manager->LoadPerspective(layouts.perspectives[names[chosen]], true);
+    RefreshLayoutCaptions();
+    manager->Update();
+    layouts.currentPerspective = names[chosen];
+}
+
+void MyApp::OnSavePerspective(wxCommandEvent&)
+{
+    const wxString name = layoutDialogs.askName(_("Enter a name for the perspective"),
+                                                _("Save perspective"), layouts.ProposedName());
+    if (name.empty())
+        return;
+    layouts.perspectives[name] = GetAuiManager()->SavePerspective();
+}
+
+void MyApp::OnDeletePerspective(wxCommandEvent&)
+{
+    if (layouts.perspectives.empty())
+        return;
+    wxArrayString names;
+    for (const auto& entry : layouts.perspectives)
+        names.Add(entry.first);
+    wxArrayInt selected =
+        layoutDialogs.chooseMany(_("Select perspectives to delete"), _("Perspectives"), names);
+    selected.Sort([](int* a, int* b) { return *a - *b; });
+    for (int position : selected)
+    {
+        if (position < 0 || position >= static_cast<int>(names.size()))
+            continue;
+        if (names[position] == "Default")
+            wxLogWarning(_("You can not delete the default perspective!"));
+        else
+            layouts.perspectives.erase(names[position]);
+    }
 }
 
 wxAboutDialogInfo MyApp::MakeAboutInfo() const

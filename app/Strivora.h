@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/LayoutDialogs.h"
+#include "app/Layouts.h"
 #include "app/MyFrame.h"
 #include "model/Plan.h"
 
@@ -52,6 +54,9 @@ public:
 
     /// Replaces the save dialog of the Export command (tests answer it themselves).
     void SetSaveFileChooser(const SaveFileChooser& chooser) { chooseSaveFile = chooser; }
+    /// Replaces the layout commands' dialogs (tests answer them themselves).
+    void SetLayoutDialogs(const LayoutDialogs& dialogs) { layoutDialogs = dialogs; }
+    Layouts& GetLayouts() { return layouts; }
 
     MyFrame* GetFrame() const { return frame; }
     const Plan* GetPlan() const { return plan.get(); }
@@ -71,6 +76,11 @@ private:
     void OnExportCalendar(wxCommandEvent& event);
     void OnUpdateExport(wxUpdateUIEvent& event);
     void OnUpdatePerspectiveCommands(wxUpdateUIEvent& event);
+    void OnLoadPerspective(wxCommandEvent& event);
+    void OnSavePerspective(wxCommandEvent& event);
+    void OnDeletePerspective(wxCommandEvent& event);
+    /// Layout texts carry old captions: the table and today panes get current ones.
+    void RefreshLayoutCaptions();
 
     void CreatePanes(const WeekDayOrder& weekDayOrder);
     void CreateHelp();
@@ -92,8 +102,8 @@ private:
     zelq::Calculator* calculator = nullptr;
     wxHtmlHelpWindow* helpWindow = nullptr;
     std::unique_ptr<wxHtmlHelpController> helpController;
-    std::map<wxString, wxString> perspectives;
-    wxString currentPerspective;
+    Layouts layouts;
+    LayoutDialogs layoutDialogs;
     wxAuiPaneInfo paneTemplate;
     SaveFileChooser chooseSaveFile;
 

@@ -53,9 +53,9 @@ wxStaticBoxSizer* PaceBox(wxWindow* parent, const wxString& caption, wxSpinCtrl*
     minutes = MakeSpin(box->GetStaticBox(), 5, maxMinutes, _("Enter minutes."));
     seconds = MakeSpin(box->GetStaticBox(), 0, 59, _("Enter seconds."));
     box->Add(minutes, 0, wxEXPAND | wxALL, 0);
-    box->Add(new wxStaticText(box->GetStaticBox(), wxID_ANY, _("min ")), 0, 0, 0);
+    box->Add(new wxStaticText(box->GetStaticBox(), wxID_ANY, _("min ")), 0, wxALIGN_CENTER_VERTICAL, 0);
     box->Add(seconds, 0, wxEXPAND | wxALL, 0);
-    box->Add(new wxStaticText(box->GetStaticBox(), wxID_ANY, _("sec")), 0, 0, 0);
+    box->Add(new wxStaticText(box->GetStaticBox(), wxID_ANY, _("sec")), 0, wxALIGN_CENTER_VERTICAL, 0);
     return box;
 }
 } // namespace
@@ -235,7 +235,7 @@ Calculator::Predictor::Predictor(wxWindow* parent)
          {std::pair{hours, _("hours ")}, {minutes, _("min ")}, {seconds, _("sec")}})
     {
         inputs->Add(spin, 0, wxALL, 0);
-        inputs->Add(new wxStaticText(box, wxID_ANY, label), 0, 0, 0);
+        inputs->Add(new wxStaticText(box, wxID_ANY, label), 0, wxALIGN_CENTER_VERTICAL, 0);
     }
     sizer->Add(inputs, 0, wxEXPAND | wxALL, 0);
 

@@ -80,8 +80,9 @@ TEST(Startup, VersionDecidesWelcomeAndLayout)
         const char* perspective;
     };
     const Row rows[] = {
+        // A layout in use that is not stored is forgotten at exit.
         {"same version", "LastMajorVersion=1\nLastMinorVersion=8\nLastPerspective=Mine\n", 0,
-         "Mine"},
+         ""},
         {"older version", "LastMajorVersion=1\nLastMinorVersion=7\nLastPerspective=Mine\n", 0,
          "Create"},
         {"never ran", "LastPerspective=Mine\n", 1, "Create"},
@@ -223,7 +224,9 @@ TEST(Startup, MenusAndTheirUpdateRules)
 
 TEST(Startup, NinePanesDockedByName)
 {
+    // No stored layouts and no version change: the panes stand as they were added.
     TestHome::UseFresh();
+    TestHome::WriteStore("LastMajorVersion=1\nLastMinorVersion=8\n");
     AppSession session;
     ASSERT_TRUE(session.Start());
     struct Row

@@ -1,0 +1,108 @@
+#include "app/Layouts.h"
+
+#include "app/PaneNames.h"
+
+#include <wx/intl.h>
+
+#include <algorithm>
+
+namespace
+{
+wxString NameKey(int i) { return wxString::Format("PerspectiveName%d", i); }
+wxString CodeKey(int i) { return wxString::Format("PerspectiveCode%d", i); }
+} // namespace
+
+bool Layouts::ReadPerspective(wxConfigBase& config, int i)
+{
+    const wxString name = config.Read(NameKey(i), wxString());
+    if (name.empty())
+        return false;
+    const wxString text = config.Read(CodeKey(i), wxString());
+    if (text.empty())
+        return false;
+    perspectives[name] = text;
+    return true;
+}
+
+void Layouts::Read(wxConfigBase& config)
+{
+    perspectives.clear();
+    // Every stored layout is read, not only the first five: a sixth saved layout must not
+    // disappear at the next start.
+    int i = 0;
+    while (ReadPerspective(config, i))
+        ++i;
+    highestStored = i - 1;
+    currentPerspective = config.Read("LastPerspective", wxString());
+}
+
+void Layouts::WritePerspectives(wxConfigBase& config)
+{
+    int i = 0;
+    bool currentKept = false;
+    for (const auto& [name, text] : perspectives)
+    {
+        config.Write(NameKey(i), name);
+        config.Write(CodeKey(i), text);
+        currentKept = currentKept || name == currentPerspective;
+        ++i;
+    }
+    const int count = i;
+    for (int stale = count; stale <= std::max(highestStored, 4); ++stale)
+        config.DeleteEntry(NameKey(stale), true);
+    highestStored = count - 1;
+    if (!currentKept)
+        currentPerspective.clear();
+    config.Write("LastPerspective", currentPerspective);
+}
+
+void Layouts::BuildBuiltIn(wxAuiManager& manager, const wxSize& weekDaySize)
+{
+    auto pane = [&manager](const char* name) -> wxAuiPaneInfo& { return manager.GetPane(name); };
+    using namespace PaneName;
+
+    perspectives["Default"] = manager.SavePerspective();
+
+    pane(Zones).Show();
+    for (const char* name : {TrainingType, Today, Book, Calculator})
+        pane(name).Hide();
+    pane(Settings).Left().Layer(1);
+    pane(WeekDay).Bottom().Layer(1).BestSize(weekDaySize);
+    pane(TrainingTable).Centre().Layer(0);
+    pane(Help).Right().Layer(2);
+    perspectives["Create"] = manager.SavePerspective();
+
+    for (const char* name : {Zones, TrainingType, Today})
+        pane(name).Show();
+    for (const char* name : {Book, Calculator, Settings, WeekDay, Help})
+        pane(name).Hide();
+    pane(TrainingTable).Centre().Layer(0);
+    perspectives["Training"] = manager.SavePerspective();
+
+    for (const char* name : {Zones, TrainingType, Settings, Today, WeekDay, Book, TrainingTable, Help})
+        pane(name).Hide();
+    pane(Calculator).Show().Maximize();
+    perspectives["Calculator"] = manager.SavePerspective();
+
+    for (const char* name : {Zones, TrainingType, Today, Calculator, Settings, WeekDay, TrainingTable})
+        pane(name).Hide();
+    pane(Book).Right().Layer(1).Show();
+    pane(Help).Centre().Layer(0).DefaultPane().Show();
+    perspectives["Help"] = manager.SavePerspective();
+}
+
+bool Layouts::RestoreCurrent(wxAuiManager& manager)
+{
+    if (currentPerspective.empty())
+        currentPerspective = "Create";
+    const auto found = perspectives.find(currentPerspective);
+    if (found == perspectives.end())
+        return false;
+    manager.LoadPerspective(found->second, true);
+    return true;
+}
+
+wxString Layouts::ProposedName() const
+{
+    return wxString::Format(_("Perspective %d"), static_cast<int>(perspectives.size()) + 1);
+}

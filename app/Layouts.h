@@ -1,0 +1,34 @@
+#pragma once
+
+#include <wx/aui/aui.h>
+#include <wx/config.h>
+#include <wx/string.h>
+
+#include <map>
+
+/// The named window layouts (the docking manager's own texts) and the one in use.
+class Layouts
+{
+public:
+    /// Reads the numbered layouts until the first missing one, then "LastPerspective".
+    void Read(wxConfigBase& config);
+    /// Reads layout number i; false when its name or text is missing.
+    bool ReadPerspective(wxConfigBase& config, int i);
+    /// Writes every layout and "LastPerspective"; stale numbered names are removed.
+    void WritePerspectives(wxConfigBase& config);
+
+    /// Saves the five built-in arrangements, changing the live panes on the way.
+    void BuildBuiltIn(wxAuiManager& manager, const wxSize& weekDaySize);
+    /// Loads the layout in use ("Create" when none is named); false when it is not stored.
+    bool RestoreCurrent(wxAuiManager& manager);
+
+    /// "Perspective 6" with five stored.
+    wxString ProposedName() const;
+
+    std::map<wxString, wxString> perspectives;
+    wxString currentPerspective;
+
+private:
+    // Highest layout number the store held at start-up: its stale names go at exit.
+    int highestStored = -1;
+};

@@ -1,0 +1,65 @@
+// Takes screenshots of the running application for a developer to look at: starts it with
+// a marathon High plan and paces, then shows each view and saves the screen as a PNG.
+// Usage, on a display: gui_screenshots <folder>
+#include "AppSession.h"
+#include "TestHome.h"
+
+#include "app/PaneNames.h"
+#include "calculator/Calculator.h"
+
+#include <wx/stopwatch.h>
+
+#include <cstdlib>
+#include <functional>
+
+namespace
+{
+void Settle()
+{
+    wxStopWatch watch;
+    while (watch.Time() < 600)
+    {
+        wxTheApp->GetTopWindow()->Refresh();
+        wxTheApp->GetTopWindow()->Update();
+        wxYield();
+        wxMilliSleep(20);
+    }
+}
+
+void Shoot(const wxString& folder, const wxString& name)
+{
+    Settle();
+    const wxString command = "import -window root " + folder + "/" + name + ".png";
+    if (std::system(command.utf8_str()) != 0)
+        std::fprintf(stderr, "could not save %s\n", static_cast<const char*>(name.utf8_str()));
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const wxString folder = argc > 1 ? wxString(argv[1]) : wxString("/tmp");
+    int appArgc = 1;
+    TestHome::UseFresh();
+    TestHome::WriteStore("LastMajorVersion=1\nLastMinorVersion=8\nUsers=Default\n[Default]\n"
+                         "Level=2\nDistance=3\nPulse=172\nRaceDate=" +
+                         (wxDateTime::Today() + wxDateSpan::Weeks(12)).FormatISODate() +
+                         "\nminPace1=6:40\nmaxPace1=7:00\nminPace2=5:50\nmaxPace2=6:20\n"
+                         "minPace3=5:00\nmaxPace3=5:15\nminPace4=4:40\nmaxPace4=4:50\n"
+                         "minPace5=4:15\nmaxPace5=4:30\n");
+    wxApp::SetInstance(new MyApp);
+    if (!wxEntryStart(appArgc, argv))
+        return 1;
+    {
+        AppSession session;
+        if (!session.Start())
+            return 1;
+        MyApp& app = session.App();
+        Shoot(folder, "main");
+        app.GetCalculator()->SetSelection(1);
+        Shoot(folder, "calculator-convert");
+        app.GetCalculator()->SetSelection(0);
+        Shoot(folder, "calculator-predict");
+    }
+    wxEntryCleanup();
+    return 0;
+}
