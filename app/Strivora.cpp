@@ -99,6 +99,9 @@ bool MyApp::OnInit()
 
     frame = new MyFrame(wxString::Format("Strivora v%d.%d", versionMajor, versionMinor));
     frame->SetAuiManager(AuiManagerPtr(new wxAuiManager(nullptr, wxAUI_MGR_DEFAULT)));
+    // The settings and week-day panes need more than the toolkit's default third of the
+    // window to show all their controls.
+    frame->GetAuiManager()->SetDockSizeConstraint(0.45, 0.45);
     frame->SetBackgroundColour(wxColour(255, 255, 255));
     // Without a window manager maximising does nothing, so start at the full work area.
     frame->SetSize(wxGetClientDisplayRect());

@@ -40,7 +40,8 @@ int main(int argc, char** argv)
     const wxString folder = argc > 1 ? wxString(argv[1]) : wxString("/tmp");
     int appArgc = 1;
     TestHome::UseFresh();
-    TestHome::WriteStore("LastMajorVersion=1\nLastMinorVersion=8\nUsers=Default\n[Default]\n"
+    // An older version: the built-in layouts are rebuilt, without the first-start welcome.
+    TestHome::WriteStore("LastMajorVersion=1\nLastMinorVersion=7\nUsers=Default\n[Default]\n"
                          "Level=2\nDistance=3\nPulse=172\nRaceDate=" +
                          (wxDateTime::Today() + wxDateSpan::Weeks(12)).FormatISODate() +
                          "\nminPace1=6:40\nmaxPace1=7:00\nminPace2=5:50\nmaxPace2=6:20\n"
@@ -55,10 +56,23 @@ int main(int argc, char** argv)
             return 1;
         MyApp& app = session.App();
         Shoot(folder, "main");
+        if (getenv("STRIVORA_SIZES"))
+        {
+            wxWindow* panel = reinterpret_cast<wxWindow*>(app.GetSettingsPanel());
+            std::fprintf(stderr, "settings size %d x %d, best %d x %d, min %d x %d\n",
+                         panel->GetSize().x, panel->GetSize().y, panel->GetBestSize().x,
+                         panel->GetBestSize().y, panel->GetMinSize().x, panel->GetMinSize().y);
+        }
         app.GetCalculator()->SetSelection(1);
         Shoot(folder, "calculator-convert");
         app.GetCalculator()->SetSelection(0);
         Shoot(folder, "calculator-predict");
+        for (const char* name : {"Create", "Training", "Calculator", "Help", "Default"})
+        {
+            app.GetAuiManager()->LoadPerspective(app.GetLayouts().perspectives[name], true);
+            app.GetAuiManager()->Update();
+            Shoot(folder, wxString("layout-") + name);
+        }
     }
     wxEntryCleanup();
     return 0;
