@@ -6,8 +6,8 @@
 LayoutDialogs LayoutDialogs::Standard(const std::function<wxWindow*()>& parent)
 {
     LayoutDialogs dialogs;
-    dialogs.askName = [parent](const wxString& message, const wxString& caption,
-                               const wxString& proposal)
+    dialogs.askName =
+        [parent](const wxString& message, const wxString& caption, const wxString& proposal)
     { return wxGetTextFromUser(message, caption, proposal, parent()); };
     dialogs.chooseOne = [parent](const wxString& message, const wxString& caption,
                                  const wxArrayString& names, int initial)

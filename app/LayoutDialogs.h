@@ -15,8 +15,8 @@ struct LayoutDialogs
                            const wxString& proposal)>
         askName;
     /// One layout; -1 when cancelled.
-    std::function<int(const wxString& message, const wxString& caption,
-                      const wxArrayString& names, int initial)>
+    std::function<int(const wxString& message, const wxString& caption, const wxArrayString& names,
+                      int initial)>
         chooseOne;
     /// Any number of layouts; none when cancelled.
     std::function<wxArrayInt(const wxString& message, const wxString& caption,

@@ -8,8 +8,14 @@
 
 namespace
 {
-wxString NameKey(int i) { return wxString::Format("PerspectiveName%d", i); }
-wxString CodeKey(int i) { return wxString::Format("PerspectiveCode%d", i); }
+wxString NameKey(int i)
+{
+    return wxString::Format("PerspectiveName%d", i);
+}
+wxString CodeKey(int i)
+{
+    return wxString::Format("PerspectiveCode%d", i);
+}
 } // namespace
 
 bool Layouts::ReadPerspective(wxConfigBase& config, int i)
@@ -79,12 +85,14 @@ void Layouts::BuildBuiltIn(wxAuiManager& manager, const wxSize& weekDaySize)
     pane(TrainingTable).Centre().Layer(0);
     perspectives["Training"] = manager.SavePerspective();
 
-    for (const char* name : {Zones, TrainingType, Settings, Today, WeekDay, Book, TrainingTable, Help})
+    for (const char* name :
+         {Zones, TrainingType, Settings, Today, WeekDay, Book, TrainingTable, Help})
         pane(name).Hide();
     pane(Calculator).Show().Maximize();
     perspectives["Calculator"] = manager.SavePerspective();
 
-    for (const char* name : {Zones, TrainingType, Today, Calculator, Settings, WeekDay, TrainingTable})
+    for (const char* name :
+         {Zones, TrainingType, Today, Calculator, Settings, WeekDay, TrainingTable})
         pane(name).Hide();
     pane(Book).Right().Layer(1).Show();
     pane(Help).Centre().Layer(0).DefaultPane().Show();

@@ -11,13 +11,17 @@
 #include <wx/menu.h>
 #include <wx/statusbr.h>
 
-wxBEGIN_EVENT_TABLE(MyFrame, wxFrame) EVT_MENU(wxID_EXIT, MyFrame::OnQuit)
-    EVT_MENU(wxID_ABOUT, MyFrame::OnAbout) EVT_MENU(ID_HELP, MyFrame::OnHelp)
-        EVT_BUTTON(ID_HELP, MyFrame::OnHelp) EVT_MENU(ID_FULLSCREEN, MyFrame::OnFullscreen)
-            EVT_UPDATE_UI(ID_FULLSCREEN, MyFrame::OnUpdateFullscreen) EVT_CLOSE(MyFrame::OnClose)
-                wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(MyFrame, wxFrame)
+    EVT_MENU(wxID_EXIT, MyFrame::OnQuit)
+    EVT_MENU(wxID_ABOUT, MyFrame::OnAbout)
+    EVT_MENU(ID_HELP, MyFrame::OnHelp)
+    EVT_BUTTON(ID_HELP, MyFrame::OnHelp)
+    EVT_MENU(ID_FULLSCREEN, MyFrame::OnFullscreen)
+    EVT_UPDATE_UI(ID_FULLSCREEN, MyFrame::OnUpdateFullscreen)
+    EVT_CLOSE(MyFrame::OnClose)
+wxEND_EVENT_TABLE()
 
-                    MyFrame::MyFrame(const wxString& title)
+MyFrame::MyFrame(const wxString& title)
     : wxFrame(nullptr, wxID_ANY, title, wxDefaultPosition, wxDefaultSize, wxDEFAULT_FRAME_STYLE)
 {
     SetIcon(LoadIconResource("sample"));

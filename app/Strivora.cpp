@@ -29,22 +29,25 @@
 #include <wx/log.h>
 #include <wx/utils.h>
 
-wxBEGIN_EVENT_TABLE(MyApp, wxApp) EVT_BUTTON(ID_CREATE_PROGRAM, MyApp::OnCreateTrainingProgram)
+wxBEGIN_EVENT_TABLE(MyApp, wxApp)
+    EVT_BUTTON(ID_CREATE_PROGRAM, MyApp::OnCreateTrainingProgram)
     EVT_MENU(ID_EXPORT_CALENDAR, MyApp::OnExportCalendar)
-        EVT_BUTTON(ID_EXPORT_CALENDAR, MyApp::OnExportCalendar)
-            EVT_UPDATE_UI(ID_EXPORT_CALENDAR, MyApp::OnUpdateExport)
-                EVT_UPDATE_UI(ID_LOAD_PERSPECTIVE, MyApp::OnUpdatePerspectiveCommands)
-                    EVT_UPDATE_UI(ID_DELETE_PERSPECTIVE, MyApp::OnUpdatePerspectiveCommands)
-                        wxEND_EVENT_TABLE()
+    EVT_BUTTON(ID_EXPORT_CALENDAR, MyApp::OnExportCalendar)
+    EVT_UPDATE_UI(ID_EXPORT_CALENDAR, MyApp::OnUpdateExport)
+    EVT_MENU(ID_LOAD_PERSPECTIVE, MyApp::OnLoadPerspective)
+    EVT_UPDATE_UI(ID_LOAD_PERSPECTIVE, MyApp::OnUpdatePerspectiveCommands)
+    EVT_MENU(ID_DELETE_PERSPECTIVE, MyApp::OnDeletePerspective)
+    EVT_UPDATE_UI(ID_DELETE_PERSPECTIVE, MyApp::OnUpdatePerspectiveCommands)
+    EVT_MENU(ID_SAVE_PERSPECTIVE, MyApp::OnSavePerspective)
+wxEND_EVENT_TABLE()
 
-                            namespace
+namespace
 {
-    wxString DefaultSaveFileChooser(const wxString& message, const wxString& dir,
-                                    const wxString& name)
-    {
-        return wxFileSelector(message, dir, name, "csv", _("Comma Separated Values (*.csv)|*.csv"),
-                              wxFD_SAVE | wxFD_OVERWRITE_PROMPT, wxTheApp->GetTopWindow());
-    }
+wxString DefaultSaveFileChooser(const wxString& message, const wxString& dir, const wxString& name)
+{
+    return wxFileSelector(message, dir, name, "csv", _("Comma Separated Values (*.csv)|*.csv"),
+                          wxFD_SAVE | wxFD_OVERWRITE_PROMPT, wxTheApp->GetTopWindow());
+}
 } // namespace
 
 MyApp::MyApp()

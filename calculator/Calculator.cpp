@@ -53,9 +53,11 @@ wxStaticBoxSizer* PaceBox(wxWindow* parent, const wxString& caption, wxSpinCtrl*
     minutes = MakeSpin(box->GetStaticBox(), 5, maxMinutes, _("Enter minutes."));
     seconds = MakeSpin(box->GetStaticBox(), 0, 59, _("Enter seconds."));
     box->Add(minutes, 0, wxEXPAND | wxALL, 0);
-    box->Add(new wxStaticText(box->GetStaticBox(), wxID_ANY, _("min ")), 0, wxALIGN_CENTER_VERTICAL, 0);
+    box->Add(new wxStaticText(box->GetStaticBox(), wxID_ANY, _("min ")), 0, wxALIGN_CENTER_VERTICAL,
+             0);
     box->Add(seconds, 0, wxEXPAND | wxALL, 0);
-    box->Add(new wxStaticText(box->GetStaticBox(), wxID_ANY, _("sec")), 0, wxALIGN_CENTER_VERTICAL, 0);
+    box->Add(new wxStaticText(box->GetStaticBox(), wxID_ANY, _("sec")), 0, wxALIGN_CENTER_VERTICAL,
+             0);
     return box;
 }
 } // namespace

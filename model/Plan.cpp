@@ -39,7 +39,6 @@ unsigned long NextGeneration()
     return ++last;
 }
 
-
 // Monday = 0 ... Sunday = 6.
 int MondayBasedWeekDay(const wxDateTime& date)
 {

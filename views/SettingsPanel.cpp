@@ -12,14 +12,15 @@
 #include <wx/spinctrl.h>
 #include <wx/statbox.h>
 
-wxBEGIN_EVENT_TABLE(CreateTrainingProgramDialog, wxPanel) wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(CreateTrainingProgramDialog, wxPanel)
+wxEND_EVENT_TABLE()
 
-    namespace
+namespace
 {
-    int ClampedSelection(int value, size_t count)
-    {
-        return value >= 0 && value < static_cast<int>(count) ? value : 0;
-    }
+int ClampedSelection(int value, size_t count)
+{
+    return value >= 0 && value < static_cast<int>(count) ? value : 0;
+}
 } // namespace
 
 CreateTrainingProgramDialog::CreateTrainingProgramDialog(wxWindow* parent, const UserPtr& user,

@@ -12,7 +12,10 @@ namespace
 constexpr int Columns = 5;
 constexpr int FirstSectionRow = 5;
 
-wxColour PaletteColour(int index) { return ToColour(IntensityColours[index]); }
+wxColour PaletteColour(int index)
+{
+    return ToColour(IntensityColours[index]);
+}
 } // namespace
 
 TodayControl::TodayControl(wxWindow* parent, const Plan* plan, const wxDateTime& date,
@@ -25,9 +28,8 @@ TodayControl::TodayControl(wxWindow* parent, const Plan* plan, const wxDateTime&
 void TodayControl::ShowDay(const Plan* plan, const wxDateTime& date, const User& user, int index)
 {
     const unsigned long generation = plan ? plan->generation : 0;
-    if (generation != 0 && generation == shownGeneration && shownDate.IsValid() &&
-        date.IsValid() && date.IsSameDate(shownDate) && user.unit == shownUnit &&
-        index == shownIndex)
+    if (generation != 0 && generation == shownGeneration && shownDate.IsValid() && date.IsValid() &&
+        date.IsSameDate(shownDate) && user.unit == shownUnit && index == shownIndex)
         return;
 
     const Unit unit = IsDisplayUnit(user.unit) ? static_cast<Unit>(user.unit) : Km;
@@ -38,9 +40,9 @@ void TodayControl::ShowDay(const Plan* plan, const wxDateTime& date, const User&
         const size_t position = std::min<size_t>(index < 0 ? 0 : index, trainings.size() - 1);
         shownIndex = static_cast<int>(position);
         const Training& training = *trainings[position];
-        const Intensity* workout =
-            IsTrainingType(training.type) ? TrainingTypes()[training.type].GetLevel(training.level)
-                                          : nullptr;
+        const Intensity* workout = IsTrainingType(training.type)
+                                       ? TrainingTypes()[training.type].GetLevel(training.level)
+                                       : nullptr;
         const int rowsNeeded =
             FirstSectionRow + (workout ? static_cast<int>(workout->sections.size()) : 0);
         ShowTraining(training, unit, rowsNeeded);

@@ -10,13 +10,14 @@
 #include <cmath>
 
 wxBEGIN_EVENT_TABLE(TrainingProgramGrid, wxGrid)
-    EVT_GRID_SELECT_CELL(TrainingProgramGrid::OnSelectCell) wxEND_EVENT_TABLE()
+    EVT_GRID_SELECT_CELL(TrainingProgramGrid::OnSelectCell)
+wxEND_EVENT_TABLE()
 
-        namespace
+namespace
 {
-    constexpr int FirstSectionColumn = 3;
+constexpr int FirstSectionColumn = 3;
 
-    constexpr int WeekRowColour = 3;
+constexpr int WeekRowColour = 3;
 } // namespace
 
 wxString DistanceText(double distance, Unit unit)

@@ -17,7 +17,7 @@ namespace
 {
 std::array<wxString, 7> DayNames()
 {
-    return {_("Monday"), _("Tuesday"), _("Wednesday"), _("Thursday"),
+    return {_("Monday"), _("Tuesday"),  _("Wednesday"), _("Thursday"),
             _("Friday"), _("Saturday"), _("Sunday")};
 }
 } // namespace
@@ -68,8 +68,8 @@ WeekDay::WeekDay(wxWindow* parent, const Plan* plan)
     : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER)
 {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
-    updateButton = new wxButton(this, ID_CREATE_PROGRAM, _("&Update"), wxDefaultPosition,
-                                wxDefaultSize, 0);
+    updateButton =
+        new wxButton(this, ID_CREATE_PROGRAM, _("&Update"), wxDefaultPosition, wxDefaultSize, 0);
     grid = new DragGrid(this, ID_WEEKDAY_GRID, updateButton);
     sizer->Add(grid, 0, 0, 0);
     grid->CreateGrid(2, 7, wxGrid::wxGridSelectCells);

@@ -7,15 +7,16 @@
 #include <wx/intl.h>
 #include <wx/log.h>
 
-wxBEGIN_EVENT_TABLE(ZoneGrid, wxGrid) EVT_GRID_CELL_CHANGED(ZoneGrid::OnGridCellChanging)
-    wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(ZoneGrid, wxGrid)
+    EVT_GRID_CELL_CHANGED(ZoneGrid::OnGridCellChanging)
+wxEND_EVENT_TABLE()
 
-        namespace
+namespace
 {
-    wxColour ZoneColour(int row)
-    {
-        return ToColour(IntensityColours[ZoneColourIndex[row]]);
-    }
+wxColour ZoneColour(int row)
+{
+    return ToColour(IntensityColours[ZoneColourIndex[row]]);
+}
 } // namespace
 
 ZoneGrid::ZoneGrid(wxWindow* parent)

@@ -81,8 +81,7 @@ TEST(Startup, VersionDecidesWelcomeAndLayout)
     };
     const Row rows[] = {
         // A layout in use that is not stored is forgotten at exit.
-        {"same version", "LastMajorVersion=1\nLastMinorVersion=8\nLastPerspective=Mine\n", 0,
-         ""},
+        {"same version", "LastMajorVersion=1\nLastMinorVersion=8\nLastPerspective=Mine\n", 0, ""},
         {"older version", "LastMajorVersion=1\nLastMinorVersion=7\nLastPerspective=Mine\n", 0,
          "Create"},
         {"never ran", "LastPerspective=Mine\n", 1, "Create"},

@@ -112,7 +112,8 @@ TEST_F(ViewsTest, UpdateOutsideThePlanShowsNoTraining)
 
 TEST_F(ViewsTest, ProgramRowsTextsAndColours)
 {
-    const int paces[6][2] = {{450, 480}, {400, 420}, {350, 380}, {300, 315}, {280, 290}, {255, 270}};
+    const int paces[6][2] = {{450, 480}, {400, 420}, {350, 380},
+                             {300, 315}, {280, 290}, {255, 270}};
     ZonePaces set(paces);
     Update(Km10, Low, wxDateTime(1, wxDateTime::Jun, 2025));
     const Plan& plan = CurrentPlan();
@@ -206,8 +207,7 @@ TEST_F(ViewsTest, SelectingTheSecondTrainingOfADay)
     EXPECT_EQ(Today().GetCellValue(1, 0), "Foundation Run");
     EXPECT_EQ(Today().shownIndex, 1);
     EXPECT_EQ(Grid().GetGridCursorRow(), first + 1) << "the cursor stays where the runner put it";
-    EXPECT_EQ(session.Pane(PaneName::Today).caption,
-              "Training Tuesday " + tuesday.FormatISODate());
+    EXPECT_EQ(session.Pane(PaneName::Today).caption, "Training Tuesday " + tuesday.FormatISODate());
 
     Grid().SetGridCursor(first, 0);
     EXPECT_EQ(Today().GetCellValue(1, 0), "Speed Play Run");
@@ -280,7 +280,7 @@ TEST_F(ViewsTest, WeekDayOrderFromTheDraggedColumns)
 
     grid.columnsMoved = true;
     grid.RenewLabels();
-    const char* days[] = {"Monday", "Tuesday", "Wednesday", "Thursday",
+    const char* days[] = {"Monday", "Tuesday",  "Wednesday", "Thursday",
                           "Friday", "Saturday", "Sunday"};
     for (int position = 0; position < 7; ++position)
         EXPECT_EQ(grid.GetColLabelValue(grid.GetColAt(position)), days[position]);
