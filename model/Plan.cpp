@@ -5,7 +5,6 @@
 #include "model/IsoDate.h"
 #include "model/TrainingType.h"
 
-#include <wx/ffile.h>
 #include <wx/file.h>
 #include <wx/intl.h>
 #include <wx/log.h>

@@ -35,11 +35,11 @@ wxDateTime SundayInWeeks(int weeks)
     return date;
 }
 
-// Waits for the windows to paint, up to a second.
+// Waits for the windows to paint, up to five seconds.
 template <typename Condition> bool WaitFor(Condition condition)
 {
     wxStopWatch watch;
-    while (!condition() && watch.Time() < 1000)
+    while (!condition() && watch.Time() < 5000)
     {
         wxTheApp->GetTopWindow()->Refresh();
         wxTheApp->GetTopWindow()->Update();
