@@ -205,7 +205,7 @@ const char* const PlanTexts[RaceDistanceCount][LevelCount] = {
         "13,P,FR,8,2X,LIR,9,FR,5,FR,8,2X,FR,8,RR,3,2X,CIR,4,RR,3,RR,8,LRFF,5,"
         "14,P,FR,8,2X,SIR,7,FR,5,FR,8,2X,FR,8,RR,3,2X,MIR,4,RR,3,RR,8,LR,14,"
         "15,P,RR,7,2X,SPR,10,FR,5,FR,7,2X,TR,7,RR,3,FR,7,RR,7,HM,1,"
-        "16,P,FR,9,2X,SIR,8,FR,6,FR,9,2X,FR,9,RR,4,2X,CIR,5,RR,4,RR,9,LR,15,"
+        "16,P,RR,3,2X,SIR,8,FR,6,FR,9,2X,FR,9,RR,4,2X,CIR,5,RR,4,RR,9,LR,15,"
         "17,T,RR,6,2X,SPR,7,FR,3,FR,6,2X,TR,6,RR,1,FR,6,RR,6,LR,8,"
         "18,T,,,FR,5,2X,SPR,5,RR,1,FR,5,RR,5,RR,5,M,1",
     },
