@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
@@ -16,7 +19,12 @@ int main(int argc, char** argv)
     TestHome::UseFresh();
     wxApp::SetInstance(new MyApp);
     if (!wxEntryStart(argc, argv))
+    {
+        // The toolkit's own message would sit in a log that is never shown.
+        std::fprintf(stderr, "gui_tests: could not start the toolkit on DISPLAY=%s\n",
+                     getenv("DISPLAY") ? getenv("DISPLAY") : "(unset)");
         return 2;
+    }
     InstallTestHooks();
     const int result = RUN_ALL_TESTS();
     wxEntryCleanup();
