@@ -17,7 +17,6 @@
 #include "views/ZoneGrid.h"
 
 #include <wx/config.h>
-#include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/filesys.h>
 #include <wx/fs_arc.h>
@@ -41,18 +40,9 @@ wxBEGIN_EVENT_TABLE(MyApp, wxApp)
     EVT_MENU(ID_SAVE_PERSPECTIVE, MyApp::OnSavePerspective)
 wxEND_EVENT_TABLE()
 
-namespace
-{
-wxString DefaultSaveFileChooser(const wxString& message, const wxString& dir, const wxString& name)
-{
-    return wxFileSelector(message, dir, name, "csv", _("Comma Separated Values (*.csv)|*.csv"),
-                          wxFD_SAVE | wxFD_OVERWRITE_PROMPT, wxTheApp->GetTopWindow());
-}
-} // namespace
-
 MyApp::MyApp()
     : layoutDialogs(LayoutDialogs::Standard([this]() -> wxWindow* { return frame; })),
-      chooseSaveFile(DefaultSaveFileChooser)
+      chooseSaveFile(StandardSaveFileChooser())
 {
 }
 
@@ -264,29 +254,6 @@ void MyApp::DockPanes(const wxSize& displaySize)
                                      .DestroyOnClose(false));
 }
 
-void MyApp::BuildPlan(int distance, int level, const wxDateTime& raceDate,
-                      const WeekDayOrder& order, int unit)
-{
-    plan.reset();
-    plan = std::make_unique<Plan>(static_cast<RaceDistance>(distance), static_cast<Level>(level),
-                                  raceDate, order);
-    plan->Generate(IsDisplayUnit(unit) ? static_cast<Unit>(unit) : Km);
-}
-
-void MyApp::RefreshZonePulses()
-{
-    if (!zoneGrid)
-        return;
-    zoneGrid->SetPulse(GetCurrentUser()->pulse);
-    zoneGrid->AutoSize();
-    if (AuiManagerPtr manager = GetAuiManager())
-    {
-        wxAuiPaneInfo& pane = manager->GetPane(PaneName::Zones);
-        if (pane.IsOk())
-            pane.BestSize(zoneGrid->GetSize());
-    }
-}
-
 int MyApp::OnExit()
 {
     if (wxConfigBase* config = wxConfigBase::Get(false))
@@ -336,177 +303,6 @@ void MyApp::CloseStore()
 AuiManagerPtr MyApp::GetAuiManager() const
 {
     return frame ? frame->GetAuiManager() : AuiManagerPtr();
-}
-
-void MyApp::OnCreateTrainingProgram(wxCommandEvent&)
-{
-    if (!settingsPanel)
-        return;
-    settingsPanel->validationLevel = 5;
-    if (!settingsPanel->TransferDataFromWindow())
-    {
-        wxLogError(_("Cold not transfer data from panel"));
-        return;
-    }
-    const WeekDayOrder order = weekDayPanel ? weekDayPanel->GetOrder()
-                               : plan       ? plan->weekDayOrder
-                                            : IdentityWeekDayOrder();
-    BuildPlan(settingsPanel->distance, settingsPanel->level, settingsPanel->raceDate, order,
-              settingsPanel->unit);
-
-    const UserPtr user = GetCurrentUser();
-    user->unit = settingsPanel->unit;
-    user->level = settingsPanel->level;
-    user->distance = settingsPanel->distance;
-    user->raceDate = settingsPanel->raceDate;
-    user->pulse = settingsPanel->pulse;
-
-    programGrid->ShowPlan(plan.get(), *user);
-    SelectDate(wxDateTime::Today(), settingsPanel, 0);
-    AuiManagerPtr manager = GetAuiManager();
-    manager->GetPane(PaneName::TrainingTable)
-        .BestSize(programGrid->GetSize())
-        .Caption(plan->GetSummary());
-    weekDayPanel->ShowPlan(plan.get());
-    RefreshZonePulses();
-    manager->Update();
-}
-
-void MyApp::SelectDate(const wxDateTime& date, wxWindow* sender, int index)
-{
-    AuiManagerPtr manager = GetAuiManager();
-    if (!manager || !date.IsValid())
-        return;
-    const UserPtr user = GetCurrentUser();
-    if (sender != todayView && todayView)
-    {
-        todayView->ShowDay(plan.get(), date, *user, index);
-        manager->GetPane(PaneName::Today).Caption(TodayCaption(date));
-    }
-    if (sender != programGrid && programGrid)
-    {
-        // Moving the cursor selects the row, which calls back here with the grid as sender.
-        const int row = programGrid->FindDateRow(date);
-        if (row != -1)
-            programGrid->GoToCell(row, 0);
-    }
-    manager->Update();
-}
-
-void MyApp::OnExportCalendar(wxCommandEvent&)
-{
-    if (!plan)
-        return;
-    wxString path = chooseSaveFile(_("Save training plan"), lastDir, plan->GetSummary());
-    if (path.empty())
-        return;
-    wxFileName name(path);
-    // The GTK dialog adds no extension of its own.
-    if (!name.HasExt())
-    {
-        name.SetExt("csv");
-        path = name.GetFullPath();
-    }
-    else if (name.GetExt() != "csv")
-    {
-        wxLogWarning(_("Only .csv files are written; %s was not saved."), path);
-        return;
-    }
-    if (!plan->SaveCsv(path))
-        return;
-    lastDir = name.GetPath();
-}
-
-void MyApp::OnUpdateExport(wxUpdateUIEvent& event)
-{
-    event.Enable(plan != nullptr);
-}
-
-void MyApp::OnUpdatePerspectiveCommands(wxUpdateUIEvent& event)
-{
-    event.Enable(!layouts.perspectives.empty());
-}
-
-void MyApp::RefreshLayoutCaptions()
-{
-    AuiManagerPtr manager = GetAuiManager();
-    manager->GetPane(PaneName::TrainingTable).Caption(plan ? plan->GetSummary() : wxString());
-    manager->GetPane(PaneName::Today).Caption(TodayCaption(wxDateTime::Today()));
-}
-
-void MyApp::OnLoadPerspective(wxCommandEvent&)
-{
-    if (layouts.perspectives.empty())
-        return;
-    wxArrayString names;
-    int initial = 0;
-    for (const auto& entry : layouts.perspectives)
-    {
-        if (entry.first == layouts.currentPerspective)
-            initial = static_cast<int>(names.size());
-        names.Add(entry.first);
-    }
-    const int chosen =
-        layoutDialogs.chooseOne(_("Select a perspective"), _("Perspectives"), names, initial);
-    if (chosen < 0 || chosen >= static_cast<int>(names.size()))
-        return;
-    AuiManagerPtr manager = GetAuiManager();
-    manager->LoadPerspective(layouts.perspectives[names[chosen]], true);
-    RefreshLayoutCaptions();
-    manager->Update();
-    layouts.currentPerspective = names[chosen];
-}
-
-void MyApp::OnSavePerspective(wxCommandEvent&)
-{
-    const wxString name = layoutDialogs.askName(_("Enter a name for the perspective"),
-                                                _("Save perspective"), layouts.ProposedName());
-    if (name.empty())
-        return;
-    layouts.perspectives[name] = GetAuiManager()->SavePerspective();
-}
-
-void MyApp::OnDeletePerspective(wxCommandEvent&)
-{
-    if (layouts.perspectives.empty())
-        return;
-    wxArrayString names;
-    for (const auto& entry : layouts.perspectives)
-        names.Add(entry.first);
-    wxArrayInt selected =
-        layoutDialogs.chooseMany(_("Select perspectives to delete"), _("Perspectives"), names);
-    selected.Sort([](int* a, int* b) { return *a - *b; });
-    for (int position : selected)
-    {
-        if (position < 0 || position >= static_cast<int>(names.size()))
-            continue;
-        if (names[position] == "Default")
-            wxLogWarning(_("You can not delete the default perspective!"));
-        else
-            layouts.perspectives.erase(names[position]);
-    }
-}
-
-wxAboutDialogInfo MyApp::MakeAboutInfo() const
-{
-    const wxString title = frame ? frame->GetTitle() : wxString("Strivora");
-    wxAboutDialogInfo info;
-    info.SetName(title);
-    info.SetWebSite("https://www.example.org/", wxString());
-    info.SetCopyright(_("(C) 2026 The Strivora developers\nTraining plans (C) 2026 The Strivora "
-                        "coaching team, used with permission"));
-    info.AddDeveloper(_("The Strivora developers"));
-    info.SetDescription(wxString::Format(
-        _("The training plans and concepts are based on the book \"Tembrel Running\" by Orvandel "
-          "(2014).\nTo get the most out of %s you are strongly recommended to buy a copy of this "
-          "book!\n\n%s"),
-        title, wxGetOsDescription()));
-    wxIcon icon = LoadIconResource("aaaaaaaa");
-    wxBitmap bitmap(icon);
-    wxImage image = bitmap.ConvertToImage().Scale(128, 128, wxIMAGE_QUALITY_HIGH);
-    icon.CopyFromBitmap(wxBitmap(image));
-    info.SetIcon(icon);
-    return info;
 }
 
 // The entry point lives in Main.cpp, so the tests and benchmarks can link this application.

@@ -30,6 +30,9 @@ class wxHtmlHelpWindow;
 using SaveFileChooser =
     std::function<wxString(const wxString& message, const wxString& dir, const wxString& name)>;
 
+/// The toolkit's save dialog for the calendar file.
+SaveFileChooser StandardSaveFileChooser();
+
 /// The application: start-up and exit, and the hub the commands work on. It owns the plan
 /// and knows every pane.
 class MyApp : public wxApp

@@ -1,0 +1,31 @@
+#include "app/Strivora.h"
+
+#include "app/Icons.h"
+
+#include <wx/image.h>
+#include <wx/intl.h>
+#include <wx/utils.h>
+
+wxAboutDialogInfo MyApp::MakeAboutInfo() const
+{
+    const wxString title = frame ? frame->GetTitle() : wxString("Strivora");
+    wxAboutDialogInfo info;
+    info.SetName(title);
+    info.SetWebSite("https://www.example.org/", wxString());
+    info.SetCopyright(_("(C) 2026 The Strivora developers\nTraining plans (C) 2026 The Strivora "
+                        "coaching team, used with permission"));
+    info.AddDeveloper(_("The Strivora developers"));
+    info.SetDescription(wxString::Format(
+        _("The training plans and concepts are based on the book \"Tembrel Running\" by Orvandel "
+          "(2014).\nTo get the most out of %s you are strongly recommended to buy a copy of this "
+          "book!\n\n%s"),
+        title, wxGetOsDescription()));
+    wxIcon icon = LoadIconResource("aaaaaaaa");
+    wxBitmap bitmap(icon);
+    wxImage image = bitmap.ConvertToImage().Scale(128, 128, wxIMAGE_QUALITY_HIGH);
+    icon.CopyFromBitmap(wxBitmap(image));
+    info.SetIcon(icon);
+    return info;
+}
+
+// The entry point lives in Main.cpp, so the tests and benchmarks can link this application.
