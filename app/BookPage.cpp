@@ -19,9 +19,9 @@ wxString BuiltInBookPage()
 }
 } // namespace
 
-wxWindow* CreateBookPage(wxWindow* parent, wxConfigBase& config)
+wxWindow* CreateBookPage(wxWindow* parent, const SettingsFile& settings)
 {
-    const wxString page = config.Read("BookPage", wxString());
+    const wxString page = settings.ReadBookPage();
     wxWebView* view =
         wxWebView::New(parent, wxID_ANY, page.empty() ? wxWebViewDefaultURLStr : page);
     if (page.empty())

@@ -4,6 +4,7 @@
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/log.h>
+#include <wx/msgdlg.h>
 
 SaveFileChooser StandardSaveFileChooser()
 {
@@ -14,31 +15,56 @@ SaveFileChooser StandardSaveFileChooser()
     };
 }
 
+ReplaceConfirmer StandardReplaceConfirmer()
+{
+    return [](const wxString& path)
+    {
+        return wxMessageBox(wxString::Format(_("A file named %s already exists.\nDo you want to "
+                                               "replace it?"),
+                                             path),
+                            _("Save training plan"), wxYES_NO | wxNO_DEFAULT | wxICON_WARNING,
+                            wxTheApp->GetTopWindow()) == wxYES;
+    };
+}
+
+wxString WithCsvExtension(const wxString& path)
+{
+    // The proposal ends in "level.", and a runner may type any name: the file is always
+    // a .csv file, whatever the name looked like.
+    if (path.Lower().EndsWith(".csv"))
+        return path;
+    return path + ".csv";
+}
+
 void MyApp::OnExportCalendar(wxCommandEvent&)
 {
+    const Plan* plan = GetPlan();
     if (!plan)
         return;
-    wxString path = chooseSaveFile(_("Save training plan"), lastDir, plan->GetSummary());
-    if (path.empty())
+    const wxString chosen =
+        chooseSaveFile(_("Save training plan"), lastDir, plan->GetSummary() + ".csv");
+    if (chosen.empty())
         return;
-    wxFileName name(path);
-    // The GTK dialog adds no extension of its own.
-    if (!name.HasExt())
+    const wxString path = WithCsvExtension(chosen);
+    // The dialog asked about the name it returned, not about the one with the extension.
+    if (path != chosen && wxFileName::Exists(path) && !confirmReplace(path))
+        return;
+    wxString error;
+    if (!plan->SaveCsv(path, error))
     {
-        name.SetExt("csv");
-        path = name.GetFullPath();
-    }
-    else if (name.GetExt() != "csv")
-    {
-        wxLogWarning(_("Only .csv files are written; %s was not saved."), path);
+        wxLogError("%s", error);
         return;
     }
-    if (!plan->SaveCsv(path))
-        return;
-    lastDir = name.GetPath();
+    lastDir = wxFileName(path).GetPath();
+    const int trainings = static_cast<int>(plan->csvLines.GetLineCount()) - 1;
+    if (frame)
+        frame->SetStatusText(wxString::Format(wxPLURAL("Saved %d training to %s",
+                                                       "Saved %d trainings to %s", trainings),
+                                              trainings, path),
+                             0);
 }
 
 void MyApp::OnUpdateExport(wxUpdateUIEvent& event)
 {
-    event.Enable(plan != nullptr);
+    event.Enable(GetPlan() != nullptr);
 }

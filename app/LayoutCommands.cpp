@@ -14,7 +14,7 @@ void MyApp::OnUpdatePerspectiveCommands(wxUpdateUIEvent& event)
 void MyApp::RefreshLayoutCaptions()
 {
     AuiManagerPtr manager = GetAuiManager();
-    manager->GetPane(PaneName::TrainingTable).Caption(plan ? plan->GetSummary() : wxString());
+    manager->GetPane(PaneName::TrainingTable).Caption(GetPlan() ? GetPlan()->GetSummary() : wxString());
     manager->GetPane(PaneName::Today).Caption(TodayCaption(wxDateTime::Today()));
 }
 

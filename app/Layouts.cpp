@@ -6,60 +6,47 @@
 
 #include <algorithm>
 
-namespace
+bool Layouts::ReadPerspective(SettingsFile& settings, int i)
 {
-wxString NameKey(int i)
-{
-    return wxString::Format("PerspectiveName%d", i);
-}
-wxString CodeKey(int i)
-{
-    return wxString::Format("PerspectiveCode%d", i);
-}
-} // namespace
-
-bool Layouts::ReadPerspective(wxConfigBase& config, int i)
-{
-    const wxString name = config.Read(NameKey(i), wxString());
+    const wxString name = settings.ReadPerspectiveName(i);
     if (name.empty())
         return false;
-    const wxString text = config.Read(CodeKey(i), wxString());
+    const wxString text = settings.ReadPerspectiveCode(i);
     if (text.empty())
         return false;
     perspectives[name] = text;
     return true;
 }
 
-void Layouts::Read(wxConfigBase& config)
+void Layouts::Read(SettingsFile& settings)
 {
     perspectives.clear();
     // Every stored layout is read, not only the first five: a sixth saved layout must not
     // disappear at the next start.
     int i = 0;
-    while (ReadPerspective(config, i))
+    while (ReadPerspective(settings, i))
         ++i;
     highestStored = i - 1;
-    currentPerspective = config.Read("LastPerspective", wxString());
+    currentPerspective = settings.ReadLastPerspective();
 }
 
-void Layouts::WritePerspectives(wxConfigBase& config)
+void Layouts::WritePerspectives(SettingsFile& settings)
 {
     int i = 0;
     bool currentKept = false;
     for (const auto& [name, text] : perspectives)
     {
-        config.Write(NameKey(i), name);
-        config.Write(CodeKey(i), text);
+        settings.WritePerspective(i, name, text);
         currentKept = currentKept || name == currentPerspective;
         ++i;
     }
     const int count = i;
     for (int stale = count; stale <= std::max(highestStored, 4); ++stale)
-        config.DeleteEntry(NameKey(stale), true);
+        settings.DeletePerspective(stale);
     highestStored = count - 1;
     if (!currentKept)
         currentPerspective.clear();
-    config.Write("LastPerspective", currentPerspective);
+    settings.WriteLastPerspective(currentPerspective);
 }
 
 void Layouts::BuildBuiltIn(wxAuiManager& manager, const wxSize& weekDaySize)

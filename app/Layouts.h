@@ -1,7 +1,8 @@
 #pragma once
 
 #include <wx/aui/aui.h>
-#include <wx/config.h>
+#include "user/SettingsFile.h"
+
 #include <wx/string.h>
 
 #include <map>
@@ -11,11 +12,11 @@ class Layouts
 {
 public:
     /// Reads the numbered layouts until the first missing one, then "LastPerspective".
-    void Read(wxConfigBase& config);
+    void Read(SettingsFile& settings);
     /// Reads layout number i; false when its name or text is missing.
-    bool ReadPerspective(wxConfigBase& config, int i);
+    bool ReadPerspective(SettingsFile& settings, int i);
     /// Writes every layout and "LastPerspective"; stale numbered names are removed.
-    void WritePerspectives(wxConfigBase& config);
+    void WritePerspectives(SettingsFile& settings);
 
     /// Saves the five built-in arrangements, changing the live panes on the way.
     void BuildBuiltIn(wxAuiManager& manager, const wxSize& weekDaySize);

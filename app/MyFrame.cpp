@@ -6,7 +6,6 @@
 #include "views/CommandIds.h"
 
 #include <wx/aboutdlg.h>
-#include <wx/config.h>
 #include <wx/intl.h>
 #include <wx/menu.h>
 #include <wx/statusbr.h>
@@ -99,8 +98,7 @@ void MyFrame::OnFullscreen(wxCommandEvent&)
 {
     ShowFullScreen(!IsFullScreen(), FullScreenStyle);
     // Written at once so the choice survives even an abnormal end.
-    if (wxConfigBase* config = wxConfigBase::Get(false))
-        config->Write("Fullscreen", IsFullScreen() ? "1" : "0");
+    wxGetApp().GetSettingsFile().WriteFullscreen(IsFullScreen());
 }
 
 void MyFrame::OnUpdateFullscreen(wxUpdateUIEvent& event)

@@ -3,9 +3,8 @@
 #include "app/BookPage.h"
 #include "app/Icons.h"
 #include "app/PaneNames.h"
-#include "calculator/Calculator.h"
+#include "views/Calculator.h"
 #include "model/Zones.h"
-#include "user/SettingsStore.h"
 #include "user/User.h"
 #include "views/CommandIds.h"
 #include "views/SettingsPanel.h"
@@ -42,7 +41,7 @@ wxEND_EVENT_TABLE()
 
 MyApp::MyApp()
     : layoutDialogs(LayoutDialogs::Standard([this]() -> wxWindow* { return frame; })),
-      chooseSaveFile(StandardSaveFileChooser())
+      chooseSaveFile(StandardSaveFileChooser()), confirmReplace(StandardReplaceConfirmer())
 {
 }
 
@@ -55,26 +54,18 @@ bool MyApp::OnInit()
 
     SetAppName("Strivora");
     SetVendorName("Kelmaro");
-    wxConfigBase& config = *wxConfigBase::Get(true);
+    settingsFile = std::make_unique<SettingsFile>(*wxConfigBase::Get(true));
+    SettingsFile& settings = *settingsFile;
 
-    WeekDayOrder weekDayOrder = IdentityWeekDayOrder();
-    LoadUsers(config);
-    ReadWeekDayOrder(config, weekDayOrder);
+    runnerData = std::make_unique<RunnerData>();
+    runnerData->Load(settings);
 
-    const wxString fullscreen = config.Read("Fullscreen", wxString());
-    lastDir = config.Read("LastDir", wxString());
-    const wxString lastUser = config.Read("LastUser", wxString());
-    const int storedMajor = ReadInt(config, "LastMajorVersion", 0);
-    const int storedMinor = ReadInt(config, "LastMinorVersion", 0);
+    const bool fullscreen = settings.ReadFullscreen();
+    lastDir = settings.ReadLastDir();
+    const int storedMajor = settings.ReadLastMajorVersion();
+    const int storedMinor = settings.ReadLastMinorVersion();
 
-    UserPtr user = FindUser(lastUser);
-    if (!user)
-        user = FindUser("Default");
-    if (!user)
-        user = CreateUser("Default");
-    SetCurrentUser(user);
-
-    layouts.Read(config);
+    layouts.Read(settings);
     bool buildLayouts = false;
 
     if (versionMajor != storedMajor || versionMinor != storedMinor)
@@ -84,8 +75,7 @@ bool MyApp::OnInit()
                            "and click Update to generate your training program!\n\nGo to "
                            "Perspective->Load and select the \"Default\" perspective to see all "
                            "information."));
-        config.Write("LastMajorVersion", versionMajor);
-        config.Write("LastMinorVersion", versionMinor);
+        settings.WriteLastVersion(versionMajor, versionMinor);
         layouts.currentPerspective = "Create";
         buildLayouts = true;
     }
@@ -99,7 +89,7 @@ bool MyApp::OnInit()
     // Without a window manager maximising does nothing, so start at the full work area.
     frame->SetSize(wxGetClientDisplayRect());
     frame->Maximize(true);
-    if (fullscreen == "1")
+    if (fullscreen)
         frame->ShowFullScreen(true, MyFrame::FullScreenStyle);
 
     const wxSize displaySize = wxGetDisplaySize();
@@ -109,8 +99,9 @@ bool MyApp::OnInit()
         .MinimizeButton(true)
         .CloseButton(true);
 
-    CreatePanes(weekDayOrder);
+    CreatePanes();
     DockPanes(displaySize);
+    runnerData->AddObserver([this](unsigned changes) { OnRunnerDataChanged(changes); });
 
     AuiManagerPtr manager = GetAuiManager();
     manager->Update();
@@ -128,39 +119,23 @@ bool MyApp::OnInit()
     return true;
 }
 
-void MyApp::CreatePanes(const WeekDayOrder& weekDayOrder)
+void MyApp::CreatePanes()
 {
-    wxConfigBase& config = *wxConfigBase::Get();
-    const UserPtr user = GetCurrentUser();
-
-    ResetZones();
-    zoneGrid = new ZoneGrid(frame);
-    zoneGrid->SetPulse(user->pulse);
-    LoadPaces(config, GetUserName(user),
-              [this](const wxTimeSpan& pace, bool isMin, int zone, Unit unit)
-              { zoneGrid->SetPace(pace, isMin, zone, unit); });
-
-    typeGrid = CreateTrainingTypesGrid(frame);
-
-    settingsPanel = new CreateTrainingProgramDialog(frame, user, user->level, user->distance,
-                                                    user->raceDate, user->pulse);
-    // The first transfer is silent: no warning for a stored race date that is no Sunday.
+    RunnerData& data = *runnerData;
+    settingsPanel = new CreateTrainingProgramDialog(frame, data.GetUser());
+    // The first transfer is silent (no warning for a stored race date that is no Sunday);
+    // the panel's controls clamp what the store held, and the plan is built from that.
     settingsPanel->validationLevel = 1;
     settingsPanel->TransferDataFromWindow();
-    user->unit = settingsPanel->unit;
-    user->level = settingsPanel->level;
-    user->distance = settingsPanel->distance;
-    user->raceDate = settingsPanel->raceDate;
-    user->pulse = settingsPanel->pulse;
+    data.ApplyRaceSettings(settingsPanel->GetRaceSettings(), data.GetWeekDayOrder());
 
-    BuildPlan(user->distance, user->level, user->raceDate, weekDayOrder, user->unit);
-    RefreshZonePulses();
-
-    todayView = new TodayControl(frame, plan.get(), wxDateTime::Today(), *user);
-    weekDayPanel = new WeekDay(frame, plan.get());
-    bookPage = CreateBookPage(frame, config);
-    calculator = new zelq::Calculator(frame);
-    programGrid = new TrainingProgramGrid(frame, plan.get(), *user);
+    zoneGrid = new ZoneGrid(frame, data);
+    typeGrid = CreateTrainingTypesGrid(frame);
+    todayView = new TodayControl(frame, data, wxDateTime::Today());
+    weekDayPanel = new WeekDay(frame, data);
+    bookPage = CreateBookPage(frame, *settingsFile);
+    calculator = new zelq::Calculator(frame, data);
+    programGrid = new TrainingProgramGrid(frame, data);
     programGrid->SetDateSelector([this](const wxDateTime& date, wxWindow* sender, int index)
                                  { SelectDate(date, sender, index); });
     if (!helpWindow)
@@ -172,7 +147,7 @@ void MyApp::CreateHelp()
     helpController =
         std::make_unique<wxHtmlHelpController>(wxHF_DEFAULT_STYLE | wxHF_FLAT_TOOLBAR, frame);
     helpWindow = new wxHtmlHelpWindow;
-    helpWindow->UseConfig(wxConfigBase::Get(), "Help");
+    helpWindow->UseConfig(wxConfigBase::Get(), SettingsFile::HelpGroup());
     helpController->SetHelpWindow(helpWindow);
     helpWindow->Create(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                        wxTAB_TRAVERSAL | wxNO_BORDER, wxHF_DEFAULT_STYLE);
@@ -240,7 +215,7 @@ void MyApp::DockPanes(const wxSize& displaySize)
 
     manager->AddPane(programGrid, wxAuiPaneInfo(paneTemplate)
                                       .Name(PaneName::TrainingTable)
-                                      .Caption(plan ? plan->GetSummary() : wxString())
+                                      .Caption(GetPlan() ? GetPlan()->GetSummary() : wxString())
                                       .Layer(1)
                                       .DefaultPane()
                                       .Centre());
@@ -256,15 +231,12 @@ void MyApp::DockPanes(const wxSize& displaySize)
 
 int MyApp::OnExit()
 {
-    if (wxConfigBase* config = wxConfigBase::Get(false))
+    if (settingsFile && runnerData)
     {
-        SaveSettings(*config, plan.get());
-        plan.reset();
-        config->Write("LastDir", lastDir);
-        config->Write("LastUser", GetUserName(GetCurrentUser()));
-        layouts.WritePerspectives(*config);
+        runnerData->Save(*settingsFile);
+        settingsFile->WriteLastDir(lastDir);
+        layouts.WritePerspectives(*settingsFile);
     }
-    plan.reset();
     helpWindow = nullptr;
     helpController.reset();
     frame = nullptr;
@@ -276,6 +248,9 @@ int MyApp::OnExit()
     zoneGrid = nullptr;
     typeGrid = nullptr;
     settingsPanel = nullptr;
+    // The panes are gone with the frame; nothing observes the data any more.
+    runnerData.reset();
+    settingsFile.reset();
     CloseStore();
     return 0;
 }

@@ -3,7 +3,8 @@
 #include "app/LayoutDialogs.h"
 #include "app/Layouts.h"
 #include "app/MyFrame.h"
-#include "model/Plan.h"
+#include "user/RunnerData.h"
+#include "user/SettingsFile.h"
 
 #include <wx/app.h>
 #include <wx/aboutdlg.h>
@@ -33,8 +34,15 @@ using SaveFileChooser =
 /// The toolkit's save dialog for the calendar file.
 SaveFileChooser StandardSaveFileChooser();
 
-/// The application: start-up and exit, and the hub the commands work on. It owns the plan
-/// and knows every pane.
+/// Asks whether an existing file may be replaced.
+using ReplaceConfirmer = std::function<bool(const wxString& path)>;
+ReplaceConfirmer StandardReplaceConfirmer();
+
+/// The path with ".csv" appended unless it already ends so (in any case).
+wxString WithCsvExtension(const wxString& path);
+
+/// The application: start-up and exit, and the hub the commands work on. It owns the
+/// runner's data and knows every pane.
 class MyApp : public wxApp
 {
 public:
@@ -49,20 +57,22 @@ public:
     void OnCreateTrainingProgram(wxCommandEvent& event);
     /// Shows a day in the today view and the program grid.
     void SelectDate(const wxDateTime& date, wxWindow* sender, int index);
-    /// Pulse columns of the zone grid for the current user; sizes its pane.
-    void RefreshZonePulses();
 
     /// The about box's contents.
     wxAboutDialogInfo MakeAboutInfo() const;
 
     /// Replaces the save dialog of the Export command (tests answer it themselves).
     void SetSaveFileChooser(const SaveFileChooser& chooser) { chooseSaveFile = chooser; }
+    void SetReplaceConfirmer(const ReplaceConfirmer& confirmer) { confirmReplace = confirmer; }
     /// Replaces the layout commands' dialogs (tests answer them themselves).
     void SetLayoutDialogs(const LayoutDialogs& dialogs) { layoutDialogs = dialogs; }
     Layouts& GetLayouts() { return layouts; }
 
     MyFrame* GetFrame() const { return frame; }
-    const Plan* GetPlan() const { return plan.get(); }
+    RunnerData& GetRunnerData() const { return *runnerData; }
+    const Plan* GetPlan() const { return runnerData ? runnerData->GetPlan() : nullptr; }
+    /// The settings store, open while the application runs.
+    SettingsFile& GetSettingsFile() const { return *settingsFile; }
     ZoneGrid* GetZoneGrid() const { return zoneGrid; }
     wxGrid* GetTypeGrid() const { return typeGrid; }
     CreateTrainingProgramDialog* GetSettingsPanel() const { return settingsPanel; }
@@ -85,14 +95,15 @@ private:
     /// Layout texts carry old captions: the table and today panes get current ones.
     void RefreshLayoutCaptions();
 
-    void CreatePanes(const WeekDayOrder& weekDayOrder);
+    void CreatePanes();
     void CreateHelp();
     void DockPanes(const wxSize& displaySize);
-    void BuildPlan(int distance, int level, const wxDateTime& raceDate, const WeekDayOrder& order,
-                   int unit);
+    /// Keeps captions and pane sizes in step with the runner's data.
+    void OnRunnerDataChanged(unsigned changes);
     void CloseStore();
 
-    std::unique_ptr<Plan> plan;
+    std::unique_ptr<RunnerData> runnerData;
+    std::unique_ptr<SettingsFile> settingsFile;
     wxString lastDir;
     MyFrame* frame = nullptr;
     ZoneGrid* zoneGrid = nullptr;
@@ -109,6 +120,7 @@ private:
     LayoutDialogs layoutDialogs;
     wxAuiPaneInfo paneTemplate;
     SaveFileChooser chooseSaveFile;
+    ReplaceConfirmer confirmReplace;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -1,7 +1,6 @@
 #include "app/Strivora.h"
 
 #include "app/PaneNames.h"
-#include "user/User.h"
 #include "views/SettingsPanel.h"
 #include "views/TodayCaption.h"
 #include "views/TodayControl.h"
@@ -12,60 +11,37 @@
 #include <wx/intl.h>
 #include <wx/log.h>
 
-void MyApp::BuildPlan(int distance, int level, const wxDateTime& raceDate,
-                      const WeekDayOrder& order, int unit)
+void MyApp::OnCreateTrainingProgram(wxCommandEvent&)
 {
-    plan.reset();
-    plan = std::make_unique<Plan>(static_cast<RaceDistance>(distance), static_cast<Level>(level),
-                                  raceDate, order);
-    plan->Generate(IsDisplayUnit(unit) ? static_cast<Unit>(unit) : Km);
+    if (!settingsPanel || !runnerData)
+        return;
+    settingsPanel->validationLevel = 5;
+    settingsPanel->TransferDataFromWindow();
+    const WeekDayOrder order =
+        weekDayPanel ? weekDayPanel->GetOrder() : runnerData->GetWeekDayOrder();
+    runnerData->ApplyRaceSettings(settingsPanel->GetRaceSettings(), order);
 }
 
-void MyApp::RefreshZonePulses()
+void MyApp::OnRunnerDataChanged(unsigned changes)
 {
-    if (!zoneGrid)
+    AuiManagerPtr manager = GetAuiManager();
+    if (!manager)
         return;
-    zoneGrid->SetPulse(GetCurrentUser()->pulse);
-    zoneGrid->AutoSize();
-    if (AuiManagerPtr manager = GetAuiManager())
+    if (changes & RunnerData::PlanChanged)
     {
+        SelectDate(wxDateTime::Today(), settingsPanel, 0);
+        manager->GetPane(PaneName::TrainingTable)
+            .BestSize(programGrid->GetSize())
+            .Caption(GetPlan()->GetSummary());
+    }
+    if (changes & (RunnerData::SettingsChanged | RunnerData::PacesChanged))
+    {
+        // New pulse bounds or pace texts may be wider.
+        zoneGrid->AutoSize();
         wxAuiPaneInfo& pane = manager->GetPane(PaneName::Zones);
         if (pane.IsOk())
             pane.BestSize(zoneGrid->GetSize());
     }
-}
-
-void MyApp::OnCreateTrainingProgram(wxCommandEvent&)
-{
-    if (!settingsPanel)
-        return;
-    settingsPanel->validationLevel = 5;
-    if (!settingsPanel->TransferDataFromWindow())
-    {
-        wxLogError(_("Cold not transfer data from panel"));
-        return;
-    }
-    const WeekDayOrder order = weekDayPanel ? weekDayPanel->GetOrder()
-                               : plan       ? plan->weekDayOrder
-                                            : IdentityWeekDayOrder();
-    BuildPlan(settingsPanel->distance, settingsPanel->level, settingsPanel->raceDate, order,
-              settingsPanel->unit);
-
-    const UserPtr user = GetCurrentUser();
-    user->unit = settingsPanel->unit;
-    user->level = settingsPanel->level;
-    user->distance = settingsPanel->distance;
-    user->raceDate = settingsPanel->raceDate;
-    user->pulse = settingsPanel->pulse;
-
-    programGrid->ShowPlan(plan.get(), *user);
-    SelectDate(wxDateTime::Today(), settingsPanel, 0);
-    AuiManagerPtr manager = GetAuiManager();
-    manager->GetPane(PaneName::TrainingTable)
-        .BestSize(programGrid->GetSize())
-        .Caption(plan->GetSummary());
-    weekDayPanel->ShowPlan(plan.get());
-    RefreshZonePulses();
     manager->Update();
 }
 
@@ -74,10 +50,9 @@ void MyApp::SelectDate(const wxDateTime& date, wxWindow* sender, int index)
     AuiManagerPtr manager = GetAuiManager();
     if (!manager || !date.IsValid())
         return;
-    const UserPtr user = GetCurrentUser();
     if (sender != todayView && todayView)
     {
-        todayView->ShowDay(plan.get(), date, *user, index);
+        todayView->ShowDay(date, index);
         manager->GetPane(PaneName::Today).Caption(TodayCaption(date));
     }
     if (sender != programGrid && programGrid)

@@ -95,13 +95,11 @@ int main(int argc, char** argv)
 
     if (getenv("STRIVORA_BENCH_PARTS"))
     {
-        const Plan* plan = app.GetPlan();
-        const User& user = *GetCurrentUser();
         std::vector<double> grid, week, aui;
         for (int i = 0; i < 20; ++i)
         {
-            grid.push_back(Milliseconds([&] { app.GetProgramGrid()->ShowPlan(plan, user); }));
-            week.push_back(Milliseconds([&] { app.GetWeekDayPanel()->ShowPlan(plan); }));
+            grid.push_back(Milliseconds([&] { app.GetProgramGrid()->ShowPlan(); }));
+            week.push_back(Milliseconds([&] { app.GetWeekDayPanel()->ShowPlan(app.GetPlan()); }));
             aui.push_back(Milliseconds([&] { app.GetAuiManager()->Update(); }));
         }
         std::printf("parts: grid %.2f, week days %.2f, docking %.2f ms\n", Median(grid),

@@ -11,7 +11,17 @@
 
 wxString CalendarHeader()
 {
-    return _("Subject,Start Date,All Day Event,Description,Private");
+    // Calendar programs map the columns by these English names: never translated.
+    return "Subject,Start Date,All Day Event,Description,Private";
+}
+
+wxString CsvField(const wxString& text, bool alwaysQuoted)
+{
+    if (!alwaysQuoted && text.find_first_of("\",\r\n") == wxString::npos)
+        return text;
+    wxString quoted = text;
+    quoted.Replace("\"", "\"\"");
+    return "\"" + quoted + "\"";
 }
 
 namespace
@@ -21,12 +31,11 @@ using RecordParts = std::pair<wxString, wxString>;
 
 RecordParts MakeParts(const Training& training, Unit displayUnit)
 {
-    // Filled with a marker for the date, so a translated format may order its fields freely.
-    const wxString marker = wxString(wxUniChar(0xE000));
-    const wxString record =
-        wxString::Format(_("%s %d,%s,False,%s,True"), TrainingTypes()[training.type].name,
-                         training.level, marker, "\"" + training.Describe(displayUnit) + "\"");
-    return {record.BeforeFirst(marker[0]), record.AfterFirst(marker[0])};
+    // A dated training without a start time is an all-day event.
+    const wxString subject =
+        wxString::Format("%s %d", TrainingTypes()[training.type].name, training.level);
+    return {CsvField(subject, false) + ",",
+            ",True," + CsvField(training.Describe(displayUnit), true) + ",True"};
 }
 } // namespace
 

@@ -1,8 +1,10 @@
 #include "model/Plan.h"
 
 #include "data/PlanTexts.h"
+#include "model/AtomicFile.h"
 #include "model/CalendarRecord.h"
 #include "model/IsoDate.h"
+#include "model/Trace.h"
 #include "model/TrainingType.h"
 
 #include <wx/file.h>
@@ -81,11 +83,8 @@ Plan::Plan(RaceDistance distance, Level level, const wxDateTime& raceDate,
     : distance(distance), level(level), raceDate(raceDate), length(PlanLength(distance)),
       weekDayOrder(ValidWeekDayOrder(weekDayOrder)), generation(NextGeneration())
 {
-    // One trace line per day, handed over in one piece: stderr is unbuffered.
-    wxString trace;
     for (int d = 0; d < 7; ++d)
-        trace << "plan " << d << ": -> " << this->weekDayOrder[d] << (d < 6 ? "\n" : "");
-    wxMessageOutputDebug().Output(trace);
+        wxLogTrace(TraceMask, "plan %d: -> %d", d, this->weekDayOrder[d]);
 }
 
 wxDateTime PlanStartDate(const wxDateTime& raceDate, const wxDateSpan& length)
@@ -229,14 +228,14 @@ Plan::WeekDayCounts Plan::CountByWeekDay() const
     WeekDayCounts counts{};
     for (size_t w = 0; w < weeks.size(); ++w)
     {
-        // The race week keeps the text's order, so its days are their own entries.
-        const bool finalWeek = w + 1 == weeks.size();
+        // Counted under the entry shown at the training's calendar day, the race week's
+        // included: the panel shows its columns in that order.
         for (const Training& training : weeks[w].trainings)
         {
             if (!IsTrainingType(training.type))
                 continue;
             const int day = MondayBasedWeekDay(training.date);
-            ++counts[finalWeek ? day : weekDayOrder[day]][training.type];
+            ++counts[weekDayOrder[day]][training.type];
         }
     }
     return counts;
@@ -252,17 +251,11 @@ void Plan::BuildCsvLines()
                 csvLines.AddLine(CalendarRecord(training, unit));
 }
 
-bool Plan::SaveCsv(const wxString& path) const
+bool Plan::SaveCsv(const wxString& path, wxString& error) const
 {
-    // Written to a temporary file and renamed over the target, like wxTextFile::Write.
-    wxTempFile file;
-    if (!file.Open(path))
-        return false;
+    wxString text;
     for (size_t i = 0; i < csvLines.GetLineCount(); ++i)
-    {
-        const wxString line = csvLines.GetLine(i) + wxTextBuffer::GetEOL(csvLines.GetLineType(i));
-        if (!file.Write(line, wxConvUTF8))
-            return false;
-    }
-    return file.Commit();
+        text << csvLines.GetLine(i) << wxTextBuffer::GetEOL(csvLines.GetLineType(i));
+    const wxScopedCharBuffer bytes = text.utf8_str();
+    return WriteFileAtomically(path, std::string(bytes.data(), bytes.length()), error);
 }

@@ -42,8 +42,9 @@ public:
     /// Rows are plan-text day entries, columns training types.
     WeekDayCounts CountByWeekDay() const;
 
-    /// Writes the calendar lines; false when the file cannot be written (already logged).
-    bool SaveCsv(const wxString& path) const;
+    /// Writes the calendar lines in one atomic step; false with the reason in `error` when
+    /// the file cannot be written (the old file, if any, is then untouched).
+    bool SaveCsv(const wxString& path, wxString& error) const;
 
     std::vector<Week> weeks;
     RaceDistance distance;

@@ -1,6 +1,6 @@
 #include "model/Sections.h"
 
-#include "calculator/Converter.h"
+#include "model/Converter.h"
 #include "model/Zones.h"
 
 #include <boost/make_shared.hpp>

@@ -23,9 +23,7 @@ int ClampedSelection(int value, size_t count)
 }
 } // namespace
 
-CreateTrainingProgramDialog::CreateTrainingProgramDialog(wxWindow* parent, const UserPtr& user,
-                                                         int level, int distance,
-                                                         const wxDateTime& raceDate, int pulse)
+CreateTrainingProgramDialog::CreateTrainingProgramDialog(wxWindow* parent, const User& user)
     : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER),
       validationLevel(5)
 {
@@ -42,32 +40,35 @@ CreateTrainingProgramDialog::CreateTrainingProgramDialog(wxWindow* parent, const
     // Creation order is the keyboard navigation order.
     distanceBox = new wxRadioBox(this, wxID_ANY, _("Distance"), wxDefaultPosition, wxDefaultSize,
                                  distanceChoices, 0, wxRA_SPECIFY_ROWS);
-    distanceBox->SetSelection(ClampedSelection(distance, distanceChoices.size()));
+    distanceBox->SetSelection(ClampedSelection(user.distance, distanceChoices.size()));
     distanceBox->SetToolTip(_("Select your race distance"));
 
     levelBox = new wxRadioBox(this, wxID_ANY, _("Training level"), wxDefaultPosition, wxDefaultSize,
                               levelChoices, 0, wxRA_SPECIFY_ROWS);
-    levelBox->SetSelection(ClampedSelection(level, levelChoices.size()));
+    levelBox->SetSelection(ClampedSelection(user.level, levelChoices.size()));
     levelBox->SetToolTip(_("Select your training intensity.\nYou should have a good running "
                            "foundation\neven for low intensity."));
 
     unitBox = new wxRadioBox(this, wxID_ANY, _("Distance unit"), wxDefaultPosition, wxDefaultSize,
                              unitChoices, 0, wxRA_SPECIFY_ROWS);
-    unitBox->SetSelection(ClampedSelection(user ? user->unit : 0, unitChoices.size()));
+    unitBox->SetSelection(ClampedSelection(user.unit, unitChoices.size()));
     unitBox->SetToolTip(_("Most training is defined in minutes.\nSelect unit for the few "
                           "trainings defined by distance."));
 
     auto* pulseBox = new wxStaticBoxSizer(wxVERTICAL, this, _("Lactate pulse"));
     pulseSpin = new wxSpinCtrl(
-        pulseBox->GetStaticBox(), wxID_ANY, wxString::Format("%d", pulse), wxDefaultPosition,
-        wxDefaultSize, wxSP_ARROW_KEYS | wxALIGN_CENTRE_HORIZONTAL, 0, 220, pulse, "wxSpinCtrl");
+        pulseBox->GetStaticBox(), wxID_ANY, wxString::Format("%d", user.pulse),
+        wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS | wxALIGN_CENTRE_HORIZONTAL, 0, 220,
+        user.pulse, "wxSpinCtrl");
     pulseSpin->SetToolTip(_("Set your lactate threshold pulse.\nOptional, but helps defining your "
                             "zones."));
 
     auto* dateBox = new wxStaticBoxSizer(wxVERTICAL, this, _("Race date"));
-    raceCalendar = new wxCalendarCtrl(
-        dateBox->GetStaticBox(), wxID_ANY, raceDate.IsValid() ? raceDate : wxDateTime::Today(),
-        wxDefaultPosition, wxDefaultSize, wxCAL_MONDAY_FIRST, "CalendarCtrl");
+    raceCalendar = new wxGenericCalendarCtrl(
+        dateBox->GetStaticBox(), wxID_ANY,
+        user.raceDate.IsValid() ? user.raceDate : wxDateTime::Today(), wxDefaultPosition,
+        wxDefaultSize, wxCAL_MONDAY_FIRST | wxCAL_SHOW_HOLIDAYS | wxCAL_SHOW_SURROUNDING_WEEKS,
+        "CalendarCtrl");
     raceCalendar->SetToolTip(_("Select the date of your competition."));
     this->raceDate = raceCalendar->GetDate().GetDateOnly();
 
@@ -100,13 +101,31 @@ CreateTrainingProgramDialog::CreateTrainingProgramDialog(wxWindow* parent, const
 
 bool CreateTrainingProgramDialog::TransferDataFromWindow()
 {
-    distance = distanceBox->GetSelection();
-    level = levelBox->GetSelection();
-    unit = unitBox->GetSelection();
+    distance = static_cast<RaceDistance>(ClampedSelection(distanceBox->GetSelection(), 4));
+    level = static_cast<Level>(ClampedSelection(levelBox->GetSelection(), 3));
+    unit = static_cast<Unit>(ClampedSelection(unitBox->GetSelection(), 2));
     raceDate = raceCalendar->GetDate().GetDateOnly();
     pulse = pulseSpin->GetValue();
     if (validationLevel > 1 && raceDate.IsValid() && raceDate.GetWeekDay() != wxDateTime::Sun)
-        wxLogWarning(_("Race date is currently always set to a Sunday.\nYou have chosen a %s."),
-                     wxDateTime::GetWeekDayName(raceDate.GetWeekDay(), wxDateTime::Name_Full));
+    {
+        // The plan's weeks run Monday to Sunday: the race week ends on the next Sunday.
+        const wxDateTime weekEnd =
+            raceDate + wxDateSpan::Days((7 - raceDate.GetWeekDay()) % 7);
+        wxLogWarning(_("Race date is currently always set to a Sunday.\nYou have chosen a "
+                       "%s.\nThe race week ends on Sunday %s."),
+                     wxDateTime::GetWeekDayName(raceDate.GetWeekDay(), wxDateTime::Name_Full),
+                     weekEnd.FormatISODate());
+    }
     return true;
+}
+
+RaceSettings CreateTrainingProgramDialog::GetRaceSettings() const
+{
+    RaceSettings settings;
+    settings.distance = distance;
+    settings.level = level;
+    settings.unit = unit;
+    settings.pulse = pulse;
+    settings.raceDate = raceDate;
+    return settings;
 }

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "user/User.h"
+#include "user/RunnerData.h"
 
 #include <wx/arrstr.h>
-#include <wx/calctrl.h>
 #include <wx/datetime.h>
+#include <wx/calctrl.h>
+#include <wx/generic/calctrlg.h>
 #include <wx/panel.h>
 
 class wxButton;
@@ -17,28 +18,30 @@ class wxSpinCtrl;
 class CreateTrainingProgramDialog : public wxPanel
 {
 public:
-    CreateTrainingProgramDialog(wxWindow* parent, const UserPtr& user, int level, int distance,
-                                const wxDateTime& raceDate, int pulse);
+    CreateTrainingProgramDialog(wxWindow* parent, const User& user);
 
     /// Copies the controls into the fields; warns when the race is not on a Sunday and
     /// validationLevel is above 1. Always true.
     bool TransferDataFromWindow() override;
+    /// The fields as of the last transfer.
+    RaceSettings GetRaceSettings() const;
 
     /// The race-date check runs only above 1.
     int validationLevel;
     wxRadioBox* levelBox;
     wxRadioBox* distanceBox;
     wxRadioBox* unitBox;
-    wxCalendarCtrl* raceCalendar;
+    /// The generic control: the native one ignores the Monday-first flag.
+    wxGenericCalendarCtrl* raceCalendar;
     wxButton* updateButton;
     wxSpinCtrl* pulseSpin;
     wxArrayString levelChoices;
     wxArrayString distanceChoices;
     wxArrayString unitChoices;
 
-    int distance = 0;
-    int level = 0;
-    int unit = 0;
+    RaceDistance distance = Km5;
+    Level level = Low;
+    Unit unit = Km;
     wxDateTime raceDate;
     int pulse = 0;
 

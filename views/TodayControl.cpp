@@ -1,5 +1,6 @@
 #include "views/TodayControl.h"
 
+#include "model/Pace.h"
 #include "model/TrainingType.h"
 #include "model/Zones.h"
 #include "views/Colours.h"
@@ -18,21 +19,36 @@ wxColour PaletteColour(int index)
 }
 } // namespace
 
-TodayControl::TodayControl(wxWindow* parent, const Plan* plan, const wxDateTime& date,
-                           const User& user)
-    : wxGrid(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS)
+TodayControl::TodayControl(wxWindow* parent, RunnerData& data, const wxDateTime& date)
+    : wxGrid(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS), data(data)
 {
-    ShowDay(plan, date, user, 0);
+    ShowDay(date, 0);
+    observer = data.AddObserver(
+        [this](unsigned changes)
+        {
+            // A new plan is shown when the application selects a day in it.
+            if (changes & (RunnerData::SettingsChanged | RunnerData::PacesChanged))
+            {
+                stale = true;
+                ShowDay(shownDate, shownIndex);
+            }
+        });
 }
 
-void TodayControl::ShowDay(const Plan* plan, const wxDateTime& date, const User& user, int index)
+TodayControl::~TodayControl()
 {
+    data.RemoveObserver(observer);
+}
+
+void TodayControl::ShowDay(const wxDateTime& date, int index)
+{
+    const Plan* plan = data.GetPlan();
     const unsigned long generation = plan ? plan->generation : 0;
-    if (generation != 0 && generation == shownGeneration && shownDate.IsValid() && date.IsValid() &&
-        date.IsSameDate(shownDate) && user.unit == shownUnit && index == shownIndex)
+    if (!stale && generation != 0 && generation == shownGeneration && shownDate.IsValid() &&
+        date.IsValid() && date.IsSameDate(shownDate) && index == shownIndex)
         return;
 
-    const Unit unit = IsDisplayUnit(user.unit) ? static_cast<Unit>(user.unit) : Km;
+    const Unit unit = data.GetUser().unit;
     const std::vector<const Training*> trainings =
         plan ? plan->GetTrainingsOn(date) : std::vector<const Training*>();
     if (!trainings.empty())
@@ -58,7 +74,7 @@ void TodayControl::ShowDay(const Plan* plan, const wxDateTime& date, const User&
     Layout();
     shownGeneration = generation;
     shownDate = date;
-    shownUnit = user.unit;
+    stale = false;
 }
 
 void TodayControl::ResetCells()
@@ -128,18 +144,12 @@ void TodayControl::ShowTraining(const Training& training, Unit unit, int rowsNee
     SetCellBackgroundColour(3, 0, typeColour);
     SetCellBackgroundColour(4, 0, typeColour);
 
-    // The zone pane's texts are copied, so what the runner typed there shows here too.
-    const wxGrid* zoneGrid = dynamic_cast<wxGrid*>(wxWindow::FindWindowByName("ZoneGrid"));
-    const ZoneArray zones = GetZones();
     int row = FirstSectionRow;
     for (const auto& section : workout->sections)
     {
         SetRowLabelValue(row, section->GetText(unit, true, false));
         SetCellValue(row, 0, section->GetText(unit, false, true));
-        const int zoneRow = zones[section->zone].number;
-        for (int column = 1; column < Columns; ++column)
-            if (zoneGrid)
-                SetCellValue(row, column, zoneGrid->GetCellValue(zoneRow, column));
+        ShowBounds(row, section->zone, unit);
         const wxColour zoneColour = PaletteColour(ZoneColourIndex[section->zone]);
         for (int column = 0; column < Columns; ++column)
             SetCellBackgroundColour(row, column, zoneColour);
@@ -170,4 +180,21 @@ void TodayControl::ShowNoTraining(const wxDateTime& date)
     SetRowLabelValue(1, _("Training"));
     SetCellValue(1, 0, _("No training"));
     SetCellBackgroundColour(1, 0, PaletteColour(0));
+}
+
+void TodayControl::ShowBounds(int row, int zone, Unit unit)
+{
+    const Zone& bounds = ZoneTable()[zone];
+    const int pulse = data.GetUser().pulse;
+    SetCellValue(row, 1, PulseBoundText(pulse, bounds.minPercent));
+    SetCellValue(row, 2, PulseBoundText(pulse, bounds.maxPercent));
+    int column = 3;
+    for (bool isMin : {true, false})
+    {
+        const wxTimeSpan pace = data.GetPace(zone, isMin);
+        // Rest needs no pace; a zone without one shows the dash of unknown distances.
+        SetCellValue(row, column++, !pace.IsNull() ? FormatPace(pace, unit)
+                                    : zone == 0    ? FormatPace(pace, unit)
+                                                   : wxString::FromUTF8("\xE2\x80\x93"));
+    }
 }

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "model/Plan.h"
-#include "user/User.h"
+#include "user/RunnerData.h"
 
 #include <wx/grid.h>
 
@@ -10,10 +9,11 @@
 class TodayControl : public wxGrid
 {
 public:
-    TodayControl(wxWindow* parent, const Plan* plan, const wxDateTime& date, const User& user);
+    TodayControl(wxWindow* parent, RunnerData& data, const wxDateTime& date);
+    ~TodayControl() override;
 
     /// Shows training `index` (0 or 1) of the day; a repeated request does nothing.
-    void ShowDay(const Plan* plan, const wxDateTime& date, const User& user, int index);
+    void ShowDay(const wxDateTime& date, int index);
 
     /// Which training of the day was shown last, after clamping.
     int shownIndex = 0;
@@ -23,10 +23,15 @@ private:
     void ShowNoTraining(const wxDateTime& date);
     void SpanAcross(int row, int column, int columns);
     void ResetCells();
+    void ShowBounds(int row, int zone, Unit unit);
+
+    RunnerData& data;
+    int observer = 0;
 
     // The plan is recognised by its generation, never by its address: a new plan may
     // reuse the memory of the one it replaced.
     unsigned long shownGeneration = 0;
     wxDateTime shownDate;
-    int shownUnit = -1;
+    /// Set when the runner's pulse or paces changed: the shown day is filled again.
+    bool stale = false;
 };

@@ -15,8 +15,6 @@ wxEND_EVENT_TABLE()
 
 namespace
 {
-constexpr int FirstSectionColumn = 3;
-
 constexpr int WeekRowColour = 3;
 } // namespace
 
@@ -27,9 +25,9 @@ wxString DistanceText(double distance, Unit unit)
     return wxString::Format("%.1lf %s", distance, UnitNames()[unit]);
 }
 
-TrainingProgramGrid::TrainingProgramGrid(wxWindow* parent, const Plan* plan, const User& user)
+TrainingProgramGrid::TrainingProgramGrid(wxWindow* parent, RunnerData& data)
     : wxGrid(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS), todayRow(-1),
-      filled(false)
+      filled(false), data(data)
 {
     for (size_t i = 0; i < paletteAttrs.size(); ++i)
     {
@@ -38,22 +36,27 @@ TrainingProgramGrid::TrainingProgramGrid(wxWindow* parent, const Plan* plan, con
     }
     CreateGrid(1, 3, wxGridSelectCells);
     SetRowLabelSize(0);
-    SetColLabelValue(0, _("Date"));
-    SetColLabelValue(1, _("Training"));
-    SetColLabelValue(2, _("Level"));
-    ShowPlan(plan, user);
+    SetColLabelValue(DateColumn, _("Date"));
+    SetColLabelValue(TrainingColumn, _("Training"));
+    SetColLabelValue(LevelColumn, _("Level"));
+    // The table shows the plan; typing into it would change nothing else.
+    EnableEditing(false);
+    ShowPlan();
+    observer = data.AddObserver([this](unsigned) { ShowPlan(); });
 }
 
 TrainingProgramGrid::~TrainingProgramGrid()
 {
+    data.RemoveObserver(observer);
     for (wxGridCellAttr* attr : paletteAttrs)
         attr->DecRef();
 }
 
-void TrainingProgramGrid::ShowPlan(const Plan* plan, const User& user)
+void TrainingProgramGrid::ShowPlan()
 {
+    const Plan* plan = data.GetPlan();
     Freeze();
-    const Unit unit = IsDisplayUnit(user.unit) ? static_cast<Unit>(user.unit) : Km;
+    const Unit unit = data.GetUser().unit;
     int needed = 0;
     if (plan)
     {
@@ -71,19 +74,31 @@ void TrainingProgramGrid::ShowPlan(const Plan* plan, const User& user)
     GetTable()->SetAttrProvider(new wxGridCellAttrProvider);
 
     todayRow = 0;
+    rowEntries.clear();
     const wxDateTime today = wxDateTime::Today();
     int row = 0;
     if (plan)
     {
-        for (const Week& week : plan->weeks)
+        for (size_t w = 0; w < plan->weeks.size(); ++w)
         {
+            const Week& week = plan->weeks[w];
+            rowEntries.push_back({static_cast<int>(w), -1, 0});
             FillWeekRow(row++, week, unit);
-            for (const Training& training : week.trainings)
+            wxDateTime previousDate;
+            int indexInDay = 0;
+            for (size_t t = 0; t < week.trainings.size(); ++t)
             {
+                const Training& training = week.trainings[t];
+                // A rest day still counts as the day's first training.
+                indexInDay = previousDate.IsValid() && training.date.IsSameDate(previousDate)
+                                 ? indexInDay + 1
+                                 : 0;
+                previousDate = training.date;
                 if (training.type == 0)
                     continue;
                 if (todayRow == 0 && training.date == today)
                     todayRow = row;
+                rowEntries.push_back({static_cast<int>(w), static_cast<int>(t), indexInDay});
                 FillTrainingRow(row++, training, unit);
             }
         }
@@ -116,28 +131,28 @@ void TrainingProgramGrid::EnsureSectionColumns(int sectionCount)
 
 void TrainingProgramGrid::FillWeekRow(int row, const Week& week, Unit unit)
 {
-    SetCellValue(row, 0, week.GetTitle());
-    SetCellValue(row, 1, week.GetPhaseText());
+    SetCellValue(row, DateColumn, week.GetTitle());
+    SetCellValue(row, TrainingColumn, week.GetPhaseText());
     const double distance = week.GetDistance(unit).mean;
     const wxString time = week.GetTime(unit).mean.Format(wxDefaultTimeSpanFormat);
     if (std::isfinite(distance))
-        SetCellValue(row, 2,
+        SetCellValue(row, LevelColumn,
                      wxString::Format(_("%.1lf %s, %s"), distance, UnitNames()[unit], time));
     else
-        SetCellValue(row, 2, DistanceText(distance, unit) + ", " + time);
-    for (int column = 0; column < 3; ++column)
+        SetCellValue(row, LevelColumn, DistanceText(distance, unit) + ", " + time);
+    for (int column = DateColumn; column < FirstSectionColumn; ++column)
         Paint(row, column, WeekRowColour);
 }
 
 void TrainingProgramGrid::FillTrainingRow(int row, const Training& training, Unit unit)
 {
-    SetCellValue(row, 0, training.date.FormatISODate());
+    SetCellValue(row, DateColumn, training.date.FormatISODate());
     if (!IsTrainingType(training.type))
         return;
     const TrainingType& type = TrainingTypes()[training.type];
-    SetCellValue(row, 1, type.name);
-    SetCellValue(row, 2, wxString::Format("%d", training.level));
-    for (int column = 0; column < 3; ++column)
+    SetCellValue(row, TrainingColumn, type.name);
+    SetCellValue(row, LevelColumn, wxString::Format("%d", training.level));
+    for (int column = DateColumn; column < FirstSectionColumn; ++column)
         Paint(row, column, TrainingTypeColourIndex[training.type]);
 
     const Intensity* workout = type.GetLevel(training.level);
@@ -166,12 +181,16 @@ void TrainingProgramGrid::Paint(int row, int column, int paletteIndex)
 
 int TrainingProgramGrid::FindDateRow(const wxDateTime& date) const
 {
-    if (!date.IsValid())
+    const Plan* plan = data.GetPlan();
+    if (!date.IsValid() || !plan)
         return -1;
-    const wxString text = date.FormatISODate();
-    for (int row = 0; row < GetNumberRows(); ++row)
-        if (GetCellValue(row, 0) == text)
-            return row;
+    for (size_t row = 0; row < rowEntries.size(); ++row)
+    {
+        const RowEntry& entry = rowEntries[row];
+        if (entry.training >= 0 &&
+            plan->weeks[entry.week].trainings[entry.training].date.IsSameDate(date))
+            return static_cast<int>(row);
+    }
     return -1;
 }
 
@@ -183,22 +202,13 @@ void TrainingProgramGrid::OnSelectCell(wxGridEvent& event)
     if (row != GetGridCursorRow())
         SelectRow(row, false);
 
-    const wxString weekWord = _("Week");
-    const wxString text = GetCellValue(row, 0);
-    if (text.empty() || text.StartsWith(weekWord))
+    const Plan* plan = data.GetPlan();
+    if (!plan || row < 0 || row >= static_cast<int>(rowEntries.size()))
         return;
-    wxDateTime date;
-    // A date cell the runner typed over may hold anything: then there is no day to show.
-    if (!date.ParseDate(text) || !date.IsValid())
+    const RowEntry& entry = rowEntries[row];
+    if (entry.training < 0)
         return;
-    bool second = false;
-    if (row > 0)
-    {
-        const wxString above = GetCellValue(row - 1, 0);
-        wxDateTime aboveDate;
-        if (!above.StartsWith(weekWord) && aboveDate.ParseDate(above) && aboveDate.IsValid())
-            second = aboveDate == date;
-    }
+    const Training& training = plan->weeks[entry.week].trainings[entry.training];
     if (selectDate)
-        selectDate(date, this, second ? 1 : 0);
+        selectDate(training.date, this, entry.indexInDay);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "model/Plan.h"
-#include "user/User.h"
+#include "user/RunnerData.h"
 
 #include <wx/grid.h>
 
@@ -16,13 +15,22 @@ using DateSelector = std::function<void(const wxDateTime& date, wxWindow* sender
 class TrainingProgramGrid : public wxGrid
 {
 public:
-    TrainingProgramGrid(wxWindow* parent, const Plan* plan, const User& user);
+    enum Column
+    {
+        DateColumn,
+        TrainingColumn,
+        LevelColumn,
+        /// Each section takes two columns from here on: its zones and its amounts.
+        FirstSectionColumn
+    };
+
+    TrainingProgramGrid(wxWindow* parent, RunnerData& data);
     ~TrainingProgramGrid() override;
 
-    /// Refills the table; rows and section columns are reused, never rebuilt.
-    void ShowPlan(const Plan* plan, const User& user);
+    /// Refills the table from the runner's plan; rows and section columns are reused.
+    void ShowPlan();
 
-    /// The first row whose date text is exactly this date, or -1.
+    /// The row of the first training on this date, or -1.
     int FindDateRow(const wxDateTime& date) const;
 
     /// Who is told when the runner selects a training row.
@@ -33,6 +41,16 @@ public:
     bool filled;
 
 private:
+    /// What a row shows: a week, or one training of it.
+    struct RowEntry
+    {
+        int week;
+        /// Index in the week's trainings; -1 for the week row.
+        int training;
+        /// Which training of its day it is: 0, or 1 on a "2X" day.
+        int indexInDay;
+    };
+
     void OnSelectCell(wxGridEvent& event);
     void ResizeRows(int needed);
     void EnsureSectionColumns(int sectionCount);
@@ -41,6 +59,9 @@ private:
 
     void Paint(int row, int column, int paletteIndex);
 
+    RunnerData& data;
+    int observer = 0;
+    std::vector<RowEntry> rowEntries;
     DateSelector selectDate;
     std::array<wxGridCellAttr*, 4> paletteAttrs;
 

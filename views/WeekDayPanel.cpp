@@ -5,6 +5,8 @@
 #include "views/CommandIds.h"
 
 #include <wx/intl.h>
+#include <wx/log.h>
+#include "model/Trace.h"
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
@@ -64,8 +66,9 @@ void DragGrid::RenewLabels()
         updateButton->Enable();
 }
 
-WeekDay::WeekDay(wxWindow* parent, const Plan* plan)
-    : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER)
+WeekDay::WeekDay(wxWindow* parent, RunnerData& data)
+    : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER),
+      data(data)
 {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     updateButton =
@@ -82,7 +85,18 @@ WeekDay::WeekDay(wxWindow* parent, const Plan* plan)
                                   "marker between desired weekdays is highlighted.")),
                0, 0, 0);
     SetSizerAndFit(sizer);
-    ShowPlan(plan);
+    ShowPlan(data.GetPlan());
+    observer = data.AddObserver(
+        [this](unsigned changes)
+        {
+            if (changes & RunnerData::PlanChanged)
+                ShowPlan(this->data.GetPlan());
+        });
+}
+
+WeekDay::~WeekDay()
+{
+    data.RemoveObserver(observer);
 }
 
 bool WeekDay::ShowPlan(const Plan* plan)
@@ -141,10 +155,8 @@ bool WeekDay::ShowPlan(const Plan* plan)
 
 void WeekDay::ApplyOrder(const WeekDayOrder& order)
 {
-    wxString trace;
     for (int position = 0; position < 7; ++position)
-        trace << "ctrl " << position << ": -> " << order[position] << (position < 6 ? "\n" : "");
-    wxMessageOutputDebug().Output(trace);
+        wxLogTrace(TraceMask, "ctrl %d: -> %d", position, order[position]);
     wxArrayInt columns;
     for (int column : order)
         columns.push_back(column);

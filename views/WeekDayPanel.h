@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Plan.h"
+#include "user/RunnerData.h"
 
 #include <wx/button.h>
 #include <wx/grid.h>
@@ -35,7 +35,8 @@ private:
 class WeekDay : public wxPanel
 {
 public:
-    WeekDay(wxWindow* parent, const Plan* plan);
+    WeekDay(wxWindow* parent, RunnerData& data);
+    ~WeekDay() override;
 
     bool ShowPlan(const Plan* plan);
     /// Entry p is the plan day column shown at position p: the next plan's week-day order.
@@ -47,6 +48,9 @@ public:
 
 private:
     void ApplyOrder(const WeekDayOrder& order);
+
+    RunnerData& data;
+    int observer = 0;
 };
 
 /// 0, 1 or 2: the class with the most trainings in a day column; ties go to the harder.

@@ -8,7 +8,7 @@
 #include <wx/log.h>
 
 wxBEGIN_EVENT_TABLE(ZoneGrid, wxGrid)
-    EVT_GRID_CELL_CHANGED(ZoneGrid::OnGridCellChanging)
+    EVT_GRID_CELL_CHANGED(ZoneGrid::OnCellChanged)
 wxEND_EVENT_TABLE()
 
 namespace
@@ -17,10 +17,16 @@ wxColour ZoneColour(int row)
 {
     return ToColour(IntensityColours[ZoneColourIndex[row]]);
 }
+
+bool IsPaceColumn(int column)
+{
+    return column == ZoneGrid::MinPaceColumn || column == ZoneGrid::MaxPaceColumn;
+}
 } // namespace
 
-ZoneGrid::ZoneGrid(wxWindow* parent)
-    : wxGrid(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS, "ZoneGrid")
+ZoneGrid::ZoneGrid(wxWindow* parent, RunnerData& data)
+    : wxGrid(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS, "ZoneGrid"),
+      data(data)
 {
     CreateGrid(ZoneCount, ColumnCount, wxGridSelectCells);
     SetColLabelValue(DescriptionColumn, _("Description"));
@@ -29,43 +35,59 @@ ZoneGrid::ZoneGrid(wxWindow* parent)
     SetColLabelValue(MinPaceColumn, _("Min pace"));
     SetColLabelValue(MaxPaceColumn, _("Max pace"));
 
-    const ZoneArray zones = GetZones();
+    const auto& table = ZoneTable();
     for (int row = 0; row < ZoneCount; ++row)
     {
-        SetRowLabelValue(row, zones[row].name);
-        SetCellValue(row, DescriptionColumn, zones[row].description);
-        for (int column : {MinPaceColumn, MaxPaceColumn})
+        SetRowLabelValue(row, table[row].name);
+        SetCellValue(row, DescriptionColumn, table[row].description);
+        for (int column = 0; column < ColumnCount; ++column)
         {
             // Zone 0 is rest: it never needs a pace.
-            SetCellValue(row, column,
-                         row == 0 ? _("0:00 min/km") : _("Enter your pace: m:ss min/km"));
-            SetCellBackgroundColour(row, column,
-                                    row == 0 ? ZoneColour(row) : ToColour(NoPaceColour));
-        }
-        for (int column : {DescriptionColumn, MinPulseColumn, MaxPulseColumn})
+            SetReadOnly(row, column, row == 0 || !IsPaceColumn(column));
             SetCellBackgroundColour(row, column, ZoneColour(row));
+        }
     }
     SetRowSize(0, 0);
     SetToolTip(_("Entering pace is optional. If you do enter pace you \nget both distance and "
                  "time for each training."));
+    ShowData();
     AutoSize();
     Fit();
+    observer = data.AddObserver(
+        [this](unsigned changes)
+        {
+            if (changes & (RunnerData::SettingsChanged | RunnerData::PacesChanged))
+                ShowData();
+        });
 }
 
-bool ZoneGrid::SetPulse(int pulse)
+ZoneGrid::~ZoneGrid()
+{
+    data.RemoveObserver(observer);
+}
+
+void ZoneGrid::ShowData()
 {
     const auto& table = ZoneTable();
+    const User& user = data.GetUser();
     for (int row = 0; row < ZoneCount; ++row)
     {
-        SetCellValue(row, MinPulseColumn, PulseBoundText(pulse, table[row].minPercent));
-        SetCellValue(row, MaxPulseColumn, PulseBoundText(pulse, table[row].maxPercent));
+        SetCellValue(row, MinPulseColumn, PulseBoundText(user.pulse, table[row].minPercent));
+        SetCellValue(row, MaxPulseColumn, PulseBoundText(user.pulse, table[row].maxPercent));
+        if (row == 0)
+        {
+            for (int column : {MinPaceColumn, MaxPaceColumn})
+                SetCellValue(row, column,
+                             wxString::Format(_("0:00 min/%s"), UnitNames()[user.unit]));
+            continue;
+        }
+        ShowPace(row, MinPaceColumn, data.GetPace(row, true), user.unit);
+        ShowPace(row, MaxPaceColumn, data.GetPace(row, false), user.unit);
     }
-    return true;
 }
 
-bool ZoneGrid::SetPace(const wxTimeSpan& pace, bool isMin, int row, Unit unit)
+void ZoneGrid::ShowPace(int row, int column, const wxTimeSpan& pace, Unit unit)
 {
-    const int column = isMin ? MinPaceColumn : MaxPaceColumn;
     if (!pace.IsNull())
     {
         SetCellBackgroundColour(row, column, ZoneColour(row));
@@ -77,29 +99,24 @@ bool ZoneGrid::SetPace(const wxTimeSpan& pace, bool isMin, int row, Unit unit)
         SetCellValue(row, column,
                      wxString::Format(_("Enter your pace: m:ss min/%s"), UnitNames()[unit]));
     }
-    Zone& zone = GetZones()[row];
-    (isMin ? zone.minPace : zone.maxPace) = pace;
-    return true;
 }
 
-void ZoneGrid::OnGridCellChanging(wxGridEvent& event)
+void ZoneGrid::OnCellChanged(wxGridEvent& event)
 {
     const int row = event.GetRow();
     const int column = event.GetCol();
-    const wxString previous = event.GetString();
+    if (!IsPaceColumn(column) || row <= 0 || row >= ZoneCount)
+        return;
     const wxString typed = GetCellValue(row, column);
     const wxTimeSpan pace = ParsePace(typed);
-    if (pace.IsNull())
+    if (pace.IsNull() || pace.IsNegative())
     {
         wxLogWarning(_("Could not parse time %s.\nEnter M:SS where M=minutes, SS=0..59 seconds."),
                      typed);
-        SetCellValue(row, column, previous);
+        SetCellValue(row, column, event.GetString());
         return;
     }
-    if (column == MinPaceColumn || column == MaxPaceColumn)
-    {
-        Zone& zone = GetZones()[row];
-        (column == MinPaceColumn ? zone.minPace : zone.maxPace) = pace;
-        SetCellBackgroundColour(row, column, ZoneColour(row));
-    }
+    data.SetPace(row, column == MinPaceColumn, pace);
+    // The same pace typed again changes no data; the cell still shows it normalised.
+    ShowPace(row, column, pace, data.GetUser().unit);
 }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "model/Vocabulary.h"
+#include "user/RunnerData.h"
 
 #include <wx/grid.h>
 
-/// The zones with their pulse bounds and the two paces the runner may type in. A typed
-/// pace goes straight into the shared zone array. The today view reads the texts of
-/// columns 1 to 4, so they are part of this grid's interface.
+/// The zones with their pulse bounds and the two paces the runner may type in. It shows
+/// the runner's data and hands a typed pace to it; only the pace cells of zones 1 to 5
+/// can be edited.
 class ZoneGrid : public wxGrid
 {
 public:
@@ -20,16 +20,18 @@ public:
         ColumnCount
     };
 
-    explicit ZoneGrid(wxWindow* parent);
+    ZoneGrid(wxWindow* parent, RunnerData& data);
+    ~ZoneGrid() override;
 
-    /// Fills the pulse columns for a lactate-threshold pulse.
-    bool SetPulse(int pulse);
-
-    /// Shows a pace (or the prompt for a zero pace) and stores it in the zone array.
-    bool SetPace(const wxTimeSpan& pace, bool isMin, int row, Unit unit);
+    /// Shows the pulse bounds and paces of the runner's data again.
+    void ShowData();
 
 private:
-    void OnGridCellChanging(wxGridEvent& event);
+    void ShowPace(int row, int column, const wxTimeSpan& pace, Unit unit);
+    void OnCellChanged(wxGridEvent& event);
+
+    RunnerData& data;
+    int observer = 0;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -39,7 +39,8 @@ TEST(Calendar, RestOnlyPlanWritesTheHeaderAlone)
     TempDir dir;
     const auto plan = MakePlanFrom("1,B,,,,,,,,,,,,,,");
     ASSERT_EQ(plan->weeks.size(), 1u);
-    ASSERT_TRUE(plan->SaveCsv(dir.File("rest.csv")));
+    wxString error;
+    ASSERT_TRUE(plan->SaveCsv(dir.File("rest.csv"), error));
     EXPECT_EQ(ReadBytes(dir.File("rest.csv")),
               "Subject,Start Date,All Day Event,Description,Private\n");
 }
@@ -55,9 +56,9 @@ TEST(Calendar, RecordsForEveryTrainingButRest)
 
     // The double day of week 1 gives two records on Tuesday, first-written first.
     EXPECT_EQ(plan->csvLines.GetLine(1).BeforeFirst(','), "Foundation Run 6");
-    EXPECT_TRUE(plan->csvLines.GetLine(2).StartsWith("Speed Play Run 5,2025-04-01,False,\"Speed "
+    EXPECT_TRUE(plan->csvLines.GetLine(2).StartsWith("Speed Play Run 5,2025-04-01,True,\"Speed "
                                                      "Play Run 5: "));
-    EXPECT_TRUE(plan->csvLines.GetLine(3).StartsWith("Foundation Run 4,2025-04-01,False,"));
+    EXPECT_TRUE(plan->csvLines.GetLine(3).StartsWith("Foundation Run 4,2025-04-01,True,"));
     EXPECT_TRUE(plan->csvLines.GetLine(3).EndsWith("\",True"));
 }
 
@@ -69,9 +70,9 @@ TEST(Calendar, RaceLineInEachUnit)
         const char* line;
     };
     const Row rows[] = {
-        {Km, "5 kilometer competition 1,2025-06-01,False,\"5 kilometer competition 1: 5 km Zone "
+        {Km, "5 kilometer competition 1,2025-06-01,True,\"5 kilometer competition 1: 5 km Zone "
              "3\",True"},
-        {Miles, "5 kilometer competition 1,2025-06-01,False,\"5 kilometer competition 1: 3 miles "
+        {Miles, "5 kilometer competition 1,2025-06-01,True,\"5 kilometer competition 1: 3 miles "
                 "Zone 3\",True"},
     };
     for (const Row& row : rows)
@@ -87,9 +88,10 @@ TEST(Calendar, SavingTwiceWritesTheSameFile)
 {
     TempDir dir;
     const auto plan = MakePlan(Marathon, Medium);
-    ASSERT_TRUE(plan->SaveCsv(dir.File("a.csv")));
-    ASSERT_TRUE(plan->SaveCsv(dir.File("b.csv")));
-    ASSERT_TRUE(plan->SaveCsv(dir.File("b.csv")));
+    wxString error;
+    ASSERT_TRUE(plan->SaveCsv(dir.File("a.csv"), error));
+    ASSERT_TRUE(plan->SaveCsv(dir.File("b.csv"), error));
+    ASSERT_TRUE(plan->SaveCsv(dir.File("b.csv"), error));
     const wxString first = ReadBytes(dir.File("a.csv"));
     EXPECT_EQ(first, ReadBytes(dir.File("b.csv")));
     EXPECT_TRUE(first.StartsWith("Subject,")) << "no byte-order mark";
@@ -99,6 +101,7 @@ TEST(Calendar, SavingTwiceWritesTheSameFile)
 TEST(Calendar, UnwritablePathReportsFailure)
 {
     const auto plan = MakePlan(Km5, Low);
-    EXPECT_FALSE(plan->SaveCsv("/nonexistent-strivora-dir/plan.csv"));
-    EXPECT_FALSE(LogRecorder::Get().Errors().empty());
+    wxString error;
+    EXPECT_FALSE(plan->SaveCsv("/nonexistent-strivora-dir/plan.csv", error));
+    EXPECT_TRUE(error.StartsWith("Could not write /nonexistent-strivora-dir/plan.csv: ")) << error;
 }

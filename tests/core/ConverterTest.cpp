@@ -1,4 +1,4 @@
-#include "calculator/Converter.h"
+#include "model/Converter.h"
 
 #include "LogRecorder.h"
 #include "WxPrint.h"

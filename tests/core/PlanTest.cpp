@@ -129,12 +129,14 @@ TEST(Plan, CountByWeekDay)
             sum = std::accumulate(dayRow.begin(), dayRow.end(), sum);
         EXPECT_EQ(sum, 7 * 9 + row.extra);
     }
-    // Rows are plan-text entries: the Sunday long runs and the race stay in row 6 whatever
-    // day they run on, the race week included.
+    // Rows are the entries shown at each calendar day: the Sunday long runs moved to Monday
+    // stay in row 6, shown at Monday; the race week keeps its text order, so the race on
+    // Sunday is counted in row 5, the entry shown at Sunday.
     const auto low = MakePlan(Km5, Low, SundayRace(), {6, 0, 1, 2, 3, 4, 5});
     const Plan::WeekDayCounts counts = low->CountByWeekDay();
-    EXPECT_EQ(counts[6][3] + counts[6][8] + counts[6][17], 9);
-    EXPECT_EQ(counts[6][17], 1);
+    EXPECT_EQ(counts[6][3] + counts[6][8], 8);
+    EXPECT_EQ(counts[6][17], 0);
+    EXPECT_EQ(counts[5][17], 1);
 }
 
 TEST(Plan, CreateTraining)

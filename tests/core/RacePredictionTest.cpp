@@ -1,4 +1,4 @@
-#include "calculator/RacePrediction.h"
+#include "model/RacePrediction.h"
 
 #include "WxPrint.h"
 

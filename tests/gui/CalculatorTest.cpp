@@ -3,8 +3,8 @@
 
 #include "LogRecorder.h"
 #include "WxPrint.h"
-#include "calculator/Calculator.h"
-#include "user/User.h"
+#include "views/Calculator.h"
+#include "model/Converter.h"
 
 #include <gtest/gtest.h>
 #include <wx/grid.h>
@@ -24,9 +24,17 @@ void Spin(wxSpinCtrl* spin, int value)
     spin->GetEventHandler()->ProcessEvent(event);
 }
 
-void TypeSpeed(wxTextCtrl* field, const wxString& text)
+// Types a speed and finishes with Enter, or leaves the field (Tab or a click elsewhere).
+void TypeSpeed(wxTextCtrl* field, const wxString& text, bool leave = false)
 {
     field->ChangeValue(text);
+    if (leave)
+    {
+        wxFocusEvent event(wxEVT_KILL_FOCUS, field->GetId());
+        event.SetEventObject(field);
+        field->GetEventHandler()->ProcessEvent(event);
+        return;
+    }
     wxCommandEvent event(wxEVT_TEXT_ENTER, field->GetId());
     event.SetEventObject(field);
     field->GetEventHandler()->ProcessEvent(event);
@@ -135,19 +143,60 @@ TEST_F(CalculatorTest, TypedSpeed)
     EXPECT_EQ(Km().minutes, 4);
     EXPECT_EQ(Km().seconds, 48);
 
-    for (const char* bad : {"abc", "0", "-3", ""})
-    {
-        SCOPED_TRACE(bad);
-        LogRecorder::Get().Clear();
-        TypeSpeed(Speed().speed, bad);
-        EXPECT_EQ(LogRecorder::Get().Warnings().size(), 1u);
-        EXPECT_EQ(Speed().speed->GetValue(), "12.50");
-        EXPECT_EQ(Km().seconds, 48);
-    }
-    // Very slow speeds stop at the slowest pace the km fields hold.
-    TypeSpeed(Speed().speed, "0.01");
+    // Refused, by Enter or by leaving the field: a warning, and the field shows the speed of
+    // the pace the other forms still show.
+    for (bool leave : {false, true})
+        for (const char* bad : {"abc", "0", "-3", "", "0.01", "2.8", "99999"})
+        {
+            SCOPED_TRACE(wxString::Format("%s, %s", bad, leave ? "left" : "Enter"));
+            LogRecorder::Get().Clear();
+            TypeSpeed(Speed().speed, bad, leave);
+            EXPECT_EQ(LogRecorder::Get().Warnings().size(), 1u);
+            EXPECT_EQ(Speed().speed->GetValue(), "12.50");
+            EXPECT_EQ(Km().minutes, 4);
+            EXPECT_EQ(Km().seconds, 48);
+        }
+
+    // Leaving the field converts like Enter; the slowest speed the fields hold is taken.
+    TypeSpeed(Speed().speed, "2.86", true);
     EXPECT_EQ(Km().minutes, 20);
     EXPECT_EQ(Km().seconds, 59);
+    EXPECT_EQ(Mile().minutes, 33);
+    EXPECT_EQ(Speed().speed->GetValue(), "2.86");
+}
+
+TEST_F(CalculatorTest, OutOfRangeTypingIsCorrectedVisibly)
+{
+    struct Row
+    {
+        const char* label;
+        wxSpinCtrl* zelq::Calculator::Speed::*typedInto;
+        const char* typed;
+        Pace km;
+    };
+    using Page = zelq::Calculator::Speed;
+    const Row rows[] = {
+        {"seconds above 59", &Page::kmSeconds, "75", {5, 59}},
+        {"minutes above the range", &Page::kmMinutes, "45", {20, 59}},
+        {"not a number", &Page::kmSeconds, "x", {20, 0}},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.label);
+        wxSpinCtrl* typed = Speed().*row.typedInto;
+        typed->SetValue(row.typed);
+        // The next event of any field uses the values; the typed field shows what was used.
+        Spin(Speed().kmMinutes, Speed().kmMinutes->GetValue());
+        EXPECT_EQ(typed->GetTextValue(), wxString::Format("%d", typed->GetValue()));
+        EXPECT_EQ(Km().minutes, row.km.minutes);
+        EXPECT_EQ(Km().seconds, row.km.seconds);
+        int minutes = 0;
+        int seconds = 0;
+        Converter::ConvertPace(Converter::PerKm, Converter::PerMile, Km().minutes, Km().seconds,
+                               minutes, seconds);
+        EXPECT_EQ(Mile().minutes, minutes);
+        EXPECT_EQ(Mile().seconds, seconds);
+    }
 }
 
 TEST_F(CalculatorTest, PredictorFollowsItsInputs)
@@ -172,8 +221,8 @@ TEST(CalculatorStore, KmPaceSurvivesARestart)
         zelq::Calculator::Speed& speed = *session.App().GetCalculator()->speed;
         speed.kmSeconds->SetValue(30);
         Spin(speed.kmMinutes, 4);
-        EXPECT_EQ(GetCurrentUser()->calcSpeedMin, 4);
-        EXPECT_EQ(GetCurrentUser()->calcSpeedSec, 30);
+        EXPECT_EQ(session.App().GetRunnerData().GetUser().calcSpeedMin, 4);
+        EXPECT_EQ(session.App().GetRunnerData().GetUser().calcSpeedSec, 30);
     }
     EXPECT_EQ(StoreReader().Number("Default/CalcSpeedMin"), 4);
     EXPECT_EQ(StoreReader().Number("Default/CalcSpeedSec"), 30);

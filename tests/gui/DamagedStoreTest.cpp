@@ -58,7 +58,7 @@ TEST(DamagedStore, EveryStartShowsAPlanAndTheStoreSettles)
             const Plan* plan = session.App().GetPlan();
             ASSERT_NE(plan, nullptr);
             EXPECT_FALSE(plan->weeks.empty());
-            const UserPtr user = GetCurrentUser();
+            const User* user = &session.App().GetRunnerData().GetUser();
             EXPECT_TRUE(IsDisplayUnit(user->unit));
             EXPECT_TRUE(IsLevel(user->level));
             EXPECT_TRUE(IsRaceDistance(user->distance));
@@ -109,7 +109,7 @@ TEST(DamagedStore, CheckedValues)
         {
             AppSession session;
             ASSERT_TRUE(session.Start());
-            const UserPtr user = GetCurrentUser();
+            const User* user = &session.App().GetRunnerData().GetUser();
             EXPECT_EQ(user->unit, row.unit);
             EXPECT_EQ(user->level, row.level);
             EXPECT_EQ(user->distance, row.distance);
@@ -126,5 +126,6 @@ TEST(DamagedStore, UnparsableRaceDateKeepsTheCreationDefault)
                          "RaceDate=2025-13-45\n");
     AppSession session;
     ASSERT_TRUE(session.Start());
-    EXPECT_EQ(GetCurrentUser()->raceDate, wxDateTime::Today() + wxDateSpan::Weeks(11));
+    EXPECT_EQ(session.App().GetRunnerData().GetUser().raceDate,
+              DefaultRaceDate(wxDateTime::Today()));
 }

@@ -6,7 +6,22 @@
 #include "views/CommandIds.h"
 
 #include <gtest/gtest.h>
+#include <wx/dir.h>
+#include <wx/ffile.h>
 #include <wx/filename.h>
+#include <wx/statusbr.h>
+
+namespace
+{
+wxString ReadFile(const wxString& path)
+{
+    wxString text;
+    wxFFile file(path, "rb");
+    if (file.IsOpened())
+        file.ReadAll(&text, wxConvUTF8);
+    return text;
+}
+} // namespace
 
 TEST(Export, SaveTrainingCalendar)
 {
@@ -14,23 +29,39 @@ TEST(Export, SaveTrainingCalendar)
     AppSession session;
     ASSERT_TRUE(session.Start());
     MyApp& app = session.App();
+    const Plan& plan = *app.GetPlan();
+    const wxString summary = plan.GetSummary();
+    const int trainings = static_cast<int>(plan.csvLines.GetLineCount()) - 1;
+    wxFileName::Mkdir(home + "/sub");
+    {
+        wxFFile existing(home + "/keep.csv", "wb");
+        existing.Write("old");
+    }
 
     struct Row
     {
         const char* label;
         wxString answer;
+        bool replace;     // the answer to "replace it?", when asked
         wxString written; // empty: nothing is written
-        bool warns;
+        bool asked;
         bool errs;
         wxString lastDir;
     };
     const Row rows[] = {
-        {"cancelled", "", "", false, false, ""},
-        {"csv file", home + "/spring.csv", home + "/spring.csv", false, false, home},
-        {"no extension", home + "/sub/autumn", "", false, true, home},
-        {"extension added", home + "/autumn", home + "/autumn.csv", false, false, home},
-        {"other extension", home + "/winter.txt", "", true, false, home},
-        {"unwritable", "/nonexistent-strivora/plan.csv", "", false, true, home},
+        {"cancelled", "", false, "", false, false, ""},
+        {"proposed name accepted", home + "/" + summary, false, home + "/" + summary + ".csv",
+         false, false, home},
+        {"csv file in a folder", home + "/sub/spring.csv", false, home + "/sub/spring.csv", false,
+         false, home + "/sub"},
+        {"extension in capitals", home + "/LOUD.CSV", false, home + "/LOUD.CSV", false, false,
+         home},
+        {"other extension gets .csv", home + "/winter.txt", false, home + "/winter.txt.csv", false,
+         false, home},
+        {"appended name exists: kept", home + "/keep", false, "", true, false, home},
+        {"appended name exists: replaced", home + "/keep", true, home + "/keep.csv", true, false,
+         home},
+        {"unwritable", "/nonexistent-strivora/plan.csv", false, "", false, true, home},
     };
     for (const Row& row : rows)
     {
@@ -38,30 +69,50 @@ TEST(Export, SaveTrainingCalendar)
         LogRecorder::Get().Clear();
         wxString askedDir;
         wxString askedName;
-        wxString askedMessage;
         app.SetSaveFileChooser(
             [&](const wxString& message, const wxString& dir, const wxString& name)
             {
-                askedMessage = message;
+                EXPECT_EQ(message, "Save training plan");
                 askedDir = dir;
                 askedName = name;
                 return row.answer;
             });
+        bool asked = false;
+        app.SetReplaceConfirmer(
+            [&](const wxString& path)
+            {
+                EXPECT_EQ(path, home + "/keep.csv");
+                asked = true;
+                return row.replace;
+            });
+        session.Frame().SetStatusText(wxString(), 0);
         const wxString dirBefore = app.GetLastDir();
         session.Click(ID_EXPORT_CALENDAR, wxEVT_MENU);
-        EXPECT_EQ(askedMessage, "Save training plan");
         EXPECT_EQ(askedDir, dirBefore);
-        EXPECT_EQ(askedName, app.GetPlan()->GetSummary());
+        EXPECT_EQ(askedName, summary + ".csv");
+        EXPECT_EQ(asked, row.asked);
+        const wxString status = session.Frame().GetStatusBar()->GetStatusText(0);
         if (!row.written.empty())
         {
-            EXPECT_TRUE(wxFileName::FileExists(row.written));
+            const wxString text = ReadFile(row.written);
+            EXPECT_TRUE(text.StartsWith("Subject,Start Date,All Day Event,")) << text.Left(80);
+            EXPECT_EQ(status, wxString::Format("Saved %d trainings to %s", trainings,
+                                               row.written));
         }
-        EXPECT_EQ(LogRecorder::Get().Warnings().size(), row.warns ? 1u : 0u);
+        else
+            EXPECT_EQ(status, "");
+        if (row.asked && !row.replace)
+            EXPECT_EQ(ReadFile(home + "/keep.csv"), "old") << "never overwritten silently";
         EXPECT_EQ(!LogRecorder::Get().Errors().empty(), row.errs);
         EXPECT_EQ(app.GetLastDir(), row.lastDir);
     }
+    EXPECT_TRUE(LogRecorder::Get().Contains(
+        wxLOG_Error, "Could not write /nonexistent-strivora/plan.csv: No such file or directory"));
     EXPECT_FALSE(wxFileName::FileExists(home + "/winter.txt"));
-    EXPECT_TRUE(LogRecorder::Get().Errors().size() >= 1);
+    wxArrayString leftovers;
+    wxDir::GetAllFiles(home, &leftovers, ".*", wxDIR_FILES | wxDIR_HIDDEN);
+    for (const wxString& file : leftovers)
+        EXPECT_FALSE(wxFileName(file).GetFullName().StartsWith(".")) << "temporary file " << file;
 
     // The settings panel's Export button runs the same command.
     app.SetSaveFileChooser([&](const wxString&, const wxString&, const wxString&)

@@ -47,6 +47,7 @@ protected:
 
     ZoneGrid& Zones() { return *session.App().GetZoneGrid(); }
     CreateTrainingProgramDialog& Settings() { return *session.App().GetSettingsPanel(); }
+    RunnerData& Data() { return session.App().GetRunnerData(); }
 
     AppSession session;
 };
@@ -85,13 +86,12 @@ TEST_F(PanesTest, TypingPacesIntoTheZoneGrid)
         bool warns;
     };
     const Row rows[] = {
-        {"min pace", 2, 3, "5:30", "5:30", 330, false},
-        {"seconds carried", 2, 3, "4:75", "4:75", 315, false},
-        {"zero pace", 2, 3, "0:00", "4:75", 315, true},
-        {"empty", 2, 3, "", "4:75", 315, true},
-        {"unreadable", 2, 3, "abc", "4:75", 315, true},
-        {"description cell keeps a time", 2, 0, "5:30", "5:30", 315, false},
-        {"pulse cell rejects text", 2, 1, "fast", "138 (81%)", 315, true},
+        {"min pace", 2, 3, "5:30", "5:30 min/km", 330, false},
+        {"normalised on entry", 2, 3, "4:75", "5:15 min/km", 315, false},
+        {"zero pace", 2, 3, "0:00", "5:15 min/km", 315, true},
+        {"empty", 2, 3, "", "5:15 min/km", 315, true},
+        {"unreadable", 2, 3, "abc", "5:15 min/km", 315, true},
+        {"negative", 2, 3, "-5:00", "5:15 min/km", 315, true},
     };
     ZoneGrid& grid = Zones();
     for (const Row& row : rows)
@@ -100,27 +100,40 @@ TEST_F(PanesTest, TypingPacesIntoTheZoneGrid)
         LogRecorder::Get().Clear();
         TypeIntoCell(grid, row.zone, row.column, row.typed);
         EXPECT_EQ(grid.GetCellValue(row.zone, row.column), row.shown);
-        EXPECT_EQ(GetZones()[row.zone].minPace, wxTimeSpan::Seconds(row.minSeconds));
+        EXPECT_EQ(Data().GetPace(row.zone, true), wxTimeSpan::Seconds(row.minSeconds));
         EXPECT_EQ(LogRecorder::Get().Warnings().size(), row.warns ? 1u : 0u);
     }
     EXPECT_EQ(grid.GetCellBackgroundColour(2, 3), LightGreen);
-    EXPECT_TRUE(LogRecorder::Get().Contains(wxLOG_Warning, "Could not parse time fast."));
 
     TypeIntoCell(grid, 4, 4, "4:10");
-    EXPECT_EQ(GetZones()[4].maxPace, wxTimeSpan::Seconds(250));
+    EXPECT_EQ(Data().GetPace(4, false), wxTimeSpan::Seconds(250));
     EXPECT_EQ(grid.GetCellBackgroundColour(4, 4), LightRed);
 }
 
-TEST_F(PanesTest, SetPaceWritesTextColourAndZone)
+TEST_F(PanesTest, OnlyThePaceCellsOfZonesOneToFiveAcceptTyping)
 {
     ZoneGrid& grid = Zones();
-    grid.SetPace(wxTimeSpan(), false, 3, Miles);
-    EXPECT_EQ(grid.GetCellValue(3, 4), "Enter your pace: m:ss min/miles");
-    EXPECT_EQ(grid.GetCellBackgroundColour(3, 4), Grey);
-    grid.SetPace(wxTimeSpan::Seconds(315), true, 3, Km);
+    for (int row = 0; row < ZoneCount; ++row)
+        for (int column = 0; column < ZoneGrid::ColumnCount; ++column)
+        {
+            SCOPED_TRACE(wxString::Format("zone %d, column %d", row, column));
+            const bool pace =
+                column == ZoneGrid::MinPaceColumn || column == ZoneGrid::MaxPaceColumn;
+            EXPECT_EQ(grid.IsReadOnly(row, column), row == 0 || !pace);
+        }
+}
+
+TEST_F(PanesTest, ZoneGridShowsTheRunnersPaces)
+{
+    ZoneGrid& grid = Zones();
+    Data().SetPace(3, true, wxTimeSpan::Seconds(315));
     EXPECT_EQ(grid.GetCellValue(3, 3), "5:15 min/km");
     EXPECT_EQ(grid.GetCellBackgroundColour(3, 3), LightYellow);
-    EXPECT_EQ(GetZones()[3].minPace, wxTimeSpan::Seconds(315));
+    EXPECT_EQ(grid.GetCellValue(3, 4), "Enter your pace: m:ss min/km");
+    EXPECT_EQ(grid.GetCellBackgroundColour(3, 4), Grey);
+    Data().SetPace(3, true, wxTimeSpan());
+    EXPECT_EQ(grid.GetCellValue(3, 3), "Enter your pace: m:ss min/km");
+    EXPECT_EQ(grid.GetCellBackgroundColour(3, 3), Grey);
 }
 
 TEST_F(PanesTest, TrainingTypesPane)
@@ -188,7 +201,8 @@ TEST_F(PanesTest, UpdateRebuildsThePlanAndWarnsForAWeekday)
         ASSERT_EQ(warnings.size(), row.weekday ? 1u : 0u);
         if (row.weekday)
             EXPECT_EQ(warnings[0], wxString::Format("Race date is currently always set to a "
-                                                    "Sunday.\nYou have chosen a %s.",
+                                                    "Sunday.\nYou have chosen a %s.\nThe race "
+                                                    "week ends on Sunday 2025-06-08.",
                                                     row.weekday));
         const Plan* plan = session.App().GetPlan();
         ASSERT_NE(plan, nullptr);
@@ -197,8 +211,8 @@ TEST_F(PanesTest, UpdateRebuildsThePlanAndWarnsForAWeekday)
         EXPECT_EQ(plan->unit, Miles);
         EXPECT_EQ(plan->raceDate, row.date);
         EXPECT_EQ(session.Pane(PaneName::TrainingTable).caption, plan->GetSummary());
-        EXPECT_EQ(GetCurrentUser()->pulse, 180);
-        EXPECT_EQ(GetCurrentUser()->unit, Miles);
+        EXPECT_EQ(Data().GetUser().pulse, 180);
+        EXPECT_EQ(Data().GetUser().unit, Miles);
         EXPECT_EQ(Zones().GetCellValue(3, 1), "173 (96%)") << "pulse columns follow the user";
     }
 }

@@ -5,7 +5,7 @@
 #include "TestHome.h"
 
 #include "app/PaneNames.h"
-#include "calculator/Calculator.h"
+#include "views/Calculator.h"
 
 #include <wx/stopwatch.h>
 

@@ -26,7 +26,7 @@ int WelcomeMessages()
 
 wxString InElevenWeeks()
 {
-    return (wxDateTime::Today() + wxDateSpan::Weeks(11)).FormatISODate();
+    return DefaultRaceDate(wxDateTime::Today()).FormatISODate();
 }
 } // namespace
 
@@ -49,7 +49,7 @@ TEST(Startup, FirstStartWelcomesAndWritesTheStore)
         EXPECT_EQ(plan->level, Low);
         EXPECT_EQ(plan->raceDate.FormatISODate(), InElevenWeeks());
         EXPECT_EQ(session.Pane(PaneName::TrainingTable).caption, plan->GetSummary());
-        EXPECT_EQ(GetUserName(GetCurrentUser()), "Default");
+        EXPECT_EQ(session.App().GetRunnerData().GetUserName(), "Default");
         session.Stop();
     }
     StoreReader store;
@@ -131,14 +131,12 @@ TEST(Startup, FullscreenToggleIsStoredAtOnce)
     session.UpdateUI();
     EXPECT_TRUE(session.Frame().IsFullScreen());
     EXPECT_TRUE(menuBar->IsChecked(ID_FULLSCREEN));
-    wxConfigBase::Get()->Flush();
-    EXPECT_EQ(StoreReader().Text("Fullscreen"), "1");
+    EXPECT_EQ(StoreReader().Text("Fullscreen"), "1") << "written to the file at once";
 
     session.Click(ID_FULLSCREEN, wxEVT_MENU);
     session.UpdateUI();
     EXPECT_FALSE(session.Frame().IsFullScreen());
     EXPECT_FALSE(menuBar->IsChecked(ID_FULLSCREEN));
-    wxConfigBase::Get()->Flush();
     EXPECT_EQ(StoreReader().Text("Fullscreen"), "0");
 }
 
@@ -164,7 +162,7 @@ TEST(Startup, UsersAndLastUser)
         {
             AppSession session;
             ASSERT_TRUE(session.Start());
-            EXPECT_EQ(GetUserName(GetCurrentUser()), row.current);
+            EXPECT_EQ(session.App().GetRunnerData().GetUserName(), row.current);
         }
         StoreReader store;
         EXPECT_EQ(store.Text("Users"), row.usersWritten);
@@ -176,8 +174,8 @@ TEST(Startup, UsersAndLastUser)
     {
         AppSession session;
         ASSERT_TRUE(session.Start());
-        EXPECT_EQ(GetZones()[3].minPace, wxTimeSpan::Seconds(270));
-        EXPECT_EQ(GetZones()[3].maxPace, wxTimeSpan::Seconds(307));
+        EXPECT_EQ(session.App().GetRunnerData().GetPace(3, true), wxTimeSpan::Seconds(270));
+        EXPECT_EQ(session.App().GetRunnerData().GetPace(3, false), wxTimeSpan::Seconds(307));
     }
     StoreReader store;
     EXPECT_EQ(store.Text("Bob/minPace3"), "4:30");

@@ -3,9 +3,10 @@
 
 #include "LogRecorder.h"
 #include "WxPrint.h"
-#include "ZonePaces.h"
+#include "TypicalPaces.h"
 #include "app/PaneNames.h"
 #include "model/TrainingType.h"
+#include "model/Zones.h"
 #include "views/CommandIds.h"
 #include "views/SettingsPanel.h"
 #include "views/TodayControl.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 #include <wx/calctrl.h>
 #include <wx/radiobox.h>
+#include <wx/spinctrl.h>
 #include <wx/stopwatch.h>
 
 namespace
@@ -74,6 +76,17 @@ protected:
     TodayControl& Today() { return *session.App().GetTodayView(); }
     WeekDay& WeekDays() { return *session.App().GetWeekDayPanel(); }
     const Plan& CurrentPlan() { return *session.App().GetPlan(); }
+    RunnerData& Data() { return session.App().GetRunnerData(); }
+
+    // Paces as the runner's data holds them: seconds per unit, zones 0..5.
+    void SetPaces(const int (&seconds)[ZoneCount][2])
+    {
+        for (int zone = 0; zone < ZoneCount; ++zone)
+        {
+            Data().SetPace(zone, true, wxTimeSpan::Seconds(seconds[zone][0]));
+            Data().SetPace(zone, false, wxTimeSpan::Seconds(seconds[zone][1]));
+        }
+    }
 
     AppSession session;
 };
@@ -112,9 +125,7 @@ TEST_F(ViewsTest, UpdateOutsideThePlanShowsNoTraining)
 
 TEST_F(ViewsTest, ProgramRowsTextsAndColours)
 {
-    const int paces[6][2] = {{450, 480}, {400, 420}, {350, 380},
-                             {300, 315}, {280, 290}, {255, 270}};
-    ZonePaces set(paces);
+    SetPaces(TypicalPacesPerKm());
     Update(Km10, Low, wxDateTime(1, wxDateTime::Jun, 2025));
     const Plan& plan = CurrentPlan();
     int trainings = 0;
@@ -166,7 +177,6 @@ TEST_F(ViewsTest, ProgramRowsTextsAndColours)
 
 TEST_F(ViewsTest, UnknownDistancesShowADash)
 {
-    ResetZones();
     Update(Km5, Low, wxDateTime(1, wxDateTime::Jun, 2025));
     EXPECT_TRUE(Grid().GetCellValue(0, 2).StartsWith(wxString::FromUTF8("\xE2\x80\x93, ")))
         << Grid().GetCellValue(0, 2);
@@ -213,18 +223,15 @@ TEST_F(ViewsTest, SelectingTheSecondTrainingOfADay)
     EXPECT_EQ(Today().GetCellValue(1, 0), "Speed Play Run");
     EXPECT_EQ(Today().shownIndex, 0);
 
-    // A week row changes nothing; a date typed over with text ends the selection.
+    // A week row changes nothing; the table cannot be typed over.
     Grid().SetGridCursor(0, 0);
     EXPECT_EQ(Today().GetCellValue(1, 0), "Speed Play Run");
-    Grid().SetCellValue(first + 2, 0, "not a date");
-    Grid().SetGridCursor(first + 2, 0);
-    EXPECT_EQ(Today().GetCellValue(1, 0), "Speed Play Run");
+    EXPECT_FALSE(Grid().IsEditable());
 }
 
 TEST_F(ViewsTest, TodayViewShowsSectionsWithZoneBounds)
 {
     Update(Km10, Medium, wxDateTime(1, wxDateTime::Jun, 2025));
-    const User& user = *GetCurrentUser();
     // A tempo run: warm-up, easy, zone 3 block, cool-down.
     const Training* tempo = nullptr;
     for (const Week& week : CurrentPlan().weeks)
@@ -232,11 +239,13 @@ TEST_F(ViewsTest, TodayViewShowsSectionsWithZoneBounds)
             if (!tempo && training.type == 5)
                 tempo = &training;
     ASSERT_NE(tempo, nullptr);
-    Today().ShowDay(&CurrentPlan(), tempo->date, user, 0);
+    Today().ShowDay(tempo->date, 0);
     ASSERT_EQ(Today().GetNumberRows(), 9);
     EXPECT_EQ(Today().GetCellValue(1, 0), "Tempo Run");
     EXPECT_EQ(Today().GetRowLabelValue(7), "Zone 3");
-    EXPECT_EQ(Today().GetCellValue(7, 1), session.App().GetZoneGrid()->GetCellValue(3, 1));
+    EXPECT_EQ(Today().GetCellValue(7, 1), "154 (96%)") << "pulse 160";
+    EXPECT_EQ(Today().GetCellValue(7, 2), "160 (100%)");
+    EXPECT_EQ(Today().GetCellValue(7, 3), wxString::FromUTF8("\xE2\x80\x93")) << "no pace";
     EXPECT_EQ(Today().GetCellBackgroundColour(7, 4), LightYellow);
     EXPECT_EQ(Today().GetCellValue(3, 0),
               TrainingTypes()[5].GetLevel(tempo->level)->GetTime(Km).mean.Format());
@@ -245,14 +254,14 @@ TEST_F(ViewsTest, TodayViewShowsSectionsWithZoneBounds)
     // A rest day: name, description and level, empty totals.
     const Training& rest = CurrentPlan().weeks[0].trainings[0];
     ASSERT_EQ(rest.type, 0);
-    Today().ShowDay(&CurrentPlan(), rest.date, user, 0);
+    Today().ShowDay(rest.date, 0);
     EXPECT_EQ(Today().GetCellValue(1, 0), "Rest");
     EXPECT_EQ(Today().GetCellValue(1, 1), "No activity");
     EXPECT_EQ(Today().GetCellValue(3, 0), "");
     EXPECT_EQ(Today().GetNumberRows(), 5);
 
     // Asking for the second training of a one-training day shows the first.
-    Today().ShowDay(&CurrentPlan(), tempo->date, user, 1);
+    Today().ShowDay(tempo->date, 1);
     EXPECT_EQ(Today().shownIndex, 0);
     EXPECT_EQ(Today().GetCellValue(1, 0), "Tempo Run");
 }
@@ -320,4 +329,118 @@ TEST(WeekDayClass, DominantClassAndTies)
             counts[type] = count;
         EXPECT_EQ(DominantClass(counts), row.expected);
     }
+}
+
+TEST_F(ViewsTest, SwitchingUnitsConvertsThePaces)
+{
+    // Paces per km entered, then miles chosen: the same speeds, written per mile.
+    struct Row
+    {
+        Unit unit;
+        const char* zone3Min;
+        const char* todayUnit;
+    };
+    const Row rows[] = {
+        {Km, "5:00 min/km", "km"},
+        {Miles, "8:03 min/miles", "miles"},
+        {Km, "5:00 min/km", "km"},
+    };
+    SetPaces(TypicalPacesPerKm());
+    ASSERT_EQ(Data().GetPace(3, true), wxTimeSpan::Seconds(300));
+    const wxDateTime race = SundayInWeeks(6);
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(UnitNames()[row.unit]);
+        Update(Km10, Medium, race, row.unit);
+        ZoneGrid& zones = *session.App().GetZoneGrid();
+        EXPECT_EQ(zones.GetCellValue(3, ZoneGrid::MinPaceColumn), row.zone3Min);
+        EXPECT_EQ(zones.GetCellValue(0, ZoneGrid::MinPaceColumn),
+                  wxString::Format("0:00 min/%s", row.todayUnit));
+        // Every pace text of the table is in the chosen unit.
+        EXPECT_TRUE(Grid().GetCellValue(0, 2).Contains(row.todayUnit)) << Grid().GetCellValue(0, 2);
+    }
+    session.Stop();
+    EXPECT_EQ(StoreReader().Text("Default/minPace3"), "5:0");
+
+    // Stored in miles, the pace is written per mile and read back as per mile.
+    ASSERT_TRUE(session.Start());
+    Update(Km10, Medium, race, Miles);
+    session.Stop();
+    EXPECT_EQ(StoreReader().Text("Default/Unit"), "1");
+    EXPECT_EQ(StoreReader().Text("Default/minPace3"), "8:3");
+    ASSERT_TRUE(session.Start());
+    EXPECT_EQ(Data().GetUser().unit, Miles);
+    EXPECT_EQ(Data().GetPace(3, true), wxTimeSpan::Seconds(483));
+}
+
+TEST_F(ViewsTest, TodayFollowsPulseAndPacesAtOnce)
+{
+    // A race Sunday for which today holds a training with sections.
+    const wxDateTime today = wxDateTime::Today();
+    wxDateTime race;
+    for (int weeks = 1; weeks <= 12 && !race.IsValid(); ++weeks)
+    {
+        Plan plan(Km10, High, SundayInWeeks(weeks), IdentityWeekDayOrder());
+        plan.Generate(Km);
+        const auto trainings = plan.GetTrainingsOn(today);
+        if (!trainings.empty() && trainings[0]->type != 0)
+            race = SundayInWeeks(weeks);
+    }
+    ASSERT_TRUE(race.IsValid());
+
+    for (int pulse : {170, 180})
+    {
+        SCOPED_TRACE(pulse);
+        session.App().GetSettingsPanel()->pulseSpin->SetValue(pulse);
+        Update(Km10, High, race);
+        const Training& training = *CurrentPlan().GetTrainingsOn(today)[0];
+        const Intensity* workout = TrainingTypes()[training.type].GetLevel(training.level);
+        ASSERT_NE(workout, nullptr);
+        const int zone = workout->sections[0]->zone;
+        EXPECT_EQ(Today().GetCellValue(5, 1), PulseBoundText(pulse, ZoneTable()[zone].minPercent));
+        EXPECT_EQ(Today().GetCellValue(5, 2), PulseBoundText(pulse, ZoneTable()[zone].maxPercent));
+    }
+
+    // A pace typed into the zone grid reaches the today view's bounds and totals.
+    const Training& training = *CurrentPlan().GetTrainingsOn(today)[0];
+    const int zone = TrainingTypes()[training.type].GetLevel(training.level)->sections[0]->zone;
+    ZoneGrid& zones = *session.App().GetZoneGrid();
+    const wxString totalBefore = Today().GetCellValue(4, 0);
+    for (int row = 1; row < ZoneCount; ++row)
+    {
+        zones.SetCellValue(row, ZoneGrid::MinPaceColumn, "4:30");
+        wxGridEvent event(zones.GetId(), wxEVT_GRID_CELL_CHANGED, &zones, row,
+                          ZoneGrid::MinPaceColumn);
+        zones.GetEventHandler()->ProcessEvent(event);
+    }
+    EXPECT_EQ(Today().GetCellValue(5, 3), zone == 0 ? "0:00 min/km" : "4:30 min/km");
+    EXPECT_NE(Today().GetCellValue(4, 0), totalBefore) << "a distance once paces are known";
+}
+
+TEST_F(ViewsTest, RaceIsCountedWhereTheTableShowsIt)
+{
+    Update(Km10, Medium, wxDateTime(1, wxDateTime::Jun, 2025));
+    // Sunday dragged before Saturday.
+    wxArrayInt order;
+    for (int column : {0, 1, 2, 3, 4, 6, 5})
+        order.push_back(column);
+    WeekDays().grid->SetColumnsOrder(order);
+    session.Click(ID_CREATE_PROGRAM);
+    const Plan& plan = CurrentPlan();
+    const Training& race = plan.weeks.back().trainings.back();
+    ASSERT_EQ(race.date, wxDateTime(1, wxDateTime::Jun, 2025));
+    ASSERT_EQ(TrainingTypes()[race.type].name, "10 kilometer competition");
+
+    // The column shown at Sunday lists the race; the one shown at Saturday does not.
+    DragGrid& grid = *WeekDays().grid;
+    auto lists = [&](int position, const wxString& name)
+    {
+        const int column = grid.GetColAt(position);
+        for (int row = 1; row < grid.GetNumberRows(); ++row)
+            if (grid.GetCellValue(row, column).StartsWith(name + " : "))
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(lists(6, "10 kilometer competition"));
+    EXPECT_FALSE(lists(5, "10 kilometer competition"));
 }

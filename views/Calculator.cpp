@@ -1,7 +1,6 @@
-#include "calculator/Calculator.h"
+#include "views/Calculator.h"
 
-#include "calculator/Converter.h"
-#include "user/User.h"
+#include "model/Converter.h"
 
 #include <wx/combobox.h>
 #include <wx/grid.h>
@@ -46,6 +45,16 @@ wxSpinCtrl* MakeSpin(wxWindow* parent, int value, int max, const wxString& toolt
     return spin;
 }
 
+// The value a spin field holds, written back when its text shows something else (typed
+// out of range, or not a number): what the runner sees is what the other forms use.
+int ShownValue(wxSpinCtrl* spin)
+{
+    const int value = spin->GetValue();
+    if (spin->GetTextValue() != wxString::Format("%d", value))
+        spin->SetValue(value);
+    return value;
+}
+
 wxStaticBoxSizer* PaceBox(wxWindow* parent, const wxString& caption, wxSpinCtrl*& minutes,
                           wxSpinCtrl*& seconds, int maxMinutes)
 {
@@ -62,13 +71,13 @@ wxStaticBoxSizer* PaceBox(wxWindow* parent, const wxString& caption, wxSpinCtrl*
 }
 } // namespace
 
-Calculator::Calculator(wxWindow* parent)
+Calculator::Calculator(wxWindow* parent, RunnerData& data)
     : wxAuiNotebook(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                     wxAUI_NB_TOP | wxAUI_NB_TAB_SPLIT | wxAUI_NB_TAB_MOVE | wxAUI_NB_SCROLL_BUTTONS)
 {
     SetArtProvider(new wxAuiSimpleTabArt);
     predictor = new Predictor(this);
-    speed = new Speed(this);
+    speed = new Speed(this, data);
     AddPage(predictor, "Predict");
     SetPageToolTip(0, _("Predict time for different distances."));
     AddPage(speed, "Convert");
@@ -77,8 +86,9 @@ Calculator::Calculator(wxWindow* parent)
     Fit();
 }
 
-Calculator::Speed::Speed(wxWindow* parent)
-    : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER)
+Calculator::Speed::Speed(wxWindow* parent, RunnerData& data)
+    : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER),
+      data(data)
 {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(PaceBox(this, _("Minutes per km [min/km]"), kmMinutes, kmSeconds, MaxKmMinutes), 0,
@@ -104,9 +114,8 @@ Calculator::Speed::Speed(wxWindow* parent)
     sizer->Add(times, 1, wxEXPAND | wxALL, 5);
     SetSizerAndFit(sizer);
 
-    const UserPtr user = GetCurrentUser();
-    kmMinutes->SetValue(user->calcSpeedMin);
-    kmSeconds->SetValue(user->calcSpeedSec);
+    kmMinutes->SetValue(data.GetUser().calcSpeedMin);
+    kmSeconds->SetValue(data.GetUser().calcSpeedSec);
 
     kmMinutes->Bind(wxEVT_SPINCTRL, [this](wxSpinEvent&) { Recalculate(0); });
     kmSeconds->Bind(wxEVT_SPINCTRL, [this](wxSpinEvent&) { Recalculate(0); });
@@ -128,6 +137,8 @@ void Calculator::Speed::Recalculate(int source)
 {
     int whole = 0;
     int hundredths = 0;
+    for (wxSpinCtrl* spin : {kmMinutes, kmSeconds, mileMinutes, mileSeconds})
+        ShownValue(spin);
     if (source == Converter::PerMile)
     {
         int minutes = 0;
@@ -173,9 +184,7 @@ void Calculator::Speed::Recalculate(int source)
     times->SetColSize(0, 64);
     times->Thaw();
 
-    const UserPtr user = GetCurrentUser();
-    user->calcSpeedMin = kmMinutes->GetValue();
-    user->calcSpeedSec = kmSeconds->GetValue();
+    data.SetCalculatorPace(kmMinutes->GetValue(), kmSeconds->GetValue());
 }
 
 void Calculator::Speed::ShowSpeed(int whole, int hundredths)
@@ -201,7 +210,16 @@ void Calculator::Speed::ApplyTypedSpeed()
         speed->ChangeValue(shownSpeed);
         return;
     }
-    SetKmPace(static_cast<int>(std::min(3600.0 / kmPerHour + 0.5, 1e6)));
+    const double paceSeconds = std::floor(3600.0 / kmPerHour + 0.5);
+    if (paceSeconds < 1 || paceSeconds > MaxKmPaceSeconds)
+    {
+        wxLogWarning(_("The speed %s is outside what the pace fields hold.\nEnter a speed "
+                       "between %s and %s km/h."),
+                     text, SpeedText(2, 87), SpeedText(3600, 0));
+        speed->ChangeValue(shownSpeed);
+        return;
+    }
+    SetKmPace(static_cast<int>(paceSeconds));
     Recalculate(Converter::PerKm);
 }
 
@@ -255,6 +273,8 @@ Calculator::Predictor::Predictor(wxWindow* parent)
 
 void Calculator::Predictor::Update()
 {
+    for (wxSpinCtrl* spin : {hours, minutes, seconds})
+        ShownValue(spin);
     PredictorRaces races;
     races.names = RaceNames;
     races.distances = RaceDistances;

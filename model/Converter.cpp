@@ -1,4 +1,4 @@
-#include "calculator/Converter.h"
+#include "model/Converter.h"
 
 #include <wx/intl.h>
 #include <wx/log.h>

@@ -1,4 +1,4 @@
-#include "calculator/RacePrediction.h"
+#include "model/RacePrediction.h"
 
 #include <wx/intl.h>
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "calculator/RacePrediction.h"
+#include "model/RacePrediction.h"
+#include "user/RunnerData.h"
 
 #include <wx/aui/auibook.h>
 #include <wx/panel.h>
@@ -20,18 +21,20 @@ namespace zelq
 class Calculator : public wxAuiNotebook
 {
 public:
-    explicit Calculator(wxWindow* parent);
+    Calculator(wxWindow* parent, RunnerData& data);
 
     /// One pace as minutes per km, minutes per mile and km/h, with times for ten distances.
     class Speed : public wxPanel
     {
     public:
-        explicit Speed(wxWindow* parent);
+        Speed(wxWindow* parent, RunnerData& data);
 
         /// The other forms and the table follow the form the runner changed: 0 per km,
         /// 1 per mile.
         void Recalculate(int source);
-        /// Converts a typed km/h back into the paces; anything else is refused.
+        /// Converts a typed km/h back into the paces; a text that is no positive number, or a
+        /// speed beyond what the pace fields hold, is refused and the field shows the speed
+        /// of the current pace again.
         void ApplyTypedSpeed();
 
         wxSpinCtrl* kmMinutes;
@@ -47,6 +50,7 @@ public:
         void OnSpeedEntered(wxCommandEvent& event);
         void OnSpeedFocusLost(wxFocusEvent& event);
 
+        RunnerData& data;
         wxString shownSpeed;
     };
 

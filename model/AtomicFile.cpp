@@ -1,0 +1,155 @@
+#include "model/AtomicFile.h"
+
+#include <wx/filename.h>
+#include <wx/intl.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+int FileSystemCalls::CreateTemporary(char* pattern)
+{
+    return mkstemp(pattern);
+}
+
+long FileSystemCalls::Write(int fd, const char* bytes, size_t size)
+{
+    return static_cast<long>(write(fd, bytes, size));
+}
+
+int FileSystemCalls::Sync(int fd)
+{
+    return fsync(fd);
+}
+
+int FileSystemCalls::Close(int fd)
+{
+    return close(fd);
+}
+
+int FileSystemCalls::Rename(const char* from, const char* to)
+{
+    return rename(from, to);
+}
+
+int FileSystemCalls::SyncFolder(const char* folder)
+{
+    const int fd = open(folder, O_RDONLY | O_DIRECTORY);
+    if (fd < 0)
+        return -1;
+    const int result = fsync(fd);
+    close(fd);
+    return result;
+}
+
+FileSystemCalls& FileSystemCalls::System()
+{
+    static FileSystemCalls calls;
+    return calls;
+}
+
+namespace
+{
+// The file a path names after following symbolic links; the path itself when it does not
+// exist yet or is no link.
+wxString ResolvedTarget(const wxString& path)
+{
+    wxString target = path;
+    // A bounded walk: a loop of links ends here and the rename then replaces the link.
+    for (int hop = 0; hop < 32; ++hop)
+    {
+        struct stat info;
+        const wxScopedCharBuffer name = target.fn_str();
+        if (lstat(name, &info) != 0 || !S_ISLNK(info.st_mode))
+            return target;
+        std::vector<char> buffer(static_cast<size_t>(info.st_size > 0 ? info.st_size : 255) + 1);
+        const ssize_t length = readlink(name, buffer.data(), buffer.size() - 1);
+        if (length < 0)
+            return target;
+        const wxString link = wxString(buffer.data(), wxConvFile, static_cast<size_t>(length));
+        wxFileName next(link);
+        if (next.IsRelative())
+            next.MakeAbsolute(wxFileName(target).GetPath());
+        target = next.GetFullPath();
+    }
+    return path;
+}
+
+mode_t CurrentUmask()
+{
+    const mode_t mask = umask(0);
+    umask(mask);
+    return mask;
+}
+
+wxString Reason(int number)
+{
+    return wxString(strerror(number), wxConvLocal);
+}
+} // namespace
+
+bool WriteFileAtomically(const wxString& path, const std::string& bytes, wxString& error,
+                         FileSystemCalls& calls)
+{
+    const wxString target = ResolvedTarget(path);
+    wxString folder = wxFileName(target).GetPath();
+    if (folder.empty())
+        folder = ".";
+    const wxString patternText = folder + "/." + wxFileName(target).GetFullName() + "XXXXXX";
+    std::vector<char> pattern(patternText.fn_str().data(),
+                              patternText.fn_str().data() + strlen(patternText.fn_str()) + 1);
+    auto fail = [&](int number)
+    {
+        error = wxString::Format(_("Could not write %s: %s"), path, Reason(number));
+        return false;
+    };
+
+    const int fd = calls.CreateTemporary(pattern.data());
+    if (fd < 0)
+        return fail(errno);
+    auto abandon = [&](int number)
+    {
+        calls.Close(fd);
+        unlink(pattern.data());
+        return fail(number);
+    };
+
+    // The new file keeps the permissions of the one it replaces (a store may be private).
+    struct stat old;
+    if (stat(target.fn_str(), &old) == 0)
+        fchmod(fd, old.st_mode & 07777);
+    else
+        fchmod(fd, 0666 & ~CurrentUmask());
+
+    size_t written = 0;
+    while (written < bytes.size())
+    {
+        const long count = calls.Write(fd, bytes.data() + written, bytes.size() - written);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            return abandon(count < 0 ? errno : ENOSPC);
+        written += static_cast<size_t>(count);
+    }
+    if (calls.Sync(fd) != 0)
+        return abandon(errno);
+    if (calls.Close(fd) != 0)
+    {
+        const int number = errno;
+        unlink(pattern.data());
+        return fail(number);
+    }
+    if (calls.Rename(pattern.data(), target.fn_str()) != 0)
+    {
+        const int number = errno;
+        unlink(pattern.data());
+        return fail(number);
+    }
+    // The rename is only durable once the folder's entry is on disk; the data is safe
+    // either way, so a failure here is no failure of the write.
+    calls.SyncFolder(folder.fn_str());
+    return true;
+}

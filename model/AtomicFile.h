@@ -1,0 +1,30 @@
+#pragma once
+
+#include <wx/string.h>
+
+#include <string>
+
+/// The system calls an atomic write is made of, so tests can make any one of them fail.
+class FileSystemCalls
+{
+public:
+    virtual ~FileSystemCalls() = default;
+    /// Creates a unique file from a mkstemp pattern; a descriptor or -1.
+    virtual int CreateTemporary(char* pattern);
+    virtual long Write(int fd, const char* bytes, size_t size);
+    virtual int Sync(int fd);
+    virtual int Close(int fd);
+    virtual int Rename(const char* from, const char* to);
+    virtual int SyncFolder(const char* folder);
+
+    /// The calls of the running system.
+    static FileSystemCalls& System();
+};
+
+/// Writes `bytes` to `path` so that the file holds either its old or its new content
+/// whatever happens: a temporary file in the same folder, flushed to disk, renamed over
+/// the target, then the folder flushed. A symbolic link is followed, so the file it points
+/// to is replaced and the link stays. On failure the temporary file is removed, the target
+/// is untouched and `error` tells why ("Could not write <path>: <reason>").
+bool WriteFileAtomically(const wxString& path, const std::string& bytes, wxString& error,
+                         FileSystemCalls& calls = FileSystemCalls::System());

@@ -1,0 +1,177 @@
+#include "user/RunnerData.h"
+
+#include "model/Converter.h"
+#include "model/Pace.h"
+#include "user/SettingsFile.h"
+
+#include <cmath>
+
+wxTimeSpan ConvertPaceUnit(const wxTimeSpan& pace, Unit from, Unit to)
+{
+    if (pace.IsNull() || from == to || !IsDisplayUnit(from) || !IsDisplayUnit(to))
+        return pace;
+    const double seconds = pace.GetMilliseconds().ToDouble() / 1000.0;
+    // Time per mile is time per km times the km in a mile.
+    const double factor = to == Miles ? Converter::KmPerMile : 1.0 / Converter::KmPerMile;
+    return wxTimeSpan::Seconds(static_cast<long long>(std::llround(seconds * factor)));
+}
+
+RunnerData::RunnerData() : zones(GetZones()), weekDayOrder(IdentityWeekDayOrder())
+{
+    // The shared zone array carries the current user's paces; a new owner starts from none.
+    ResetZones();
+    SelectUser("Default");
+}
+
+int RunnerData::AddObserver(const Observer& observer)
+{
+    observers.emplace_back(nextObserverId, observer);
+    return nextObserverId++;
+}
+
+void RunnerData::RemoveObserver(int id)
+{
+    for (auto it = observers.begin(); it != observers.end(); ++it)
+        if (it->first == id)
+        {
+            observers.erase(it);
+            return;
+        }
+}
+
+void RunnerData::Notify(unsigned changes)
+{
+    // A copy: an observer may register or remove observers while it is told.
+    const auto toldNow = observers;
+    for (const auto& [id, observer] : toldNow)
+        observer(changes);
+}
+
+UserPtr RunnerData::CreateUser(const wxString& name)
+{
+    if (FindUser(name))
+        return UserPtr();
+    UserPtr user(new User);
+    users[name] = user;
+    return user;
+}
+
+UserPtr RunnerData::FindUser(const wxString& name) const
+{
+    const auto found = users.find(name);
+    return found == users.end() ? UserPtr() : found->second;
+}
+
+void RunnerData::SelectUser(const wxString& name)
+{
+    current = FindUser(name);
+    if (!current)
+        current = CreateUser(name);
+    currentName = name;
+}
+
+void RunnerData::Load(const SettingsFile& file)
+{
+    users.clear();
+    for (const wxString& name : file.ReadUserNames())
+        if (const UserPtr user = CreateUser(name))
+            file.ReadUser(name, *user);
+
+    const wxString lastUser = file.ReadLastUser();
+    SelectUser(FindUser(lastUser) ? lastUser : wxString("Default"));
+
+    ResetZones();
+    for (int zone = 0; zone < ZoneCount; ++zone)
+        for (bool isMin : {true, false})
+        {
+            const wxString text = file.ReadPace(currentName, zone, isMin);
+            (isMin ? zones[zone].minPace : zones[zone].maxPace) =
+                text.empty() ? wxTimeSpan() : ParsePace(text);
+        }
+    weekDayOrder = file.ReadWeekDayOrder();
+    BuildPlan();
+}
+
+void RunnerData::Save(SettingsFile& file) const
+{
+    if (plan)
+        file.WriteWeekDayOrder(plan->weekDayOrder);
+    std::vector<wxString> names;
+    for (const auto& [name, user] : users)
+    {
+        names.push_back(name);
+        file.WriteUser(name, *user);
+    }
+    file.WriteUserNames(names);
+    // Only the current user's paces are known; the others stay as stored.
+    for (int zone = 0; zone < ZoneCount; ++zone)
+        for (bool isMin : {true, false})
+            file.WritePace(currentName, zone, isMin, GetPace(zone, isMin));
+    file.WriteLastUser(currentName);
+}
+
+wxTimeSpan RunnerData::GetPace(int zone, bool isMin) const
+{
+    if (!IsZone(zone))
+        return wxTimeSpan();
+    return isMin ? zones[zone].minPace : zones[zone].maxPace;
+}
+
+bool RunnerData::HasPace(int zone) const
+{
+    return !GetPace(zone, true).IsNull() || !GetPace(zone, false).IsNull();
+}
+
+void RunnerData::SetPace(int zone, bool isMin, const wxTimeSpan& pace)
+{
+    if (!IsZone(zone) || GetPace(zone, isMin) == pace)
+        return;
+    (isMin ? zones[zone].minPace : zones[zone].maxPace) = pace;
+    Notify(PacesChanged);
+}
+
+void RunnerData::ConvertPaces(Unit from, Unit to)
+{
+    for (int zone = 0; zone < ZoneCount; ++zone)
+    {
+        zones[zone].minPace = ConvertPaceUnit(zones[zone].minPace, from, to);
+        zones[zone].maxPace = ConvertPaceUnit(zones[zone].maxPace, from, to);
+    }
+}
+
+void RunnerData::ApplyRaceSettings(const RaceSettings& settings, const WeekDayOrder& order)
+{
+    unsigned changes = SettingsChanged | PlanChanged;
+    const Unit unit = IsDisplayUnit(settings.unit) ? settings.unit : Km;
+    if (unit != current->unit)
+    {
+        ConvertPaces(current->unit, unit);
+        changes |= PacesChanged;
+    }
+    current->unit = unit;
+    current->level = settings.level;
+    current->distance = settings.distance;
+    current->pulse = settings.pulse;
+    current->raceDate = settings.raceDate;
+    weekDayOrder = ValidWeekDayOrder(order);
+    BuildPlan();
+    Notify(changes);
+}
+
+void RunnerData::SetCalculatorPace(int minutes, int seconds)
+{
+    if (current->calcSpeedMin == minutes && current->calcSpeedSec == seconds)
+        return;
+    current->calcSpeedMin = minutes;
+    current->calcSpeedSec = seconds;
+    Notify(CalculatorChanged);
+}
+
+void RunnerData::BuildPlan()
+{
+    // The old plan goes first: views recognise plans by generation, not by address.
+    plan.reset();
+    plan = std::make_unique<Plan>(current->distance, current->level, current->raceDate,
+                                  weekDayOrder);
+    plan->Generate(current->unit);
+}

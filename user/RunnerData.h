@@ -1,0 +1,93 @@
+#pragma once
+
+#include "model/Plan.h"
+#include "model/Zones.h"
+#include "user/User.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class SettingsFile;
+
+/// What the runner chooses in the settings panel.
+struct RaceSettings
+{
+    RaceDistance distance = Km10;
+    Level level = Low;
+    Unit unit = Km;
+    int pulse = 160;
+    wxDateTime raceDate;
+};
+
+/// The one owner of the runner's data: the users, the current user's settings and zone
+/// paces, and the plan built from them. Views read it, change it only through it, and are
+/// told of every change by the observers they register.
+class RunnerData
+{
+public:
+    /// What changed, as bits of the value handed to the observers.
+    enum Change : unsigned
+    {
+        SettingsChanged = 1, ///< unit, level, distance, pulse or race date of the user
+        PacesChanged = 2,    ///< a zone pace
+        PlanChanged = 4,     ///< a new plan was built
+        CalculatorChanged = 8
+    };
+    using Observer = std::function<void(unsigned changes)>;
+
+    RunnerData();
+    RunnerData(const RunnerData&) = delete;
+    RunnerData& operator=(const RunnerData&) = delete;
+
+    /// Registers an observer; the id removes it again.
+    int AddObserver(const Observer& observer);
+    void RemoveObserver(int id);
+
+    /// Reads users, the last user (or "Default") with its paces and the week-day order,
+    /// and builds the plan.
+    void Load(const SettingsFile& file);
+    /// Writes the week-day order, every user, the current user's paces and its name.
+    void Save(SettingsFile& file) const;
+
+    const UserTable& GetUsers() const { return users; }
+    /// A new user with the creation defaults, or an empty handle when the name exists.
+    UserPtr CreateUser(const wxString& name);
+    UserPtr FindUser(const wxString& name) const;
+    const User& GetUser() const { return *current; }
+    const wxString& GetUserName() const { return currentName; }
+    /// Makes the named user current (created when missing); its paces are not loaded.
+    void SelectUser(const wxString& name);
+
+    /// Zone pace in the user's unit; zero when none was entered.
+    wxTimeSpan GetPace(int zone, bool isMin) const;
+    void SetPace(int zone, bool isMin, const wxTimeSpan& pace);
+    bool HasPace(int zone) const;
+
+    /// Takes the panel's choices and the week-day order and builds a new plan. A change of
+    /// unit converts the zone paces, so they keep meaning the same speed.
+    void ApplyRaceSettings(const RaceSettings& settings, const WeekDayOrder& order);
+
+    /// The pace per km the pace converter shows.
+    void SetCalculatorPace(int minutes, int seconds);
+
+    const Plan* GetPlan() const { return plan.get(); }
+    const WeekDayOrder& GetWeekDayOrder() const { return weekDayOrder; }
+
+private:
+    void BuildPlan();
+    void ConvertPaces(Unit from, Unit to);
+    void Notify(unsigned changes);
+
+    UserTable users;
+    UserPtr current;
+    wxString currentName;
+    ZoneArray zones;
+    WeekDayOrder weekDayOrder;
+    std::unique_ptr<Plan> plan;
+    std::vector<std::pair<int, Observer>> observers;
+    int nextObserverId = 1;
+};
+
+/// A pace per km as a pace per mile and back, rounded to whole seconds.
+wxTimeSpan ConvertPaceUnit(const wxTimeSpan& pace, Unit from, Unit to);

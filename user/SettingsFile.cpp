@@ -1,0 +1,230 @@
+#include "user/SettingsFile.h"
+
+#include "model/Pace.h"
+#include "model/Zones.h"
+
+#include <wx/tokenzr.h>
+
+#include <algorithm>
+#include <climits>
+
+namespace
+{
+wxString UserKey(const wxString& name, const char* key)
+{
+    return name + "/" + key;
+}
+
+wxString PaceKey(const wxString& name, int zone, bool isMin)
+{
+    return wxString::Format(isMin ? "%s/minPace%d" : "%s/maxPace%d", name, zone);
+}
+
+wxString PerspectiveNameKey(int i)
+{
+    return wxString::Format("PerspectiveName%d", i);
+}
+
+wxString PerspectiveCodeKey(int i)
+{
+    return wxString::Format("PerspectiveCode%d", i);
+}
+} // namespace
+
+int SettingsFile::ReadInt(const wxString& key, int defaultValue) const
+{
+    long value = defaultValue;
+    config.Read(key, &value, defaultValue);
+    if (value > INT_MAX)
+        return INT_MAX;
+    if (value < INT_MIN)
+        return INT_MIN;
+    return static_cast<int>(value);
+}
+
+std::vector<wxString> SettingsFile::ReadUserNames() const
+{
+    std::vector<wxString> names;
+    wxStringTokenizer tokens(config.Read("Users", wxString()), ";");
+    while (tokens.HasMoreTokens())
+    {
+        const wxString name = tokens.GetNextToken();
+        if (std::find(names.begin(), names.end(), name) == names.end())
+            names.push_back(name);
+    }
+    return names;
+}
+
+void SettingsFile::WriteUserNames(const std::vector<wxString>& names)
+{
+    wxString joined;
+    for (size_t i = 0; i < names.size(); ++i)
+        joined << (i == 0 ? "" : ";") << names[i];
+    // A lone user with an empty name would read back as no user at all; ";" reads back
+    // as exactly that one empty name.
+    if (joined.empty() && !names.empty())
+        joined = ";";
+    config.Write("Users", joined);
+}
+
+void SettingsFile::ReadUser(const wxString& name, User& user) const
+{
+    const int unit = ReadInt(UserKey(name, "Unit"), 0);
+    const int level = ReadInt(UserKey(name, "Level"), 0);
+    const int distance = ReadInt(UserKey(name, "Distance"), 0);
+    const int pulse = ReadInt(UserKey(name, "Pulse"), 0);
+    // Minutes is no display unit; any value outside a table takes the key's default.
+    user.unit = IsDisplayUnit(unit) ? static_cast<Unit>(unit) : Km;
+    user.level = IsLevel(level) ? static_cast<Level>(level) : Low;
+    user.distance = IsRaceDistance(distance) ? static_cast<RaceDistance>(distance) : Km5;
+    user.pulse = pulse < 0 ? 0 : pulse;
+
+    const wxString dateText =
+        config.Read(UserKey(name, "RaceDate"), wxDateTime::Today().FormatISODate());
+    wxDateTime date;
+    if (date.ParseISODate(dateText))
+        user.raceDate = date;
+
+    user.calcSpeedMin = ReadInt(UserKey(name, "CalcSpeedMin"), 5);
+    user.calcSpeedSec = ReadInt(UserKey(name, "CalcSpeedSec"), 0);
+}
+
+void SettingsFile::WriteUser(const wxString& name, const User& user)
+{
+    config.Write(UserKey(name, "Unit"), static_cast<int>(user.unit));
+    config.Write(UserKey(name, "Level"), static_cast<int>(user.level));
+    config.Write(UserKey(name, "Distance"), static_cast<int>(user.distance));
+    config.Write(UserKey(name, "Pulse"), user.pulse);
+    config.Write(UserKey(name, "RaceDate"),
+                 user.raceDate.IsValid() ? user.raceDate.FormatISODate() : wxString());
+    config.Write(UserKey(name, "CalcSpeedMin"), user.calcSpeedMin);
+    config.Write(UserKey(name, "CalcSpeedSec"), user.calcSpeedSec);
+}
+
+wxString SettingsFile::ReadPace(const wxString& name, int zone, bool isMin) const
+{
+    return config.Read(PaceKey(name, zone, isMin), wxString());
+}
+
+void SettingsFile::WritePace(const wxString& name, int zone, bool isMin, const wxTimeSpan& pace)
+{
+    wxString text;
+    if (!pace.IsNull())
+    {
+        int minutes = 0;
+        int seconds = 0;
+        SplitPace(pace, minutes, seconds);
+        text = wxString::Format("%d:%d", minutes, seconds);
+    }
+    config.Write(PaceKey(name, zone, isMin), text);
+}
+
+WeekDayOrder SettingsFile::ReadWeekDayOrder() const
+{
+    WeekDayOrder order = IdentityWeekDayOrder();
+    wxStringTokenizer tokens(config.Read("WeekDayOrder", wxString()), ";");
+    for (size_t position = 0; position < order.size() && tokens.HasMoreTokens(); ++position)
+    {
+        unsigned long value = 0;
+        if (!tokens.GetNextToken().ToULong(&value, 10))
+            break;
+        order[position] = value > 6 ? INT_MAX : static_cast<int>(value);
+    }
+    return ValidWeekDayOrder(order);
+}
+
+void SettingsFile::WriteWeekDayOrder(const WeekDayOrder& order)
+{
+    config.Write("WeekDayOrder", wxString::Format("%d;%d;%d;%d;%d;%d;%d", order[0], order[1],
+                                                  order[2], order[3], order[4], order[5],
+                                                  order[6]));
+}
+
+bool SettingsFile::ReadFullscreen() const
+{
+    return config.Read("Fullscreen", wxString()) == "1";
+}
+
+void SettingsFile::WriteFullscreen(bool fullscreen)
+{
+    config.Write("Fullscreen", fullscreen ? "1" : "0");
+    config.Flush();
+}
+
+wxString SettingsFile::ReadLastDir() const
+{
+    return config.Read("LastDir", wxString());
+}
+
+void SettingsFile::WriteLastDir(const wxString& dir)
+{
+    config.Write("LastDir", dir);
+}
+
+wxString SettingsFile::ReadLastUser() const
+{
+    return config.Read("LastUser", wxString());
+}
+
+void SettingsFile::WriteLastUser(const wxString& name)
+{
+    config.Write("LastUser", name);
+}
+
+int SettingsFile::ReadLastMajorVersion() const
+{
+    return ReadInt("LastMajorVersion", 0);
+}
+
+int SettingsFile::ReadLastMinorVersion() const
+{
+    return ReadInt("LastMinorVersion", 0);
+}
+
+void SettingsFile::WriteLastVersion(int major, int minor)
+{
+    config.Write("LastMajorVersion", major);
+    config.Write("LastMinorVersion", minor);
+}
+
+wxString SettingsFile::ReadPerspectiveName(int i) const
+{
+    return config.Read(PerspectiveNameKey(i), wxString());
+}
+
+wxString SettingsFile::ReadPerspectiveCode(int i) const
+{
+    return config.Read(PerspectiveCodeKey(i), wxString());
+}
+
+void SettingsFile::WritePerspective(int i, const wxString& name, const wxString& code)
+{
+    config.Write(PerspectiveNameKey(i), name);
+    config.Write(PerspectiveCodeKey(i), code);
+}
+
+void SettingsFile::DeletePerspective(int i)
+{
+    config.DeleteEntry(PerspectiveNameKey(i), true);
+    config.DeleteEntry(PerspectiveCodeKey(i), true);
+}
+
+wxString SettingsFile::ReadLastPerspective() const
+{
+    return config.Read("LastPerspective", wxString());
+}
+
+void SettingsFile::WriteLastPerspective(const wxString& name)
+{
+    config.Write("LastPerspective", name);
+}
+
+wxString SettingsFile::ReadBookPage() const
+{
+    return config.Read("BookPage", wxString());
+}
+
+const char* SettingsFile::HelpGroup()
+{
+    return "Help";
+}
