@@ -11,7 +11,6 @@ wxAboutDialogInfo MyApp::MakeAboutInfo() const
     const wxString title = frame ? frame->GetTitle() : wxString("Strivora");
     wxAboutDialogInfo info;
     info.SetName(title);
-    info.SetWebSite("https://www.example.org/", wxString());
     info.SetCopyright(_("(C) 2026 The Strivora developers\nTraining plans (C) 2026 The Strivora "
                         "coaching team, used with permission"));
     info.AddDeveloper(_("The Strivora developers"));

@@ -1,7 +1,30 @@
 #include "app/LayoutDialogs.h"
 
 #include <wx/choicdlg.h>
+#include <wx/listbox.h>
 #include <wx/textdlg.h>
+
+#include <algorithm>
+
+void FitListToNames(wxDialog& dialog)
+{
+    for (wxWindow* child : dialog.GetChildren())
+    {
+        auto* list = dynamic_cast<wxListBoxBase*>(child);
+        if (!list)
+            continue;
+        int widest = 0;
+        for (unsigned int i = 0; i < list->GetCount(); ++i)
+            widest = std::max(widest, list->GetTextExtent(list->GetString(i)).x);
+        // Room for the check boxes of a multiple choice and for the scroll bar.
+        const int width = widest + list->FromDIP(70);
+        if (list->GetSize().x < width)
+        {
+            list->SetMinSize(wxSize(width, list->GetMinSize().y));
+            dialog.Fit();
+        }
+    }
+}
 
 LayoutDialogs LayoutDialogs::Standard(const std::function<wxWindow*()>& parent)
 {
@@ -13,15 +36,16 @@ LayoutDialogs LayoutDialogs::Standard(const std::function<wxWindow*()>& parent)
                                  const wxArrayString& names, int initial)
     {
         wxSingleChoiceDialog dialog(parent(), message, caption, names);
+        FitListToNames(dialog);
         dialog.SetSelection(initial);
         return dialog.ShowModal() == wxID_OK ? dialog.GetSelection() : -1;
     };
     dialogs.chooseMany =
         [parent](const wxString& message, const wxString& caption, const wxArrayString& names)
     {
-        wxArrayInt selected;
-        wxGetSelectedChoices(selected, message, caption, names, parent());
-        return selected;
+        wxMultiChoiceDialog dialog(parent(), message, caption, names);
+        FitListToNames(dialog);
+        return dialog.ShowModal() == wxID_OK ? dialog.GetSelections() : wxArrayInt();
     };
     return dialogs;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <wx/arrstr.h>
+#include <wx/dialog.h>
 #include <wx/dynarray.h>
 #include <wx/string.h>
 #include <wx/window.h>
@@ -26,3 +27,6 @@ struct LayoutDialogs
     /// The toolkit's dialogs, centred on the given window.
     static LayoutDialogs Standard(const std::function<wxWindow*()>& parent);
 };
+
+/// Widens a choice dialog's list so every name reads in full.
+void FitListToNames(wxDialog& dialog);

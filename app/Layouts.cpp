@@ -1,33 +1,34 @@
 #include "app/Layouts.h"
 
 #include "app/PaneNames.h"
+#include "user/LayoutText.h"
 
 #include <wx/intl.h>
+#include <wx/tokenzr.h>
 
 #include <algorithm>
 
-bool Layouts::ReadPerspective(SettingsFile& settings, int i)
-{
-    const wxString name = settings.ReadPerspectiveName(i);
-    if (name.empty())
-        return false;
-    const wxString text = settings.ReadPerspectiveCode(i);
-    if (text.empty())
-        return false;
-    perspectives[name] = text;
-    return true;
-}
-
-void Layouts::Read(SettingsFile& settings)
+int Layouts::Read(SettingsFile& settings)
 {
     perspectives.clear();
     // Every stored layout is read, not only the first five: a sixth saved layout must not
     // disappear at the next start.
+    int damaged = 0;
     int i = 0;
-    while (ReadPerspective(settings, i))
-        ++i;
+    for (;; ++i)
+    {
+        const wxString name = settings.ReadPerspectiveName(i);
+        const wxString text = settings.ReadPerspectiveCode(i);
+        if (name.empty() || text.empty())
+            break;
+        if (IsReadableLayout(text))
+            perspectives[name] = text;
+        else
+            ++damaged;
+    }
     highestStored = i - 1;
     currentPerspective = settings.ReadLastPerspective();
+    return damaged;
 }
 
 void Layouts::WritePerspectives(SettingsFile& settings)
@@ -49,46 +50,68 @@ void Layouts::WritePerspectives(SettingsFile& settings)
     settings.WriteLastPerspective(currentPerspective);
 }
 
+namespace
+{
+// The docking manager keeps the size each dock had in the layout shown last; a built-in
+// layout leaves its docks out, so they take the best sizes of the panes they show.
+wxString WithoutDockSizes(const wxString& perspective)
+{
+    wxString kept;
+    wxStringTokenizer parts(perspective, "|", wxTOKEN_RET_EMPTY_ALL);
+    while (parts.HasMoreTokens())
+    {
+        const wxString part = parts.GetNextToken();
+        if (!part.StartsWith("dock_size("))
+            kept << part << (parts.HasMoreTokens() ? "|" : "");
+    }
+    return kept;
+}
+} // namespace
+
 void Layouts::BuildBuiltIn(wxAuiManager& manager, const wxSize& weekDaySize)
 {
     auto pane = [&manager](const char* name) -> wxAuiPaneInfo& { return manager.GetPane(name); };
+    auto only = [&](std::initializer_list<const char*> shown)
+    {
+        for (const char* name : {PaneName::Zones, PaneName::TrainingType, PaneName::Settings,
+                                 PaneName::Today, PaneName::WeekDay, PaneName::Book,
+                                 PaneName::Calculator, PaneName::TrainingTable, PaneName::Help})
+            pane(name).Show(std::find_if(shown.begin(), shown.end(), [name](const char* s)
+                                         { return wxStrcmp(s, name) == 0; }) != shown.end());
+    };
     using namespace PaneName;
 
+    // The panes as docked: settings and zones above the table, week days and calculator
+    // below it.
     perspectives["Default"] = manager.SavePerspective();
 
-    pane(Zones).Show();
-    for (const char* name : {TrainingType, Today, Book, Calculator})
-        pane(name).Hide();
-    pane(Settings).Left().Layer(1);
-    pane(WeekDay).Bottom().Layer(1).BestSize(weekDaySize);
-    pane(TrainingTable).Centre().Layer(0);
-    pane(Help).Right().Layer(2);
+    only({Settings, Zones, TrainingTable, WeekDay});
+    pane(WeekDay).BestSize(weekDaySize);
     perspectives["Create"] = manager.SavePerspective();
 
-    for (const char* name : {Zones, TrainingType, Today})
-        pane(name).Show();
-    for (const char* name : {Book, Calculator, Settings, WeekDay, Help})
-        pane(name).Hide();
-    pane(TrainingTable).Centre().Layer(0);
+    // Zones and the day's training above the table, the catalogue of trainings below it.
+    only({Zones, Today, TrainingTable, TrainingType});
+    pane(Zones).Top().Layer(1).Position(0);
+    pane(Today).Top().Layer(1).Position(1);
     perspectives["Training"] = manager.SavePerspective();
 
-    for (const char* name :
-         {Zones, TrainingType, Settings, Today, WeekDay, Book, TrainingTable, Help})
-        pane(name).Hide();
-    pane(Calculator).Show().Maximize();
+    only({Calculator});
+    pane(Calculator).Maximize();
     perspectives["Calculator"] = manager.SavePerspective();
+    pane(Calculator).Restore();
 
-    for (const char* name :
-         {Zones, TrainingType, Today, Calculator, Settings, WeekDay, TrainingTable})
-        pane(name).Hide();
-    pane(Book).Right().Layer(1).Show();
-    pane(Help).Centre().Layer(0).DefaultPane().Show();
+    only({Help, Book});
+    pane(Book).Right().Layer(1);
+    pane(Help).Centre().Layer(0).DefaultPane();
     perspectives["Help"] = manager.SavePerspective();
+
+    for (const char* name : {"Default", "Create", "Training", "Calculator", "Help"})
+        perspectives[name] = WithoutDockSizes(perspectives[name]);
 }
 
 bool Layouts::RestoreCurrent(wxAuiManager& manager)
 {
-    if (currentPerspective.empty())
+    if (perspectives.count(currentPerspective) == 0)
         currentPerspective = "Create";
     const auto found = perspectives.find(currentPerspective);
     if (found == perspectives.end())

@@ -12,15 +12,15 @@ class Layouts
 {
 public:
     /// Reads the numbered layouts until the first missing one, then "LastPerspective".
-    void Read(SettingsFile& settings);
-    /// Reads layout number i; false when its name or text is missing.
-    bool ReadPerspective(SettingsFile& settings, int i);
+    /// A layout the docking manager could not read is left out; returns how many were.
+    int Read(SettingsFile& settings);
     /// Writes every layout and "LastPerspective"; stale numbered names are removed.
     void WritePerspectives(SettingsFile& settings);
 
     /// Saves the five built-in arrangements, changing the live panes on the way.
     void BuildBuiltIn(wxAuiManager& manager, const wxSize& weekDaySize);
-    /// Loads the layout in use ("Create" when none is named); false when it is not stored.
+    /// Loads the layout in use; "Create" when none is named or the named one is not stored.
+    /// False when there is nothing to load.
     bool RestoreCurrent(wxAuiManager& manager);
 
     /// "Perspective 6" with five stored.

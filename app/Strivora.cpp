@@ -1,6 +1,7 @@
 #include "app/Strivora.h"
 
 #include "app/BookPage.h"
+#include "app/HelpBook.h"
 #include "app/Icons.h"
 #include "app/PaneNames.h"
 #include "views/Calculator.h"
@@ -21,6 +22,7 @@
 #include <wx/fs_arc.h>
 #include <wx/fileconf.h>
 #include <wx/html/helpwnd.h>
+#include <wx/splitter.h>
 #include <wx/image.h>
 #include <wx/treectrl.h>
 #include <wx/intl.h>
@@ -45,6 +47,16 @@ MyApp::MyApp()
 {
 }
 
+bool MyApp::Initialize(int& argc, wxChar** argv)
+{
+    // Until the display is open no message box can be shown: trying to show the toolkit's
+    // "unable to initialize" error in one aborts the process. It goes to the terminal.
+    wxLog* previous = wxLog::SetActiveTarget(new wxLogStderr);
+    const bool started = wxApp::Initialize(argc, argv);
+    delete wxLog::SetActiveTarget(previous);
+    return started;
+}
+
 bool MyApp::OnInit()
 {
     wxInitAllImageHandlers();
@@ -54,27 +66,38 @@ bool MyApp::OnInit()
 
     SetAppName("Strivora");
     SetVendorName("Kelmaro");
-    settingsFile = std::make_unique<SettingsFile>(*wxConfigBase::Get(true));
+    store = std::make_unique<SettingsStore>(wxFileConfig::GetLocalFileName(GetAppName()));
+    // The store is written by the program itself, atomically; nothing may create a second
+    // configuration that the toolkit would save over it at exit.
+    wxConfigBase::Set(&store->Config());
+    wxConfigBase::DontCreateOnDemand();
+    settingsFile = std::make_unique<SettingsFile>(store->Config(),
+                                                  [this]
+                                                  {
+                                                      wxString ignored;
+                                                      store->Save(ignored);
+                                                  });
     SettingsFile& settings = *settingsFile;
 
     runnerData = std::make_unique<RunnerData>();
-    runnerData->Load(settings);
+    int damaged = store->DamagedLines();
+    damaged += runnerData->Load(settings);
 
     const bool fullscreen = settings.ReadFullscreen();
     lastDir = settings.ReadLastDir();
     const int storedMajor = settings.ReadLastMajorVersion();
     const int storedMinor = settings.ReadLastMinorVersion();
 
-    layouts.Read(settings);
+    damaged += layouts.Read(settings);
     bool buildLayouts = false;
 
     if (versionMajor != storedMajor || versionMinor != storedMinor)
     {
         if (storedMajor == 0)
             wxLogMessage(_("Welcome to Strivora!\n\nFill in race distance, race date and intensity "
-                           "and click Update to generate your training program!\n\nGo to "
-                           "Perspective->Load and select the \"Default\" perspective to see all "
-                           "information."));
+                           "and click Update to generate your training program!\n\nPerspective > "
+                           "Load changes the window layout: \"Training\" shows each day's "
+                           "training in detail, \"Help\" the help book."));
         settings.WriteLastVersion(versionMajor, versionMinor);
         layouts.currentPerspective = "Create";
         buildLayouts = true;
@@ -106,10 +129,20 @@ bool MyApp::OnInit()
     AuiManagerPtr manager = GetAuiManager();
     manager->Update();
     if (buildLayouts)
-        layouts.BuildBuiltIn(*manager, weekDayPanel->GetSize());
+        layouts.BuildBuiltIn(*manager, weekDayPanel->GetBestSize());
     if (layouts.RestoreCurrent(*manager))
         RefreshLayoutCaptions();
+    // What cannot be read is reported once; the clean store written at exit ends it.
+    if (damaged > 0)
+    {
+        const wxString copy = store->Path() + ".damaged";
+        store->KeepDamagedCopy();
+        wxLogWarning(_("Some of your settings could not be read and were reset. A copy of the "
+                       "old file is in %s."),
+                     copy);
+    }
     manager->Update();
+    FitHelpPages();
     frame->Show();
     SetTopWindow(frame);
 
@@ -147,86 +180,146 @@ void MyApp::CreateHelp()
     helpController =
         std::make_unique<wxHtmlHelpController>(wxHF_DEFAULT_STYLE | wxHF_FLAT_TOOLBAR, frame);
     helpWindow = new wxHtmlHelpWindow;
-    helpWindow->UseConfig(wxConfigBase::Get(), SettingsFile::HelpGroup());
+    helpWindow->UseConfig(&store->Config(), SettingsFile::HelpGroup());
     helpController->SetHelpWindow(helpWindow);
     helpWindow->Create(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                        wxTAB_TRAVERSAL | wxNO_BORDER, wxHF_DEFAULT_STYLE);
     // A missing or unreadable book is not an error: the pane stays empty.
+    const wxString book = FindHelpBook(HelpBookFolders());
+    if (!book.empty())
     {
-        wxLogNull noMissingBookMessage;
-        helpController->AddBook(wxFileName(wxGetCwd(), "zelqhelp.zip"), false);
+        wxLogNull noUnreadableBookMessage;
+        helpController->AddBook(wxFileName(book), false);
     }
     helpWindow->GetTreeCtrl()->ExpandAll();
     helpWindow->DisplayContents();
 }
 
+namespace
+{
+// The width the tree needs to show every entry in full: the widest text at its depth, with
+// room for the expander, the icon and the scroll bar.
+int HelpTreeWidth(wxTreeCtrl& tree)
+{
+    int widest = 0;
+    std::function<void(const wxTreeItemId&, int)> measure = [&](const wxTreeItemId& item,
+                                                                 int depth)
+    {
+        if (!item.IsOk())
+            return;
+        widest = std::max(widest, tree.GetTextExtent(tree.GetItemText(item)).x +
+                                      depth * static_cast<int>(tree.GetIndent()));
+        wxTreeItemIdValue cookie;
+        for (wxTreeItemId child = tree.GetFirstChild(item, cookie); child.IsOk();
+             child = tree.GetNextChild(item, cookie))
+            measure(child, depth + 1);
+    };
+    measure(tree.GetRootItem(), 1);
+    return widest + tree.FromDIP(80);
+}
+} // namespace
+
+void MyApp::FitHelpPages()
+{
+    // The help window's notebook sizes its pages only once GTK has shown it; until then its
+    // tree is 10 pixels wide, too narrow for its scroll bar, and GTK complains at the first
+    // show. The pages get the notebook's size now.
+    wxWindow* page = helpWindow ? helpWindow->GetTreeCtrl()->GetParent() : nullptr;
+    wxWindow* notebook = page ? page->GetParent() : nullptr;
+    if (!notebook)
+        return;
+    for (wxWindow* child : notebook->GetChildren())
+    {
+        child->SetSize(notebook->GetClientSize());
+        child->Layout();
+    }
+    // The contents read in full: the sash leaves the tree the width of its longest entry.
+    wxSplitterWindow* splitter = helpWindow->GetSplitterWindow();
+    const int treeWidth = HelpTreeWidth(*helpWindow->GetTreeCtrl());
+    if (splitter && splitter->GetSashPosition() < treeWidth)
+        splitter->SetSashPosition(treeWidth);
+}
+
 void MyApp::DockPanes(const wxSize& displaySize)
 {
+    // The program table needs the whole width for its columns, so the other panes sit in a
+    // row above it and a row below it; this arrangement is the "Default" layout.
     AuiManagerPtr manager = GetAuiManager();
-    manager->AddPane(
-        zoneGrid,
-        wxAuiPaneInfo(paneTemplate).Name(PaneName::Zones).Caption(_("Zones")).Top().Layer(1));
-    zoneGrid->AutoSize();
-    manager->GetPane(PaneName::Zones).BestSize(zoneGrid->GetSize());
+    auto pane = [this](const char* name, const wxString& caption)
+    { return wxAuiPaneInfo(paneTemplate).Name(name).Caption(caption); };
 
-    manager->AddPane(typeGrid, wxAuiPaneInfo(paneTemplate)
-                                   .Name(PaneName::TrainingType)
-                                   .Caption(_("Training types"))
+    // Its radio boxes must read in full, whatever the screen.
+    const wxSize settingsSize = settingsPanel->GetBestSize();
+    manager->AddPane(settingsPanel, pane(PaneName::Settings, _("Settings for training program"))
+                                        .Top()
+                                        .Layer(1)
+                                        .Position(0)
+                                        .BestSize(settingsSize)
+                                        .MinSize(settingsSize));
+
+    zoneGrid->FitContents();
+    manager->AddPane(zoneGrid, pane(PaneName::Zones, _("Zones"))
+                                   .Top()
+                                   .Layer(1)
+                                   .Position(1)
+                                   .BestSize(zoneGrid->GetSize()));
+
+    manager->AddPane(programGrid,
+                     pane(PaneName::TrainingTable,
+                          GetPlan() ? GetPlan()->GetSummary() : wxString())
+                         .DefaultPane()
+                         .Centre());
+
+    manager->AddPane(weekDayPanel, pane(PaneName::WeekDay, _("Week day summary"))
+                                       .Bottom()
+                                       .Layer(1)
+                                       .Position(0)
+                                       .BestSize(weekDayPanel->GetSize()));
+
+    manager->AddPane(calculator, pane(PaneName::Calculator, _("Calculator"))
+                                     .Bottom()
+                                     .Layer(1)
+                                     .Position(1)
+                                     .BestSize(calculator->GetBestSize()));
+
+    // Shown by the "Training" and "Help" layouts and the Help command.
+    manager->AddPane(todayView, pane(PaneName::Today, TodayCaption(wxDateTime::Today()))
+                                    .Top()
+                                    .Layer(1)
+                                    .Position(2)
+                                    .BestSize(todayView->GetBestSize())
+                                    .Hide());
+    // A quarter of the screen: the table above it keeps room for a few weeks.
+    manager->AddPane(typeGrid, pane(PaneName::TrainingType, _("Training types"))
+                                   .Bottom()
+                                   .Layer(1)
+                                   .Position(2)
+                                   .BestSize(typeGrid->GetBestSize().x,
+                                             std::min(typeGrid->GetBestSize().y, displaySize.y / 4))
+                                   .Hide());
+    // Panes sharing a row share its width in proportion to what they need.
+    for (const char* name : {PaneName::Settings, PaneName::Zones, PaneName::WeekDay,
+                             PaneName::Calculator, PaneName::Today, PaneName::TrainingType})
+    {
+        wxAuiPaneInfo& docked = manager->GetPane(name);
+        docked.dock_proportion = docked.best_size.x;
+    }
+    manager->AddPane(bookPage, pane(PaneName::Book, _("Buy the \"Tembrel Running\" book by Orvandel"))
                                    .Right()
-                                   .Layer(2));
-    manager->GetPane(PaneName::TrainingType).BestSize(typeGrid->GetSize());
-
-    manager->AddPane(settingsPanel, wxAuiPaneInfo(paneTemplate)
-                                        .Name(PaneName::Settings)
-                                        .Caption(_("Settings for training program"))
-                                        .Left()
-                                        .Layer(2)
-                                        .BestSize(settingsPanel->GetSize()));
-
-    manager->AddPane(todayView, wxAuiPaneInfo(paneTemplate)
-                                    .Name(PaneName::Today)
-                                    .Caption(TodayCaption(wxDateTime::Today()))
-                                    .Right()
-                                    .Layer(2)
-                                    .CloseButton(true)
-                                    .MaxSize(100, 0));
-
-    manager->AddPane(weekDayPanel, wxAuiPaneInfo(paneTemplate)
-                                       .Name(PaneName::WeekDay)
-                                       .Caption(_("Week day summary"))
-                                       .Left()
-                                       .Layer(2)
-                                       .BestSize(weekDayPanel->GetSize())
-                                       .CloseButton(true));
-
-    manager->AddPane(bookPage, wxAuiPaneInfo(paneTemplate)
-                                   .Name(PaneName::Book)
-                                   .Caption(_("Buy the \"Tembrel Running\" book by Orvandel"))
-                                   .Right()
-                                   .Layer(2)
-                                   .MinSize(256, 256));
-
-    manager->AddPane(calculator, wxAuiPaneInfo(paneTemplate)
-                                     .Name(PaneName::Calculator)
-                                     .Caption(_("Calculator"))
-                                     .Left()
-                                     .Layer(2)
-                                     .CloseButton(true));
-
-    manager->AddPane(programGrid, wxAuiPaneInfo(paneTemplate)
-                                      .Name(PaneName::TrainingTable)
-                                      .Caption(GetPlan() ? GetPlan()->GetSummary() : wxString())
-                                      .Layer(1)
-                                      .DefaultPane()
-                                      .Centre());
-
-    manager->AddPane(helpWindow, wxAuiPaneInfo(paneTemplate)
-                                     .Name(PaneName::Help)
-                                     .Caption("Help")
+                                   .Layer(1)
+                                   .MinSize(256, 256)
+                                   .BestSize(displaySize.x / 4, displaySize.y / 2)
+                                   .Hide());
+    // A floating help window fits the screen with room to spare.
+    const wxRect area = wxGetClientDisplayRect();
+    manager->AddPane(helpWindow, pane(PaneName::Help, _("Help"))
                                      .Right()
                                      .Layer(2)
-                                     .BestSize(displaySize.x / 2, displaySize.y - 20)
-                                     .DestroyOnClose(false));
+                                     .BestSize(std::min(area.width / 2, 900), area.height * 3 / 4)
+                                     .FloatingSize(std::min(area.width * 3 / 5, 900),
+                                                   area.height * 4 / 5)
+                                     .DestroyOnClose(false)
+                                     .Hide());
 }
 
 int MyApp::OnExit()
@@ -257,22 +350,13 @@ int MyApp::OnExit()
 
 void MyApp::CloseStore()
 {
-    wxConfigBase* config = wxConfigBase::Set(nullptr);
-    if (!config)
+    if (!store)
         return;
-    bool written = false;
-    {
-        // The toolkit would report each failed attempt; the runner hears about it once.
-        wxLogNull quiet;
-        written = config->Flush();
-    }
-    if (!written)
-    {
-        if (auto* file = dynamic_cast<wxFileConfig*>(config))
-            file->DisableAutoSave();
-        wxLogError(_("Your settings could not be saved."));
-    }
-    delete config;
+    wxConfigBase::Set(nullptr);
+    wxString error;
+    if (!store->Save(error))
+        wxLogError(_("Your settings could not be saved.\n%s"), error);
+    store.reset();
 }
 
 AuiManagerPtr MyApp::GetAuiManager() const

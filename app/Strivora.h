@@ -5,6 +5,7 @@
 #include "app/MyFrame.h"
 #include "user/RunnerData.h"
 #include "user/SettingsFile.h"
+#include "user/SettingsStore.h"
 
 #include <wx/app.h>
 #include <wx/aboutdlg.h>
@@ -48,6 +49,8 @@ class MyApp : public wxApp
 public:
     MyApp();
 
+    /// Opens the display; without one the program says so on the terminal and ends.
+    bool Initialize(int& argc, wxChar** argv) override;
     bool OnInit() override;
     int OnExit() override;
 
@@ -81,6 +84,7 @@ public:
     TodayControl* GetTodayView() const { return todayView; }
     WeekDay* GetWeekDayPanel() const { return weekDayPanel; }
     zelq::Calculator* GetCalculator() const { return calculator; }
+    wxHtmlHelpController* GetHelpController() const { return helpController.get(); }
 
     static constexpr int versionMajor = 1;
     static constexpr int versionMinor = 8;
@@ -98,10 +102,12 @@ private:
     void CreatePanes();
     void CreateHelp();
     void DockPanes(const wxSize& displaySize);
+    void FitHelpPages();
     /// Keeps captions and pane sizes in step with the runner's data.
     void OnRunnerDataChanged(unsigned changes);
     void CloseStore();
 
+    std::unique_ptr<SettingsStore> store;
     std::unique_ptr<RunnerData> runnerData;
     std::unique_ptr<SettingsFile> settingsFile;
     wxString lastDir;

@@ -37,7 +37,7 @@ void MyApp::OnRunnerDataChanged(unsigned changes)
     if (changes & (RunnerData::SettingsChanged | RunnerData::PacesChanged))
     {
         // New pulse bounds or pace texts may be wider.
-        zoneGrid->AutoSize();
+        zoneGrid->FitContents();
         wxAuiPaneInfo& pane = manager->GetPane(PaneName::Zones);
         if (pane.IsOk())
             pane.BestSize(zoneGrid->GetSize());

@@ -28,7 +28,7 @@ for i in \$(seq $runs); do
   /usr/bin/time -f '%e %M' -o "$work/t" "$floor" >/dev/null 2>&1; echo "floor \$(cat "$work/t")"
 done
 RUNS
-xvfb-run -a -s "-screen 0 1600x1200x24" bash "$work/runs.sh" > "$work/results"
+xvfb-run -a -s "-screen 0 1600x1200x24 -noreset" bash "$work/runs.sh" > "$work/results"
 
 cat "$work/results"
 python3 - "$work/results" <<'PY'

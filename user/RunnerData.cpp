@@ -70,10 +70,11 @@ void RunnerData::SelectUser(const wxString& name)
     currentName = name;
 }
 
-void RunnerData::Load(const SettingsFile& file)
+int RunnerData::Load(const SettingsFile& file)
 {
     users.clear();
-    for (const wxString& name : file.ReadUserNames())
+    int skipped = 0;
+    for (const wxString& name : file.ReadUserNames(&skipped))
         if (const UserPtr user = CreateUser(name))
             file.ReadUser(name, *user);
 
@@ -90,6 +91,7 @@ void RunnerData::Load(const SettingsFile& file)
         }
     weekDayOrder = file.ReadWeekDayOrder();
     BuildPlan();
+    return skipped;
 }
 
 void RunnerData::Save(SettingsFile& file) const

@@ -45,8 +45,8 @@ public:
     void RemoveObserver(int id);
 
     /// Reads users, the last user (or "Default") with its paces and the week-day order,
-    /// and builds the plan.
-    void Load(const SettingsFile& file);
+    /// and builds the plan. Returns how many stored user names had to be left out.
+    int Load(const SettingsFile& file);
     /// Writes the week-day order, every user, the current user's paces and its name.
     void Save(SettingsFile& file) const;
 

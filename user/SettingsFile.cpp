@@ -42,13 +42,29 @@ int SettingsFile::ReadInt(const wxString& key, int defaultValue) const
     return static_cast<int>(value);
 }
 
-std::vector<wxString> SettingsFile::ReadUserNames() const
+bool IsStorableUserName(const wxString& name)
+{
+    if (name == "." || name == ".." || name.Strip(wxString::both) != name)
+        return false;
+    for (wxUniChar c : name)
+        if (c == '/' || c == '\\' || c == '[' || c == ']' || c < 0x20 || c == 0x7F)
+            return false;
+    return true;
+}
+
+std::vector<wxString> SettingsFile::ReadUserNames(int* skipped) const
 {
     std::vector<wxString> names;
     wxStringTokenizer tokens(config.Read("Users", wxString()), ";");
     while (tokens.HasMoreTokens())
     {
         const wxString name = tokens.GetNextToken();
+        if (!IsStorableUserName(name))
+        {
+            if (skipped)
+                ++*skipped;
+            continue;
+        }
         if (std::find(names.begin(), names.end(), name) == names.end())
             names.push_back(name);
     }
@@ -148,7 +164,10 @@ bool SettingsFile::ReadFullscreen() const
 void SettingsFile::WriteFullscreen(bool fullscreen)
 {
     config.Write("Fullscreen", fullscreen ? "1" : "0");
-    config.Flush();
+    if (flush)
+        flush();
+    else
+        config.Flush();
 }
 
 wxString SettingsFile::ReadLastDir() const

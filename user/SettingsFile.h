@@ -5,6 +5,7 @@
 
 #include <wx/config.h>
 
+#include <functional>
 #include <vector>
 
 /// The one typed view of the settings store: every key name lives in SettingsFile.cpp.
@@ -13,10 +14,16 @@
 class SettingsFile
 {
 public:
-    explicit SettingsFile(wxConfigBase& config) : config(config) {}
+    /// `flush` writes the store to disk at once (the full-screen choice); without it the
+    /// configuration's own Flush does.
+    explicit SettingsFile(wxConfigBase& config, std::function<void()> flush = nullptr)
+        : config(config), flush(std::move(flush))
+    {
+    }
 
-    /// The names under "Users" in stored order; a repeated name is listed once.
-    std::vector<wxString> ReadUserNames() const;
+    /// The names under "Users" in stored order; a repeated name is listed once, and a name
+    /// that would not read back as itself is left out and counted in `skipped`.
+    std::vector<wxString> ReadUserNames(int* skipped = nullptr) const;
     void WriteUserNames(const std::vector<wxString>& names);
 
     /// A user's group; values outside their tables take the key's default.
@@ -65,4 +72,10 @@ private:
     int ReadInt(const wxString& key, int defaultValue) const;
 
     wxConfigBase& config;
+    std::function<void()> flush;
 };
+
+/// Whether a user name can be a group of the store and read back as itself: no "/" (it
+/// would name a nested group), not "." or "..", no blanks at either end (they are trimmed),
+/// no brackets, backslashes or control characters.
+bool IsStorableUserName(const wxString& name);

@@ -242,21 +242,24 @@ Calculator::Predictor::Predictor(wxWindow* parent)
     RaceDistances = races.distances;
 
     auto* sizer = new wxBoxSizer(wxVERTICAL);
-    auto* inputs = new wxStaticBoxSizer(wxHORIZONTAL, this, _("Predict times for this race"));
+    // The race above its time keeps the page narrow enough to share a row of the window.
+    auto* inputs = new wxStaticBoxSizer(wxVERTICAL, this, _("Predict times for this race"));
+    auto* timeRow = new wxBoxSizer(wxHORIZONTAL);
     wxWindow* box = inputs->GetStaticBox();
     raceChoice = new wxComboBox(box, wxID_ANY, RaceNames[2], wxDefaultPosition, wxDefaultSize,
                                 RaceNames, wxCB_READONLY | wxCB_DROPDOWN);
     raceChoice->SetSelection(2);
-    inputs->Add(raceChoice, 0, wxRIGHT, 5);
+    inputs->Add(raceChoice, 0, wxBOTTOM, 2);
     hours = MakeSpin(box, 0, 7, _("Enter hours."));
     minutes = MakeSpin(box, 45, 59, _("Enter minutes."));
     seconds = MakeSpin(box, 0, 59, _("Enter seconds."));
     for (auto [spin, label] :
          {std::pair{hours, _("hours ")}, {minutes, _("min ")}, {seconds, _("sec")}})
     {
-        inputs->Add(spin, 0, wxALL, 0);
-        inputs->Add(new wxStaticText(box, wxID_ANY, label), 0, wxALIGN_CENTER_VERTICAL, 0);
+        timeRow->Add(spin, 0, wxALL, 0);
+        timeRow->Add(new wxStaticText(box, wxID_ANY, label), 0, wxALIGN_CENTER_VERTICAL, 0);
     }
+    inputs->Add(timeRow, 0, 0, 0);
     sizer->Add(inputs, 0, wxEXPAND | wxALL, 0);
 
     auto* output = new wxStaticBoxSizer(wxHORIZONTAL, this, _("Predicted times"));

@@ -21,7 +21,7 @@ struct WxStringHash
 };
 } // namespace
 
-void SizeGridToContents(wxGrid& grid)
+void SizeGridToContents(wxGrid& grid, const std::function<bool(int row, int column)>& overflows)
 {
     const int rows = grid.GetNumberRows();
     const int columns = grid.GetNumberCols();
@@ -52,7 +52,8 @@ void SizeGridToContents(wxGrid& grid)
             if (text.empty())
                 continue;
             const wxSize size = extent(text);
-            widths[column] = std::max(widths[column], size.x);
+            if (!overflows || !overflows(row, column))
+                widths[column] = std::max(widths[column], size.x);
             heights[row] = std::max(heights[row], size.y + VerticalMargin);
         }
     }

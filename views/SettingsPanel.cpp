@@ -79,23 +79,27 @@ CreateTrainingProgramDialog::CreateTrainingProgramDialog(wxWindow* parent, const
     auto* helpButton = new wxButton(this, ID_HELP, _("&Help..."));
     helpButton->SetToolTip(_("Show help"));
 
-    auto* top = new wxBoxSizer(wxVERTICAL);
+    // The calendar sits beside the choices, so the pane is short enough to leave the
+    // program table room below it on a small screen.
+    auto* top = new wxBoxSizer(wxHORIZONTAL);
+    auto* choices = new wxBoxSizer(wxVERTICAL);
     auto* firstRow = new wxBoxSizer(wxHORIZONTAL);
-    firstRow->Add(distanceBox, 1, wxEXPAND | wxALL, 2);
-    firstRow->Add(levelBox, 1, wxEXPAND | wxALL, 2);
-    auto* middle = new wxBoxSizer(wxVERTICAL);
-    middle->Add(unitBox, 1, wxEXPAND | wxBOTTOM, 2);
+    firstRow->Add(distanceBox, 0, wxEXPAND | wxALL, 2);
+    firstRow->Add(levelBox, 0, wxEXPAND | wxALL, 2);
+    choices->Add(firstRow, 0, 0, 0);
+    auto* secondRow = new wxBoxSizer(wxHORIZONTAL);
+    secondRow->Add(unitBox, 0, wxEXPAND | wxALL, 2);
     pulseBox->Add(pulseSpin, 0, 0, 0);
-    middle->Add(pulseBox, 0, wxALL, 2);
-    firstRow->Add(middle, 0, wxALL, 2);
-    auto* buttons = new wxBoxSizer(wxVERTICAL);
-    buttons->Add(updateButton, 1, wxEXPAND | wxCENTRE, 0);
-    buttons->Add(exportButton, 1, wxEXPAND | wxCENTRE, 0);
-    buttons->Add(helpButton, 0, wxEXPAND | wxCENTRE, 0);
-    firstRow->Add(buttons, 0, wxALL, 2);
-    top->Add(firstRow, 0, 0, 0);
+    secondRow->Add(pulseBox, 0, wxEXPAND | wxALL, 2);
+    choices->Add(secondRow, 0, 0, 0);
+    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    buttons->Add(updateButton, 0, wxALL, 2);
+    buttons->Add(exportButton, 0, wxALL, 2);
+    buttons->Add(helpButton, 0, wxALL, 2);
+    choices->Add(buttons, 0, 0, 0);
+    top->Add(choices, 0, 0, 0);
     dateBox->Add(raceCalendar, 1, wxEXPAND, 0);
-    top->Add(dateBox, 1, wxEXPAND | wxALL, 0);
+    top->Add(dateBox, 1, wxEXPAND | wxALL, 2);
     SetSizerAndFit(top);
 }
 

@@ -103,7 +103,15 @@ void TrainingProgramGrid::ShowPlan()
             }
         }
     }
-    SizeGridToContents(*this);
+    // Week rows are coloured across the whole table, so a week reads as one band.
+    for (size_t r = 0; r < rowEntries.size(); ++r)
+        if (rowEntries[r].training < 0)
+            for (int column = FirstSectionColumn; column < GetNumberCols(); ++column)
+                Paint(static_cast<int>(r), column, WeekRowColour);
+    // A week's estimates run on into its empty section cells instead of widening the
+    // level column for every row.
+    SizeGridToContents(*this, [this](int row, int column)
+                       { return column == LevelColumn && rowEntries[row].training < 0; });
     filled = true;
     Thaw();
 }

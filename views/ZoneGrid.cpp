@@ -50,9 +50,12 @@ ZoneGrid::ZoneGrid(wxWindow* parent, RunnerData& data)
     SetRowSize(0, 0);
     SetToolTip(_("Entering pace is optional. If you do enter pace you \nget both distance and "
                  "time for each training."));
+    // Descriptions wrap, so the pace columns fit beside the settings panel.
+    wxGridCellAttr* description = new wxGridCellAttr;
+    description->SetRenderer(new wxGridCellAutoWrapStringRenderer);
+    SetColAttr(DescriptionColumn, description);
     ShowData();
-    AutoSize();
-    Fit();
+    FitContents();
     observer = data.AddObserver(
         [this](unsigned changes)
         {
@@ -64,6 +67,18 @@ ZoneGrid::ZoneGrid(wxWindow* parent, RunnerData& data)
 ZoneGrid::~ZoneGrid()
 {
     data.RemoveObserver(observer);
+}
+
+void ZoneGrid::FitContents()
+{
+    AutoSizeColumns(false);
+    SetColSize(DescriptionColumn, FromDIP(DescriptionWidth));
+    AutoSizeRows(false);
+    // Zone 0 is rest: it stays hidden.
+    SetRowSize(0, 0);
+    SetRowLabelSize(wxGRID_AUTOSIZE);
+    SetInitialSize(wxDefaultSize);
+    Fit();
 }
 
 void ZoneGrid::ShowData()

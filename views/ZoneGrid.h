@@ -25,6 +25,11 @@ public:
 
     /// Shows the pulse bounds and paces of the runner's data again.
     void ShowData();
+    /// Sizes the columns to their texts (the descriptions wrap) and the grid to its cells.
+    void FitContents();
+
+    /// Width of the wrapped description column, in pixels at 96 dpi.
+    static constexpr int DescriptionWidth = 300;
 
 private:
     void ShowPace(int row, int column, const wxTimeSpan& pace, Unit unit);

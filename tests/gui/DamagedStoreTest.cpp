@@ -3,9 +3,12 @@
 
 #include "LogRecorder.h"
 #include "WxPrint.h"
+#include "user/SettingsStore.h"
 #include "user/User.h"
 
 #include <gtest/gtest.h>
+#include <wx/ffile.h>
+#include <wx/filename.h>
 
 namespace
 {
@@ -128,4 +131,89 @@ TEST(DamagedStore, UnparsableRaceDateKeepsTheCreationDefault)
     ASSERT_TRUE(session.Start());
     EXPECT_EQ(session.App().GetRunnerData().GetUser().raceDate,
               DefaultRaceDate(wxDateTime::Today()));
+}
+
+TEST(DamagedStore, DamageIsReportedOnceAndWrittenBackClean)
+{
+    const wxString known = "LastMajorVersion=1\nLastMinorVersion=8\n";
+    const wxString layout = "layout2|name=Zones;caption=Zones;state=2044;dir=1;layer=1;row=0;pos=0|";
+    struct Row
+    {
+        const char* label;
+        std::string bytes;
+        bool damaged;
+    };
+    auto text = [](const wxString& value)
+    {
+        const wxScopedCharBuffer utf8 = value.utf8_str();
+        return std::string(utf8.data(), utf8.length());
+    };
+    const Row rows[] = {
+        {"'=' expected", text(known + "Users=Anna\nthis line has no equals sign\n"), true},
+        {"unexpected character", text(known + "Users=Anna\n[Anna]\nPul\"se=170\n"), true},
+        {"a key twice", text(known + "Users=Anna\n[Anna]\nPulse=170\nPulse=180\n"), true},
+        {"a group twice", text(known + "Users=Anna\n[Anna]\nPulse=170\n[Anna]\nLevel=1\n"), true},
+        {"a trailing backslash", text(known + "LastDir=/home/anna\\\nUsers=Anna\n"), true},
+        {"binary junk", text(known) + std::string("\x01\xff\xfe\x00junk\n", 9), true},
+        {"flipped byte in a layout",
+         text(known + "PerspectiveName0=Mine\nPerspectiveCode0=" + layout.Left(20) + "X" +
+              layout.Mid(21) + "\nLastPerspective=Mine\n"),
+         true},
+        {"a name with a slash", text(known + "Users=Anna;a/b\n[a/b]\nPulse=1\n"), true},
+        {"the name ..", text(known + "Users=..;Anna\nLastUser=..\n"), true},
+        {"a name with blanks", text(known + "Users=Anna; Bob\n"), true},
+        {"UTF-16", std::string("\xff\xfe", 2) + [&] {
+             const wxString body = known + wxString(L"Users=J\u00f6rg\nLastUser=J\u00f6rg\n");
+             std::string utf16;
+             for (wxUniChar c : body)
+             {
+                 utf16 += static_cast<char>(c.GetValue() & 0xFF);
+                 utf16 += static_cast<char>(c.GetValue() >> 8);
+             }
+             return utf16;
+         }(),
+         false},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.label);
+        TestHome::UseFresh();
+        {
+            wxFFile file(TestHome::StorePath(), "wb");
+            file.Write(row.bytes.data(), row.bytes.size());
+        }
+        wxString firstWrite;
+        for (int start = 1; start <= 2; ++start)
+        {
+            SCOPED_TRACE(start);
+            LogRecorder::Get().Clear();
+            {
+                AppSession session;
+                ASSERT_TRUE(session.Start());
+                EXPECT_TRUE(session.Frame().IsShown());
+                const std::vector<wxString> warnings = LogRecorder::Get().Warnings();
+                const bool reported = start == 1 && row.damaged;
+                ASSERT_EQ(warnings.size(), reported ? 1u : 0u);
+                if (reported)
+                    EXPECT_EQ(warnings[0], "Some of your settings could not be read and were "
+                                           "reset. A copy of the old file is in " +
+                                               TestHome::StorePath() + ".damaged.");
+            }
+            EXPECT_TRUE(LogRecorder::Get().Errors().empty());
+            const wxString written = TestHome::ReadStore();
+            int damaged = -1;
+            const wxScopedCharBuffer bytes = written.utf8_str();
+            CleanStoreText(std::string(bytes.data(), bytes.length()), damaged);
+            EXPECT_EQ(damaged, 0) << written;
+            if (start == 1)
+            {
+                firstWrite = written;
+                EXPECT_EQ(wxFileName::FileExists(TestHome::StorePath() + ".damaged"), row.damaged);
+            }
+            else
+                EXPECT_EQ(written, firstWrite) << "the second start writes the same file";
+        }
+    }
+    // The UTF-16 store was read: its user is the current one, written back as UTF-8.
+    EXPECT_TRUE(TestHome::ReadStore().Contains(wxString::FromUTF8("LastUser=J\xc3\xb6rg")));
 }

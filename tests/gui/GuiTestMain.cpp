@@ -23,10 +23,12 @@ int main(int argc, char** argv)
         // The toolkit's own message would sit in a log that is never shown.
         std::fprintf(stderr, "gui_tests: could not start the toolkit on DISPLAY=%s\n",
                      getenv("DISPLAY") ? getenv("DISPLAY") : "(unset)");
+        TestHome::RemoveAll();
         return 2;
     }
     InstallTestHooks();
     const int result = RUN_ALL_TESTS();
     wxEntryCleanup();
+    TestHome::RemoveAll();
     return result;
 }

@@ -7,7 +7,19 @@
 #include "views/CommandIds.h"
 #include "views/TodayCaption.h"
 
+#include "app/LayoutDialogs.h"
+#include "views/SettingsPanel.h"
+#include "views/TrainingProgramGrid.h"
+#include "views/WeekDayPanel.h"
+#include "views/ZoneGrid.h"
+
 #include <gtest/gtest.h>
+#include <wx/choicdlg.h>
+#include <wx/html/helpctrl.h>
+#include <wx/html/helpwnd.h>
+#include <wx/listbox.h>
+#include <wx/splitter.h>
+#include <wx/treectrl.h>
 
 namespace
 {
@@ -45,6 +57,16 @@ struct ScriptedDialogs
     }
 };
 
+// Width of the first `count` columns (all when -1) with the row labels.
+int ColumnsWidth(wxGrid& grid, int count = -1)
+{
+    int width = grid.GetRowLabelSize();
+    const int columns = count < 0 ? grid.GetNumberCols() : std::min(count, grid.GetNumberCols());
+    for (int column = 0; column < columns; ++column)
+        width += grid.GetColSize(column);
+    return width;
+}
+
 std::vector<wxString> Names(const Layouts& layouts)
 {
     std::vector<wxString> names;
@@ -67,10 +89,11 @@ TEST(Layouts, FirstStartBuildsFiveAndOpensInCreate)
     namespace P = PaneName;
     const char* panes[] = {P::Zones, P::TrainingType, P::Settings,      P::Today, P::WeekDay,
                            P::Book,  P::Calculator,   P::TrainingTable, P::Help};
-    // Shown per pane in the order above, for each built-in layout.
+    // Shown per pane in the order above, for each built-in layout. The table keeps the full
+    // width, so the side panes that would take it are left to their own layouts.
     const std::pair<const char*, std::vector<bool>> rows[] = {
-        {"Default", {true, true, true, true, true, true, true, true, true}},
-        {"Create", {true, false, true, false, true, false, false, true, true}},
+        {"Default", {true, false, true, false, true, false, true, true, false}},
+        {"Create", {true, false, true, false, true, false, false, true, false}},
         {"Training", {true, true, false, true, false, false, false, true, false}},
         {"Calculator", {false, false, false, false, false, false, true, false, false}},
         {"Help", {false, false, false, false, false, true, false, false, true}},
@@ -84,7 +107,7 @@ TEST(Layouts, FirstStartBuildsFiveAndOpensInCreate)
             EXPECT_EQ(manager.GetPane(panes[i]).IsShown(), shown[i]) << panes[i];
     }
     manager.LoadPerspective(layouts.perspectives["Create"], true);
-    EXPECT_EQ(manager.GetPane(P::Settings).dock_direction, wxAUI_DOCK_LEFT);
+    EXPECT_EQ(manager.GetPane(P::Settings).dock_direction, wxAUI_DOCK_TOP);
     EXPECT_EQ(manager.GetPane(P::WeekDay).dock_direction, wxAUI_DOCK_BOTTOM);
     manager.LoadPerspective(layouts.perspectives["Calculator"], true);
     EXPECT_TRUE(manager.GetPane(P::Calculator).IsMaximized());
@@ -154,8 +177,11 @@ TEST(Layouts, SaveAndDelete)
 
     StoreReader store;
     EXPECT_EQ(store.Text("PerspectiveName0"), "Default");
-    EXPECT_FALSE(store.Has("PerspectiveName1"));
-    EXPECT_FALSE(store.Has("PerspectiveName4"));
+    for (int stale = 1; stale <= 5; ++stale)
+    {
+        EXPECT_FALSE(store.Has(wxString::Format("PerspectiveName%d", stale))) << stale;
+        EXPECT_FALSE(store.Has(wxString::Format("PerspectiveCode%d", stale))) << stale;
+    }
     EXPECT_EQ(store.Text("LastPerspective"), "") << "the deleted layout in use is forgotten";
 
     AppSession restarted;
@@ -235,4 +261,105 @@ TEST(Layouts, HelpPaneComesBackAfterClosing)
     session.Click(ID_HELP, wxEVT_MENU);
     EXPECT_TRUE(session.Pane(PaneName::Help).IsShown());
     EXPECT_TRUE(session.Pane(PaneName::Help).IsFloating());
+}
+
+TEST(Layouts, ChooserShowsNamesInFull)
+{
+    TestHome::UseFresh();
+    AppSession session;
+    ASSERT_TRUE(session.Start());
+    wxArrayString names;
+    names.Add("Default");
+    names.Add("My long layout for the weeks before the spring marathon in Hamburg");
+    wxSingleChoiceDialog dialog(&session.Frame(), "Select a perspective", "Perspectives", names);
+    FitListToNames(dialog);
+    wxListBoxBase* list = nullptr;
+    for (wxWindow* child : dialog.GetChildren())
+        if (!list)
+            list = dynamic_cast<wxListBoxBase*>(child);
+    ASSERT_NE(list, nullptr);
+    EXPECT_GT(list->GetSize().x, list->GetTextExtent(names[1]).x);
+}
+
+TEST(Layouts, HelpTreeAndFloatingHelpFit)
+{
+    TestHome::UseFresh();
+    AppSession session;
+    ASSERT_TRUE(session.Start());
+    wxHtmlHelpWindow* help = session.App().GetHelpController()->GetHelpWindow();
+    wxTreeCtrl* tree = help->GetTreeCtrl();
+    int widest = 0;
+    wxTreeItemIdValue cookie;
+    const wxTreeItemId root = tree->GetRootItem();
+    for (wxTreeItemId item = tree->GetFirstChild(root, cookie); item.IsOk();
+         item = tree->GetNextChild(root, cookie))
+        widest = std::max(widest, tree->GetTextExtent(tree->GetItemText(item)).x);
+    ASSERT_GT(widest, 0) << "the book is loaded";
+    EXPECT_GT(help->GetSplitterWindow()->GetSashPosition(), widest + 2 * tree->GetIndent());
+
+    session.Click(ID_HELP, wxEVT_MENU);
+    const wxRect area = wxGetClientDisplayRect();
+    const wxSize floating = session.Pane(PaneName::Help).floating_size;
+    EXPECT_LE(floating.y, area.height);
+    EXPECT_LE(floating.x, area.width);
+}
+
+TEST(Layouts, BuiltInLayoutsShowWhatTheRunnerNeeds)
+{
+    const wxRect area = wxGetClientDisplayRect();
+    if (area.width < 1600 || area.height < 1100)
+        GTEST_SKIP() << "needs the test script's 1600 x 1200 display";
+    // A marathon High plan: the widest table there is.
+    TestHome::UseFresh();
+    TestHome::WriteStore("LastMajorVersion=1\nLastMinorVersion=7\nUsers=Default\n[Default]\n"
+                         "Level=2\nDistance=3\n");
+    AppSession session;
+    ASSERT_TRUE(session.Start());
+    MyApp& app = session.App();
+    struct Row
+    {
+        const char* layout;
+        wxSize frame;
+        bool table;
+        bool zones;
+        bool weekDays;
+        bool settings;
+    };
+    const Row rows[] = {
+        {"Create", wxSize(1600, 1170), true, true, true, true},
+        {"Training", wxSize(1600, 1170), true, true, false, false},
+        {"Default", wxSize(1600, 1170), true, true, true, true},
+        {"Create", wxSize(1024, 740), true, false, false, true},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(wxString::Format("%s at %d x %d", row.layout, row.frame.x, row.frame.y));
+        session.Frame().Maximize(false);
+        session.Frame().SetSize(row.frame);
+        app.GetAuiManager()->LoadPerspective(app.GetLayouts().perspectives[row.layout], true);
+        app.GetAuiManager()->Update();
+        wxYield();
+        TrainingProgramGrid& table = *app.GetProgramGrid();
+        if (row.table)
+        {
+            // Every column, or at least date, training, level and the first part on a small
+            // screen.
+            const bool small = row.frame.x < 1600;
+            EXPECT_GE(table.GetClientSize().x, ColumnsWidth(table, small ? 5 : -1));
+            EXPECT_GT(table.GetClientSize().y, 3 * table.GetDefaultRowSize());
+        }
+        if (row.zones)
+            EXPECT_GE(app.GetZoneGrid()->GetClientSize().x, ColumnsWidth(*app.GetZoneGrid()));
+        if (row.weekDays)
+        {
+            wxGrid& days = *app.GetWeekDayPanel()->grid;
+            EXPECT_GE(app.GetWeekDayPanel()->GetClientSize().x, ColumnsWidth(days));
+        }
+        if (row.settings)
+        {
+            wxWindow& settings = *app.GetSettingsPanel();
+            EXPECT_GE(settings.GetSize().x, settings.GetBestSize().x);
+            EXPECT_GE(settings.GetSize().y, settings.GetBestSize().y);
+        }
+    }
 }

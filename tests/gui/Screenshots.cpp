@@ -6,6 +6,9 @@
 
 #include "app/PaneNames.h"
 #include "views/Calculator.h"
+#include "views/TrainingProgramGrid.h"
+#include "views/WeekDayPanel.h"
+#include "views/ZoneGrid.h"
 
 #include <wx/stopwatch.h>
 
@@ -33,6 +36,22 @@ void Shoot(const wxString& folder, const wxString& name)
     if (std::system(command.utf8_str()) != 0)
         std::fprintf(stderr, "could not save %s\n", static_cast<const char*>(name.utf8_str()));
 }
+// Lists shown windows whose size is too small to draw their own parts.
+void ListCrampedWindows(wxWindow* window, int depth = 0)
+{
+    if (!window->IsShown())
+        return;
+    const wxSize size = window->GetSize();
+    if (size.x < 40 || size.y < 40)
+        std::fprintf(stderr, "%*s%s \"%s\" %d x %d\n", depth * 2, "",
+                     static_cast<const char*>(window->GetClassInfo()->GetClassName()
+                                                  ? wxString(window->GetClassInfo()->GetClassName())
+                                                        .utf8_str()
+                                                  : ""),
+                     static_cast<const char*>(window->GetName().utf8_str()), size.x, size.y);
+    for (wxWindow* child : window->GetChildren())
+        ListCrampedWindows(child, depth + 1);
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -58,6 +77,17 @@ int main(int argc, char** argv)
         Shoot(folder, "main");
         if (getenv("STRIVORA_SIZES"))
         {
+            ListCrampedWindows(&session.Frame());
+            auto contentWidth = [](wxGrid* grid)
+            {
+                int width = grid->GetRowLabelSize();
+                for (int column = 0; column < grid->GetNumberCols(); ++column)
+                    width += grid->GetColSize(column);
+                return width;
+            };
+            std::fprintf(stderr, "table %d, zones %d, week days %d\n",
+                         contentWidth(app.GetProgramGrid()), contentWidth(app.GetZoneGrid()),
+                         contentWidth(app.GetWeekDayPanel()->grid));
             wxWindow* panel = reinterpret_cast<wxWindow*>(app.GetSettingsPanel());
             std::fprintf(stderr, "settings size %d x %d, best %d x %d, min %d x %d\n",
                          panel->GetSize().x, panel->GetSize().y, panel->GetBestSize().x,
@@ -75,5 +105,6 @@ int main(int argc, char** argv)
         }
     }
     wxEntryCleanup();
+    TestHome::RemoveAll();
     return 0;
 }

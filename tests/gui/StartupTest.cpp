@@ -3,6 +3,7 @@
 
 #include "LogRecorder.h"
 #include "WxPrint.h"
+#include "app/HelpBook.h"
 #include "app/Icons.h"
 #include "app/PaneNames.h"
 #include "model/Zones.h"
@@ -11,6 +12,9 @@
 #include "views/CommandIds.h"
 
 #include <gtest/gtest.h>
+#include <wx/ffile.h>
+#include <wx/html/helpctrl.h>
+#include <wx/html/helpwnd.h>
 #include <wx/menu.h>
 #include <wx/statusbr.h>
 
@@ -232,11 +236,12 @@ TEST(Startup, NinePanesDockedByName)
         int direction;
         int layer;
     };
+    // The table keeps the whole width: the other panes are docked above and below it.
     const Row rows[] = {
-        {PaneName::Zones, wxAUI_DOCK_TOP, 1},       {PaneName::TrainingType, wxAUI_DOCK_RIGHT, 2},
-        {PaneName::Settings, wxAUI_DOCK_LEFT, 2},   {PaneName::Today, wxAUI_DOCK_RIGHT, 2},
-        {PaneName::WeekDay, wxAUI_DOCK_LEFT, 2},    {PaneName::Book, wxAUI_DOCK_RIGHT, 2},
-        {PaneName::Calculator, wxAUI_DOCK_LEFT, 2}, {PaneName::TrainingTable, wxAUI_DOCK_CENTRE, 1},
+        {PaneName::Settings, wxAUI_DOCK_TOP, 1},       {PaneName::Zones, wxAUI_DOCK_TOP, 1},
+        {PaneName::TrainingTable, wxAUI_DOCK_CENTRE, 0}, {PaneName::WeekDay, wxAUI_DOCK_BOTTOM, 1},
+        {PaneName::Calculator, wxAUI_DOCK_BOTTOM, 1},  {PaneName::Today, wxAUI_DOCK_TOP, 1},
+        {PaneName::TrainingType, wxAUI_DOCK_BOTTOM, 1}, {PaneName::Book, wxAUI_DOCK_RIGHT, 1},
         {PaneName::Help, wxAUI_DOCK_RIGHT, 2},
     };
     wxAuiPaneInfoArray& panes = session.App().GetAuiManager()->GetAllPanes();
@@ -255,7 +260,6 @@ TEST(Startup, NinePanesDockedByName)
               "Training " + wxDateTime::GetWeekDayName(wxDateTime::Today().GetWeekDay()) + " " +
                   wxDateTime::Today().FormatISODate());
     EXPECT_EQ(session.Pane(PaneName::Help).caption, "Help");
-    EXPECT_EQ(session.Pane(PaneName::Today).max_size, wxSize(100, 0));
     EXPECT_FALSE(session.Pane(PaneName::Help).IsDestroyOnClose());
 }
 
@@ -281,6 +285,57 @@ TEST(Startup, HelpCommandFloatsTheHelpPane)
     }
 }
 
+TEST(Startup, HelpBookFoundFromAnyFolder)
+{
+    // Started from the root folder, the book is found beside the executable.
+    TestHome::UseFresh();
+    const wxString previous = wxGetCwd();
+    ASSERT_TRUE(wxSetWorkingDirectory("/"));
+    {
+        AppSession session;
+        ASSERT_TRUE(session.Start());
+        const wxHtmlHelpData* data = session.App().GetHelpController()->GetHelpWindow()->GetData();
+        EXPECT_EQ(data->GetBookRecArray().size(), 1u);
+        EXPECT_GT(data->GetContentsArray().size(), 3u);
+    }
+    wxSetWorkingDirectory(previous);
+}
+
+TEST(HelpBook, LookupOrder)
+{
+    const wxString first = TestHome::UseFresh();
+    const wxString second = TestHome::UseFresh();
+    const wxString empty = TestHome::UseFresh();
+    for (const wxString& folder : {first, second})
+    {
+        wxFFile book(folder + "/zelqhelp.zip", "wb");
+        book.Write("PK");
+    }
+    struct Row
+    {
+        const char* label;
+        std::vector<wxString> folders;
+        wxString found;
+    };
+    const Row rows[] = {
+        {"first folder wins", {first, second}, first + "/zelqhelp.zip"},
+        {"missing ones skipped", {empty, second, first}, second + "/zelqhelp.zip"},
+        {"none", {empty, "/nonexistent-strivora"}, ""},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.label);
+        wxArrayString folders;
+        for (const wxString& folder : row.folders)
+            folders.Add(folder);
+        EXPECT_EQ(FindHelpBook(folders), row.found);
+    }
+    const wxArrayString standard = HelpBookFolders();
+    ASSERT_EQ(standard.size(), 3u);
+    EXPECT_EQ(standard[0], wxGetCwd());
+    EXPECT_TRUE(standard[2].EndsWith("/share/strivora"));
+}
+
 TEST(Startup, AboutBoxNamesTheProgram)
 {
     TestHome::UseFresh();
@@ -291,6 +346,7 @@ TEST(Startup, AboutBoxNamesTheProgram)
     EXPECT_TRUE(info.GetDescription().Contains("get the most out of Strivora v1.8"));
     EXPECT_TRUE(info.GetDescription().EndsWith(wxGetOsDescription()));
     EXPECT_EQ(info.GetIcon().GetWidth(), 128);
+    EXPECT_FALSE(info.HasWebSite()) << "no placeholder address";
 }
 
 TEST(Startup, UnwritableStoreIsReportedOnce)
@@ -301,6 +357,9 @@ TEST(Startup, UnwritableStoreIsReportedOnce)
         ASSERT_TRUE(session.Start());
         LogRecorder::Get().Clear();
     }
-    EXPECT_EQ(LogRecorder::Get().Errors(),
-              std::vector<wxString>{"Your settings could not be saved."});
+    const std::vector<wxString> errors = LogRecorder::Get().Errors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(errors[0].StartsWith("Your settings could not be saved.\nCould not write " +
+                                     TestHome::StorePath() + ": "))
+        << errors[0];
 }

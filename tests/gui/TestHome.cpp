@@ -5,13 +5,36 @@
 #include <wx/utils.h>
 
 #include <cstdlib>
+#include <vector>
+
+namespace
+{
+std::vector<wxString>& CreatedHomes()
+{
+    static std::vector<wxString> homes;
+    return homes;
+}
+} // namespace
 
 wxString TestHome::UseFresh()
 {
-    char pattern[] = "/tmp/strivora-home-XXXXXX";
-    const char* dir = mkdtemp(pattern);
+    wxString base = wxFileName::GetTempDir();
+    const wxString pattern = base + "/strivora-home-XXXXXX";
+    std::vector<char> buffer(pattern.utf8_str().data(),
+                             pattern.utf8_str().data() + pattern.utf8_str().length() + 1);
+    const char* dir = mkdtemp(buffer.data());
+    if (!dir)
+        return wxString();
     setenv("HOME", dir, 1);
-    return wxString(dir);
+    CreatedHomes().push_back(wxString::FromUTF8(dir));
+    return CreatedHomes().back();
+}
+
+void TestHome::RemoveAll()
+{
+    for (const wxString& home : CreatedHomes())
+        wxFileName::Rmdir(home, wxPATH_RMDIR_RECURSIVE);
+    CreatedHomes().clear();
 }
 
 void TestHome::UseUnwritable()

@@ -15,4 +15,6 @@ public:
     /// The settings file's text, or empty when there is none.
     static wxString ReadStore();
     static void WriteStore(const wxString& text);
+    /// Deletes every home this process made; called once at the end of the run.
+    static void RemoveAll();
 };

@@ -141,7 +141,7 @@ TEST_F(ViewsTest, ProgramRowsTextsAndColours)
               wxString::Format("%.1lf km, %s", first.GetDistance(Km).mean,
                                first.GetTime(Km).mean.Format()));
     EXPECT_EQ(Grid().GetCellBackgroundColour(0, 0), LightBlue);
-    EXPECT_EQ(Grid().GetCellBackgroundColour(0, 3), White);
+    EXPECT_EQ(Grid().GetCellBackgroundColour(0, 3), LightBlue) << "a week is one band";
     EXPECT_EQ(Grid().GetCellValue(0, 3), "");
 
     // Row 1 is the first non-rest training of week 1.
@@ -198,11 +198,14 @@ TEST_F(ViewsTest, RefillWithFewerSectionsLeavesColumnsEmptyAndWhite)
                 widest = std::max(widest, static_cast<int>(workout->sections.size()));
     ASSERT_LT(3 + 2 * widest, wide);
     for (int row = 0; row < Grid().GetNumberRows(); ++row)
+    {
+        const bool weekRow = Grid().GetCellValue(row, 0).StartsWith("Week ");
         for (int column = 3 + 2 * widest; column < wide; ++column)
         {
             EXPECT_EQ(Grid().GetCellValue(row, column), "");
-            EXPECT_EQ(Grid().GetCellBackgroundColour(row, column), White);
+            EXPECT_EQ(Grid().GetCellBackgroundColour(row, column), weekRow ? LightBlue : White);
         }
+    }
 }
 
 TEST_F(ViewsTest, SelectingTheSecondTrainingOfADay)

@@ -1,0 +1,221 @@
+#include "user/SettingsStore.h"
+
+#include <wx/ffile.h>
+#include <wx/intl.h>
+#include <wx/log.h>
+#include <wx/sstream.h>
+#include <wx/strconv.h>
+#include <wx/wfstream.h>
+
+#include <map>
+#include <set>
+
+namespace
+{
+bool IsKeyCharacter(wxUniChar c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+           c == '_' || c == '.' || c == '-';
+}
+
+bool HasControlCharacter(const wxString& text)
+{
+    for (wxUniChar c : text)
+        if ((c < 0x20 && c != '\t') || c == 0x7F)
+            return true;
+    return false;
+}
+
+// A value the toolkit's parser reads back unchanged: a backslash escapes the next
+// character, so one at the very end escapes nothing; a quoted value is closed.
+bool IsReadableValue(const wxString& value)
+{
+    size_t backslashes = 0;
+    for (size_t i = value.length(); i > 0 && value[i - 1] == '\\'; --i)
+        ++backslashes;
+    if (backslashes % 2 == 1)
+        return false;
+    if (value.StartsWith("\"") && (value.length() < 2 || !value.EndsWith("\"")))
+        return false;
+    return true;
+}
+
+// "[name]", as the toolkit writes it: brackets inside the name and other special characters
+// are escaped with a backslash; nested groups are separated by "/".
+bool ReadGroupHeader(const wxString& line, wxString& name)
+{
+    if (!line.StartsWith("[") || !line.EndsWith("]") || line.length() < 3)
+        return false;
+    name = line.Mid(1, line.length() - 2);
+    for (size_t i = 0; i < name.length(); ++i)
+    {
+        if (name[i] == '\\')
+        {
+            if (++i == name.length())
+                return false;
+        }
+        else if (name[i] == '[' || name[i] == ']')
+            return false;
+    }
+    return true;
+}
+
+// Splits the bytes into lines, each converted on its own so that one line of junk does not
+// take the others with it.
+std::vector<std::pair<bool, wxString>> DecodeLines(const std::string& bytes)
+{
+    std::vector<std::pair<bool, wxString>> lines;
+    // A UTF-16 file (with its byte-order mark) is converted as a whole.
+    if (bytes.size() >= 2 && ((bytes[0] == '\xFF' && bytes[1] == '\xFE') ||
+                              (bytes[0] == '\xFE' && bytes[1] == '\xFF')))
+    {
+        const bool little = bytes[0] == '\xFF';
+        const std::string body = bytes.substr(2, (bytes.size() - 2) / 2 * 2);
+        wxString text;
+        if (little)
+            text = wxString(body.data(), wxMBConvUTF16LE(), body.size());
+        else
+            text = wxString(body.data(), wxMBConvUTF16BE(), body.size());
+        wxString line;
+        for (wxUniChar c : text)
+        {
+            if (c == '\n')
+            {
+                lines.emplace_back(true, line);
+                line.clear();
+            }
+            else if (c != '\r')
+                line += c;
+        }
+        if (!line.empty() || (text.empty() && body.size() > 0))
+            lines.emplace_back(!text.empty() || body.empty(), line);
+        return lines;
+    }
+    size_t start = bytes.size() >= 3 && bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+    while (start < bytes.size())
+    {
+        size_t end = bytes.find('\n', start);
+        if (end == std::string::npos)
+            end = bytes.size();
+        size_t length = end - start;
+        if (length > 0 && bytes[start + length - 1] == '\r')
+            --length;
+        const std::string raw = bytes.substr(start, length);
+        const wxString line = wxString::FromUTF8(raw.data(), raw.size());
+        // FromUTF8 gives an empty string for invalid input.
+        lines.emplace_back(raw.empty() || !line.empty(), line);
+        start = end + 1;
+    }
+    return lines;
+}
+} // namespace
+
+wxString CleanStoreText(const std::string& bytes, int& damaged)
+{
+    damaged = 0;
+    // Lines by group, the groups in the order they first appear: a repeated group header
+    // is damage, and its entries join the group's first block (the toolkit's parser fails
+    // an assertion on a group header seen twice).
+    const wxString broken(wxUniChar(0xFFFF));
+    std::vector<wxString> order{wxString()};
+    std::map<wxString, wxString> blocks{{wxString(), wxString()}};
+    std::set<std::pair<wxString, wxString>> keys;
+    wxString group;
+    for (const auto& [decoded, rawLine] : DecodeLines(bytes))
+    {
+        const wxString line = rawLine.Strip(wxString::both);
+        if (!decoded || HasControlCharacter(rawLine))
+        {
+            ++damaged;
+            continue;
+        }
+        if (line.empty() || line.StartsWith("#") || line.StartsWith(";"))
+        {
+            if (group != broken)
+                blocks[group] << line << "\n";
+            continue;
+        }
+        wxString name;
+        if (line.StartsWith("["))
+        {
+            if (!ReadGroupHeader(line, name))
+            {
+                ++damaged;
+                // The entries under a broken header would land in the wrong group.
+                group = broken;
+                continue;
+            }
+            group = name;
+            if (blocks.count(group) != 0)
+                ++damaged;
+            else
+            {
+                order.push_back(group);
+                blocks[group];
+            }
+            continue;
+        }
+        if (group == broken)
+        {
+            ++damaged;
+            continue;
+        }
+        // The value keeps its trailing blanks, as the toolkit's parser keeps them.
+        const size_t equals = line.find('=');
+        const wxString key =
+            equals == wxString::npos ? wxString() : line.Left(equals).Strip(wxString::both);
+        const wxString value = equals == wxString::npos
+                                   ? wxString()
+                                   : rawLine.Mid(rawLine.find('=') + 1).Strip(wxString::leading);
+        bool plainKey = !key.empty();
+        for (wxUniChar c : key)
+            plainKey = plainKey && IsKeyCharacter(c);
+        if (!plainKey || !IsReadableValue(value) || !keys.insert({group, key}).second)
+        {
+            ++damaged;
+            continue;
+        }
+        blocks[group] << key << "=" << value << "\n";
+    }
+    wxString clean = blocks[wxString()];
+    for (size_t i = 1; i < order.size(); ++i)
+        clean << "[" << order[i] << "]\n" << blocks[order[i]];
+    return clean;
+}
+
+SettingsStore::SettingsStore(const wxString& path) : path(path)
+{
+    wxFFile file;
+    {
+        wxLogNull noMissingFileMessage;
+        file.Open(path, "rb");
+    }
+    if (file.IsOpened())
+    {
+        char buffer[65536];
+        size_t count = 0;
+        while ((count = file.Read(buffer, sizeof buffer)) > 0)
+            originalBytes.append(buffer, count);
+    }
+    const wxString clean = CleanStoreText(originalBytes, damagedLines);
+    wxStringInputStream stream(clean);
+    config = std::make_unique<wxFileConfig>(stream, wxConvUTF8);
+}
+
+bool SettingsStore::KeepDamagedCopy() const
+{
+    wxString error;
+    return WriteFileAtomically(path + ".damaged", originalBytes, error);
+}
+
+bool SettingsStore::Save(wxString& error, FileSystemCalls& calls)
+{
+    wxStringOutputStream stream(nullptr, wxConvUTF8);
+    if (!config->Save(stream, wxConvUTF8))
+    {
+        error = wxString::Format(_("Could not write %s"), path);
+        return false;
+    }
+    const wxScopedCharBuffer bytes = stream.GetString().utf8_str();
+    return WriteFileAtomically(path, std::string(bytes.data(), bytes.length()), error, calls);
+}
