@@ -280,7 +280,8 @@ void MyApp::DockPanes(const wxSize& displaySize)
                                      .Bottom()
                                      .Layer(1)
                                      .Position(1)
-                                     .BestSize(calculator->GetBestSize()));
+                                     .BestSize(calculator->GetBestSize())
+                                     .MinSize(calculator->GetBestSize()));
 
     // Shown by the "Training" and "Help" layouts and the Help command.
     manager->AddPane(todayView, pane(PaneName::Today, TodayCaption(wxDateTime::Today()))

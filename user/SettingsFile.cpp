@@ -59,14 +59,18 @@ std::vector<wxString> SettingsFile::ReadUserNames(int* skipped) const
     while (tokens.HasMoreTokens())
     {
         const wxString name = tokens.GetNextToken();
-        if (!IsStorableUserName(name))
+        if (std::find(names.begin(), names.end(), name) != names.end())
+            continue;
+        // Group names are compared without regard to case: "anna" would share "Anna"'s group.
+        const bool sameGroup = std::any_of(names.begin(), names.end(), [&](const wxString& other)
+                                           { return other.CmpNoCase(name) == 0; });
+        if (!IsStorableUserName(name) || sameGroup)
         {
             if (skipped)
                 ++*skipped;
             continue;
         }
-        if (std::find(names.begin(), names.end(), name) == names.end())
-            names.push_back(name);
+        names.push_back(name);
     }
     return names;
 }

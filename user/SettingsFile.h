@@ -22,7 +22,8 @@ public:
     }
 
     /// The names under "Users" in stored order; a repeated name is listed once, and a name
-    /// that would not read back as itself is left out and counted in `skipped`.
+    /// that would not read back as itself, or that differs from an earlier one only in case,
+    /// is left out and counted in `skipped`.
     std::vector<wxString> ReadUserNames(int* skipped = nullptr) const;
     void WriteUserNames(const std::vector<wxString>& names);
 

@@ -115,9 +115,11 @@ wxString CleanStoreText(const std::string& bytes, int& damaged)
     damaged = 0;
     // Lines by group, the groups in the order they first appear: a repeated group header
     // is damage, and its entries join the group's first block (the toolkit's parser fails
-    // an assertion on a group header seen twice).
+    // an assertion on a group header seen twice). The toolkit compares group and key names
+    // without regard to case, so "Users" and "UserS" are the same key.
     const wxString broken(wxUniChar(0xFFFF));
     std::vector<wxString> order{wxString()};
+    std::map<wxString, wxString> headers{{wxString(), wxString()}};
     std::map<wxString, wxString> blocks{{wxString(), wxString()}};
     std::set<std::pair<wxString, wxString>> keys;
     wxString group;
@@ -145,12 +147,13 @@ wxString CleanStoreText(const std::string& bytes, int& damaged)
                 group = broken;
                 continue;
             }
-            group = name;
+            group = name.Lower();
             if (blocks.count(group) != 0)
                 ++damaged;
             else
             {
                 order.push_back(group);
+                headers[group] = name;
                 blocks[group];
             }
             continue;
@@ -170,7 +173,7 @@ wxString CleanStoreText(const std::string& bytes, int& damaged)
         bool plainKey = !key.empty();
         for (wxUniChar c : key)
             plainKey = plainKey && IsKeyCharacter(c);
-        if (!plainKey || !IsReadableValue(value) || !keys.insert({group, key}).second)
+        if (!plainKey || !IsReadableValue(value) || !keys.insert({group, key.Lower()}).second)
         {
             ++damaged;
             continue;
@@ -179,7 +182,7 @@ wxString CleanStoreText(const std::string& bytes, int& damaged)
     }
     wxString clean = blocks[wxString()];
     for (size_t i = 1; i < order.size(); ++i)
-        clean << "[" << order[i] << "]\n" << blocks[order[i]];
+        clean << "[" << headers[order[i]] << "]\n" << blocks[order[i]];
     return clean;
 }
 

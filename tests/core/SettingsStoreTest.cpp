@@ -160,6 +160,9 @@ TEST(SettingsStore, DamagedLinesAreLeftOut)
         {"'=' expected", "Users=Anna\njunk line\n", "Users=Anna\n", 1},
         {"unexpected character", "Users=Anna\nPul\"se=3\n", "Users=Anna\n", 1},
         {"key twice", "[Anna]\nPulse=170\nPulse=180\n", "[Anna]\nPulse=170\n", 1},
+        {"key twice in another case", "Users=Anna\nUserS=Bob\n", "Users=Anna\n", 1},
+        {"group twice in another case", "[Anna]\nPulse=1\n[anna]\nLevel=2\n",
+         "[Anna]\nPulse=1\nLevel=2\n", 1},
         {"group twice", "[Anna]\nPulse=170\n[Bob]\nPulse=1\n[Anna]\nLevel=2\n",
          "[Anna]\nPulse=170\nLevel=2\n[Bob]\nPulse=1\n", 1},
         {"trailing backslash", "LastDir=/home/anna\\\nUsers=Anna\n", "Users=Anna\n", 1},
@@ -226,10 +229,11 @@ TEST(SettingsStore, UserNamesThatReadBackAsThemselves)
         EXPECT_EQ(IsStorableUserName(wxString::FromUTF8(row.name)), row.storable);
     }
     wxFileConfig config;
-    config.Write("Users", "Anna;../x;a/b;..;Bob");
+    // The store does not tell "Anna" from "anna": the second would share the first's group.
+    config.Write("Users", "Anna;../x;a/b;..;Bob;anna;Anna");
     int skipped = 0;
     EXPECT_EQ(SettingsFile(config).ReadUserNames(&skipped), (std::vector<wxString>{"Anna", "Bob"}));
-    EXPECT_EQ(skipped, 3);
+    EXPECT_EQ(skipped, 4);
 }
 
 TEST(LayoutText, OnlyLayoutsTheDockingManagerReads)

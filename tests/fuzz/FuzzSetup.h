@@ -4,12 +4,27 @@
 #include <wx/log.h>
 
 #include <cstddef>
+#include <cstdio>
+#include <cstdlib>
 #include <cstdint>
+
+// A toolkit assertion is a finding: abort at the first one instead of printing a stack
+// trace and going on.
+inline void AbortOnAssert(const wxString& file, int line, const wxString& func,
+                          const wxString& cond, const wxString& msg)
+{
+    std::fprintf(stderr, "wx assertion at %s:%d in %s: %s %s\n",
+                 static_cast<const char*>(file.utf8_str()), line,
+                 static_cast<const char*>(func.utf8_str()), static_cast<const char*>(cond.utf8_str()),
+                 static_cast<const char*>(msg.utf8_str()));
+    std::abort();
+}
 
 inline void InitialiseWxForFuzzing()
 {
     static wxInitializer wx;
     wxLog::EnableLogging(false);
+    wxSetAssertHandler(AbortOnAssert);
 }
 
 inline wxString FuzzText(const uint8_t* data, size_t size)
