@@ -19,10 +19,9 @@ wxAboutDialogInfo MyApp::MakeAboutInfo() const
           "(2014).\nTo get the most out of %s you are strongly recommended to buy a copy of this "
           "book!\n\n%s"),
         title, wxGetOsDescription()));
-    wxIcon icon = LoadIconResource("aaaaaaaa");
-    wxBitmap bitmap(icon);
-    wxImage image = bitmap.ConvertToImage().Scale(128, 128, wxIMAGE_QUALITY_HIGH);
-    icon.CopyFromBitmap(wxBitmap(image));
+    // Drawn at the size the box shows it, so it stays sharp.
+    wxIcon icon;
+    icon.CopyFromBitmap(LoadIconBitmap(128));
     info.SetIcon(icon);
     return info;
 }

@@ -23,7 +23,7 @@ wxEND_EVENT_TABLE()
 MyFrame::MyFrame(const wxString& title)
     : wxFrame(nullptr, wxID_ANY, title, wxDefaultPosition, wxDefaultSize, wxDEFAULT_FRAME_STYLE)
 {
-    SetIcon(LoadIconResource("sample"));
+    SetIcons(LoadIconBundle());
     BuildMenuBar();
     CreateStatusBar(2, wxSTB_DEFAULT_STYLE);
     SetStatusText("Welcome to Strivora!", 0);

@@ -145,6 +145,7 @@ bool MyApp::OnInit()
     FitHelpPages();
     frame->Show();
     SetTopWindow(frame);
+    CloseOnSessionEnd();
 
     // The cursor starts on today's training, or on the first week when none is today.
     programGrid->GoToCell(programGrid->todayRow, 0);

@@ -99,6 +99,8 @@ private:
     /// Layout texts carry old captions: the table and today panes get current ones.
     void RefreshLayoutCaptions();
 
+    /// A session that ends (logout, shutdown, kill) closes the program as the runner would.
+    void CloseOnSessionEnd();
     void CreatePanes();
     void CreateHelp();
     void DockPanes(const wxSize& displaySize);

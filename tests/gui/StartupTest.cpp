@@ -269,6 +269,28 @@ TEST(Startup, IconResourcesByName)
     EXPECT_TRUE(LoadIconResource("sample").IsOk());
     EXPECT_FALSE(LoadIconResource("missing").IsOk());
     EXPECT_EQ(LoadIconResource("sample").GetWidth(), 32);
+    EXPECT_EQ(LoadIconResource("aaaaaaaa").GetWidth(), 16);
+    EXPECT_FALSE(LoadIconBitmap(100).IsOk());
+}
+
+TEST(Startup, WindowCarriesTheIconAtEverySize)
+{
+    TestHome::UseFresh();
+    AppSession session;
+    ASSERT_TRUE(session.Start());
+    const wxIconBundle& icons = session.Frame().GetIcons();
+    ASSERT_EQ(icons.GetIconCount(), 7u);
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+    {
+        SCOPED_TRACE(size);
+        const wxIcon icon = icons.GetIconOfExactSize(wxSize(size, size));
+        ASSERT_TRUE(icon.IsOk());
+        // The mark's corner is transparent, its middle opaque.
+        const wxImage image = wxBitmap(icon).ConvertToImage();
+        ASSERT_TRUE(image.HasAlpha());
+        EXPECT_EQ(image.GetAlpha(0, 0), 0);
+        EXPECT_EQ(image.GetAlpha(size / 2, size / 2), 255);
+    }
 }
 
 TEST(Startup, HelpCommandFloatsTheHelpPane)

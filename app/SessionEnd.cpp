@@ -1,0 +1,34 @@
+#include "app/Strivora.h"
+
+#include <glib-unix.h>
+#include <gtk/gtk.h>
+
+#include <csignal>
+
+namespace
+{
+// Runs in the main loop, not in the signal handler: GLib turns the signal into an event.
+gboolean OnTerminate(gpointer)
+{
+    // A message box waits in a loop of its own; it is answered first, so the close below
+    // is not held up behind it.
+    GList* windows = gtk_window_list_toplevels();
+    for (GList* item = windows; item; item = item->next)
+        if (GTK_IS_DIALOG(item->data))
+            gtk_dialog_response(GTK_DIALOG(item->data), GTK_RESPONSE_DELETE_EVENT);
+    g_list_free(windows);
+    wxTheApp->CallAfter(
+        []
+        {
+            if (wxWindow* top = wxTheApp->GetTopWindow())
+                top->Close(true);
+        });
+    return G_SOURCE_CONTINUE;
+}
+} // namespace
+
+void MyApp::CloseOnSessionEnd()
+{
+    // The settings are saved at exit, so a session end must go through the normal close.
+    g_unix_signal_add(SIGTERM, OnTerminate, nullptr);
+}

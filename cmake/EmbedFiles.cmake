@@ -1,0 +1,16 @@
+# Writes a C++ header holding files as byte arrays: cmake -DOUTPUT=<header>
+# -DFILES="name1=path1;name2=path2" -P EmbedFiles.cmake
+set(text "// Generated at build time from the files named below; do not edit.\n#pragma once\n\n#include <cstddef>\n\n")
+foreach(entry IN LISTS FILES)
+  string(REPLACE "=" ";" parts "${entry}")
+  list(GET parts 0 name)
+  list(GET parts 1 path)
+  file(READ "${path}" hex HEX)
+  string(LENGTH "${hex}" length)
+  math(EXPR size "${length} / 2")
+  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
+  string(APPEND text "// ${path}\ninline const unsigned char ${name}[] = {${bytes}};\n")
+  string(APPEND text "inline constexpr std::size_t ${name}Size = ${size};\n\n")
+endforeach()
+file(WRITE "${OUTPUT}.tmp" "${text}")
+file(COPY_FILE "${OUTPUT}.tmp" "${OUTPUT}" ONLY_IF_DIFFERENT)
