@@ -1,6 +1,8 @@
 #include "app/BookPage.h"
 
 #include <wx/intl.h>
+#include <wx/html/htmlwin.h>
+#include <wx/sizer.h>
 #include <wx/webview.h>
 
 namespace
@@ -22,12 +24,49 @@ wxString BuiltInBookPage()
 }
 } // namespace
 
-wxWindow* CreateBookPage(wxWindow* parent, const SettingsFile& settings)
+BookPane::BookPane(wxWindow* parent, const wxString& address)
+    : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER),
+      address(address)
 {
-    const wxString page = settings.ReadBookPage();
-    wxWebView* view =
-        wxWebView::New(parent, wxID_ANY, page.empty() ? wxWebViewDefaultURLStr : page);
-    if (page.empty())
-        view->SetPage(BuiltInBookPage(), wxString());
-    return view;
+    SetSizer(new wxBoxSizer(wxVERTICAL));
+    // A hidden pane gets no paint and no size of its own: the first of either with the pane
+    // on screen starts the page.
+    Bind(wxEVT_PAINT, [this](wxPaintEvent& event) { OnShown(); event.Skip(); });
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) { OnShown(); event.Skip(); });
+}
+
+void BookPane::OnShown()
+{
+    if (!view && IsShownOnScreen())
+        CallAfter([this] { ShowPage(); });
+}
+
+void BookPane::ShowPage()
+{
+    if (view)
+        return;
+    wxWebView* web = nullptr;
+    if (wxWebView::IsBackendAvailable(wxWebViewBackendDefault))
+        web = wxWebView::New(this, wxID_ANY,
+                             address.empty() ? wxString(wxWebViewDefaultURLStr) : address);
+    if (web)
+    {
+        if (address.empty())
+            web->SetPage(BuiltInBookPage(), wxString());
+        view = web;
+    }
+    else
+    {
+        // Without a web engine the built-in page is shown as plain HTML.
+        auto* plain = new wxHtmlWindow(this);
+        plain->SetPage(BuiltInBookPage());
+        view = plain;
+    }
+    GetSizer()->Add(view, 1, wxEXPAND);
+    Layout();
+}
+
+BookPane* CreateBookPage(wxWindow* parent, const SettingsFile& settings)
+{
+    return new BookPane(parent, settings.ReadBookPage());
 }

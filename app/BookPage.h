@@ -2,8 +2,27 @@
 
 #include "user/SettingsFile.h"
 
-#include <wx/window.h>
+#include <wx/panel.h>
 
 /// The book pane: the shop page named by the store key "BookPage", or, when none is set,
-/// a small built-in page about the book, so nothing is fetched by default.
-wxWindow* CreateBookPage(wxWindow* parent, const SettingsFile& settings);
+/// a small built-in page about the book, so nothing is fetched by default. The web engine
+/// starts only when the pane is first on screen: most layouts never show it.
+class BookPane : public wxPanel
+{
+public:
+    BookPane(wxWindow* parent, const wxString& address);
+
+    /// Creates the page's view now if it does not exist yet.
+    void ShowPage();
+    /// The web view or, without a web engine, the plain page; null until shown.
+    wxWindow* GetPageView() const { return view; }
+
+private:
+    void OnShown();
+
+    wxString address;
+    wxWindow* view = nullptr;
+};
+
+/// The book pane for the address stored in the settings.
+BookPane* CreateBookPage(wxWindow* parent, const SettingsFile& settings);

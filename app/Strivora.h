@@ -19,6 +19,7 @@ namespace zelq
 {
 class Calculator;
 }
+class BookPane;
 class CreateTrainingProgramDialog;
 class TodayControl;
 class TrainingProgramGrid;
@@ -85,6 +86,7 @@ public:
     WeekDay* GetWeekDayPanel() const { return weekDayPanel; }
     zelq::Calculator* GetCalculator() const { return calculator; }
     wxHtmlHelpController* GetHelpController() const { return helpController.get(); }
+    BookPane* GetBookPane() const { return bookPage; }
 
     static constexpr int versionMajor = 1;
     static constexpr int versionMinor = 8;
@@ -120,7 +122,7 @@ private:
     TrainingProgramGrid* programGrid = nullptr;
     TodayControl* todayView = nullptr;
     WeekDay* weekDayPanel = nullptr;
-    wxWindow* bookPage = nullptr;
+    BookPane* bookPage = nullptr;
     zelq::Calculator* calculator = nullptr;
     wxHtmlHelpWindow* helpWindow = nullptr;
     std::unique_ptr<wxHtmlHelpController> helpController;

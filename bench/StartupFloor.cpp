@@ -1,5 +1,6 @@
 // The floor for the start-up benchmark: a bare frame with a docking manager holding the
 // same kinds of heavy windows the application creates, closed as soon as it is shown.
+// Built twice: with a web view, and (FLOOR_WITHOUT_WEB_VIEW) without one.
 #include <wx/app.h>
 #include <wx/aui/aui.h>
 #include <wx/aui/auibook.h>
@@ -32,9 +33,11 @@ public:
         helpWindow->Create(this, wxID_ANY);
         help.AddBook(wxFileName(wxGetCwd(), "zelqhelp.zip"), false);
         manager.AddPane(helpWindow, wxAuiPaneInfo().Name("help").Right());
+#ifndef FLOOR_WITHOUT_WEB_VIEW
         wxWebView* web = wxWebView::New(this, wxID_ANY);
         web->SetPage("<html><body>floor</body></html>", "");
         manager.AddPane(web, wxAuiPaneInfo().Name("web").Right());
+#endif
         manager.Update();
     }
     ~FloorFrame() override { manager.UnInit(); }

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Start-up to the shown frame and a clean exit, as whole processes: the application against
-# a floor program holding the same heavy windows, run alternately on one virtual display.
-# Prints each run's seconds and peak memory, then the medians and their ratio.
+# two floor programs holding the same heavy windows, one with a web view and one without,
+# run in turn on one virtual display. Prints each run's seconds and peak memory (the
+# process and its children: the web engine runs in processes of its own), the medians, and
+# as its last lines the ratios app/floor and app/floor-without-web-view.
 # Usage: bench/startup.sh [build folder] [runs]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -19,13 +21,45 @@ fi
 
 app=$(realpath "$build/bench/startup_bench")
 floor=$(realpath "$build/bench/startup_floor")
-# One script for the virtual display to run: alternate the two programs.
+bare=$(realpath "$build/bench/startup_floor_without_web_view")
+# Peak memory of a process tree: the sum of the peak resident sizes of every process in it,
+# read from each one's status as it ends (sampled every 20 ms).
+cat > "$work/measure.py" <<'PY'
+import os, subprocess, sys, time
+def tree(pid):
+    pids = [pid]
+    for p in pids:
+        try:
+            with open(f"/proc/{p}/task/{p}/children") as f:
+                pids += [int(c) for c in f.read().split()]
+        except OSError:
+            pass
+    return pids
+def peak(pid):
+    try:
+        with open(f"/proc/{pid}/status") as f:
+            for line in f:
+                if line.startswith("VmHWM:"):
+                    return int(line.split()[1])
+    except OSError:
+        pass
+    return 0
+start = time.monotonic()
+child = subprocess.Popen(sys.argv[1:], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+peaks = {}
+while child.poll() is None:
+    for p in tree(child.pid):
+        peaks[p] = max(peaks.get(p, 0), peak(p))
+    time.sleep(0.02)
+print(f"{time.monotonic() - start:.3f} {sum(peaks.values())}")
+PY
 cat > "$work/runs.sh" <<RUNS
 cd "$work"
 export HOME="$work/home" GSETTINGS_BACKEND=memory
 for i in \$(seq $runs); do
-  /usr/bin/time -f '%e %M' -o "$work/t" "$app" >/dev/null 2>&1; echo "app \$(cat "$work/t")"
-  /usr/bin/time -f '%e %M' -o "$work/t" "$floor" >/dev/null 2>&1; echo "floor \$(cat "$work/t")"
+  echo "app \$(python3 "$work/measure.py" "$app")"
+  echo "floor \$(python3 "$work/measure.py" "$floor")"
+  echo "bare \$(python3 "$work/measure.py" "$bare")"
 done
 RUNS
 xvfb-run -a -s "-screen 0 1600x1200x24 -noreset" bash "$work/runs.sh" > "$work/results"
@@ -35,7 +69,11 @@ python3 - "$work/results" <<'PY'
 import statistics, sys
 rows = [line.split() for line in open(sys.argv[1]) if line.strip()]
 def med(kind, col): return statistics.median(float(r[col]) for r in rows if r[0] == kind)
-a, f = med("app", 1), med("floor", 1)
-print(f"median seconds: app {a:.3f}, floor {f:.3f}, ratio {a / f:.2f}")
-print(f"median peak memory: app {med('app', 2) / 1024:.0f} MiB, floor {med('floor', 2) / 1024:.0f} MiB")
+a, f, b = med("app", 1), med("floor", 1), med("bare", 1)
+print(f"median seconds: app {a:.3f}, floor {f:.3f}, floor without web view {b:.3f}")
+print(f"median peak memory with children: app {med('app', 2) / 1024:.0f} MiB, "
+      f"floor {med('floor', 2) / 1024:.0f} MiB, "
+      f"floor without web view {med('bare', 2) / 1024:.0f} MiB")
+print(f"app/floor = {a / f:.2f}")
+print(f"app/floor-without-web-view = {a / b:.2f}")
 PY

@@ -57,7 +57,8 @@ wxString SectionTime::GetText(Unit, bool withZone, bool withAmount) const
             parts.Add(_("%H hours"));
         if (duration.GetMinutes() >= 1)
             parts.Add(_("%M minutes"));
-        if (duration.GetSeconds() != duration.GetMinutes() * 60)
+        // A section shorter than a second still needs a field: an empty format is an error.
+        if (duration.GetSeconds() != duration.GetMinutes() * 60 || parts.empty())
             parts.Add(_("%S seconds"));
         timeText = duration.Format(wxJoin(parts, ' ', '\0'));
     }

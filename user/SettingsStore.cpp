@@ -5,6 +5,7 @@
 #include <wx/log.h>
 #include <wx/sstream.h>
 #include <wx/strconv.h>
+#include <wx/tokenzr.h>
 #include <wx/wfstream.h>
 
 #include <map>
@@ -58,6 +59,37 @@ bool ReadGroupHeader(const wxString& line, wxString& name)
             return false;
     }
     return true;
+}
+
+// The group a header names as the toolkit resolves it: escapes undone, then the path's
+// "." and ".." parts applied and empty parts dropped; lower case, as it compares names.
+// "[\\a/b]", "[a/./b]" and "[A/b]" all name one group. Empty for the root.
+wxString ResolvedGroup(const wxString& name)
+{
+    wxString unescaped;
+    for (size_t i = 0; i < name.length(); ++i)
+    {
+        if (name[i] == '\\' && i + 1 < name.length())
+            ++i;
+        unescaped += name[i];
+    }
+    std::vector<wxString> parts;
+    wxStringTokenizer tokens(unescaped, "/", wxTOKEN_STRTOK);
+    while (tokens.HasMoreTokens())
+    {
+        const wxString part = tokens.GetNextToken();
+        if (part == "..")
+        {
+            if (!parts.empty())
+                parts.pop_back();
+        }
+        else if (part != ".")
+            parts.push_back(part.Lower());
+    }
+    wxString path;
+    for (const wxString& part : parts)
+        path << "/" << part;
+    return path;
 }
 
 // Splits the bytes into lines, each converted on its own so that one line of junk does not
@@ -147,7 +179,14 @@ wxString CleanStoreText(const std::string& bytes, int& damaged)
                 group = broken;
                 continue;
             }
-            group = name.Lower();
+            group = ResolvedGroup(name);
+            // A header naming the root would give the root group a line of its own.
+            if (group.empty())
+            {
+                ++damaged;
+                group = broken;
+                continue;
+            }
             if (blocks.count(group) != 0)
                 ++damaged;
             else

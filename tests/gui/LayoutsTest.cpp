@@ -7,6 +7,7 @@
 #include "views/CommandIds.h"
 #include "views/TodayCaption.h"
 
+#include "app/BookPage.h"
 #include "app/LayoutDialogs.h"
 #include "views/SettingsPanel.h"
 #include "views/TrainingProgramGrid.h"
@@ -19,6 +20,7 @@
 #include <wx/html/helpwnd.h>
 #include <wx/listbox.h>
 #include <wx/splitter.h>
+#include <wx/stopwatch.h>
 #include <wx/treectrl.h>
 
 namespace
@@ -362,4 +364,28 @@ TEST(Layouts, BuiltInLayoutsShowWhatTheRunnerNeeds)
             EXPECT_GE(settings.GetSize().y, settings.GetBestSize().y);
         }
     }
+}
+
+TEST(Layouts, BookPageStartsOnlyWhenShown)
+{
+    TestHome::UseFresh();
+    AppSession session;
+    ASSERT_TRUE(session.Start());
+    MyApp& app = session.App();
+    ASSERT_FALSE(session.Pane(PaneName::Book).IsShown());
+    wxYield();
+    EXPECT_EQ(app.GetBookPane()->GetPageView(), nullptr) << "no web engine for a hidden pane";
+    EXPECT_EQ(session.Pane(PaneName::Book).min_size, wxSize(256, 256));
+
+    app.GetAuiManager()->LoadPerspective(app.GetLayouts().perspectives["Help"], true);
+    app.GetAuiManager()->Update();
+    wxStopWatch watch;
+    while (!app.GetBookPane()->GetPageView() && watch.Time() < 5000)
+    {
+        session.Frame().Refresh();
+        session.Frame().Update();
+        wxYield();
+    }
+    ASSERT_NE(app.GetBookPane()->GetPageView(), nullptr);
+    EXPECT_TRUE(app.GetBookPane()->GetPageView()->IsShownOnScreen());
 }
