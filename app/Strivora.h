@@ -61,6 +61,8 @@ public:
     void OnCreateTrainingProgram(wxCommandEvent& event);
     /// Shows a day in the today view and the program grid.
     void SelectDate(const wxDateTime& date, wxWindow* sender, int index);
+    /// SelectDate without laying out the panes again (the caller does).
+    void ShowDate(const wxDateTime& date, wxWindow* sender, int index);
 
     /// The about box's contents.
     wxAboutDialogInfo MakeAboutInfo() const;

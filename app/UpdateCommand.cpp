@@ -29,15 +29,14 @@ void MyApp::OnRunnerDataChanged(unsigned changes)
         return;
     if (changes & RunnerData::PlanChanged)
     {
-        SelectDate(wxDateTime::Today(), settingsPanel, 0);
+        ShowDate(wxDateTime::Today(), settingsPanel, 0);
         manager->GetPane(PaneName::TrainingTable)
             .BestSize(programGrid->GetSize())
             .Caption(GetPlan()->GetSummary());
     }
     if (changes & (RunnerData::SettingsChanged | RunnerData::PacesChanged))
     {
-        // New pulse bounds or pace texts may be wider.
-        zoneGrid->FitContents();
+        // The zone grid fitted itself to new pulse bounds or pace texts.
         wxAuiPaneInfo& pane = manager->GetPane(PaneName::Zones);
         if (pane.IsOk())
             pane.BestSize(zoneGrid->GetSize());
@@ -46,6 +45,13 @@ void MyApp::OnRunnerDataChanged(unsigned changes)
 }
 
 void MyApp::SelectDate(const wxDateTime& date, wxWindow* sender, int index)
+{
+    ShowDate(date, sender, index);
+    if (AuiManagerPtr manager = GetAuiManager())
+        manager->Update();
+}
+
+void MyApp::ShowDate(const wxDateTime& date, wxWindow* sender, int index)
 {
     AuiManagerPtr manager = GetAuiManager();
     if (!manager || !date.IsValid())
@@ -62,5 +68,4 @@ void MyApp::SelectDate(const wxDateTime& date, wxWindow* sender, int index)
         if (row != -1)
             programGrid->GoToCell(row, 0);
     }
-    manager->Update();
 }

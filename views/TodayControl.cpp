@@ -27,7 +27,8 @@ TodayControl::TodayControl(wxWindow* parent, RunnerData& data, const wxDateTime&
         [this](unsigned changes)
         {
             // A new plan is shown when the application selects a day in it.
-            if (changes & (RunnerData::SettingsChanged | RunnerData::PacesChanged))
+            if ((changes & RunnerData::PlanChanged) == 0 &&
+                (changes & (RunnerData::SettingsChanged | RunnerData::PacesChanged)))
             {
                 stale = true;
                 ShowDay(shownDate, shownIndex);

@@ -59,8 +59,11 @@ ZoneGrid::ZoneGrid(wxWindow* parent, RunnerData& data)
     observer = data.AddObserver(
         [this](unsigned changes)
         {
-            if (changes & (RunnerData::SettingsChanged | RunnerData::PacesChanged))
-                ShowData();
+            // Measuring the wrapped descriptions is slow: the grid is fitted again only when
+            // a text changed (a new pulse or unit), not at every Update.
+            if ((changes & (RunnerData::SettingsChanged | RunnerData::PacesChanged)) &&
+                ShowData())
+                FitContents();
         });
 }
 
@@ -81,24 +84,33 @@ void ZoneGrid::FitContents()
     Fit();
 }
 
-void ZoneGrid::ShowData()
+bool ZoneGrid::ShowData()
 {
     const auto& table = ZoneTable();
     const User& user = data.GetUser();
+    changed = false;
     for (int row = 0; row < ZoneCount; ++row)
     {
-        SetCellValue(row, MinPulseColumn, PulseBoundText(user.pulse, table[row].minPercent));
-        SetCellValue(row, MaxPulseColumn, PulseBoundText(user.pulse, table[row].maxPercent));
+        ShowText(row, MinPulseColumn, PulseBoundText(user.pulse, table[row].minPercent));
+        ShowText(row, MaxPulseColumn, PulseBoundText(user.pulse, table[row].maxPercent));
         if (row == 0)
         {
             for (int column : {MinPaceColumn, MaxPaceColumn})
-                SetCellValue(row, column,
-                             wxString::Format(_("0:00 min/%s"), UnitNames()[user.unit]));
+                ShowText(row, column, wxString::Format(_("0:00 min/%s"), UnitNames()[user.unit]));
             continue;
         }
         ShowPace(row, MinPaceColumn, data.GetPace(row, true), user.unit);
         ShowPace(row, MaxPaceColumn, data.GetPace(row, false), user.unit);
     }
+    return changed;
+}
+
+void ZoneGrid::ShowText(int row, int column, const wxString& text)
+{
+    if (GetCellValue(row, column) == text)
+        return;
+    SetCellValue(row, column, text);
+    changed = true;
 }
 
 void ZoneGrid::ShowPace(int row, int column, const wxTimeSpan& pace, Unit unit)
@@ -106,13 +118,12 @@ void ZoneGrid::ShowPace(int row, int column, const wxTimeSpan& pace, Unit unit)
     if (!pace.IsNull())
     {
         SetCellBackgroundColour(row, column, ZoneColour(row));
-        SetCellValue(row, column, FormatPace(pace, unit));
+        ShowText(row, column, FormatPace(pace, unit));
     }
     else
     {
         SetCellBackgroundColour(row, column, ToColour(NoPaceColour));
-        SetCellValue(row, column,
-                     wxString::Format(_("Enter your pace: m:ss min/%s"), UnitNames()[unit]));
+        ShowText(row, column, wxString::Format(_("Enter your pace: m:ss min/%s"), UnitNames()[unit]));
     }
 }
 

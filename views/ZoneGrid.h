@@ -23,8 +23,8 @@ public:
     ZoneGrid(wxWindow* parent, RunnerData& data);
     ~ZoneGrid() override;
 
-    /// Shows the pulse bounds and paces of the runner's data again.
-    void ShowData();
+    /// Shows the pulse bounds and paces of the runner's data again; true when a text changed.
+    bool ShowData();
     /// Sizes the columns to their texts (the descriptions wrap) and the grid to its cells.
     void FitContents();
 
@@ -33,10 +33,12 @@ public:
 
 private:
     void ShowPace(int row, int column, const wxTimeSpan& pace, Unit unit);
+    void ShowText(int row, int column, const wxString& text);
     void OnCellChanged(wxGridEvent& event);
 
     RunnerData& data;
     int observer = 0;
+    bool changed = false;
 
     wxDECLARE_EVENT_TABLE();
 };
