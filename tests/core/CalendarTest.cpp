@@ -2,6 +2,7 @@
 
 #include "LogRecorder.h"
 #include "PlanFixtures.h"
+#include "TempFolder.h"
 #include "WxPrint.h"
 
 #include <gtest/gtest.h>
@@ -18,25 +19,11 @@ wxString ReadBytes(const wxString& path)
     return content;
 }
 
-class TempDir
-{
-public:
-    TempDir() : path(wxFileName::CreateTempFileName("strivora"))
-    {
-        wxRemoveFile(path);
-        wxFileName::Mkdir(path);
-    }
-    ~TempDir() { wxFileName::Rmdir(path, wxPATH_RMDIR_RECURSIVE); }
-    wxString File(const wxString& name) const { return path + "/" + name; }
-
-private:
-    wxString path;
-};
 } // namespace
 
 TEST(Calendar, RestOnlyPlanWritesTheHeaderAlone)
 {
-    TempDir dir;
+    TempFolder dir;
     const auto plan = MakePlanFrom("1,B,,,,,,,,,,,,,,");
     ASSERT_EQ(plan->weeks.size(), 1u);
     wxString error;
@@ -86,7 +73,7 @@ TEST(Calendar, RaceLineInEachUnit)
 
 TEST(Calendar, SavingTwiceWritesTheSameFile)
 {
-    TempDir dir;
+    TempFolder dir;
     const auto plan = MakePlan(Marathon, Medium);
     wxString error;
     ASSERT_TRUE(plan->SaveCsv(dir.File("a.csv"), error));

@@ -1,4 +1,5 @@
 #include "LogRecorder.h"
+#include "TempFolder.h"
 #include "WxPrint.h"
 #include "model/AtomicFile.h"
 #include "user/LayoutText.h"
@@ -15,27 +16,6 @@
 
 namespace
 {
-class TempFolder
-{
-public:
-    TempFolder() : path(wxFileName::CreateTempFileName("strivora-store"))
-    {
-        wxRemoveFile(path);
-        wxFileName::Mkdir(path);
-    }
-    ~TempFolder() { wxFileName::Rmdir(path, wxPATH_RMDIR_RECURSIVE); }
-    wxString File(const wxString& name) const { return path + "/" + name; }
-    wxArrayString Files() const
-    {
-        wxArrayString files;
-        wxDir::GetAllFiles(path, &files, wxString(), wxDIR_FILES | wxDIR_HIDDEN);
-        return files;
-    }
-
-private:
-    wxString path;
-};
-
 std::string ReadBytes(const wxString& path)
 {
     std::string bytes;
