@@ -6,8 +6,8 @@ wxString TodayCaption(const wxDateTime& date)
 {
     if (!date.IsValid())
         return wxString();
-    const wxString caption = "Training " +
-                             wxDateTime::GetWeekDayName(date.GetWeekDay(), wxDateTime::Name_Full) +
-                             " " + date.FormatISODate();
-    return wxGetTranslation(caption);
+    // One format for the translator, with the day's name and date filled in.
+    return wxString::Format(_("Training %s %s"),
+                            wxDateTime::GetWeekDayName(date.GetWeekDay(), wxDateTime::Name_Full),
+                            date.FormatISODate());
 }
