@@ -31,8 +31,18 @@ BookPane::BookPane(wxWindow* parent, const wxString& address)
     SetSizer(new wxBoxSizer(wxVERTICAL));
     // A hidden pane gets no paint and no size of its own: the first of either with the pane
     // on screen starts the page.
-    Bind(wxEVT_PAINT, [this](wxPaintEvent& event) { OnShown(); event.Skip(); });
-    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) { OnShown(); event.Skip(); });
+    Bind(wxEVT_PAINT,
+         [this](wxPaintEvent& event)
+         {
+             OnShown();
+             event.Skip();
+         });
+    Bind(wxEVT_SIZE,
+         [this](wxSizeEvent& event)
+         {
+             OnShown();
+             event.Skip();
+         });
 }
 
 void BookPane::OnShown()

@@ -76,7 +76,8 @@ void Layouts::BuildBuiltIn(wxAuiManager& manager, const wxSize& weekDaySize)
         for (const char* name : {PaneName::Zones, PaneName::TrainingType, PaneName::Settings,
                                  PaneName::Today, PaneName::WeekDay, PaneName::Book,
                                  PaneName::Calculator, PaneName::TrainingTable, PaneName::Help})
-            pane(name).Show(std::find_if(shown.begin(), shown.end(), [name](const char* s)
+            pane(name).Show(std::find_if(shown.begin(), shown.end(),
+                                         [name](const char* s)
                                          { return wxStrcmp(s, name) == 0; }) != shown.end());
     };
     using namespace PaneName;

@@ -26,7 +26,7 @@ MyFrame::MyFrame(const wxString& title)
     SetIcons(LoadIconBundle());
     BuildMenuBar();
     CreateStatusBar(2, wxSTB_DEFAULT_STYLE);
-    SetStatusText("Welcome to Strivora!", 0);
+    SetStatusText(_("Welcome to Strivora!"), 0);
 }
 
 MyFrame::~MyFrame()
@@ -44,7 +44,7 @@ void MyFrame::BuildMenuBar()
     fileMenu->Append(ID_EXPORT_CALENDAR, _("Save training calendar...\tCtrl+S"),
                      _("Save training plan to calendar file (*.csv)"));
     fileMenu->AppendSeparator();
-    fileMenu->Append(wxID_EXIT, "E&xit\tAlt-X", "Quit this program");
+    fileMenu->Append(wxID_EXIT, _("E&xit\tAlt-X"), _("Quit this program"));
 
     auto* perspectiveMenu = new wxMenu;
     perspectiveMenu->Append(ID_LOAD_PERSPECTIVE, _("Load...\tCtrl+L"),
@@ -57,13 +57,13 @@ void MyFrame::BuildMenuBar()
                             _("Show fullscreen layout"), wxITEM_CHECK);
 
     auto* helpMenu = new wxMenu;
-    helpMenu->Append(ID_HELP, "&Contents\tF1", "Show help");
-    helpMenu->Append(wxID_ABOUT, "&About\tF8", "Show about dialog");
+    helpMenu->Append(ID_HELP, _("&Contents\tF1"), _("Show help"));
+    helpMenu->Append(wxID_ABOUT, _("&About\tF8"), _("Show about dialog"));
 
     auto* menuBar = new wxMenuBar;
-    menuBar->Append(fileMenu, "&File");
-    menuBar->Append(perspectiveMenu, "&Perspective");
-    menuBar->Append(helpMenu, "&Help");
+    menuBar->Append(fileMenu, _("&File"));
+    menuBar->Append(perspectiveMenu, _("&Perspective"));
+    menuBar->Append(helpMenu, _("&Help"));
     SetMenuBar(menuBar);
 }
 

@@ -15,10 +15,9 @@ bool IsWholeNumber(const wxString& text)
 bool IsReadablePane(const wxString& entry)
 {
     // Fields the docking manager knows; any other makes it fail an assertion.
-    static const std::set<wxString> numeric = {"state", "dir",   "layer",  "row",    "pos",
-                                               "prop",  "bestw", "besth",  "minw",   "minh",
-                                               "maxw",  "maxh",  "floatx", "floaty", "floatw",
-                                               "floath"};
+    static const std::set<wxString> numeric = {
+        "state", "dir",  "layer", "row",  "pos",    "prop",   "bestw",  "besth",
+        "minw",  "minh", "maxw",  "maxh", "floatx", "floaty", "floatw", "floath"};
     bool named = false;
     wxStringTokenizer fields(entry, ";", wxTOKEN_STRTOK);
     while (fields.HasMoreTokens())

@@ -173,7 +173,7 @@ void RunnerData::BuildPlan()
 {
     // The old plan goes first: views recognise plans by generation, not by address.
     plan.reset();
-    plan = std::make_unique<Plan>(current->distance, current->level, current->raceDate,
-                                  weekDayOrder);
+    plan =
+        std::make_unique<Plan>(current->distance, current->level, current->raceDate, weekDayOrder);
     plan->Generate(current->unit);
 }

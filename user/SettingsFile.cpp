@@ -62,8 +62,9 @@ std::vector<wxString> SettingsFile::ReadUserNames(int* skipped) const
         if (std::find(names.begin(), names.end(), name) != names.end())
             continue;
         // Group names are compared without regard to case: "anna" would share "Anna"'s group.
-        const bool sameGroup = std::any_of(names.begin(), names.end(), [&](const wxString& other)
-                                           { return other.CmpNoCase(name) == 0; });
+        const bool sameGroup =
+            std::any_of(names.begin(), names.end(),
+                        [&](const wxString& other) { return other.CmpNoCase(name) == 0; });
         if (!IsStorableUserName(name) || sameGroup)
         {
             if (skipped)
@@ -155,9 +156,9 @@ WeekDayOrder SettingsFile::ReadWeekDayOrder() const
 
 void SettingsFile::WriteWeekDayOrder(const WeekDayOrder& order)
 {
-    config.Write("WeekDayOrder", wxString::Format("%d;%d;%d;%d;%d;%d;%d", order[0], order[1],
-                                                  order[2], order[3], order[4], order[5],
-                                                  order[6]));
+    config.Write("WeekDayOrder",
+                 wxString::Format("%d;%d;%d;%d;%d;%d;%d", order[0], order[1], order[2], order[3],
+                                  order[4], order[5], order[6]));
 }
 
 bool SettingsFile::ReadFullscreen() const

@@ -15,8 +15,8 @@ namespace
 {
 bool IsKeyCharacter(wxUniChar c)
 {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-           c == '_' || c == '.' || c == '-';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+           c == '.' || c == '-';
 }
 
 bool HasControlCharacter(const wxString& text)
@@ -98,8 +98,8 @@ std::vector<std::pair<bool, wxString>> DecodeLines(const std::string& bytes)
 {
     std::vector<std::pair<bool, wxString>> lines;
     // A UTF-16 file (with its byte-order mark) is converted as a whole.
-    if (bytes.size() >= 2 && ((bytes[0] == '\xFF' && bytes[1] == '\xFE') ||
-                              (bytes[0] == '\xFE' && bytes[1] == '\xFF')))
+    if (bytes.size() >= 2 &&
+        ((bytes[0] == '\xFF' && bytes[1] == '\xFE') || (bytes[0] == '\xFE' && bytes[1] == '\xFF')))
     {
         const bool little = bytes[0] == '\xFF';
         const std::string body = bytes.substr(2, (bytes.size() - 2) / 2 * 2);

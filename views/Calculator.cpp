@@ -29,11 +29,18 @@ struct TableRow
     double distance;
 };
 
+// Marked for the catalogue; looked up when the table is filled.
 const TableRow TableRows[] = {
-    {"100m", 0.1},        {"200m", 0.2},    {"400m", 0.4},
-    {"800m", 0.8},        {"1500m", 1.5},   {"3000m", 3.0},
-    {"5000m", 5.0},       {"10000m", 10.0}, {"Half marathon", 21.0975},
-    {"Marathon", 42.195},
+    {wxTRANSLATE("100m"), 0.1},
+    {wxTRANSLATE("200m"), 0.2},
+    {wxTRANSLATE("400m"), 0.4},
+    {wxTRANSLATE("800m"), 0.8},
+    {wxTRANSLATE("1500m"), 1.5},
+    {wxTRANSLATE("3000m"), 3.0},
+    {wxTRANSLATE("5000m"), 5.0},
+    {wxTRANSLATE("10000m"), 10.0},
+    {wxTRANSLATE("Half marathon"), 21.0975},
+    {wxTRANSLATE("Marathon"), 42.195},
 };
 
 wxSpinCtrl* MakeSpin(wxWindow* parent, int value, int max, const wxString& tooltip)
@@ -78,9 +85,9 @@ Calculator::Calculator(wxWindow* parent, RunnerData& data)
     SetArtProvider(new wxAuiSimpleTabArt);
     predictor = new Predictor(this);
     speed = new Speed(this, data);
-    AddPage(predictor, "Predict");
+    AddPage(predictor, _("Predict"));
     SetPageToolTip(0, _("Predict time for different distances."));
-    AddPage(speed, "Convert");
+    AddPage(speed, _("Convert"));
     SetPageToolTip(1, _("Convert between units and \nget times for common distances."));
     SetMinSize(wxSize(200, 200));
     Fit();

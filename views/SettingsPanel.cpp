@@ -56,10 +56,10 @@ CreateTrainingProgramDialog::CreateTrainingProgramDialog(wxWindow* parent, const
                           "trainings defined by distance."));
 
     auto* pulseBox = new wxStaticBoxSizer(wxVERTICAL, this, _("Lactate pulse"));
-    pulseSpin = new wxSpinCtrl(
-        pulseBox->GetStaticBox(), wxID_ANY, wxString::Format("%d", user.pulse),
-        wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS | wxALIGN_CENTRE_HORIZONTAL, 0, 220,
-        user.pulse, "wxSpinCtrl");
+    pulseSpin = new wxSpinCtrl(pulseBox->GetStaticBox(), wxID_ANY,
+                               wxString::Format("%d", user.pulse), wxDefaultPosition, wxDefaultSize,
+                               wxSP_ARROW_KEYS | wxALIGN_CENTRE_HORIZONTAL, 0, 220, user.pulse,
+                               "wxSpinCtrl");
     pulseSpin->SetToolTip(_("Set your lactate threshold pulse.\nOptional, but helps defining your "
                             "zones."));
 
@@ -113,8 +113,7 @@ bool CreateTrainingProgramDialog::TransferDataFromWindow()
     if (validationLevel > 1 && raceDate.IsValid() && raceDate.GetWeekDay() != wxDateTime::Sun)
     {
         // The plan's weeks run Monday to Sunday: the race week ends on the next Sunday.
-        const wxDateTime weekEnd =
-            raceDate + wxDateSpan::Days((7 - raceDate.GetWeekDay()) % 7);
+        const wxDateTime weekEnd = raceDate + wxDateSpan::Days((7 - raceDate.GetWeekDay()) % 7);
         wxLogWarning(_("Race date is currently always set to a Sunday.\nYou have chosen a "
                        "%s.\nThe race week ends on Sunday %s."),
                      wxDateTime::GetWeekDayName(raceDate.GetWeekDay(), wxDateTime::Name_Full),

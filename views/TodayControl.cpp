@@ -194,8 +194,9 @@ void TodayControl::ShowBounds(int row, int zone, Unit unit)
     {
         const wxTimeSpan pace = data.GetPace(zone, isMin);
         // Rest needs no pace; a zone without one shows the dash of unknown distances.
-        SetCellValue(row, column++, !pace.IsNull() ? FormatPace(pace, unit)
-                                    : zone == 0    ? FormatPace(pace, unit)
-                                                   : wxString::FromUTF8("\xE2\x80\x93"));
+        SetCellValue(row, column++,
+                     !pace.IsNull() ? FormatPace(pace, unit)
+                     : zone == 0    ? FormatPace(pace, unit)
+                                    : wxString::FromUTF8("\xE2\x80\x93"));
     }
 }

@@ -61,8 +61,7 @@ ZoneGrid::ZoneGrid(wxWindow* parent, RunnerData& data)
         {
             // Measuring the wrapped descriptions is slow: the grid is fitted again only when
             // a text changed (a new pulse or unit), not at every Update.
-            if ((changes & (RunnerData::SettingsChanged | RunnerData::PacesChanged)) &&
-                ShowData())
+            if ((changes & (RunnerData::SettingsChanged | RunnerData::PacesChanged)) && ShowData())
                 FitContents();
         });
 }
@@ -123,7 +122,8 @@ void ZoneGrid::ShowPace(int row, int column, const wxTimeSpan& pace, Unit unit)
     else
     {
         SetCellBackgroundColour(row, column, ToColour(NoPaceColour));
-        ShowText(row, column, wxString::Format(_("Enter your pace: m:ss min/%s"), UnitNames()[unit]));
+        ShowText(row, column,
+                 wxString::Format(_("Enter your pace: m:ss min/%s"), UnitNames()[unit]));
     }
 }
 

@@ -154,8 +154,8 @@ TEST(SettingsStore, DamagedLinesAreLeftOut)
         {"binary junk", std::string("Users=Anna\n\xff\xfe\x01\x02\nLevel=1\n", 24),
          "Users=Anna\nLevel=1\n", 1},
         {"control character", std::string("Users=An\x01na\nLevel=1\n"), "Level=1\n", 1},
-        {"UTF-16 with its mark",
-         std::string("\xff\xfeU\0s\0e\0r\0s\0=\0\xe9\0\n\0", 18), "Users=\xc3\xa9\n", 0},
+        {"UTF-16 with its mark", std::string("\xff\xfeU\0s\0e\0r\0s\0=\0\xe9\0\n\0", 18),
+         "Users=\xc3\xa9\n", 0},
         {"UTF-8 mark and CRLF", "\xef\xbb\xbfUsers=Anna\r\n", "Users=Anna\n", 0},
         {"escaped group name", "[Anna\\ Lee]\nPulse=170\n", "[Anna\\ Lee]\nPulse=170\n", 0},
         {"comments kept", "# mine\nUsers=Anna\n", "# mine\nUsers=Anna\n", 0},
@@ -202,9 +202,10 @@ TEST(SettingsStore, UserNamesThatReadBackAsThemselves)
         bool storable;
     };
     const Row rows[] = {
-        {"Anna", true},  {"Anna Lee", true}, {"", true},      {"J\xc3\xb6rg", true},
-        {"a/b", false},  {".", false},       {"..", false},   {" Anna", false},
-        {"Anna ", false}, {"[x]", false},    {"back\\slash", false},
+        {"Anna", true},        {"Anna Lee", true},     {"", true},
+        {"J\xc3\xb6rg", true}, {"a/b", false},         {".", false},
+        {"..", false},         {" Anna", false},       {"Anna ", false},
+        {"[x]", false},        {"back\\slash", false},
     };
     for (const Row& row : rows)
     {
@@ -228,9 +229,10 @@ TEST(LayoutText, OnlyLayoutsTheDockingManagerReads)
         bool readable;
     };
     const Row rows[] = {
-        {"a layout", "layout2|name=Zones;caption=Zones;state=2044;dir=1;layer=1;row=0;pos=0;"
-                     "prop=100000;bestw=700;besth=230;minw=-1;minh=-1;maxw=-1;maxh=-1;"
-                     "floatx=-1;floaty=-1;floatw=-1;floath=-1|dock_size(1,1,0)=232|",
+        {"a layout",
+         "layout2|name=Zones;caption=Zones;state=2044;dir=1;layer=1;row=0;pos=0;"
+         "prop=100000;bestw=700;besth=230;minw=-1;minh=-1;maxw=-1;maxh=-1;"
+         "floatx=-1;floaty=-1;floatw=-1;floath=-1|dock_size(1,1,0)=232|",
          true},
         {"escaped caption", "layout2|name=Table;caption=Plan\\; weeks \\| days;dir=5|", true},
         {"flipped byte in a field name", "layout2|name=Zones;staTe=2044|", false},

@@ -13,10 +13,10 @@
 inline void AbortOnAssert(const wxString& file, int line, const wxString& func,
                           const wxString& cond, const wxString& msg)
 {
-    std::fprintf(stderr, "wx assertion at %s:%d in %s: %s %s\n",
-                 static_cast<const char*>(file.utf8_str()), line,
-                 static_cast<const char*>(func.utf8_str()), static_cast<const char*>(cond.utf8_str()),
-                 static_cast<const char*>(msg.utf8_str()));
+    std::fprintf(
+        stderr, "wx assertion at %s:%d in %s: %s %s\n", static_cast<const char*>(file.utf8_str()),
+        line, static_cast<const char*>(func.utf8_str()), static_cast<const char*>(cond.utf8_str()),
+        static_cast<const char*>(msg.utf8_str()));
     std::abort();
 }
 
