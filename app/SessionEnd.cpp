@@ -1,5 +1,7 @@
 #include "app/Strivora.h"
 
+#include <wx/log.h>
+
 #include <glib-unix.h>
 #include <gtk/gtk.h>
 
@@ -7,6 +9,18 @@
 
 namespace
 {
+// Closes the window once the main loop runs: a close during start-up (a nested loop may
+// run the request) would leave the loop nothing to end on.
+void CloseWhenRunning()
+{
+    if (!wxTheApp->IsMainLoopRunning() || !wxTheApp->GetTopWindow())
+    {
+        wxTheApp->CallAfter(&CloseWhenRunning);
+        return;
+    }
+    wxTheApp->GetTopWindow()->Close(true);
+}
+
 // Runs in the main loop, not in the signal handler: GLib turns the signal into an event.
 gboolean OnTerminate(gpointer)
 {
@@ -17,12 +31,11 @@ gboolean OnTerminate(gpointer)
         if (GTK_IS_DIALOG(item->data))
             gtk_dialog_response(GTK_DIALOG(item->data), GTK_RESPONSE_DELETE_EVENT);
     g_list_free(windows);
-    wxTheApp->CallAfter(
-        []
-        {
-            if (wxWindow* top = wxTheApp->GetTopWindow())
-                top->Close(true);
-        });
+    // A message not shown yet would open its box after the window is gone and hold the end
+    // up for ever: such messages are dropped, and any from the exit go to the terminal.
+    if (dynamic_cast<wxLogGui*>(wxLog::GetActiveTarget()))
+        delete wxLog::SetActiveTarget(new wxLogStderr);
+    wxTheApp->CallAfter(&CloseWhenRunning);
     return G_SOURCE_CONTINUE;
 }
 } // namespace

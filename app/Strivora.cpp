@@ -54,6 +54,9 @@ bool MyApp::Initialize(int& argc, wxChar** argv)
     wxLog* previous = wxLog::SetActiveTarget(new wxLogStderr);
     const bool started = wxApp::Initialize(argc, argv);
     delete wxLog::SetActiveTarget(previous);
+    // From here on a session end waits for the main loop, and start-up finishes first.
+    if (started)
+        CloseOnSessionEnd();
     return started;
 }
 
@@ -145,7 +148,7 @@ bool MyApp::OnInit()
     FitHelpPages();
     frame->Show();
     SetTopWindow(frame);
-    CloseOnSessionEnd();
+
 
     // The cursor starts on today's training, or on the first week when none is today.
     programGrid->GoToCell(programGrid->todayRow, 0);

@@ -22,7 +22,7 @@ for _ in 1 2; do
 done
 
 cat > "$work/runs.sh" <<RUNS
-export GSETTINGS_BACKEND=memory
+export GSETTINGS_BACKEND=memory NO_AT_BRIDGE=1
 aborts=0
 failed=0
 for i in \$(seq $starts); do

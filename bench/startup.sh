@@ -55,7 +55,7 @@ print(f"{time.monotonic() - start:.3f} {sum(peaks.values())}")
 PY
 cat > "$work/runs.sh" <<RUNS
 cd "$work"
-export HOME="$work/home" GSETTINGS_BACKEND=memory
+export HOME="$work/home" GSETTINGS_BACKEND=memory NO_AT_BRIDGE=1
 for i in \$(seq $runs); do
   echo "app \$(python3 "$work/measure.py" "$app")"
   echo "floor \$(python3 "$work/measure.py" "$floor")"
