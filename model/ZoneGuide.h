@@ -1,0 +1,29 @@
+#pragma once
+
+#include "model/Intensity.h"
+#include "model/Zones.h"
+
+#include <wx/arrstr.h>
+
+#include <array>
+
+/// The runner's own bounds for each zone: pulse from the threshold pulse, paces as entered.
+/// A copy, so exports and printouts hold still while the runner edits.
+struct ZoneGuide
+{
+    /// Lactate-threshold pulse; zero or less means unknown.
+    int pulse = 0;
+    /// The zone's min and max pace as entered, in the display unit; zero means not entered.
+    std::array<wxTimeSpan, ZoneCount> minPaces;
+    std::array<wxTimeSpan, ZoneCount> maxPaces;
+};
+
+/// "pulse 128–144, pace 5:10–5:40 min/km"; either part left out when unknown, empty when
+/// both are.
+wxString ZoneBoundsText(int zone, const ZoneGuide& guide, Unit displayUnit);
+
+/// One line per top-level section of the workout: "10 minutes Zone 1: pulse 120–135, ...".
+/// Sections without known bounds are listed without them; empty for no workout or when no
+/// bound at all is known.
+wxArrayString SectionGuideLines(const Intensity* workout, const ZoneGuide& guide,
+                                Unit displayUnit);

@@ -1,0 +1,233 @@
+#include "model/ICalendar.h"
+
+#include "PlanFixtures.h"
+#include "TempFolder.h"
+#include "TypicalPaces.h"
+#include "user/RunnerData.h"
+#include "WxPrint.h"
+
+#include <gtest/gtest.h>
+#include <libical/ical.h>
+#include <wx/ffile.h>
+#include <wx/tokenzr.h>
+
+#include <memory>
+#include <set>
+#include <vector>
+
+namespace
+{
+struct ComponentFree
+{
+    void operator()(icalcomponent* component) const { icalcomponent_free(component); }
+};
+using Component = std::unique_ptr<icalcomponent, ComponentFree>;
+
+const wxDateTime Stamp(wxDateTime(17, wxDateTime::Dec, 2026, 7, 30).FromTimezone(wxDateTime::UTC));
+
+ZoneGuide GuideWithPaces(Unit unit)
+{
+    ZoneGuide guide;
+    guide.pulse = 170;
+    for (int zone = 0; zone < ZoneCount; ++zone)
+    {
+        for (bool isMin : {true, false})
+            (isMin ? guide.minPaces : guide.maxPaces)[zone] = ConvertPaceUnit(
+                wxTimeSpan::Seconds(TypicalPacesPerKm()[zone][isMin ? 0 : 1]), Km, unit);
+    }
+    return guide;
+}
+
+std::vector<icalcomponent*> Events(icalcomponent* calendar)
+{
+    std::vector<icalcomponent*> events;
+    for (icalcomponent* e = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT); e;
+         e = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT))
+        events.push_back(e);
+    return events;
+}
+
+std::string WithoutStamps(const std::string& text)
+{
+    wxString kept;
+    wxStringTokenizer lines(wxString::FromUTF8(text), "\n");
+    while (lines.HasMoreTokens())
+    {
+        const wxString line = lines.GetNextToken();
+        if (!line.StartsWith("DTSTAMP"))
+            kept << line << "\n";
+    }
+    return kept.utf8_string();
+}
+} // namespace
+
+TEST(ICalendar, MarathonInMilesParsesBackWithOneEventPerCsvRecord)
+{
+    const auto plan = MakePlan(Marathon, High, SundayRace(), IdentityWeekDayOrder(), Miles);
+    const std::string text = PlanICalendar(*plan, GuideWithPaces(Miles), Stamp);
+
+    Component calendar(icalparser_parse_string(text.c_str()));
+    ASSERT_TRUE(calendar);
+    EXPECT_EQ(icalcomponent_count_errors(calendar.get()), 0);
+    EXPECT_STREQ(icalcomponent_get_first_property(calendar.get(), ICAL_VERSION_PROPERTY)
+                     ? icalproperty_get_version(icalcomponent_get_first_property(
+                           calendar.get(), ICAL_VERSION_PROPERTY))
+                     : "",
+                 "2.0");
+
+    const auto events = Events(calendar.get());
+    ASSERT_EQ(events.size(), plan->csvLines.GetLineCount() - 1);
+    ASSERT_EQ(static_cast<int>(events.size()), CountCalendarEvents(*plan));
+
+    std::set<std::string> uids;
+    for (icalcomponent* event : events)
+    {
+        uids.insert(icalcomponent_get_uid(event));
+        const icaltimetype start = icalcomponent_get_dtstart(event);
+        const icaltimetype end = icalcomponent_get_dtend(event);
+        EXPECT_TRUE(start.is_date);
+        EXPECT_EQ(icaltime_as_timet(end) - icaltime_as_timet(start), 24 * 3600);
+        EXPECT_EQ(icalproperty_get_transp(
+                      icalcomponent_get_first_property(event, ICAL_TRANSP_PROPERTY)),
+                  ICAL_TRANSP_TRANSPARENT);
+    }
+    EXPECT_EQ(uids.size(), events.size()) << "every event has an identifier of its own";
+
+    // Summaries as the CSV subjects, in the same order.
+    for (size_t i = 0; i < events.size(); ++i)
+        EXPECT_EQ(wxString::FromUTF8(icalcomponent_get_summary(events[i])),
+                  plan->csvLines.GetLine(i + 1).BeforeFirst(','));
+    // The race on its Sunday, with pulse and pace bounds in miles.
+    icalcomponent* race = events.back();
+    EXPECT_EQ(icaltime_as_ical_string(icalcomponent_get_dtstart(race)), std::string("20250601"));
+    EXPECT_NE(std::string(icalcomponent_get_description(race)).find("min/miles"),
+              std::string::npos);
+    EXPECT_NE(std::string(icalcomponent_get_description(race)).find("pulse "), std::string::npos);
+}
+
+TEST(ICalendar, FileFormatDetails)
+{
+    const auto plan = MakePlan(Km5, High);
+    const std::string text = PlanICalendar(*plan, GuideWithPaces(Km), Stamp);
+
+    struct Row
+    {
+        const char* line;
+    };
+    const Row rows[] = {
+        {"BEGIN:VCALENDAR\r\n"},
+        {"\r\nVERSION:2.0\r\n"},
+        {"\r\nPRODID:-//Strivora//Strivora 1.8//EN\r\n"},
+        {"\r\nCALSCALE:GREGORIAN\r\n"},
+        {"\r\nX-WR-CALNAME:Plan for 5 km, High level. Dates "},
+        {"\r\nDTSTAMP:20261217T073000Z\r\n"},
+        {"\r\nDTSTART;VALUE=DATE:20250601\r\n"},
+        {"\r\nDTEND;VALUE=DATE:20250602\r\n"},
+        {"\r\nCATEGORIES:High intensity\r\n"},
+        {"\r\nTRANSP:TRANSPARENT\r\n"},
+        {"\r\nEND:VCALENDAR\r\n"},
+    };
+    for (const Row& row : rows)
+        EXPECT_NE(text.find(row.line), std::string::npos) << row.line;
+
+    // Long descriptions are folded: no line beyond 75 octets, continuation lines begin
+    // with a blank; the description's line breaks are escaped.
+    size_t longest = 0;
+    bool folded = false;
+    size_t start = 0;
+    while (start < text.size())
+    {
+        const size_t end = text.find("\r\n", start);
+        ASSERT_NE(end, std::string::npos) << "every line ends in CRLF";
+        longest = std::max(longest, end - start);
+        folded = folded || text[start] == ' ';
+        start = end + 2;
+    }
+    EXPECT_LE(longest, 75u);
+    EXPECT_TRUE(folded);
+    EXPECT_NE(text.find("\\n"), std::string::npos);
+    EXPECT_EQ(text.find("\n\n"), std::string::npos);
+}
+
+TEST(ICalendar, DoubleDayGivesTwoEventsWithTheirOwnIdentifiers)
+{
+    // Tuesday holds two trainings.
+    const auto plan = MakePlanFrom("1,B,FR,6,2X,SPR,5,FR,4,,,,,,,,,,,");
+    Component calendar(icalparser_parse_string(PlanICalendar(*plan, ZoneGuide(), Stamp).c_str()));
+    const auto events = Events(calendar.get());
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_STREQ(icalcomponent_get_summary(events[1]), "Speed Play Run 5");
+    EXPECT_STREQ(icalcomponent_get_summary(events[2]), "Foundation Run 4");
+    const std::string second = icalcomponent_get_uid(events[1]);
+    const std::string third = icalcomponent_get_uid(events[2]);
+    EXPECT_NE(second, third);
+    EXPECT_EQ(second.substr(0, 11), third.substr(0, 9) + "0-");
+    EXPECT_EQ(third.substr(8, 3), "-1-");
+    // Without pulse or paces the description is the workout alone.
+    EXPECT_EQ(std::string(icalcomponent_get_description(events[0])),
+              plan->weeks[0].trainings[0].Describe(Km).utf8_string());
+}
+
+TEST(ICalendar, ExportingAgainKeepsIdentifiersAndNewPlansGetNewOnes)
+{
+    const auto plan = MakePlan(HalfMarathon, Medium);
+    const auto again = MakePlan(HalfMarathon, Medium);
+    const std::string first = PlanICalendar(*plan, GuideWithPaces(Km), Stamp);
+    const std::string second =
+        PlanICalendar(*again, GuideWithPaces(Km), Stamp + wxTimeSpan::Hours(5));
+    EXPECT_NE(first, second);
+    EXPECT_EQ(WithoutStamps(first), WithoutStamps(second));
+
+    const Training& firstTraining = plan->weeks[0].trainings[0];
+    const wxString uid = TrainingUid(*plan, firstTraining, 0);
+    const auto laterRace = MakePlan(HalfMarathon, Medium, SundayRace() + wxDateSpan::Week());
+    WeekDayOrder swapped = IdentityWeekDayOrder();
+    std::swap(swapped[5], swapped[6]);
+    const auto otherOrder = MakePlan(HalfMarathon, Medium, SundayRace(), swapped);
+    const auto otherLevel = MakePlan(HalfMarathon, High);
+    for (const Plan* other : {laterRace.get(), otherOrder.get(), otherLevel.get()})
+        EXPECT_NE(TrainingUid(*other, firstTraining, 0), uid);
+}
+
+TEST(ICalendar, TextsAreEscapedAndEmptyPlansGiveEmptyCalendars)
+{
+    const auto plan = MakePlanFrom("1,B,,,,,,,,,,,,,,");
+    const std::string text = PlanICalendar(*plan, ZoneGuide(), Stamp);
+    Component calendar(icalparser_parse_string(text.c_str()));
+    ASSERT_TRUE(calendar);
+    EXPECT_TRUE(Events(calendar.get()).empty());
+    EXPECT_EQ(text.find("BEGIN:VEVENT"), std::string::npos);
+
+    // The workout texts hold commas, the guide a colon; a runner's summary text could hold
+    // a semicolon. Each comes back from the parser as written.
+    const auto km5 = MakePlan(Km5, Low);
+    const std::string km5Text = PlanICalendar(*km5, GuideWithPaces(Km), Stamp);
+    Component parsed(icalparser_parse_string(km5Text.c_str()));
+    icalcomponent* first = Events(parsed.get()).front();
+    const wxString description = wxString::FromUTF8(icalcomponent_get_description(first));
+    const Training* training = &km5->weeks[0].trainings[0];
+    while (training->type == 0)
+        ++training;
+    EXPECT_TRUE(description.StartsWith(training->Describe(Km) + "\n\n")) << description;
+    EXPECT_NE(description.Find(","), wxNOT_FOUND);
+    EXPECT_NE(km5Text.find("\\,"), std::string::npos);
+    const char* name = icalproperty_get_x(
+        icalcomponent_get_first_property(parsed.get(), ICAL_X_PROPERTY));
+    EXPECT_EQ(wxString::FromUTF8(name), km5->GetSummary());
+}
+
+TEST(ICalendar, SaveWritesTheFileOrReportsWhy)
+{
+    TempFolder dir;
+    const auto plan = MakePlan(Km10, Low);
+    wxString error;
+    ASSERT_TRUE(SavePlanICalendar(*plan, ZoneGuide(), dir.File("plan.ics"), error)) << error;
+    wxFFile file(dir.File("plan.ics"), "rb");
+    wxString content;
+    ASSERT_TRUE(file.ReadAll(&content, wxConvUTF8));
+    EXPECT_TRUE(content.StartsWith("BEGIN:VCALENDAR\r\n"));
+
+    EXPECT_FALSE(SavePlanICalendar(*plan, ZoneGuide(), dir.File("missing/plan.ics"), error));
+    EXPECT_TRUE(error.StartsWith("Could not write")) << error;
+    EXPECT_FALSE(wxFileExists(dir.File("missing/plan.ics")));
+}

@@ -1,0 +1,52 @@
+// Writes the .ics of a marathon High plan in miles with pulse and paces, and beside it the
+// events a reader must find: uid, start date (YYYY-MM-DD) and summary per line.
+#include "model/ICalendar.h"
+#include "model/TrainingType.h"
+
+#include <wx/ffile.h>
+#include <wx/init.h>
+
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    wxInitializer initializer;
+    if (argc != 3)
+    {
+        std::fprintf(stderr, "usage: %s plan.ics expected.tsv\n", argv[0]);
+        return 2;
+    }
+    Plan plan(Marathon, High, wxDateTime(18, wxDateTime::Apr, 2027), IdentityWeekDayOrder());
+    plan.Generate(Miles);
+    ZoneGuide guide;
+    guide.pulse = 172;
+    for (int zone = 0; zone < ZoneCount; ++zone)
+    {
+        guide.minPaces[zone] = wxTimeSpan::Seconds(780 - 60 * zone);
+        guide.maxPaces[zone] = wxTimeSpan::Seconds(820 - 60 * zone);
+    }
+    wxString error;
+    if (!SavePlanICalendar(plan, guide, wxString::FromUTF8(argv[1]), error))
+    {
+        std::fprintf(stderr, "%s\n", static_cast<const char*>(error.utf8_str()));
+        return 1;
+    }
+    wxString expected;
+    for (const Week& week : plan.weeks)
+    {
+        int indexInDay = 0;
+        const wxDateTime* previous = nullptr;
+        for (const Training& training : week.trainings)
+        {
+            indexInDay = previous && previous->IsSameDate(training.date) ? indexInDay + 1 : 0;
+            previous = &training.date;
+            if (training.type == 0)
+                continue;
+            expected << TrainingUid(plan, training, indexInDay) << "\t"
+                     << training.date.FormatISODate() << "\t"
+                     << TrainingTypes()[training.type].name << " " << training.level << "\n";
+        }
+    }
+    wxFFile file(wxString::FromUTF8(argv[2]), "wb");
+    return file.IsOpened() && file.Write(expected, wxConvUTF8) ? 0 : 1;
+}
