@@ -1,5 +1,7 @@
 #include "app/Strivora.h"
 
+#include "model/ICalendar.h"
+
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
@@ -8,10 +10,16 @@
 
 SaveFileChooser StandardSaveFileChooser()
 {
-    return [](const wxString& message, const wxString& dir, const wxString& name)
+    return [](const wxString& message, const wxString& dir, const wxString& name,
+              const wxString& types, int typeIndex)
     {
-        return wxFileSelector(message, dir, name, "csv", _("Comma Separated Values (*.csv)|*.csv"),
-                              wxFD_SAVE | wxFD_OVERWRITE_PROMPT, wxTheApp->GetTopWindow());
+        wxFileDialog dialog(wxTheApp->GetTopWindow(), message, dir, name, types,
+                            wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+        dialog.SetFilterIndex(typeIndex);
+        SaveChoice choice;
+        if (dialog.ShowModal() == wxID_OK)
+            choice = {dialog.GetPath(), dialog.GetFilterIndex()};
+        return choice;
     };
 }
 
@@ -27,13 +35,47 @@ ReplaceConfirmer StandardReplaceConfirmer()
     };
 }
 
-wxString WithCsvExtension(const wxString& path)
+wxString WithExtension(const wxString& path, const wxString& extension)
 {
-    // The proposal ends in "level.", and a runner may type any name: the file is always
-    // a .csv file, whatever the name looked like.
-    if (path.Lower().EndsWith(".csv"))
+    // A runner may type any name: the file always carries the extension of its type.
+    if (path.Lower().EndsWith(extension.Lower()))
         return path;
-    return path + ".csv";
+    return path + extension;
+}
+
+CalendarTarget ResolveCalendarTarget(const wxString& chosen, int typeIndex)
+{
+    const wxString lower = chosen.Lower();
+    if (lower.EndsWith(".ics"))
+        return {chosen, ICalendarFile};
+    if (lower.EndsWith(".csv"))
+        return {chosen, CsvCalendarFile};
+    const CalendarFileType type = typeIndex == ICalendarFile ? ICalendarFile : CsvCalendarFile;
+    return {chosen + (type == ICalendarFile ? ".ics" : ".csv"), type};
+}
+
+wxString MyApp::ChooseSavePath(const wxString& message, const wxString& name, const wxString& types,
+                               int typeIndex,
+                               const std::function<wxString(const SaveChoice&)>& complete)
+{
+    const SaveChoice choice = chooseSaveFile(message, lastDir, name, types, typeIndex);
+    if (choice.path.empty())
+        return wxString();
+    const wxString path = complete(choice);
+    // The dialog asked about the name it returned, not about the one with the extension.
+    if (path != choice.path && wxFileName::Exists(path) && !confirmReplace(path))
+        return wxString();
+    return path;
+}
+
+void MyApp::ShowSaved(int trainings, const wxString& path)
+{
+    lastDir = wxFileName(path).GetPath();
+    if (frame)
+        frame->SetStatusText(wxString::Format(wxPLURAL("Saved %d training to %s",
+                                                       "Saved %d trainings to %s", trainings),
+                                              trainings, path),
+                             0);
 }
 
 void MyApp::OnExportCalendar(wxCommandEvent&)
@@ -41,27 +83,31 @@ void MyApp::OnExportCalendar(wxCommandEvent&)
     const Plan* plan = GetPlan();
     if (!plan)
         return;
-    const wxString chosen =
-        chooseSaveFile(_("Save training plan"), lastDir, plan->GetSummary() + ".csv");
-    if (chosen.empty())
-        return;
-    const wxString path = WithCsvExtension(chosen);
-    // The dialog asked about the name it returned, not about the one with the extension.
-    if (path != chosen && wxFileName::Exists(path) && !confirmReplace(path))
+    const wxString types = _("Comma Separated Values (*.csv)|*.csv|iCalendar (*.ics)|*.ics");
+    const wxString proposal =
+        plan->GetSummary() + (lastCalendarType == ICalendarFile ? ".ics" : ".csv");
+    CalendarFileType type = CsvCalendarFile;
+    const wxString path = ChooseSavePath(_("Save training plan"), proposal, types, lastCalendarType,
+                                         [&](const SaveChoice& choice)
+                                         {
+                                             const CalendarTarget target = ResolveCalendarTarget(
+                                                 choice.path, choice.typeIndex);
+                                             type = target.type;
+                                             return target.path;
+                                         });
+    if (path.empty())
         return;
     wxString error;
-    if (!plan->SaveCsv(path, error))
+    const bool saved = type == ICalendarFile
+                           ? SavePlanICalendar(*plan, runnerData->GetZoneGuide(), path, error)
+                           : plan->SaveCsv(path, error);
+    if (!saved)
     {
         wxLogError("%s", error);
         return;
     }
-    lastDir = wxFileName(path).GetPath();
-    const int trainings = static_cast<int>(plan->csvLines.GetLineCount()) - 1;
-    if (frame)
-        frame->SetStatusText(wxString::Format(wxPLURAL("Saved %d training to %s",
-                                                       "Saved %d trainings to %s", trainings),
-                                              trainings, path),
-                             0);
+    lastCalendarType = type;
+    ShowSaved(CountCalendarEvents(*plan), path);
 }
 
 void MyApp::OnUpdateExport(wxUpdateUIEvent& event)

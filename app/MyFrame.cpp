@@ -42,14 +42,19 @@ void MyFrame::BuildMenuBar()
 {
     auto* fileMenu = new wxMenu;
     fileMenu->Append(ID_EXPORT_CALENDAR, _("Save training calendar...\tCtrl+S"),
-                     _("Save training plan to calendar file (*.csv)"));
+                     _("Save training plan to a calendar file (*.csv, *.ics)"));
+    fileMenu->AppendSeparator();
+    fileMenu->Append(wxID_PRINT, _("&Print...\tCtrl+P"), _("Print the training plan"));
+    fileMenu->Append(wxID_PREVIEW, _("Print pre&view..."), _("Show the printed pages"));
+    fileMenu->Append(ID_EXPORT_PDF, _("Export as P&DF..."),
+                     _("Save the printed pages as a PDF file"));
     fileMenu->AppendSeparator();
     fileMenu->Append(wxID_EXIT, _("E&xit\tAlt-X"), _("Quit this program"));
 
     auto* perspectiveMenu = new wxMenu;
     perspectiveMenu->Append(ID_LOAD_PERSPECTIVE, _("Load...\tCtrl+L"),
                             _("Apply a saved window layout"));
-    perspectiveMenu->Append(ID_SAVE_PERSPECTIVE, _("Save...\tCtrl+P"),
+    perspectiveMenu->Append(ID_SAVE_PERSPECTIVE, _("Save...\tCtrl+Shift+P"),
                             _("Saved current window layout"));
     perspectiveMenu->Append(ID_DELETE_PERSPECTIVE, _("Delete...\tCtrl+D"),
                             _("Delete one or more window layouts"));

@@ -1,5 +1,7 @@
 #include "app/Strivora.h"
 
+#include "views/PlanPrinting.h"
+
 #include "app/BookPage.h"
 #include "app/HelpBook.h"
 #include "app/Icons.h"
@@ -34,12 +36,20 @@ wxBEGIN_EVENT_TABLE(MyApp, wxApp)
     EVT_MENU(ID_EXPORT_CALENDAR, MyApp::OnExportCalendar)
     EVT_BUTTON(ID_EXPORT_CALENDAR, MyApp::OnExportCalendar)
     EVT_UPDATE_UI(ID_EXPORT_CALENDAR, MyApp::OnUpdateExport)
+    EVT_MENU(wxID_PRINT, MyApp::OnPrint)
+    EVT_UPDATE_UI(wxID_PRINT, MyApp::OnUpdateExport)
+    EVT_MENU(wxID_PREVIEW, MyApp::OnPrintPreview)
+    EVT_UPDATE_UI(wxID_PREVIEW, MyApp::OnUpdateExport)
+    EVT_MENU(ID_EXPORT_PDF, MyApp::OnExportPdf)
+    EVT_UPDATE_UI(ID_EXPORT_PDF, MyApp::OnUpdateExport)
     EVT_MENU(ID_LOAD_PERSPECTIVE, MyApp::OnLoadPerspective)
     EVT_UPDATE_UI(ID_LOAD_PERSPECTIVE, MyApp::OnUpdatePerspectiveCommands)
     EVT_MENU(ID_DELETE_PERSPECTIVE, MyApp::OnDeletePerspective)
     EVT_UPDATE_UI(ID_DELETE_PERSPECTIVE, MyApp::OnUpdatePerspectiveCommands)
     EVT_MENU(ID_SAVE_PERSPECTIVE, MyApp::OnSavePerspective)
 wxEND_EVENT_TABLE()
+
+MyApp::~MyApp() = default;
 
 MyApp::MyApp()
     : layoutDialogs(LayoutDialogs::Standard([this]() -> wxWindow* { return frame; })),
@@ -337,6 +347,8 @@ int MyApp::OnExit()
     }
     helpWindow = nullptr;
     helpController.reset();
+    // Its dialogs belong to the frame that is going away.
+    printing.reset();
     frame = nullptr;
     programGrid = nullptr;
     todayView = nullptr;

@@ -20,6 +20,7 @@ namespace zelq
 class Calculator;
 }
 class BookPane;
+class PlanPrinting;
 class CreateTrainingProgramDialog;
 class TodayControl;
 class TrainingProgramGrid;
@@ -28,20 +29,45 @@ class ZoneGrid;
 class wxGrid;
 class wxHtmlHelpWindow;
 
-/// Asks where to save the calendar: message, default directory, default file name.
-/// Returns the chosen path, or empty when the runner cancelled.
-using SaveFileChooser =
-    std::function<wxString(const wxString& message, const wxString& dir, const wxString& name)>;
+/// What the runner picked in a save dialog: the path (empty when cancelled) and the index
+/// of the file type chosen among those offered.
+struct SaveChoice
+{
+    wxString path;
+    int typeIndex = 0;
+};
 
-/// The toolkit's save dialog for the calendar file.
+/// Asks where to save a file: message, default directory, default file name, the file
+/// types offered ("Name (*.ext)|*.ext|...") and the one selected at first.
+using SaveFileChooser =
+    std::function<SaveChoice(const wxString& message, const wxString& dir, const wxString& name,
+                             const wxString& types, int typeIndex)>;
+
+/// The toolkit's save dialog.
 SaveFileChooser StandardSaveFileChooser();
 
 /// Asks whether an existing file may be replaced.
 using ReplaceConfirmer = std::function<bool(const wxString& path)>;
 ReplaceConfirmer StandardReplaceConfirmer();
 
-/// The path with ".csv" appended unless it already ends so (in any case).
-wxString WithCsvExtension(const wxString& path);
+/// The calendar file types of the save dialog, in the order offered.
+enum CalendarFileType
+{
+    CsvCalendarFile = 0,
+    ICalendarFile = 1
+};
+
+/// Where and how to write the calendar: a name ending in ".csv" or ".ics" (in any case)
+/// decides the type, any other name gets the extension of the type chosen in the dialog.
+struct CalendarTarget
+{
+    wxString path;
+    CalendarFileType type;
+};
+CalendarTarget ResolveCalendarTarget(const wxString& chosen, int typeIndex);
+
+/// The path with `extension` (".pdf") appended unless it already ends so (in any case).
+wxString WithExtension(const wxString& path, const wxString& extension);
 
 /// The application: start-up and exit, and the hub the commands work on. It owns the
 /// runner's data and knows every pane.
@@ -49,6 +75,7 @@ class MyApp : public wxApp
 {
 public:
     MyApp();
+    ~MyApp() override;
 
     /// Opens the display; without one the program says so on the terminal and ends.
     bool Initialize(int& argc, wxChar** argv) override;
@@ -96,6 +123,17 @@ public:
 private:
     void OnExportCalendar(wxCommandEvent& event);
     void OnUpdateExport(wxUpdateUIEvent& event);
+    void OnPrint(wxCommandEvent& event);
+    void OnPrintPreview(wxCommandEvent& event);
+    void OnExportPdf(wxCommandEvent& event);
+    /// Asks for a path with the save dialog, appending the extension of the type chosen;
+    /// confirms replacing a file the dialog did not ask about. Empty when cancelled.
+    wxString ChooseSavePath(const wxString& message, const wxString& name, const wxString& types,
+                            int typeIndex,
+                            const std::function<wxString(const SaveChoice&)>& complete);
+    /// The printing helper, made on first use with the paper size of the runner's locale.
+    PlanPrinting& GetPrinting();
+    void ShowSaved(int trainings, const wxString& path);
     void OnUpdatePerspectiveCommands(wxUpdateUIEvent& event);
     void OnLoadPerspective(wxCommandEvent& event);
     void OnSavePerspective(wxCommandEvent& event);
@@ -132,6 +170,8 @@ private:
     LayoutDialogs layoutDialogs;
     wxAuiPaneInfo paneTemplate;
     SaveFileChooser chooseSaveFile;
+    int lastCalendarType = CsvCalendarFile;
+    std::unique_ptr<PlanPrinting> printing;
     ReplaceConfirmer confirmReplace;
 
     wxDECLARE_EVENT_TABLE();

@@ -63,7 +63,8 @@ Component MakeEvent(const Plan& plan, const Training& training, int indexInDay,
     const icaltimetype day = CalendarDay(training.date);
     Component event(icalcomponent_new_vevent());
     icalcomponent* e = event.get();
-    icalcomponent_add_property(e, icalproperty_new_uid(TrainingUid(plan, training, indexInDay).utf8_str()));
+    icalcomponent_add_property(
+        e, icalproperty_new_uid(TrainingUid(plan, training, indexInDay).utf8_str()));
     icalcomponent_add_property(e, icalproperty_new_dtstamp(stamp));
     icalcomponent_add_property(e, icalproperty_new_dtstart(day));
     icalcomponent_add_property(e, icalproperty_new_dtend(NextDay(day)));
@@ -83,10 +84,9 @@ wxString TrainingUid(const Plan& plan, const Training& training, int indexInDay)
     for (int entry : plan.weekDayOrder)
         order << entry;
     const wxString race = plan.raceDate.IsValid() ? plan.raceDate.Format("%Y%m%d") : "0";
-    return wxString::Format("%s-%d-strivora-%d-%d-%s-%s@strivora",
-                            training.date.Format("%Y%m%d"), indexInDay,
-                            static_cast<int>(plan.distance), static_cast<int>(plan.level), race,
-                            order);
+    return wxString::Format("%s-%d-strivora-%d-%d-%s-%s@strivora", training.date.Format("%Y%m%d"),
+                            indexInDay, static_cast<int>(plan.distance),
+                            static_cast<int>(plan.level), race, order);
 }
 
 int CountCalendarEvents(const Plan& plan)

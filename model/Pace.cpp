@@ -1,5 +1,7 @@
 #include "model/Pace.h"
 
+#include <cmath>
+
 #include <climits>
 
 namespace
@@ -45,4 +47,11 @@ wxString FormatPace(const wxTimeSpan& pace, Unit unit)
     if (seconds < 10)
         return wxString::Format("%d:0%d min/%s", minutes, seconds, unitName);
     return wxString::Format("%d:%d min/%s", minutes, seconds, unitName);
+}
+
+wxString DistanceText(double distance, Unit unit)
+{
+    if (!std::isfinite(distance))
+        return wxString::FromUTF8("\xE2\x80\x93");
+    return wxString::Format("%.1lf %s", distance, UnitNames()[unit]);
 }

@@ -14,3 +14,6 @@ void SplitPace(const wxTimeSpan& pace, int& minutes, int& seconds);
 
 /// "5:07 min/km".
 wxString FormatPace(const wxTimeSpan& pace, Unit unit);
+
+/// "31.5 km": a distance with one decimal, or "–" when it cannot be known (no paces).
+wxString DistanceText(double distance, Unit unit);

@@ -1,5 +1,9 @@
 #include "model/Week.h"
 
+#include "model/Pace.h"
+
+#include <cmath>
+
 #include <wx/intl.h>
 #include <wx/log.h>
 
@@ -44,4 +48,13 @@ DistanceEstimates Week::GetDistance(Unit displayUnit) const
     for (const Training& training : trainings)
         sum += training.GetDistance(displayUnit);
     return sum;
+}
+
+wxString Week::GetTotalsText(Unit displayUnit) const
+{
+    const double distance = GetDistance(displayUnit).mean;
+    const wxString time = GetTime(displayUnit).mean.Format(wxDefaultTimeSpanFormat);
+    if (std::isfinite(distance))
+        return wxString::Format(_("%.1lf %s, %s"), distance, UnitNames()[displayUnit], time);
+    return DistanceText(distance, displayUnit) + ", " + time;
 }

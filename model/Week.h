@@ -17,6 +17,8 @@ public:
     /// Sums over the week's trainings; rest days add nothing.
     TimeEstimates GetTime(Unit displayUnit) const;
     DistanceEstimates GetDistance(Unit displayUnit) const;
+    /// "31.5 km, 4:10:00": mean distance and time; "–" for a distance without paces.
+    wxString GetTotalsText(Unit displayUnit) const;
 
     /// As written in the plan text.
     int number = 0;

@@ -30,16 +30,15 @@ wxString ZoneBoundsText(int zone, const ZoneGuide& guide, Unit displayUnit)
                                    FormatPace(high, displayUnit)));
     }
     else if (!low.IsNull() || !high.IsNull())
-        parts.Add(wxString::Format(_("pace %s"), FormatPace(low.IsNull() ? high : low,
-                                                            displayUnit)));
+        parts.Add(
+            wxString::Format(_("pace %s"), FormatPace(low.IsNull() ? high : low, displayUnit)));
     wxString joined;
     for (size_t i = 0; i < parts.size(); ++i)
         joined << (i ? ", " : "") << parts[i];
     return joined;
 }
 
-wxArrayString SectionGuideLines(const Intensity* workout, const ZoneGuide& guide,
-                                Unit displayUnit)
+wxArrayString SectionGuideLines(const Intensity* workout, const ZoneGuide& guide, Unit displayUnit)
 {
     wxArrayString lines;
     if (!workout)

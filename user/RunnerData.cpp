@@ -124,6 +124,18 @@ bool RunnerData::HasPace(int zone) const
     return !GetPace(zone, true).IsNull() || !GetPace(zone, false).IsNull();
 }
 
+ZoneGuide RunnerData::GetZoneGuide() const
+{
+    ZoneGuide guide;
+    guide.pulse = current->pulse;
+    for (int zone = 0; zone < ZoneCount; ++zone)
+    {
+        guide.minPaces[zone] = GetPace(zone, true);
+        guide.maxPaces[zone] = GetPace(zone, false);
+    }
+    return guide;
+}
+
 void RunnerData::SetPace(int zone, bool isMin, const wxTimeSpan& pace)
 {
     if (!IsZone(zone) || GetPace(zone, isMin) == pace)

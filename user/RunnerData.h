@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Plan.h"
+#include "model/ZoneGuide.h"
 #include "model/Zones.h"
 #include "user/User.h"
 
@@ -63,6 +64,8 @@ public:
     wxTimeSpan GetPace(int zone, bool isMin) const;
     void SetPace(int zone, bool isMin, const wxTimeSpan& pace);
     bool HasPace(int zone) const;
+    /// The current user's pulse and paces, for texts that list every zone's bounds.
+    ZoneGuide GetZoneGuide() const;
 
     /// Takes the panel's choices and the week-day order and builds a new plan. A change of
     /// unit converts the zone paces, so they keep meaning the same speed.

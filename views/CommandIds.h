@@ -12,5 +12,6 @@ enum CommandId
     ID_HELP = 7,
     ID_DELETE_PERSPECTIVE = 8,
     ID_FULLSCREEN = 9,
-    ID_WEEKDAY_GRID = 11
+    ID_WEEKDAY_GRID = 11,
+    ID_EXPORT_PDF = 12
 };

@@ -18,13 +18,6 @@ namespace
 constexpr int WeekRowColour = 3;
 } // namespace
 
-wxString DistanceText(double distance, Unit unit)
-{
-    if (!std::isfinite(distance))
-        return wxString::FromUTF8("\xE2\x80\x93");
-    return wxString::Format("%.1lf %s", distance, UnitNames()[unit]);
-}
-
 TrainingProgramGrid::TrainingProgramGrid(wxWindow* parent, RunnerData& data)
     : wxGrid(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS), todayRow(-1),
       filled(false), data(data)
@@ -141,13 +134,7 @@ void TrainingProgramGrid::FillWeekRow(int row, const Week& week, Unit unit)
 {
     SetCellValue(row, DateColumn, week.GetTitle());
     SetCellValue(row, TrainingColumn, week.GetPhaseText());
-    const double distance = week.GetDistance(unit).mean;
-    const wxString time = week.GetTime(unit).mean.Format(wxDefaultTimeSpanFormat);
-    if (std::isfinite(distance))
-        SetCellValue(row, LevelColumn,
-                     wxString::Format(_("%.1lf %s, %s"), distance, UnitNames()[unit], time));
-    else
-        SetCellValue(row, LevelColumn, DistanceText(distance, unit) + ", " + time);
+    SetCellValue(row, LevelColumn, week.GetTotalsText(unit));
     for (int column = DateColumn; column < FirstSectionColumn; ++column)
         Paint(row, column, WeekRowColour);
 }

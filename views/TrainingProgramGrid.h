@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Pace.h"
+
 #include "user/RunnerData.h"
 
 #include <wx/grid.h>
@@ -68,5 +70,3 @@ private:
     wxDECLARE_EVENT_TABLE();
 };
 
-/// "31.5 km": a distance with one decimal, or "–" when it cannot be known (no paces).
-wxString DistanceText(double distance, Unit unit);

@@ -70,8 +70,8 @@ TEST(ICalendar, MarathonInMilesParsesBackWithOneEventPerCsvRecord)
     ASSERT_TRUE(calendar);
     EXPECT_EQ(icalcomponent_count_errors(calendar.get()), 0);
     EXPECT_STREQ(icalcomponent_get_first_property(calendar.get(), ICAL_VERSION_PROPERTY)
-                     ? icalproperty_get_version(icalcomponent_get_first_property(
-                           calendar.get(), ICAL_VERSION_PROPERTY))
+                     ? icalproperty_get_version(
+                           icalcomponent_get_first_property(calendar.get(), ICAL_VERSION_PROPERTY))
                      : "",
                  "2.0");
 
@@ -87,9 +87,9 @@ TEST(ICalendar, MarathonInMilesParsesBackWithOneEventPerCsvRecord)
         const icaltimetype end = icalcomponent_get_dtend(event);
         EXPECT_TRUE(start.is_date);
         EXPECT_EQ(icaltime_as_timet(end) - icaltime_as_timet(start), 24 * 3600);
-        EXPECT_EQ(icalproperty_get_transp(
-                      icalcomponent_get_first_property(event, ICAL_TRANSP_PROPERTY)),
-                  ICAL_TRANSP_TRANSPARENT);
+        EXPECT_EQ(
+            icalproperty_get_transp(icalcomponent_get_first_property(event, ICAL_TRANSP_PROPERTY)),
+            ICAL_TRANSP_TRANSPARENT);
     }
     EXPECT_EQ(uids.size(), events.size()) << "every event has an identifier of its own";
 
@@ -211,8 +211,8 @@ TEST(ICalendar, TextsAreEscapedAndEmptyPlansGiveEmptyCalendars)
     EXPECT_TRUE(description.StartsWith(training->Describe(Km) + "\n\n")) << description;
     EXPECT_NE(description.Find(","), wxNOT_FOUND);
     EXPECT_NE(km5Text.find("\\,"), std::string::npos);
-    const char* name = icalproperty_get_x(
-        icalcomponent_get_first_property(parsed.get(), ICAL_X_PROPERTY));
+    const char* name =
+        icalproperty_get_x(icalcomponent_get_first_property(parsed.get(), ICAL_X_PROPERTY));
     EXPECT_EQ(wxString::FromUTF8(name), km5->GetSummary());
 }
 

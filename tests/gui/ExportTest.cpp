@@ -4,12 +4,15 @@
 #include "LogRecorder.h"
 #include "WxPrint.h"
 #include "views/CommandIds.h"
+#include "model/TrainingType.h"
 
 #include <gtest/gtest.h>
 #include <wx/dir.h>
 #include <wx/ffile.h>
 #include <wx/filename.h>
+#include <wx/print.h>
 #include <wx/statusbr.h>
+#include <wx/utils.h>
 
 namespace
 {
@@ -42,6 +45,7 @@ TEST(Export, SaveTrainingCalendar)
     {
         const char* label;
         wxString answer;
+        int typeIndex;    // 0 CSV, 1 iCalendar, as chosen in the dialog
         bool replace;     // the answer to "replace it?", when asked
         wxString written; // empty: nothing is written
         bool asked;
@@ -49,33 +53,44 @@ TEST(Export, SaveTrainingCalendar)
         wxString lastDir;
     };
     const Row rows[] = {
-        {"cancelled", "", false, "", false, false, ""},
-        {"proposed name accepted", home + "/" + summary, false, home + "/" + summary + ".csv",
+        {"cancelled", "", 0, false, "", false, false, ""},
+        {"proposed name accepted", home + "/" + summary, 0, false, home + "/" + summary + ".csv",
          false, false, home},
-        {"csv file in a folder", home + "/sub/spring.csv", false, home + "/sub/spring.csv", false,
-         false, home + "/sub"},
-        {"extension in capitals", home + "/LOUD.CSV", false, home + "/LOUD.CSV", false, false,
+        {"csv file in a folder", home + "/sub/spring.csv", 0, false, home + "/sub/spring.csv",
+         false, false, home + "/sub"},
+        {"extension in capitals", home + "/LOUD.CSV", 0, false, home + "/LOUD.CSV", false, false,
          home},
-        {"other extension gets .csv", home + "/winter.txt", false, home + "/winter.txt.csv", false,
-         false, home},
-        {"appended name exists: kept", home + "/keep", false, "", true, false, home},
-        {"appended name exists: replaced", home + "/keep", true, home + "/keep.csv", true, false,
+        {"other extension gets .csv", home + "/winter.txt", 0, false, home + "/winter.txt.csv",
+         false, false, home},
+        {"appended name exists: kept", home + "/keep", 0, false, "", true, false, home},
+        {"appended name exists: replaced", home + "/keep", 0, true, home + "/keep.csv", true, false,
          home},
-        {"unwritable", "/nonexistent-strivora/plan.csv", false, "", false, true, home},
+        {"unwritable", "/nonexistent-strivora/plan.csv", 0, false, "", false, true, home},
+        {"iCalendar type gets .ics", home + "/sub/spring", 1, false, home + "/sub/spring.ics",
+         false, false, home + "/sub"},
+        {"typed .ics wins over the CSV type", home + "/typed.ICS", 0, false, home + "/typed.ICS",
+         false, false, home},
+        {"typed .csv wins over the iCalendar type", home + "/typed.csv", 1, false,
+         home + "/typed.csv", false, false, home},
+        {"unwritable iCalendar", "/nonexistent-strivora/plan.ics", 1, false, "", false, true, home},
     };
+    wxString proposedExtension = ".csv";
     for (const Row& row : rows)
     {
         SCOPED_TRACE(row.label);
         LogRecorder::Get().Clear();
         wxString askedDir;
         wxString askedName;
+        wxString offered;
         app.SetSaveFileChooser(
-            [&](const wxString& message, const wxString& dir, const wxString& name)
+            [&](const wxString& message, const wxString& dir, const wxString& name,
+                const wxString& types, int)
             {
                 EXPECT_EQ(message, "Save training plan");
                 askedDir = dir;
                 askedName = name;
-                return row.answer;
+                offered = types;
+                return SaveChoice{row.answer, row.typeIndex};
             });
         bool asked = false;
         app.SetReplaceConfirmer(
@@ -89,25 +104,33 @@ TEST(Export, SaveTrainingCalendar)
         const wxString dirBefore = app.GetLastDir();
         session.Click(ID_EXPORT_CALENDAR, wxEVT_MENU);
         EXPECT_EQ(askedDir, dirBefore);
-        EXPECT_EQ(askedName, summary + ".csv");
+        // The type saved last is proposed again.
+        EXPECT_EQ(askedName, summary + proposedExtension);
+        EXPECT_EQ(offered, "Comma Separated Values (*.csv)|*.csv|iCalendar (*.ics)|*.ics");
         EXPECT_EQ(asked, row.asked);
         const wxString status = session.Frame().GetStatusBar()->GetStatusText(0);
         if (!row.written.empty())
         {
             const wxString text = ReadFile(row.written);
-            EXPECT_TRUE(text.StartsWith("Subject,Start Date,All Day Event,")) << text.Left(80);
-            EXPECT_EQ(status, wxString::Format("Saved %d trainings to %s", trainings,
-                                               row.written));
+            const bool ics = row.written.Lower().EndsWith(".ics");
+            EXPECT_TRUE(
+                text.StartsWith(ics ? "BEGIN:VCALENDAR\r\n" : "Subject,Start Date,All Day Event,"))
+                << text.Left(80);
+            if (ics)
+                EXPECT_EQ(text.Freq('\n'), text.Freq('\r')) << "every iCalendar line ends in CRLF";
+            EXPECT_EQ(status, wxString::Format("Saved %d trainings to %s", trainings, row.written));
+            proposedExtension = ics ? ".ics" : ".csv";
         }
         else
             EXPECT_EQ(status, "");
         if (row.asked && !row.replace)
             EXPECT_EQ(ReadFile(home + "/keep.csv"), "old") << "never overwritten silently";
         EXPECT_EQ(!LogRecorder::Get().Errors().empty(), row.errs);
+        if (row.errs)
+            EXPECT_TRUE(LogRecorder::Get().Contains(
+                wxLOG_Error, "Could not write " + row.answer + ": No such file or directory"));
         EXPECT_EQ(app.GetLastDir(), row.lastDir);
     }
-    EXPECT_TRUE(LogRecorder::Get().Contains(
-        wxLOG_Error, "Could not write /nonexistent-strivora/plan.csv: No such file or directory"));
     EXPECT_FALSE(wxFileName::FileExists(home + "/winter.txt"));
     wxArrayString leftovers;
     wxDir::GetAllFiles(home, &leftovers, ".*", wxDIR_FILES | wxDIR_HIDDEN);
@@ -115,8 +138,121 @@ TEST(Export, SaveTrainingCalendar)
         EXPECT_FALSE(wxFileName(file).GetFullName().StartsWith(".")) << "temporary file " << file;
 
     // The settings panel's Export button runs the same command.
-    app.SetSaveFileChooser([&](const wxString&, const wxString&, const wxString&)
-                           { return home + "/button.csv"; });
+    app.SetSaveFileChooser(
+        [&](const wxString&, const wxString&, const wxString&, const wxString&, int) {
+            return SaveChoice{home + "/button.csv", 0};
+        });
     session.Click(ID_EXPORT_CALENDAR, wxEVT_BUTTON);
     EXPECT_TRUE(wxFileName::FileExists(home + "/button.csv"));
+}
+
+namespace
+{
+/// A marathon High plan in miles with pulse and paces: 18 weeks, every bound known.
+void UseMarathonInMiles()
+{
+    TestHome::UseFresh();
+    TestHome::WriteStore("LastMajorVersion=1\nLastMinorVersion=8\nUsers=Default\n[Default]\n"
+                         "Level=2\nDistance=3\nUnit=1\nPulse=172\nRaceDate=2027-04-18\n"
+                         "minPace1=10:40\nmaxPace1=11:10\nminPace2=9:20\nmaxPace2=10:10\n"
+                         "minPace3=8:00\nmaxPace3=8:25\nminPace4=7:30\nmaxPace4=7:45\n"
+                         "minPace5=6:50\nmaxPace5=7:15\n");
+}
+
+wxString CommandOutput(const wxString& command)
+{
+    wxArrayString output;
+    wxArrayString errors;
+    wxExecute(command, output, errors, wxEXEC_SYNC | wxEXEC_NODISABLE);
+    wxString text;
+    for (const wxString& line : output)
+        text << line << "\n";
+    return text;
+}
+} // namespace
+
+TEST(Export, PdfHoldsEveryWeekOfTheProgram)
+{
+    UseMarathonInMiles();
+    AppSession session;
+    ASSERT_TRUE(session.Start());
+    MyApp& app = session.App();
+    const Plan& plan = *app.GetPlan();
+    ASSERT_EQ(plan.weeks.size(), 18u);
+    const wxString home = wxGetHomeDir();
+    app.SetSaveFileChooser(
+        [&](const wxString& message, const wxString&, const wxString& name, const wxString& types,
+            int)
+        {
+            EXPECT_EQ(message, "Export training plan as PDF");
+            EXPECT_EQ(name, plan.GetSummary() + ".pdf");
+            EXPECT_EQ(types, "PDF (*.pdf)|*.pdf");
+            return SaveChoice{home + "/plan", 0};
+        });
+    session.Click(ID_EXPORT_PDF, wxEVT_MENU);
+    const wxString path = home + "/plan.pdf";
+    ASSERT_TRUE(wxFileName::FileExists(path));
+
+    long pages = 0;
+    const wxString info = CommandOutput("pdfinfo " + path);
+    ASSERT_TRUE(info.AfterFirst('\n').Contains("Pages:")) << info;
+    info.AfterFirst('\n')
+        .Mid(info.AfterFirst('\n').Find("Pages:") + 6)
+        .BeforeFirst('\n')
+        .Trim(false)
+        .ToLong(&pages);
+    EXPECT_EQ(session.Frame().GetStatusBar()->GetStatusText(0),
+              wxString::Format("Saved %ld pages to %s", pages, path));
+    // At most two weeks to a page, at least one (a week is not split).
+    EXPECT_GE(pages, 9);
+    EXPECT_LE(pages, 19);
+    EXPECT_TRUE(info.Contains("Title:           " + plan.GetSummary())) << info;
+
+    // pdftotext keeps the page layout's words; compare without line breaks and blanks.
+    wxString text = CommandOutput("pdftotext -enc UTF-8 " + path + " -");
+    for (const char* blank : {"\n", " "})
+        text.Replace(blank, "");
+    const auto squeezed = [](wxString s)
+    {
+        s.Replace(" ", "");
+        return s;
+    };
+    EXPECT_TRUE(text.Contains(squeezed(plan.GetSummary())));
+    for (const Week& week : plan.weeks)
+        EXPECT_TRUE(text.Contains(squeezed(week.GetTitle()) + squeezed(week.GetPhaseText())) ||
+                    text.Contains(squeezed(week.GetTitle())))
+            << week.GetTitle();
+    const Training& race = plan.weeks.back().trainings.back();
+    EXPECT_TRUE(text.Contains(squeezed(race.date.FormatISODate())));
+    EXPECT_TRUE(text.Contains(squeezed("Marathon 1"))) << "the race line";
+    const wxArrayString raceLines = SectionGuideLines(
+        TrainingTypes()[race.type].GetLevel(race.level), app.GetRunnerData().GetZoneGuide(), Miles);
+    ASSERT_FALSE(raceLines.empty());
+    EXPECT_TRUE(raceLines.Last().Contains("min/miles"));
+    EXPECT_TRUE(text.Contains(squeezed(raceLines.Last()))) << raceLines.Last();
+}
+
+TEST(Export, PrintPreviewShowsThePages)
+{
+    UseMarathonInMiles();
+    AppSession session;
+    ASSERT_TRUE(session.Start());
+    session.UpdateUI();
+    session.Click(wxID_PREVIEW, wxEVT_MENU);
+    wxPreviewFrame* preview = nullptr;
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* frame = dynamic_cast<wxPreviewFrame*>(window))
+            preview = frame;
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(preview->IsShown());
+    // The preview lays out its pages when it first paints.
+    wxYield();
+    preview->Update();
+    const int pages = preview->GetControlBar()->GetPrintPreview()->GetMaxPage();
+    EXPECT_GE(pages, 9);
+    EXPECT_LE(pages, 19);
+    // Large enough to read a page: most of the main window.
+    EXPECT_GE(preview->GetSize().y, session.Frame().GetSize().y * 3 / 4);
+    preview->Close(true);
+    wxTheApp->ProcessIdle();
 }

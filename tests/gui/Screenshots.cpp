@@ -6,6 +6,7 @@
 
 #include "app/PaneNames.h"
 #include "views/Calculator.h"
+#include "views/CommandIds.h"
 #include "views/TrainingProgramGrid.h"
 #include "views/WeekDayPanel.h"
 #include "views/ZoneGrid.h"
@@ -97,6 +98,18 @@ int main(int argc, char** argv)
         Shoot(folder, "calculator-convert");
         app.GetCalculator()->SetSelection(0);
         Shoot(folder, "calculator-predict");
+        // The printed pages: the preview window, and the PDF beside the screenshots.
+        app.SetSaveFileChooser([&](const wxString&, const wxString&, const wxString&,
+                                   const wxString&, int)
+                               { return SaveChoice{folder + "/plan.pdf", 0}; });
+        wxCommandEvent exportPdf(wxEVT_MENU, ID_EXPORT_PDF);
+        app.ProcessEvent(exportPdf);
+        wxCommandEvent preview(wxEVT_MENU, wxID_PREVIEW);
+        app.ProcessEvent(preview);
+        Shoot(folder, "print-preview");
+        for (wxWindow* window : wxTopLevelWindows)
+            if (window != &session.Frame())
+                window->Close(true);
         for (const char* name : {"Create", "Training", "Calculator", "Help", "Default"})
         {
             app.GetAuiManager()->LoadPerspective(app.GetLayouts().perspectives[name], true);

@@ -200,9 +200,12 @@ TEST(Startup, MenusAndTheirUpdateRules)
 
     const std::pair<int, const char*> items[] = {
         {ID_EXPORT_CALENDAR, "Save training calendar...\tCtrl+S"},
+        {wxID_PRINT, "&Print...\tCtrl+P"},
+        {wxID_PREVIEW, "Print pre&view..."},
+        {ID_EXPORT_PDF, "Export as P&DF..."},
         {wxID_EXIT, "E&xit\tAlt-X"},
         {ID_LOAD_PERSPECTIVE, "Load...\tCtrl+L"},
-        {ID_SAVE_PERSPECTIVE, "Save...\tCtrl+P"},
+        {ID_SAVE_PERSPECTIVE, "Save...\tCtrl+Shift+P"},
         {ID_DELETE_PERSPECTIVE, "Delete...\tCtrl+D"},
         {ID_FULLSCREEN, "Show fullscreen\tCtrl+F"},
         {ID_HELP, "&Contents\tF1"},
@@ -218,7 +221,8 @@ TEST(Startup, MenusAndTheirUpdateRules)
     EXPECT_TRUE(menuBar->FindItem(ID_FULLSCREEN)->IsCheckable());
 
     session.UpdateUI();
-    EXPECT_TRUE(menuBar->IsEnabled(ID_EXPORT_CALENDAR)) << "a plan exists";
+    for (int id : {int(ID_EXPORT_CALENDAR), int(wxID_PRINT), int(wxID_PREVIEW), int(ID_EXPORT_PDF)})
+        EXPECT_TRUE(menuBar->IsEnabled(id)) << "a plan exists";
     EXPECT_TRUE(session.App().GetSettingsPanel()->FindWindow(ID_EXPORT_CALENDAR)->IsEnabled());
     EXPECT_TRUE(menuBar->IsEnabled(ID_SAVE_PERSPECTIVE));
 }

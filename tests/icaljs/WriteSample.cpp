@@ -43,8 +43,8 @@ int main(int argc, char** argv)
             if (training.type == 0)
                 continue;
             expected << TrainingUid(plan, training, indexInDay) << "\t"
-                     << training.date.FormatISODate() << "\t"
-                     << TrainingTypes()[training.type].name << " " << training.level << "\n";
+                     << training.date.FormatISODate() << "\t" << TrainingTypes()[training.type].name
+                     << " " << training.level << "\n";
         }
     }
     wxFFile file(wxString::FromUTF8(argv[2]), "wb");
