@@ -1,7 +1,9 @@
+#include "model/ICalendar.h"
 #include "model/Plan.h"
 #include "model/TrainingType.h"
 
 #include <benchmark/benchmark.h>
+#include <wx/filename.h>
 #include <wx/init.h>
 #include <wx/log.h>
 
@@ -42,6 +44,62 @@ void BM_StartDate(benchmark::State& state)
         benchmark::DoNotOptimize(PlanStartDate(race, wxDateSpan::Weeks(18)));
 }
 BENCHMARK(BM_StartDate)->Unit(benchmark::kMicrosecond);
+// The two calendar files of a marathon High plan in miles with pulse and paces: the text
+// alone, and the whole atomic save (temporary file, flush to disk, rename).
+ZoneGuide MarathonGuide()
+{
+    ZoneGuide guide;
+    guide.pulse = 172;
+    for (int zone = 0; zone < ZoneCount; ++zone)
+    {
+        guide.minPaces[zone] = wxTimeSpan::Seconds(780 - 60 * zone);
+        guide.maxPaces[zone] = wxTimeSpan::Seconds(820 - 60 * zone);
+    }
+    return guide;
+}
+
+void BM_CalendarText(benchmark::State& state)
+{
+    const bool ics = state.range(0) == 1;
+    Plan plan(Marathon, High, wxDateTime(18, wxDateTime::Apr, 2027), IdentityWeekDayOrder());
+    plan.Generate(Miles);
+    const ZoneGuide guide = MarathonGuide();
+    const wxDateTime stamp = wxDateTime::Now();
+    for (auto _ : state)
+    {
+        if (ics)
+            benchmark::DoNotOptimize(PlanICalendar(plan, guide, stamp));
+        else
+        {
+            wxString text;
+            for (size_t i = 0; i < plan.csvLines.GetLineCount(); ++i)
+                text << plan.csvLines.GetLine(i) << "\n";
+            benchmark::DoNotOptimize(text.utf8_str());
+        }
+    }
+    state.SetLabel(ics ? "iCalendar" : "CSV");
+}
+BENCHMARK(BM_CalendarText)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_CalendarSave(benchmark::State& state)
+{
+    const bool ics = state.range(0) == 1;
+    Plan plan(Marathon, High, wxDateTime(18, wxDateTime::Apr, 2027), IdentityWeekDayOrder());
+    plan.Generate(Miles);
+    const ZoneGuide guide = MarathonGuide();
+    const wxString path = wxFileName::CreateTempFileName("strivora-bench");
+    wxString error;
+    for (auto _ : state)
+    {
+        const bool saved =
+            ics ? SavePlanICalendar(plan, guide, path, error) : plan.SaveCsv(path, error);
+        if (!saved)
+            state.SkipWithError(error.utf8_str());
+    }
+    wxRemoveFile(path);
+    state.SetLabel(ics ? "iCalendar" : "CSV");
+}
+BENCHMARK(BM_CalendarSave)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv)

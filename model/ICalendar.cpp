@@ -5,7 +5,10 @@
 
 #include <libical/ical.h>
 
+#include <map>
 #include <memory>
+#include <string>
+#include <utility>
 
 namespace
 {
@@ -43,34 +46,78 @@ const char* IntensityCategory(int type)
     return index >= 0 && index < 3 ? names[index] : names[0];
 }
 
-wxString EventDescription(const Training& training, const ZoneGuide& guide, Unit unit)
+/// Summary and description of each training type and level, as UTF-8: a plan repeats the
+/// same few dozen workouts, so each is written once per export.
+class EventTexts
 {
-    wxString description = training.Describe(unit);
-    const TrainingType& type = TrainingTypes()[training.type];
-    const wxArrayString lines = SectionGuideLines(type.GetLevel(training.level), guide, unit);
-    if (!lines.empty())
-        description << "\n";
-    for (const wxString& line : lines)
-        description << "\n" << line;
-    return description;
+public:
+    EventTexts(const ZoneGuide& guide, Unit unit)
+        : bounds(MakeZoneBoundsTexts(guide, unit)), unit(unit)
+    {
+    }
+
+    const std::pair<std::string, std::string>& Of(const Training& training)
+    {
+        const auto key = std::make_pair(training.type, training.level);
+        auto found = texts.find(key);
+        if (found != texts.end())
+            return found->second;
+        const TrainingType& type = TrainingTypes()[training.type];
+        const wxString summary = wxString::Format("%s %d", type.name, training.level);
+        wxString description = training.Describe(unit);
+        const wxArrayString lines = SectionGuideLines(type.GetLevel(training.level), bounds, unit);
+        if (!lines.empty())
+            description << "\n";
+        for (const wxString& line : lines)
+            description << "\n" << line;
+        return texts
+            .emplace(key, std::make_pair(summary.utf8_string(), description.utf8_string()))
+            .first->second;
+    }
+
+private:
+    ZoneBoundsTexts bounds;
+    Unit unit;
+    std::map<std::pair<int, int>, std::pair<std::string, std::string>> texts;
+};
+
+wxString DayStamp(const wxDateTime& date)
+{
+    if (!date.IsValid())
+        return "0";
+    return wxString::Format("%04d%02d%02d", date.GetYear(), static_cast<int>(date.GetMonth()) + 1,
+                            date.GetDay());
 }
 
-Component MakeEvent(const Plan& plan, const Training& training, int indexInDay,
-                    const ZoneGuide& guide, const icaltimetype& stamp)
+/// The part of every identifier that names the plan: distance, level, race date, order.
+wxString PlanUidPart(const Plan& plan)
 {
-    const TrainingType& type = TrainingTypes()[training.type];
-    const wxString summary = wxString::Format("%s %d", type.name, training.level);
+    wxString order;
+    for (int entry : plan.weekDayOrder)
+        order << entry;
+    return wxString::Format("strivora-%d-%d-%s-%s@strivora", static_cast<int>(plan.distance),
+                            static_cast<int>(plan.level), DayStamp(plan.raceDate), order);
+}
+
+wxString MakeUid(const wxString& planPart, const Training& training, int indexInDay)
+{
+    return DayStamp(training.date) + wxString::Format("-%d-", indexInDay) + planPart;
+}
+
+Component MakeEvent(const wxString& planPart, const Training& training, int indexInDay,
+                    EventTexts& texts, const icaltimetype& stamp)
+{
+    const auto& [summary, description] = texts.Of(training);
     const icaltimetype day = CalendarDay(training.date);
     Component event(icalcomponent_new_vevent());
     icalcomponent* e = event.get();
     icalcomponent_add_property(
-        e, icalproperty_new_uid(TrainingUid(plan, training, indexInDay).utf8_str()));
+        e, icalproperty_new_uid(MakeUid(planPart, training, indexInDay).utf8_str()));
     icalcomponent_add_property(e, icalproperty_new_dtstamp(stamp));
     icalcomponent_add_property(e, icalproperty_new_dtstart(day));
     icalcomponent_add_property(e, icalproperty_new_dtend(NextDay(day)));
-    icalcomponent_add_property(e, icalproperty_new_summary(summary.utf8_str()));
-    icalcomponent_add_property(
-        e, icalproperty_new_description(EventDescription(training, guide, plan.unit).utf8_str()));
+    icalcomponent_add_property(e, icalproperty_new_summary(summary.c_str()));
+    icalcomponent_add_property(e, icalproperty_new_description(description.c_str()));
     icalcomponent_add_property(e, icalproperty_new_categories(IntensityCategory(training.type)));
     // A training does not make the runner unavailable for the rest of the day.
     icalcomponent_add_property(e, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
@@ -80,13 +127,7 @@ Component MakeEvent(const Plan& plan, const Training& training, int indexInDay,
 
 wxString TrainingUid(const Plan& plan, const Training& training, int indexInDay)
 {
-    wxString order;
-    for (int entry : plan.weekDayOrder)
-        order << entry;
-    const wxString race = plan.raceDate.IsValid() ? plan.raceDate.Format("%Y%m%d") : "0";
-    return wxString::Format("%s-%d-strivora-%d-%d-%s-%s@strivora", training.date.Format("%Y%m%d"),
-                            indexInDay, static_cast<int>(plan.distance),
-                            static_cast<int>(plan.level), race, order);
+    return MakeUid(PlanUidPart(plan), training, indexInDay);
 }
 
 int CountCalendarEvents(const Plan& plan)
@@ -113,6 +154,8 @@ std::string PlanICalendar(const Plan& plan, const ZoneGuide& guide, const wxDate
 
     const icaltimetype utcStamp = icaltime_from_timet_with_zone(
         stamp.IsValid() ? stamp.GetTicks() : 0, 0, icaltimezone_get_utc_timezone());
+    const wxString planPart = PlanUidPart(plan);
+    EventTexts texts(guide, plan.unit);
     for (const Week& week : plan.weeks)
     {
         const wxDateTime* previousDay = nullptr;
@@ -123,7 +166,7 @@ std::string PlanICalendar(const Plan& plan, const ZoneGuide& guide, const wxDate
             previousDay = &training.date;
             if (IsCalendarEvent(training))
                 icalcomponent_add_component(
-                    c, MakeEvent(plan, training, indexInDay, guide, utcStamp).release());
+                    c, MakeEvent(planPart, training, indexInDay, texts, utcStamp).release());
         }
     }
     char* text = icalcomponent_as_ical_string_r(c);

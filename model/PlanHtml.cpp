@@ -26,7 +26,8 @@ wxString IntensityWord(int type)
     }
 }
 
-void AppendTraining(wxString& html, const Training& training, const ZoneGuide& guide, Unit unit)
+void AppendTraining(wxString& html, const Training& training, const ZoneBoundsTexts& bounds,
+                    Unit unit)
 {
     const TrainingType& type = TrainingTypes()[training.type];
     const Intensity* workout = type.GetLevel(training.level);
@@ -39,7 +40,7 @@ void AppendTraining(wxString& html, const Training& training, const ZoneGuide& g
          << HtmlEscaped(wxString::Format("%s %d", type.name, training.level)) << "</b> <i>"
          << HtmlEscaped(IntensityWord(training.type)) << "</i></td><td valign=\"top\">";
     // With bounds known, the section lines name every amount already.
-    const wxArrayString lines = SectionGuideLines(workout, guide, unit);
+    const wxArrayString lines = SectionGuideLines(workout, bounds, unit);
     if (lines.empty() && workout)
         html << HtmlEscaped(workout->GetText(unit).AfterFirst(':').Trim(false));
     for (size_t i = 0; i < lines.size(); ++i)
@@ -71,6 +72,7 @@ wxString PlanHtml(const Plan& plan, const ZoneGuide& guide)
     const Unit unit = plan.unit;
     wxString html = "<html><head><meta charset=\"UTF-8\"></head><body>\n";
     html << "<h3>" << HtmlEscaped(plan.GetSummary()) << "</h3>\n";
+    const ZoneBoundsTexts bounds = MakeZoneBoundsTexts(guide, unit);
     const wxString weekColour = HtmlColour(IntensityColours[3]);
     for (size_t w = 0; w < plan.weeks.size(); ++w)
     {
@@ -85,7 +87,7 @@ wxString PlanHtml(const Plan& plan, const ZoneGuide& guide)
              << " &nbsp; " << HtmlEscaped(week.GetTotalsText(unit)) << "</td></tr>\n";
         for (const Training& training : week.trainings)
             if (training.type != 0 && IsTrainingType(training.type))
-                AppendTraining(html, training, guide, unit);
+                AppendTraining(html, training, bounds, unit);
         html << "</table><br></div>\n";
     }
     html << "</body></html>\n";

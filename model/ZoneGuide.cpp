@@ -38,7 +38,16 @@ wxString ZoneBoundsText(int zone, const ZoneGuide& guide, Unit displayUnit)
     return joined;
 }
 
-wxArrayString SectionGuideLines(const Intensity* workout, const ZoneGuide& guide, Unit displayUnit)
+ZoneBoundsTexts MakeZoneBoundsTexts(const ZoneGuide& guide, Unit displayUnit)
+{
+    ZoneBoundsTexts texts;
+    for (int zone = 0; zone < ZoneCount; ++zone)
+        texts[zone] = ZoneBoundsText(zone, guide, displayUnit);
+    return texts;
+}
+
+wxArrayString SectionGuideLines(const Intensity* workout, const ZoneBoundsTexts& boundsTexts,
+                                Unit displayUnit)
 {
     wxArrayString lines;
     if (!workout)
@@ -47,7 +56,7 @@ wxArrayString SectionGuideLines(const Intensity* workout, const ZoneGuide& guide
     for (const SectionPtr& section : workout->sections)
     {
         const wxString amount = section->GetText(displayUnit, true, true);
-        const wxString bounds = ZoneBoundsText(section->zone, guide, displayUnit);
+        const wxString& bounds = boundsTexts[IsZone(section->zone) ? section->zone : 0];
         anyBounds = anyBounds || !bounds.empty();
         lines.Add(bounds.empty() ? amount : wxString::Format(_("%s: %s"), amount, bounds));
     }

@@ -22,7 +22,17 @@ struct ZoneGuide
 /// both are.
 wxString ZoneBoundsText(int zone, const ZoneGuide& guide, Unit displayUnit);
 
+/// ZoneBoundsText of every zone, made once for texts that list many workouts.
+using ZoneBoundsTexts = std::array<wxString, ZoneCount>;
+ZoneBoundsTexts MakeZoneBoundsTexts(const ZoneGuide& guide, Unit displayUnit);
+
 /// One line per top-level section of the workout: "10 minutes Zone 1: pulse 120–135, ...".
 /// Sections without known bounds are listed without them; empty for no workout or when no
 /// bound at all is known.
-wxArrayString SectionGuideLines(const Intensity* workout, const ZoneGuide& guide, Unit displayUnit);
+wxArrayString SectionGuideLines(const Intensity* workout, const ZoneBoundsTexts& bounds,
+                                Unit displayUnit);
+inline wxArrayString SectionGuideLines(const Intensity* workout, const ZoneGuide& guide,
+                                       Unit displayUnit)
+{
+    return SectionGuideLines(workout, MakeZoneBoundsTexts(guide, displayUnit), displayUnit);
+}
