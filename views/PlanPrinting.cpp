@@ -118,7 +118,7 @@ bool PlanPrinting::Preview(const wxString& html, const wxString& title)
     // The toolkit opens a small window; a page is read at most of the main window's size.
     wxWindow* parent = easyPrinting->GetParentWindow();
     for (wxWindow* window : wxTopLevelWindows)
-        if (auto* frame = wxDynamicCast(window, wxPreviewFrame); frame && parent)
+        if (auto* frame = dynamic_cast<wxPreviewFrame*>(window); frame && parent)
         {
             frame->SetSize(parent->GetSize() * 9 / 10);
             frame->CentreOnParent();
