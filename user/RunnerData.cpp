@@ -124,6 +124,24 @@ bool RunnerData::HasPace(int zone) const
     return !GetPace(zone, true).IsNull() || !GetPace(zone, false).IsNull();
 }
 
+bool RunnerData::HasAnyTrainingPace() const
+{
+    for (int zone = 1; zone < ZoneCount; ++zone)
+        if (HasPace(zone))
+            return true;
+    return false;
+}
+
+void RunnerData::SetTrainingPaces(const TrainingPaces& paces)
+{
+    for (int zone = 1; zone < ZoneCount; ++zone)
+    {
+        zones[zone].minPace = paces.minPaces[zone];
+        zones[zone].maxPace = paces.maxPaces[zone];
+    }
+    Notify(PacesChanged);
+}
+
 ZoneGuide RunnerData::GetZoneGuide() const
 {
     ZoneGuide guide;

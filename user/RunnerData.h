@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Plan.h"
+#include "model/ThresholdPaces.h"
 #include "model/ZoneGuide.h"
 #include "model/Zones.h"
 #include "user/User.h"
@@ -64,6 +65,10 @@ public:
     wxTimeSpan GetPace(int zone, bool isMin) const;
     void SetPace(int zone, bool isMin, const wxTimeSpan& pace);
     bool HasPace(int zone) const;
+    /// Whether the runner has a pace in any of zones 1..5.
+    bool HasAnyTrainingPace() const;
+    /// Replaces the paces of zones 1..5 (zone 0 stays) and tells the observers once.
+    void SetTrainingPaces(const TrainingPaces& paces);
     /// The current user's pulse and paces, for texts that list every zone's bounds.
     ZoneGuide GetZoneGuide() const;
 

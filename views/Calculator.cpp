@@ -2,10 +2,12 @@
 
 #include "model/Converter.h"
 
+#include <wx/button.h>
 #include <wx/combobox.h>
 #include <wx/grid.h>
 #include <wx/intl.h>
 #include <wx/log.h>
+#include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/spinctrl.h>
 #include <wx/statbox.h>
@@ -83,7 +85,7 @@ Calculator::Calculator(wxWindow* parent, RunnerData& data)
                     wxAUI_NB_TOP | wxAUI_NB_TAB_SPLIT | wxAUI_NB_TAB_MOVE | wxAUI_NB_SCROLL_BUTTONS)
 {
     SetArtProvider(new wxAuiSimpleTabArt);
-    predictor = new Predictor(this);
+    predictor = new Predictor(this, data);
     speed = new Speed(this, data);
     AddPage(predictor, _("Predict"));
     SetPageToolTip(0, _("Predict time for different distances."));
@@ -241,9 +243,17 @@ void Calculator::Speed::OnSpeedFocusLost(wxFocusEvent& event)
     event.Skip();
 }
 
-Calculator::Predictor::Predictor(wxWindow* parent)
-    : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER)
+Calculator::Predictor::Predictor(wxWindow* parent, RunnerData& data)
+    : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER),
+      data(data)
 {
+    confirmOverwrite = [this]
+    {
+        return wxMessageBox(_("Replace the paces of zones 1 to 5 with the paces from this "
+                              "result?"),
+                            _("Use as my training paces"), wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION,
+                            this) == wxYES;
+    };
     const PredictorRaces races;
     RaceNames = races.names;
     RaceDistances = races.distances;
@@ -267,6 +277,9 @@ Calculator::Predictor::Predictor(wxWindow* parent)
         timeRow->Add(new wxStaticText(box, wxID_ANY, label), 0, wxALIGN_CENTER_VERTICAL, 0);
     }
     inputs->Add(timeRow, 0, 0, 0);
+    usePaces = new wxButton(box, wxID_ANY, _("Use as my training paces"));
+    usePaces->SetToolTip(_("Set the paces of zones 1 to 5 from this result."));
+    inputs->Add(usePaces, 0, wxTOP, 2);
     sizer->Add(inputs, 0, wxEXPAND | wxALL, 0);
 
     auto* output = new wxStaticBoxSizer(wxHORIZONTAL, this, _("Predicted times"));
@@ -276,6 +289,7 @@ Calculator::Predictor::Predictor(wxWindow* parent)
     SetSizer(sizer);
 
     raceChoice->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { Update(); });
+    usePaces->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { UseAsTrainingPaces(); });
     for (wxSpinCtrl* spin : {hours, minutes, seconds})
         spin->Bind(wxEVT_SPINCTRL, [this](wxSpinEvent&) { Update(); });
     Update();
@@ -295,5 +309,29 @@ void Calculator::Predictor::Update()
     result->SetFont(wxFont(14, wxFONTFAMILY_TELETYPE, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD));
     result->SetLabel(table);
     Fit();
+}
+} // namespace zelq
+
+namespace zelq
+{
+bool Calculator::Predictor::UseAsTrainingPaces()
+{
+    for (wxSpinCtrl* spin : {hours, minutes, seconds})
+        ShownValue(spin);
+    const int selection = raceChoice->GetSelection();
+    const size_t race = selection < 0 ? 2 : static_cast<size_t>(selection);
+    const wxTimeSpan time(hours->GetValue(), minutes->GetValue(), seconds->GetValue());
+    if (!IsPlausibleResult(RaceDistances[race], time))
+    {
+        wxLogWarning(_("%s in %s is not a result a runner can have.\nCheck the race and the "
+                       "time; the paces stay as they are."),
+                     wxString(RaceNames[race]).Trim(), time.Format(wxDefaultTimeSpanFormat));
+        return false;
+    }
+    if (data.HasAnyTrainingPace() && !confirmOverwrite())
+        return false;
+    data.SetTrainingPaces(
+        PacesFromThreshold(ThresholdPacePerKm(RaceDistances[race], time), data.GetUser().unit));
+    return true;
 }
 } // namespace zelq

@@ -6,8 +6,10 @@
 #include <wx/aui/auibook.h>
 #include <wx/panel.h>
 
+#include <functional>
 #include <vector>
 
+class wxButton;
 class wxComboBox;
 class wxGrid;
 class wxSpinCtrl;
@@ -54,14 +56,23 @@ public:
         wxString shownSpeed;
     };
 
-    /// Predicts the times of five races from one result.
+    /// Predicts the times of five races from one result, and sets the runner's zone paces
+    /// from it.
     class Predictor : public wxPanel
     {
     public:
-        explicit Predictor(wxWindow* parent);
+        Predictor(wxWindow* parent, RunnerData& data);
 
         /// Recomputes the table; the window's own update operation does the same.
         void Update() override;
+        /// Fills the zone paces of zones 1..5 from the entered result. A result no person
+        /// runs is refused with a warning; paces the runner has are replaced only when
+        /// `confirmOverwrite` agrees. Returns whether the paces were set.
+        bool UseAsTrainingPaces();
+
+        /// Asks whether the runner's own paces may be replaced (tests answer themselves).
+        std::function<bool()> confirmOverwrite;
+        wxButton* usePaces;
 
         wxArrayString RaceNames;
         std::vector<double> RaceDistances;
@@ -70,6 +81,9 @@ public:
         wxSpinCtrl* minutes;
         wxSpinCtrl* seconds;
         wxStaticText* result;
+
+    private:
+        RunnerData& data;
     };
 
     Predictor* predictor;

@@ -4,9 +4,13 @@
 #include "LogRecorder.h"
 #include "WxPrint.h"
 #include "views/Calculator.h"
+#include "views/SettingsPanel.h"
+#include "views/TrainingProgramGrid.h"
+#include "views/ZoneGrid.h"
 #include "model/Converter.h"
 
 #include <gtest/gtest.h>
+#include <wx/button.h>
 #include <wx/grid.h>
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
@@ -233,4 +237,72 @@ TEST(CalculatorStore, KmPaceSurvivesARestart)
     EXPECT_EQ(speed.kmSeconds->GetValue(), 30);
     EXPECT_EQ(speed.mileMinutes->GetValue(), 7);
     EXPECT_EQ(speed.mileSeconds->GetValue(), 15);
+}
+
+namespace
+{
+// The zone grid's min and max pace texts of a zone, found by its row label.
+std::pair<wxString, wxString> ShownPaces(ZoneGrid& grid, int zone)
+{
+    for (int row = 0; row < grid.GetNumberRows(); ++row)
+        if (grid.GetRowLabelValue(row) == wxString::Format("Zone %d", zone))
+            return {grid.GetCellValue(row, ZoneGrid::MinPaceColumn),
+                    grid.GetCellValue(row, ZoneGrid::MaxPaceColumn)};
+    return {};
+}
+} // namespace
+
+TEST_F(CalculatorTest, RaceResultGivesTheTrainingPaces)
+{
+    MyApp& app = session.App();
+    zelq::Calculator::Predictor& predictor = *app.GetCalculator()->predictor;
+    ZoneGrid& zones = *app.GetZoneGrid();
+    int asked = 0;
+    bool answer = false;
+    predictor.confirmOverwrite = [&]
+    {
+        ++asked;
+        return answer;
+    };
+    ASSERT_FALSE(app.GetRunnerData().HasAnyTrainingPace());
+    const wxString weekRowBefore = app.GetProgramGrid()->GetCellValue(0, 2);
+    EXPECT_TRUE(weekRowBefore.StartsWith(wxString::FromUTF8("\xE2\x80\x93"))) << weekRowBefore;
+
+    // The starting result, 45:00 over 10 km: no paces yet, so nothing to confirm.
+    ASSERT_EQ(predictor.raceChoice->GetSelection(), 2);
+    wxCommandEvent click(wxEVT_BUTTON, predictor.usePaces->GetId());
+    click.SetEventObject(predictor.usePaces);
+    predictor.usePaces->GetEventHandler()->ProcessEvent(click);
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(ShownPaces(zones, 1), std::make_pair(wxString("5:43 min/km"), wxString("6:10 min/km")));
+    EXPECT_EQ(ShownPaces(zones, 3), std::make_pair(wxString("4:29 min/km"), wxString("4:40 min/km")));
+    EXPECT_EQ(ShownPaces(zones, 5), std::make_pair(wxString("3:53 min/km"), wxString("4:12 min/km")));
+    // The table's week rows know the distances at once.
+    EXPECT_NE(app.GetProgramGrid()->GetCellValue(0, 2), weekRowBefore);
+    EXPECT_TRUE(app.GetProgramGrid()->GetCellValue(0, 2).Contains(" km, "));
+
+    // In miles, the runner's paces are replaced only when the runner agrees.
+    RaceSettings settings = app.GetSettingsPanel()->GetRaceSettings();
+    settings.unit = Miles;
+    app.GetRunnerData().ApplyRaceSettings(settings, app.GetRunnerData().GetWeekDayOrder());
+    const auto converted = ShownPaces(zones, 1);
+    EXPECT_TRUE(converted.first.EndsWith("min/miles")) << converted.first;
+    EXPECT_FALSE(predictor.UseAsTrainingPaces());
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(ShownPaces(zones, 1), converted);
+    answer = true;
+    EXPECT_TRUE(predictor.UseAsTrainingPaces());
+    EXPECT_EQ(ShownPaces(zones, 1),
+              std::make_pair(wxString("9:12 min/miles"), wxString("9:56 min/miles")));
+    EXPECT_EQ(app.GetRunnerData().GetPace(1, true), wxTimeSpan::Seconds(552)) << "stored per mile";
+
+    // A marathon in 20 minutes is refused with a warning, the paces stay.
+    predictor.raceChoice->SetSelection(4);
+    Spin(predictor.hours, 0);
+    Spin(predictor.minutes, 20);
+    LogRecorder::Get().Clear();
+    EXPECT_FALSE(predictor.UseAsTrainingPaces());
+    EXPECT_EQ(asked, 2) << "no question for a refused result";
+    EXPECT_EQ(LogRecorder::Get().Warnings().size(), 1u);
+    EXPECT_EQ(ShownPaces(zones, 1).first, "9:12 min/miles");
 }
