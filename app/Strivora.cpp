@@ -158,7 +158,10 @@ bool MyApp::OnInit()
     FitHelpPages();
     frame->Show();
     SetTopWindow(frame);
-
+    ShowRaceCountdown();
+    // The count changes at midnight while the program stays open.
+    countdownTimer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { ShowRaceCountdown(); });
+    countdownTimer.Start(60 * 1000);
 
     // The cursor starts on today's training, or on the first week when none is today.
     programGrid->GoToCell(programGrid->todayRow, 0);
@@ -349,6 +352,7 @@ int MyApp::OnExit()
     helpController.reset();
     // Its dialogs belong to the frame that is going away.
     printing.reset();
+    countdownTimer.Stop();
     frame = nullptr;
     programGrid = nullptr;
     todayView = nullptr;

@@ -10,6 +10,7 @@
 #include <wx/app.h>
 #include <wx/aboutdlg.h>
 #include <wx/html/helpctrl.h>
+#include <wx/timer.h>
 
 #include <functional>
 #include <map>
@@ -134,6 +135,8 @@ private:
     /// The printing helper, made on first use with the paper size of the runner's locale.
     PlanPrinting& GetPrinting();
     void ShowSaved(int trainings, const wxString& path);
+    /// "Race in N days (...)" in the status bar's second field, as of today.
+    void ShowRaceCountdown();
     void OnUpdatePerspectiveCommands(wxUpdateUIEvent& event);
     void OnLoadPerspective(wxCommandEvent& event);
     void OnSavePerspective(wxCommandEvent& event);
@@ -172,6 +175,7 @@ private:
     SaveFileChooser chooseSaveFile;
     int lastCalendarType = CsvCalendarFile;
     std::unique_ptr<PlanPrinting> printing;
+    wxTimer countdownTimer;
     ReplaceConfirmer confirmReplace;
 
     wxDECLARE_EVENT_TABLE();

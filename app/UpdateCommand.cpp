@@ -1,5 +1,7 @@
 #include "app/Strivora.h"
 
+#include "model/RaceCountdown.h"
+
 #include "app/PaneNames.h"
 #include "views/SettingsPanel.h"
 #include "views/TodayCaption.h"
@@ -30,6 +32,7 @@ void MyApp::OnRunnerDataChanged(unsigned changes)
     if (changes & RunnerData::PlanChanged)
     {
         ShowDate(wxDateTime::Today(), settingsPanel, 0);
+        ShowRaceCountdown();
         manager->GetPane(PaneName::TrainingTable)
             .BestSize(programGrid->GetSize())
             .Caption(GetPlan()->GetSummary());
@@ -42,6 +45,12 @@ void MyApp::OnRunnerDataChanged(unsigned changes)
             pane.BestSize(zoneGrid->GetSize());
     }
     manager->Update();
+}
+
+void MyApp::ShowRaceCountdown()
+{
+    if (frame && frame->GetStatusBar() && GetPlan())
+        frame->SetStatusText(RaceCountdownText(wxDateTime::Now(), RaceDay(*GetPlan())), 1);
 }
 
 void MyApp::SelectDate(const wxDateTime& date, wxWindow* sender, int index)

@@ -6,6 +6,7 @@
 #include "app/HelpBook.h"
 #include "app/Icons.h"
 #include "app/PaneNames.h"
+#include "model/RaceCountdown.h"
 #include "model/Zones.h"
 #include "user/User.h"
 #include "views/SettingsPanel.h"
@@ -17,6 +18,8 @@
 #include <wx/html/helpwnd.h>
 #include <wx/menu.h>
 #include <wx/statusbr.h>
+
+#include <cmath>
 
 namespace
 {
@@ -388,4 +391,26 @@ TEST(Startup, UnwritableStoreIsReportedOnce)
     EXPECT_TRUE(errors[0].StartsWith("Your settings could not be saved.\nCould not write " +
                                      TestHome::StorePath() + ": "))
         << errors[0];
+}
+
+TEST(Startup, RaceCountdownInTheStatusBar)
+{
+    TestHome::UseFresh();
+    AppSession session;
+    ASSERT_TRUE(session.Start());
+    MyApp& app = session.App();
+    // A new runner's race is the Sunday at least eleven weeks ahead.
+    const wxDateTime race = RaceDay(*app.GetPlan());
+    const int days = static_cast<int>(
+        std::lround((race - wxDateTime::Today()).GetSeconds().ToDouble() / 86400.0));
+    EXPECT_EQ(session.Frame().GetStatusBar()->GetStatusText(1),
+              wxString::Format("Race in %d days (Sunday %s)", days, race.FormatISODate()));
+
+    // A new race date is counted at once.
+    RaceSettings settings = app.GetSettingsPanel()->GetRaceSettings();
+    settings.raceDate = race + wxDateSpan::Weeks(2);
+    app.GetRunnerData().ApplyRaceSettings(settings, app.GetRunnerData().GetWeekDayOrder());
+    EXPECT_EQ(session.Frame().GetStatusBar()->GetStatusText(1),
+              wxString::Format("Race in %d days (Sunday %s)", days + 14,
+                               settings.raceDate.FormatISODate()));
 }
