@@ -35,8 +35,9 @@ int main()
                 const double easy = split.easy.GetSeconds().ToDouble() / 60;
                 totalMinutes += minutes;
                 easyMinutes += easy;
-                std::printf("  %4d   %c    %6.0f     %5.1f %%\n", week.number,
-                            phaseLetters[week.phase], minutes,
+                // "BR", "PR": a recovery week.
+                std::printf("  %4d   %c%c   %6.0f     %5.1f %%\n", week.number,
+                            phaseLetters[week.phase], week.recovery ? 'R' : ' ', minutes,
                             minutes > 0 ? 100 * easy / minutes : 100.0);
             }
             std::printf("  mean %.0f minutes a week, %.1f %% in zones 0-2\n\n",

@@ -21,6 +21,8 @@ bool Week::SetPhase(const wxString& phaseText)
         wxLogError(_("Could not parse week phase: %s"), phaseText);
         return false;
     }
+    // "BR", "PR": a lighter week within the base or peak phase.
+    recovery = phaseText.length() > 1 && phaseText[1] == 'R';
     return true;
 }
 
@@ -31,6 +33,8 @@ wxString Week::GetTitle() const
 
 wxString Week::GetPhaseText() const
 {
+    if (recovery)
+        return wxString::Format(_("%s phase, recovery week"), PhaseNames()[phase]);
     return wxString::Format(_("%s phase"), PhaseNames()[phase]);
 }
 

@@ -8,11 +8,12 @@
 class Week
 {
 public:
-    /// Reads the phase letter B, P or T; anything else is logged and leaves the phase.
+    /// Reads the phase letter B, P or T, followed by R for a recovery week; anything else is
+    /// logged and leaves the phase.
     bool SetPhase(const wxString& phaseText);
     /// "Week 3".
     wxString GetTitle() const;
-    /// "Peak phase".
+    /// "Peak phase", "Base phase, recovery week".
     wxString GetPhaseText() const;
     /// Sums over the week's trainings; rest days add nothing.
     TimeEstimates GetTime(Unit displayUnit) const;
@@ -23,6 +24,8 @@ public:
     /// As written in the plan text.
     int number = 0;
     Phase phase = Base;
+    /// A lighter week that lets the body absorb the weeks before it.
+    bool recovery = false;
     /// In calendar order; a day with two trainings holds them in the order written.
     std::vector<Training> trainings;
 };

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <map>
 
 namespace
@@ -17,6 +19,7 @@ namespace
 struct DistanceRow
 {
     RaceDistance distance;
+    /// A letter per week; lower case marks a recovery week.
     const char* phases;
     int raceType;
     int highDoubles;
@@ -24,9 +27,9 @@ struct DistanceRow
 
 const DistanceRow DistanceRows[] = {
     {Km5, "BBBPPPPPT", 17, 19},
-    {Km10, "BBBBBBPPPPTT", 16, 27},
-    {HalfMarathon, "BBBBBBPPPPPPPPT", 14, 37},
-    {Marathon, "BBBBBBBBBPPPPPPPTT", 15, 44},
+    {Km10, "BBBbBBPpPPTT", 16, 27},
+    {HalfMarathon, "BBBbBBPpPPPpPPT", 14, 37},
+    {Marathon, "BBBbBBBbBPPpPPPPTT", 15, 44},
 };
 
 const char PhaseLetters[] = {'B', 'P', 'T'};
@@ -34,6 +37,15 @@ const char PhaseLetters[] = {'B', 'P', 'T'};
 bool IsLongRun(int type)
 {
     return type == 3 || type == 7 || type == 8;
+}
+
+wxTimeSpan LongRunTime(const Week& week)
+{
+    wxTimeSpan time;
+    for (const Training& training : week.trainings)
+        if (IsLongRun(training.type))
+            time += training.GetTime(Km).mean;
+    return time;
 }
 
 int CountDoubleDays(const Week& week)
@@ -86,7 +98,8 @@ TEST(PlanData, EveryPlanHasItsStructure)
                 SCOPED_TRACE(testing::Message() << "week " << w + 1);
                 const Week& week = plan->weeks[w];
                 EXPECT_EQ(week.number, static_cast<int>(w + 1));
-                EXPECT_EQ(PhaseLetters[week.phase], row.phases[w]);
+                EXPECT_EQ(PhaseLetters[week.phase], std::toupper(row.phases[w]));
+                EXPECT_EQ(week.recovery, std::islower(row.phases[w]) != 0);
                 doubles += CountDoubleDays(week);
 
                 bool hasLongRun = false;
@@ -146,6 +159,7 @@ TEST(PlanData, VolumeBuildsPeaksAndTapers)
                 total += splits.back().total;
             }
             size_t peakWeek = 0;
+            size_t lastBuildWeek = 0;
             for (size_t w = 0; w < splits.size(); ++w)
             {
                 SCOPED_TRACE(testing::Message() << "week " << w + 1);
@@ -153,12 +167,24 @@ TEST(PlanData, VolumeBuildsPeaksAndTapers)
                 EXPECT_GE(split.easy.GetSeconds().ToDouble(),
                           0.75 * split.total.GetSeconds().ToDouble())
                     << "three quarters of the time easy";
-                if (w > 0 && row.phases[w] == 'B')
-                    EXPECT_GE(split.total, splits[w - 1].total) << "base weeks build";
+                const bool recovery = std::islower(row.phases[w]) != 0;
+                if (recovery)
+                {
+                    EXPECT_LE(split.total.GetSeconds().ToDouble(),
+                              0.85 * splits[w - 1].total.GetSeconds().ToDouble())
+                        << "a recovery week holds at least 15 % less than the week before";
+                    EXPECT_LT(LongRunTime(plan->weeks[w]), LongRunTime(plan->weeks[w - 1]))
+                        << "and a shorter long run";
+                }
+                else if (w > 0 && row.phases[w] == 'B')
+                    EXPECT_GE(split.total, splits[lastBuildWeek].total)
+                        << "base weeks build between recovery weeks";
+                if (!recovery)
+                    lastBuildWeek = w;
                 if (split.total > splits[peakWeek].total)
                     peakWeek = w;
             }
-            EXPECT_EQ(row.phases[peakWeek], 'P') << "the biggest week is a peak week";
+            EXPECT_EQ(std::toupper(row.phases[peakWeek]), 'P') << "the biggest week is a peak week";
             for (size_t w = 0; w < splits.size(); ++w)
                 if (row.phases[w] == 'T')
                     EXPECT_LE(splits[w].total.GetSeconds().ToDouble(),
@@ -167,6 +193,37 @@ TEST(PlanData, VolumeBuildsPeaksAndTapers)
             EXPECT_GT(total, previousLevelTotal) << "each level trains more than the one below";
             previousLevelTotal = total;
         }
+    }
+}
+
+TEST(PlanData, LongBuildsHaveRecoveryWeeks)
+{
+    for (const DistanceRow& row : DistanceRows)
+    {
+        SCOPED_TRACE(DistanceNames()[row.distance]);
+        const wxString phases(row.phases);
+        // Every third or fourth week of a build of twelve weeks or more is lighter; the last
+        // stretch before the taper may run four weeks when it holds a tune-up race.
+        int recoveryWeeks = 0;
+        int buildRun = 0;
+        int longestRun = 0;
+        for (const wxUniChar letter : phases)
+        {
+            if (letter == 'b' || letter == 'p')
+            {
+                ++recoveryWeeks;
+                buildRun = 0;
+            }
+            else if (letter == 'B' || letter == 'P')
+                longestRun = std::max(longestRun, ++buildRun);
+        }
+        if (phases.length() >= 12)
+        {
+            EXPECT_GE(recoveryWeeks, 2);
+            EXPECT_LE(longestRun, 4);
+        }
+        else
+            EXPECT_EQ(recoveryWeeks, 0) << "a short plan has no room for one";
     }
 }
 
