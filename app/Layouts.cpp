@@ -75,7 +75,8 @@ void Layouts::BuildBuiltIn(wxAuiManager& manager, const wxSize& weekDaySize)
     {
         for (const char* name : {PaneName::Zones, PaneName::TrainingType, PaneName::Settings,
                                  PaneName::Today, PaneName::WeekDay, PaneName::Book,
-                                 PaneName::Calculator, PaneName::TrainingTable, PaneName::Help})
+                                 PaneName::Calculator, PaneName::TrainingTable, PaneName::Help,
+                                 PaneName::WeeklyLoad})
             pane(name).Show(std::find_if(shown.begin(), shown.end(),
                                          [name](const char* s)
                                          { return wxStrcmp(s, name) == 0; }) != shown.end());
@@ -83,7 +84,7 @@ void Layouts::BuildBuiltIn(wxAuiManager& manager, const wxSize& weekDaySize)
     using namespace PaneName;
 
     // The panes as docked: settings and zones above the table, week days and calculator
-    // below it.
+    // below it, the weekly load at the bottom.
     perspectives["Default"] = manager.SavePerspective();
 
     only({Settings, Zones, TrainingTable, WeekDay});
@@ -91,7 +92,7 @@ void Layouts::BuildBuiltIn(wxAuiManager& manager, const wxSize& weekDaySize)
     perspectives["Create"] = manager.SavePerspective();
 
     // Zones and the day's training above the table, the catalogue of trainings below it.
-    only({Zones, Today, TrainingTable, TrainingType});
+    only({Zones, Today, TrainingTable, TrainingType, WeeklyLoad});
     pane(Zones).Top().Layer(1).Position(0);
     pane(Today).Top().Layer(1).Position(1);
     perspectives["Training"] = manager.SavePerspective();

@@ -12,4 +12,5 @@ constexpr const char* Book = "Book";
 constexpr const char* Calculator = "Calculator";
 constexpr const char* TrainingTable = "TrainingTable";
 constexpr const char* Help = "Help";
+constexpr const char* WeeklyLoad = "WeeklyLoad";
 } // namespace PaneName

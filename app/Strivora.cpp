@@ -1,6 +1,7 @@
 #include "app/Strivora.h"
 
 #include "views/PlanPrinting.h"
+#include "views/WeeklyLoadChart.h"
 
 #include "app/BookPage.h"
 #include "app/HelpBook.h"
@@ -185,6 +186,9 @@ void MyApp::CreatePanes()
     weekDayPanel = new WeekDay(frame, data);
     bookPage = CreateBookPage(frame, *settingsFile);
     calculator = new zelq::Calculator(frame, data);
+    weeklyLoad = new WeeklyLoadChart(frame, data);
+    weeklyLoad->onWeekChosen = [this](const wxDateTime& monday)
+    { SelectDate(monday, weeklyLoad, 0); };
     programGrid = new TrainingProgramGrid(frame, data);
     programGrid->SetDateSelector([this](const wxDateTime& date, wxWindow* sender, int index)
                                  { SelectDate(date, sender, index); });
@@ -300,6 +304,14 @@ void MyApp::DockPanes(const wxSize& displaySize)
                                      .BestSize(calculator->GetBestSize())
                                      .MinSize(calculator->GetBestSize()));
 
+    // Its own row under the others: a bar per week needs the window's width.
+    manager->AddPane(weeklyLoad, pane(PaneName::WeeklyLoad, _("Weekly load"))
+                                     .Bottom()
+                                     .Layer(2)
+                                     .Position(0)
+                                     .BestSize(weeklyLoad->GetBestSize())
+                                     .MinSize(weeklyLoad->GetMinSize()));
+
     // Shown by the "Training" and "Help" layouts and the Help command.
     manager->AddPane(todayView, pane(PaneName::Today, TodayCaption(wxDateTime::Today()))
                                     .Top()
@@ -358,6 +370,7 @@ int MyApp::OnExit()
     todayView = nullptr;
     weekDayPanel = nullptr;
     calculator = nullptr;
+    weeklyLoad = nullptr;
     bookPage = nullptr;
     zoneGrid = nullptr;
     typeGrid = nullptr;

@@ -22,6 +22,7 @@ class Calculator;
 }
 class BookPane;
 class PlanPrinting;
+class WeeklyLoadChart;
 class CreateTrainingProgramDialog;
 class TodayControl;
 class TrainingProgramGrid;
@@ -115,6 +116,7 @@ public:
     TodayControl* GetTodayView() const { return todayView; }
     WeekDay* GetWeekDayPanel() const { return weekDayPanel; }
     zelq::Calculator* GetCalculator() const { return calculator; }
+    WeeklyLoadChart* GetWeeklyLoad() const { return weeklyLoad; }
     wxHtmlHelpController* GetHelpController() const { return helpController.get(); }
     BookPane* GetBookPane() const { return bookPage; }
 
@@ -167,6 +169,7 @@ private:
     WeekDay* weekDayPanel = nullptr;
     BookPane* bookPage = nullptr;
     zelq::Calculator* calculator = nullptr;
+    WeeklyLoadChart* weeklyLoad = nullptr;
     wxHtmlHelpWindow* helpWindow = nullptr;
     std::unique_ptr<wxHtmlHelpController> helpController;
     Layouts layouts;

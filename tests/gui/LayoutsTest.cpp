@@ -15,6 +15,8 @@
 #include "views/ZoneGrid.h"
 
 #include <gtest/gtest.h>
+
+#include <iterator>
 #include <wx/choicdlg.h>
 #include <wx/html/helpctrl.h>
 #include <wx/html/helpwnd.h>
@@ -89,25 +91,35 @@ TEST(Layouts, FirstStartBuildsFiveAndOpensInCreate)
     EXPECT_EQ(layouts.currentPerspective, "Create");
 
     namespace P = PaneName;
-    const char* panes[] = {P::Zones, P::TrainingType, P::Settings,      P::Today, P::WeekDay,
-                           P::Book,  P::Calculator,   P::TrainingTable, P::Help};
+    const char* panes[] = {P::Zones,      P::TrainingType,  P::Settings, P::Today,
+                           P::WeekDay,    P::Book,          P::Calculator, P::TrainingTable,
+                           P::Help,       P::WeeklyLoad};
     // Shown per pane in the order above, for each built-in layout. The table keeps the full
     // width, so the side panes that would take it are left to their own layouts.
     const std::pair<const char*, std::vector<bool>> rows[] = {
-        {"Default", {true, false, true, false, true, false, true, true, false}},
-        {"Create", {true, false, true, false, true, false, false, true, false}},
-        {"Training", {true, true, false, true, false, false, false, true, false}},
-        {"Calculator", {false, false, false, false, false, false, true, false, false}},
-        {"Help", {false, false, false, false, false, true, false, false, true}},
+        {"Default", {true, false, true, false, true, false, true, true, false, true}},
+        {"Create", {true, false, true, false, true, false, false, true, false, false}},
+        {"Training", {true, true, false, true, false, false, false, true, false, true}},
+        {"Calculator", {false, false, false, false, false, false, true, false, false, false}},
+        {"Help", {false, false, false, false, false, true, false, false, true, false}},
     };
     wxAuiManager& manager = *session.App().GetAuiManager();
     for (const auto& [layout, shown] : rows)
     {
         SCOPED_TRACE(layout);
         manager.LoadPerspective(layouts.perspectives[layout], true);
-        for (size_t i = 0; i < 9; ++i)
+        for (size_t i = 0; i < std::size(panes); ++i)
             EXPECT_EQ(manager.GetPane(panes[i]).IsShown(), shown[i]) << panes[i];
     }
+    // A layout stored before the weekly load pane existed still loads; the pane is hidden.
+    wxString older = layouts.perspectives["Default"];
+    const int start = older.Find("name=WeeklyLoad;");
+    ASSERT_NE(start, wxNOT_FOUND);
+    const wxString rest = older.Mid(start);
+    older = older.Left(start) + rest.AfterFirst('|');
+    EXPECT_TRUE(manager.LoadPerspective(older, true));
+    EXPECT_FALSE(manager.GetPane(P::WeeklyLoad).IsShown());
+    EXPECT_TRUE(manager.GetPane(P::Calculator).IsShown());
     manager.LoadPerspective(layouts.perspectives["Create"], true);
     EXPECT_EQ(manager.GetPane(P::Settings).dock_direction, wxAUI_DOCK_TOP);
     EXPECT_EQ(manager.GetPane(P::WeekDay).dock_direction, wxAUI_DOCK_BOTTOM);

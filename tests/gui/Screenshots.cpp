@@ -94,6 +94,9 @@ int main(int argc, char** argv)
                          panel->GetSize().x, panel->GetSize().y, panel->GetBestSize().x,
                          panel->GetBestSize().y, panel->GetMinSize().x, panel->GetMinSize().y);
         }
+        // The zone paces a 45:00 10 km gives, the Predict page's starting result.
+        app.GetCalculator()->predictor->confirmOverwrite = [] { return true; };
+        app.GetCalculator()->predictor->UseAsTrainingPaces();
         app.GetCalculator()->SetSelection(1);
         Shoot(folder, "calculator-convert");
         app.GetCalculator()->SetSelection(0);

@@ -20,6 +20,7 @@
 #include <wx/statusbr.h>
 
 #include <cmath>
+#include <iterator>
 
 namespace
 {
@@ -230,7 +231,7 @@ TEST(Startup, MenusAndTheirUpdateRules)
     EXPECT_TRUE(menuBar->IsEnabled(ID_SAVE_PERSPECTIVE));
 }
 
-TEST(Startup, NinePanesDockedByName)
+TEST(Startup, TenPanesDockedByName)
 {
     // No stored layouts and no version change: the panes stand as they were added.
     TestHome::UseFresh();
@@ -247,13 +248,14 @@ TEST(Startup, NinePanesDockedByName)
     const Row rows[] = {
         {PaneName::Settings, wxAUI_DOCK_TOP, 1},       {PaneName::Zones, wxAUI_DOCK_TOP, 1},
         {PaneName::TrainingTable, wxAUI_DOCK_CENTRE, 0}, {PaneName::WeekDay, wxAUI_DOCK_BOTTOM, 1},
-        {PaneName::Calculator, wxAUI_DOCK_BOTTOM, 1},  {PaneName::Today, wxAUI_DOCK_TOP, 1},
+        {PaneName::Calculator, wxAUI_DOCK_BOTTOM, 1},  {PaneName::WeeklyLoad, wxAUI_DOCK_BOTTOM, 2},
+        {PaneName::Today, wxAUI_DOCK_TOP, 1},
         {PaneName::TrainingType, wxAUI_DOCK_BOTTOM, 1}, {PaneName::Book, wxAUI_DOCK_RIGHT, 1},
         {PaneName::Help, wxAUI_DOCK_RIGHT, 2},
     };
     wxAuiPaneInfoArray& panes = session.App().GetAuiManager()->GetAllPanes();
-    ASSERT_EQ(panes.size(), 9u);
-    for (size_t i = 0; i < 9; ++i)
+    ASSERT_EQ(panes.size(), std::size(rows));
+    for (size_t i = 0; i < std::size(rows); ++i)
     {
         SCOPED_TRACE(rows[i].name);
         EXPECT_EQ(panes[i].name, rows[i].name) << "docked in start-up order";
@@ -267,6 +269,7 @@ TEST(Startup, NinePanesDockedByName)
               "Training " + wxDateTime::GetWeekDayName(wxDateTime::Today().GetWeekDay()) + " " +
                   wxDateTime::Today().FormatISODate());
     EXPECT_EQ(session.Pane(PaneName::Help).caption, "Help");
+    EXPECT_EQ(session.Pane(PaneName::WeeklyLoad).caption, "Weekly load");
     EXPECT_FALSE(session.Pane(PaneName::Help).IsDestroyOnClose());
 }
 

@@ -1,0 +1,77 @@
+#include "AppSession.h"
+#include "TestHome.h"
+
+#include "WxPrint.h"
+#include "app/PaneNames.h"
+#include "views/TodayControl.h"
+#include "views/WeeklyLoadChart.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+TEST(WeeklyLoadPane, BarsFollowThePlanAndLeadToTheWeek)
+{
+    TestHome::UseFresh();
+    TestHome::WriteStore("LastMajorVersion=1\nLastMinorVersion=8\nUsers=Default\n[Default]\n"
+                         "Level=2\nDistance=3\nPulse=172\nRaceDate=2027-04-18\n");
+    AppSession session;
+    ASSERT_TRUE(session.Start());
+    MyApp& app = session.App();
+    wxAuiManager& manager = *app.GetAuiManager();
+    manager.LoadPerspective(app.GetLayouts().perspectives["Training"], true);
+    manager.Update();
+    WeeklyLoadChart& chart = *app.GetWeeklyLoad();
+    ASSERT_TRUE(chart.IsShownOnScreen());
+
+    // Marathon High: 18 weeks, one bar each, inside the pane, the tallest in the peak.
+    ASSERT_EQ(chart.GetLoads().size(), 18u);
+    size_t tallest = 0;
+    for (size_t w = 0; w < 18; ++w)
+    {
+        SCOPED_TRACE(testing::Message() << "week " << w + 1);
+        const wxRect bar = chart.GetBarRect(w);
+        EXPECT_GT(bar.height, 0);
+        EXPECT_TRUE(wxRect(chart.GetClientSize()).Contains(bar));
+        EXPECT_EQ(chart.WeekAt(wxPoint(bar.x + bar.width / 2, bar.GetBottom())),
+                  static_cast<int>(w));
+        if (bar.height > chart.GetBarRect(tallest).height)
+            tallest = w;
+    }
+    EXPECT_EQ(chart.GetLoads()[tallest].phase, Peak);
+    EXPECT_FALSE(std::isfinite(chart.GetLoads()[0].distance)) << "no paces yet";
+    EXPECT_TRUE(chart.DescribeWeek(3).StartsWith("Week 4, Base phase, recovery week: "));
+    EXPECT_TRUE(chart.DescribeWeek(17).EndsWith("\nRace week"));
+
+    // Paces give the weekly distance; a unit change redraws in miles.
+    TrainingPaces paces;
+    for (int zone = 1; zone < ZoneCount; ++zone)
+    {
+        paces.minPaces[zone] = wxTimeSpan::Seconds(420 - 25 * zone);
+        paces.maxPaces[zone] = wxTimeSpan::Seconds(450 - 25 * zone);
+    }
+    app.GetRunnerData().SetTrainingPaces(paces);
+    const double km = chart.GetLoads()[0].distance;
+    EXPECT_TRUE(std::isfinite(km));
+    EXPECT_TRUE(chart.DescribeWeek(0).Contains(" km"));
+    RaceSettings settings;
+    settings.distance = Marathon;
+    settings.level = High;
+    settings.unit = Miles;
+    settings.pulse = 172;
+    settings.raceDate = wxDateTime(18, wxDateTime::Apr, 2027);
+    app.GetRunnerData().ApplyRaceSettings(settings, app.GetRunnerData().GetWeekDayOrder());
+    EXPECT_NEAR(chart.GetLoads()[0].distance, km / 1.609344, 0.05);
+    EXPECT_TRUE(chart.DescribeWeek(0).Contains(" miles"));
+
+    // A click on a bar shows that week's Monday in Today.
+    const wxRect bar = chart.GetBarRect(5);
+    wxMouseEvent click(wxEVT_LEFT_DOWN);
+    click.SetPosition(wxPoint(bar.x + bar.width / 2, bar.y + bar.height / 2));
+    click.SetEventObject(&chart);
+    chart.GetEventHandler()->ProcessEvent(click);
+    const wxDateTime monday = chart.GetLoads()[5].monday;
+    EXPECT_EQ(monday.GetWeekDay(), wxDateTime::Mon);
+    EXPECT_TRUE(app.GetTodayView()->GetCellValue(0, 0).EndsWith(monday.FormatISODate()))
+        << app.GetTodayView()->GetCellValue(0, 0);
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "model/WeeklyLoad.h"
+#include "user/RunnerData.h"
+
+#include <wx/window.h>
+
+#include <functional>
+#include <vector>
+
+/// One bar per plan week, stacked by intensity (zones 0-2, zone 3, zones 4-5), over a band
+/// of the phases; the weekly distance as a line on a second axis when paces are known. The
+/// current week is marked and the race week labelled. It follows the runner's data.
+class WeeklyLoadChart : public wxWindow
+{
+public:
+    WeeklyLoadChart(wxWindow* parent, RunnerData& data);
+    ~WeeklyLoadChart() override;
+
+    /// Called with the Monday of a week whose bar was clicked.
+    std::function<void(const wxDateTime& monday)> onWeekChosen;
+
+    const std::vector<WeekLoad>& GetLoads() const { return loads; }
+    /// The bar of a week in window coordinates at the current size; empty before a size.
+    wxRect GetBarRect(size_t week) const;
+    /// The week whose column holds `point`, or -1.
+    int WeekAt(const wxPoint& point) const;
+    /// "Week 5, Base phase: 8:42 h ..." as the tooltip shows it.
+    wxString DescribeWeek(size_t week) const;
+    /// The day whose week is marked as the current one (today unless a test says otherwise).
+    void SetToday(const wxDateTime& day);
+
+    wxSize DoGetBestSize() const override;
+
+private:
+    struct Geometry
+    {
+        wxRect plot;
+        double slot = 0;
+        double maxMinutes = 1;
+        double minuteStep = 1;
+        double topMinutes = 1;
+        double maxDistance = 0;
+    };
+    Geometry Measure() const;
+    void Reload();
+    void OnPaint(wxPaintEvent& event);
+    void OnMotion(wxMouseEvent& event);
+    void OnLeftDown(wxMouseEvent& event);
+
+    RunnerData& data;
+    int observer;
+    std::vector<WeekLoad> loads;
+    Unit unit = Km;
+    wxDateTime today;
+    int tooltipWeek = -1;
+};
