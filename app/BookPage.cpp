@@ -1,9 +1,14 @@
 #include "app/BookPage.h"
 
-#include <wx/intl.h>
+#include "app/WebViewModule.h"
+
+#include <wx/dynlib.h>
+#include <wx/filename.h>
 #include <wx/html/htmlwin.h>
+#include <wx/intl.h>
+#include <wx/log.h>
 #include <wx/sizer.h>
-#include <wx/webview.h>
+#include <wx/stdpaths.h>
 
 namespace
 {
@@ -21,6 +26,29 @@ wxString BuiltInBookPage()
           "a training in your plan puzzles you, the book tells you why it is there."),
         _("This pane is for reading about the method beside your plan. Close it with the cross "
           "in its title bar if you do not need it; Help > Contents explains how Strivora works."));
+}
+/// The web view module's function, from beside the program (a build tree) or from the
+/// module folder of an installation, both found from the program's own path; never from a
+/// search path or the working folder, where another program could put a file.
+CreateWebViewFunction LoadWebViewModule()
+{
+    static wxDynamicLibrary module;
+    if (!module.IsLoaded())
+    {
+        const wxString exeDir = wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath();
+        for (const wxString& dir : {exeDir, exeDir + "/" + STRIVORA_MODULE_RELATIVE_DIR})
+        {
+            const wxString path = dir + "/" + STRIVORA_WEB_VIEW_MODULE;
+            if (!wxFileName::FileExists(path))
+                continue;
+            wxLogNull quiet;
+            if (module.Load(path, wxDL_NOW))
+                break;
+        }
+        if (!module.IsLoaded())
+            return nullptr;
+    }
+    return reinterpret_cast<CreateWebViewFunction>(module.GetSymbol(STRIVORA_WEB_VIEW_FUNCTION));
 }
 } // namespace
 
@@ -55,21 +83,14 @@ void BookPane::ShowPage()
 {
     if (view)
         return;
-    wxWebView* web = nullptr;
-    if (wxWebView::IsBackendAvailable(wxWebViewBackendDefault))
-        web = wxWebView::New(this, wxID_ANY,
-                             address.empty() ? wxString(wxWebViewDefaultURLStr) : address);
-    if (web)
-    {
-        if (address.empty())
-            web->SetPage(BuiltInBookPage(), wxString());
-        view = web;
-    }
-    else
+    const wxString page = BuiltInBookPage();
+    if (CreateWebViewFunction create = LoadWebViewModule())
+        view = create(this, &address, &page);
+    if (!view)
     {
         // Without a web engine the built-in page is shown as plain HTML.
         auto* plain = new wxHtmlWindow(this);
-        plain->SetPage(BuiltInBookPage());
+        plain->SetPage(page);
         view = plain;
     }
     GetSizer()->Add(view, 1, wxEXPAND);

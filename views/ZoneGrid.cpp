@@ -73,7 +73,11 @@ ZoneGrid::~ZoneGrid()
 
 void ZoneGrid::FitContents()
 {
-    AutoSizeColumns(false);
+    // The wrapped description has a width of its own; measuring its best width would break
+    // every text into lines only to throw the result away.
+    for (int column = 0; column < GetNumberCols(); ++column)
+        if (column != DescriptionColumn)
+            AutoSizeColumn(column, false);
     SetColSize(DescriptionColumn, FromDIP(DescriptionWidth));
     AutoSizeRows(false);
     // Zone 0 is rest: it stays hidden.

@@ -400,4 +400,8 @@ TEST(Layouts, BookPageStartsOnlyWhenShown)
     }
     ASSERT_NE(app.GetBookPane()->GetPageView(), nullptr);
     EXPECT_TRUE(app.GetBookPane()->GetPageView()->IsShownOnScreen());
+    // The web engine is there on the test machines: the module was found and opened.
+    EXPECT_TRUE(wxString(app.GetBookPane()->GetPageView()->GetClassInfo()->GetClassName())
+                    .StartsWith("wxWebView"))
+        << app.GetBookPane()->GetPageView()->GetClassInfo()->GetClassName();
 }
