@@ -95,6 +95,7 @@ void MyFrame::OnHelp(wxCommandEvent&)
     wxAuiPaneInfo& pane = auiManager->GetPane(PaneName::Help);
     if (!pane.IsOk())
         return;
+    wxGetApp().LoadHelpBook();
     pane.Float().Show(true);
     auiManager->Update();
 }

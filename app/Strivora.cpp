@@ -205,6 +205,24 @@ void MyApp::CreateHelp()
     helpController->SetHelpWindow(helpWindow);
     helpWindow->Create(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                        wxTAB_TRAVERSAL | wxNO_BORDER, wxHF_DEFAULT_STYLE);
+    // Reading the book is left to the first time the pane is on screen: most layouts never
+    // show it, and a start should not pay for it.
+    helpBookLoaded = false;
+    auto loadWhenShown = [this](wxEvent& event)
+    {
+        if (!helpBookLoaded && helpWindow && helpWindow->IsShownOnScreen())
+            CallAfter([this] { LoadHelpBook(); });
+        event.Skip();
+    };
+    helpWindow->Bind(wxEVT_PAINT, loadWhenShown);
+    helpWindow->Bind(wxEVT_SIZE, loadWhenShown);
+}
+
+void MyApp::LoadHelpBook()
+{
+    if (helpBookLoaded || !helpController || !helpWindow)
+        return;
+    helpBookLoaded = true;
     // A missing or unreadable book is not an error: the pane stays empty.
     const wxString book = FindHelpBook(HelpBookFolders());
     if (!book.empty())
@@ -214,6 +232,7 @@ void MyApp::CreateHelp()
     }
     helpWindow->GetTreeCtrl()->ExpandAll();
     helpWindow->DisplayContents();
+    FitHelpPages();
 }
 
 namespace

@@ -118,6 +118,9 @@ public:
     zelq::Calculator* GetCalculator() const { return calculator; }
     WeeklyLoadChart* GetWeeklyLoad() const { return weeklyLoad; }
     wxHtmlHelpController* GetHelpController() const { return helpController.get(); }
+    /// Reads the help book into the help pane, once; the pane's first show or the Help
+    /// command does it.
+    void LoadHelpBook();
     BookPane* GetBookPane() const { return bookPage; }
 
     static constexpr int versionMajor = 1;
@@ -172,6 +175,7 @@ private:
     WeeklyLoadChart* weeklyLoad = nullptr;
     wxHtmlHelpWindow* helpWindow = nullptr;
     std::unique_ptr<wxHtmlHelpController> helpController;
+    bool helpBookLoaded = false;
     Layouts layouts;
     LayoutDialogs layoutDialogs;
     wxAuiPaneInfo paneTemplate;

@@ -301,6 +301,8 @@ TEST(Layouts, HelpTreeAndFloatingHelpFit)
     AppSession session;
     ASSERT_TRUE(session.Start());
     wxHtmlHelpWindow* help = session.App().GetHelpController()->GetHelpWindow();
+    EXPECT_TRUE(help->GetData()->GetBookRecArray().empty()) << "a start does not read the book";
+    session.Click(ID_HELP, wxEVT_MENU);
     wxTreeCtrl* tree = help->GetTreeCtrl();
     int widest = 0;
     wxTreeItemIdValue cookie;
@@ -311,7 +313,6 @@ TEST(Layouts, HelpTreeAndFloatingHelpFit)
     ASSERT_GT(widest, 0) << "the book is loaded";
     EXPECT_GT(help->GetSplitterWindow()->GetSashPosition(), widest + 2 * tree->GetIndent());
 
-    session.Click(ID_HELP, wxEVT_MENU);
     const wxRect area = wxGetClientDisplayRect();
     const wxSize floating = session.Pane(PaneName::Help).floating_size;
     EXPECT_LE(floating.y, area.height);

@@ -326,6 +326,7 @@ TEST(Startup, HelpBookFoundFromAnyFolder)
     {
         AppSession session;
         ASSERT_TRUE(session.Start());
+        session.Click(ID_HELP, wxEVT_MENU);
         const wxHtmlHelpData* data = session.App().GetHelpController()->GetHelpWindow()->GetData();
         EXPECT_EQ(data->GetBookRecArray().size(), 1u);
         EXPECT_GT(data->GetContentsArray().size(), 3u);
