@@ -31,6 +31,9 @@ public:
     /// Width of the wrapped description column, in pixels at 96 dpi.
     static constexpr int DescriptionWidth = 300;
 
+protected:
+    wxSize DoGetBestSize() const override;
+
 private:
     void ShowPace(int row, int column, const wxTimeSpan& pace, Unit unit);
     void ShowText(int row, int column, const wxString& text);
