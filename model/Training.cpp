@@ -18,16 +18,15 @@ wxString Training::Describe(Unit displayUnit) const
 {
     if (!IsTrainingType(type))
         return wxString();
-    // Looked up once: the calendar export describes every training of a plan.
-    static const wxString nameOnly = _("%s");
-    static const wxString nameAndWorkout = _("%s %s");
+    // The workout text begins with the level ("3: 10 minutes Zone 1, ..."): name and
+    // workout are joined as they are in every language.
     const TrainingType& entry = TrainingTypes()[type];
     if (entry.levels.empty())
-        return wxString::Format(nameOnly, entry.name);
+        return entry.name;
     // A level beyond the ladder has no workout; name it so the runner sees what was planned.
     const wxString workout = entry.GetLevel(level) ? entry.GetLevelText(level, displayUnit)
                                                    : wxString::Format("%d", level);
-    return wxString::Format(nameAndWorkout, entry.name, workout);
+    return entry.name + " " + workout;
 }
 
 TimeEstimates Training::GetTime(Unit displayUnit) const

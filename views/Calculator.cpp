@@ -325,7 +325,7 @@ bool Calculator::Predictor::UseAsTrainingPaces()
     {
         wxLogWarning(_("%s in %s is not a result a runner can have.\nCheck the race and the "
                        "time; the paces stay as they are."),
-                     wxString(RaceNames[race]).Trim(), time.Format(wxDefaultTimeSpanFormat));
+                     RaceNames[race], time.Format(wxDefaultTimeSpanFormat));
         return false;
     }
     if (data.HasAnyTrainingPace() && !confirmOverwrite())

@@ -62,13 +62,18 @@ TEST(RacePrediction, RiegelTables)
     EXPECT_TRUE(longest.EndsWith("Marathon      07:59:59\n"));
 }
 
-TEST(RacePrediction, NamesShareOneWidth)
+TEST(RacePrediction, NamesCarryNoPaddingAndTheTableAlignsThem)
 {
-    const PredictorRaces races;
+    PredictorRaces races;
     ASSERT_EQ(races.names.size(), 5u);
     for (const wxString& name : races.names)
-        EXPECT_EQ(name.length(), 13u) << name;
+        EXPECT_EQ(name, wxString(name).Trim().Trim(false)) << "translators see no blanks";
     EXPECT_EQ(races.names[3], "Half marathon");
+    // Longer names in another language widen the column for every row.
+    races.names[3] = "Halbmarathon (21,1 km)";
+    const wxString table = PredictionTable(races, 2, 0, 45, 0);
+    EXPECT_TRUE(table.StartsWith("3 km                   00:12:33\n")) << table;
+    EXPECT_NE(table.Find("Halbmarathon (21,1 km) 01:39:17\n"), wxNOT_FOUND) << table;
 }
 
 TEST(RacePrediction, SpeedText)
