@@ -1,5 +1,6 @@
 #include "app/Strivora.h"
 
+#include "app/Language.h"
 #include "views/PlanPrinting.h"
 #include "views/WeeklyLoadChart.h"
 
@@ -73,6 +74,7 @@ bool MyApp::Initialize(int& argc, wxChar** argv)
 
 bool MyApp::OnInit()
 {
+    UseRunnersLanguage();
     wxInitAllImageHandlers();
     if (!wxApp::OnInit())
         return false;

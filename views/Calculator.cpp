@@ -71,11 +71,11 @@ wxStaticBoxSizer* PaceBox(wxWindow* parent, const wxString& caption, wxSpinCtrl*
     minutes = MakeSpin(box->GetStaticBox(), 5, maxMinutes, _("Enter minutes."));
     seconds = MakeSpin(box->GetStaticBox(), 0, 59, _("Enter seconds."));
     box->Add(minutes, 0, wxEXPAND | wxALL, 0);
-    box->Add(new wxStaticText(box->GetStaticBox(), wxID_ANY, _("min ")), 0, wxALIGN_CENTER_VERTICAL,
-             0);
+    box->Add(new wxStaticText(box->GetStaticBox(), wxID_ANY, _("min")), 0,
+             wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 3);
     box->Add(seconds, 0, wxEXPAND | wxALL, 0);
-    box->Add(new wxStaticText(box->GetStaticBox(), wxID_ANY, _("sec")), 0, wxALIGN_CENTER_VERTICAL,
-             0);
+    box->Add(new wxStaticText(box->GetStaticBox(), wxID_ANY, _("sec")), 0,
+             wxALIGN_CENTER_VERTICAL | wxLEFT, 3);
     return box;
 }
 } // namespace
@@ -271,10 +271,12 @@ Calculator::Predictor::Predictor(wxWindow* parent, RunnerData& data)
     minutes = MakeSpin(box, 45, 59, _("Enter minutes."));
     seconds = MakeSpin(box, 0, 59, _("Enter seconds."));
     for (auto [spin, label] :
-         {std::pair{hours, _("hours ")}, {minutes, _("min ")}, {seconds, _("sec")}})
+         {std::pair{hours, _("hours")}, {minutes, _("min")}, {seconds, _("sec")}})
     {
         timeRow->Add(spin, 0, wxALL, 0);
-        timeRow->Add(new wxStaticText(box, wxID_ANY, label), 0, wxALIGN_CENTER_VERTICAL, 0);
+        // The gap after a unit is the sizer's, not a blank in the translated word.
+        timeRow->Add(new wxStaticText(box, wxID_ANY, label), 0,
+                     wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 3);
     }
     inputs->Add(timeRow, 0, 0, 0);
     usePaces = new wxButton(box, wxID_ANY, _("Use as my training paces"));

@@ -10,7 +10,8 @@ wxGrid* CreateTrainingTypesGrid(wxWindow* parent)
     auto* grid = new wxGrid(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS);
     grid->CreateGrid(TrainingTypeCount, 1);
     grid->SetColLabelValue(0, _("Description"));
-    grid->SetRowLabelSize(192);
+    // Type names are longer in some languages: the labels take what they need.
+    grid->SetRowLabelSize(wxGRID_AUTOSIZE);
     const auto& catalogue = TrainingTypes();
     for (int id = 0; id < TrainingTypeCount; ++id)
     {
