@@ -10,8 +10,6 @@ wxGrid* CreateTrainingTypesGrid(wxWindow* parent)
     auto* grid = new wxGrid(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS);
     grid->CreateGrid(TrainingTypeCount, 1);
     grid->SetColLabelValue(0, _("Description"));
-    // Type names are longer in some languages: the labels take what they need.
-    grid->SetRowLabelSize(wxGRID_AUTOSIZE);
     const auto& catalogue = TrainingTypes();
     for (int id = 0; id < TrainingTypeCount; ++id)
     {
@@ -23,5 +21,7 @@ wxGrid* CreateTrainingTypesGrid(wxWindow* parent)
     for (int race = 14; race < TrainingTypeCount; ++race)
         grid->SetRowSize(race, 0);
     grid->AutoSize();
+    // Type names are longer in some languages: the labels take what they need.
+    grid->SetRowLabelSize(wxGRID_AUTOSIZE);
     return grid;
 }

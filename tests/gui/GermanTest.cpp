@@ -1,0 +1,133 @@
+// The program in German, run by the ctest entry gui_tests_german under LANG=de_DE.UTF-8;
+// in any other language these tests are skipped.
+#include "AppSession.h"
+#include "TestHome.h"
+
+#include "LogRecorder.h"
+#include "WxPrint.h"
+#include "app/PaneNames.h"
+#include "model/Pace.h"
+#include "model/RacePrediction.h"
+#include "model/TrainingType.h"
+#include "views/Calculator.h"
+#include "views/CommandIds.h"
+#include "views/TrainingProgramGrid.h"
+#include "views/ZoneGrid.h"
+
+#include <gtest/gtest.h>
+#include <wx/menu.h>
+#include <wx/spinctrl.h>
+#include <wx/textctrl.h>
+#include <wx/translation.h>
+
+#include <vector>
+
+namespace
+{
+bool ShowsGerman()
+{
+    return wxTranslations::Get() &&
+           wxTranslations::Get()->GetBestTranslation("strivora").StartsWith("de");
+}
+
+// A text shown that is an English text of the catalogue with a different German one was
+// left untranslated.
+void ExpectTranslated(const wxString& shown, const wxString& where)
+{
+    const wxString* german = wxTranslations::Get()->GetTranslatedString(shown, "strivora");
+    if (german)
+        EXPECT_EQ(*german, shown) << where << ": \"" << shown << "\" is still English";
+}
+
+class German : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        TestHome::UseFresh();
+        TestHome::WriteStore("LastMajorVersion=1\nLastMinorVersion=8\nUsers=Default\n[Default]\n"
+                             "Level=2\nDistance=3\nPulse=172\nRaceDate=2027-04-18\n"
+                             "minPace1=6:40\nmaxPace1=7:00\nminPace2=5:50\nmaxPace2=6:20\n");
+        ASSERT_TRUE(session.Start());
+        if (!ShowsGerman())
+            GTEST_SKIP() << "runs under LANG=de_DE.UTF-8 (ctest gui_tests_german)";
+        LogRecorder::Get().Clear();
+    }
+
+    AppSession session;
+};
+} // namespace
+
+TEST_F(German, MenusPanesTrainingsAndWarnings)
+{
+    MyApp& app = session.App();
+    wxMenuBar* menuBar = session.Frame().GetMenuBar();
+    EXPECT_EQ(menuBar->GetMenuLabel(0), "&Datei");
+    EXPECT_EQ(menuBar->GetMenuLabel(1), "&Ansicht");
+    EXPECT_EQ(menuBar->GetMenuLabel(2), "&Hilfe");
+    EXPECT_EQ(menuBar->FindItem(ID_EXPORT_CALENDAR)->GetItemLabel(),
+              wxString::FromUTF8("Trainingskalender speichern …\tCtrl+S"));
+    for (size_t m = 0; m < menuBar->GetMenuCount(); ++m)
+        for (wxMenuItem* item : menuBar->GetMenu(m)->GetMenuItems())
+            if (!item->IsSeparator())
+            {
+                ExpectTranslated(item->GetItemLabel(), "menu");
+                ExpectTranslated(item->GetHelp(), "menu help");
+            }
+
+    EXPECT_EQ(session.Pane(PaneName::Zones).caption, "Zonen");
+    EXPECT_EQ(session.Pane(PaneName::WeeklyLoad).caption, "Wochenbelastung");
+    wxAuiPaneInfoArray& panes = app.GetAuiManager()->GetAllPanes();
+    for (size_t i = 0; i < panes.size(); ++i)
+        ExpectTranslated(panes[i].caption, "pane " + panes[i].name);
+    for (wxGrid* grid : {static_cast<wxGrid*>(app.GetZoneGrid()),
+                         static_cast<wxGrid*>(app.GetProgramGrid())})
+        for (int column = 0; column < grid->GetNumberCols(); ++column)
+            ExpectTranslated(grid->GetColLabelValue(column), "column label");
+
+    EXPECT_EQ(TrainingTypes()[2].name, "Dauerlauf");
+    EXPECT_EQ(TrainingTypes()[5].name, "Tempodauerlauf");
+    EXPECT_TRUE(app.GetProgramGrid()->GetCellValue(0, 1).EndsWith("-Phase"));
+
+    // A warning in German: an implausible race result.
+    zelq::Calculator::Predictor& predictor = *app.GetCalculator()->predictor;
+    predictor.raceChoice->SetSelection(4);
+    predictor.hours->SetValue(0);
+    predictor.minutes->SetValue(20);
+    EXPECT_FALSE(predictor.UseAsTrainingPaces());
+    ASSERT_EQ(LogRecorder::Get().Warnings().size(), 1u);
+    EXPECT_TRUE(LogRecorder::Get().Warnings()[0].StartsWith(
+        "Marathon in 00:20:00 ist kein Ergebnis, das ein Mensch laufen kann."))
+        << LogRecorder::Get().Warnings()[0];
+}
+
+TEST_F(German, NumbersFollowTheLanguageAndReadingDoesNot)
+{
+    MyApp& app = session.App();
+    // Shown with the decimal comma...
+    EXPECT_EQ(DistanceText(31.54, Km), "31,5 km");
+    EXPECT_EQ(SpeedText(12, 7), "12,07");
+    // ...while the workout texts, the plan texts and the stored paces and dates read as
+    // they do in English.
+    const Plan& plan = *app.GetPlan();
+    ASSERT_EQ(plan.weeks.size(), 18u);
+    EXPECT_EQ(plan.raceDate, wxDateTime(18, wxDateTime::Apr, 2027));
+    EXPECT_EQ(app.GetRunnerData().GetPace(1, true), wxTimeSpan::Seconds(400));
+    EXPECT_EQ(app.GetRunnerData().GetPace(2, false), wxTimeSpan::Seconds(380));
+    const Intensity* longRun = TrainingTypes()[3].GetLevel(1);
+    ASSERT_NE(longRun, nullptr);
+    EXPECT_EQ(longRun->GetText(Km), wxString::FromUTF8("1: 2 km Zone 1, 7 km Zone 2, 0,80 km Zone 1"))
+        << "0.8 in the workout text was read as 0.8";
+
+    // The speed field takes the comma and the point.
+    zelq::Calculator::Speed& speed = *app.GetCalculator()->speed;
+    for (const char* typed : {"12,5", "12.5"})
+    {
+        SCOPED_TRACE(typed);
+        speed.speed->ChangeValue(typed);
+        speed.ApplyTypedSpeed();
+        EXPECT_EQ(speed.kmMinutes->GetValue(), 4);
+        EXPECT_EQ(speed.kmSeconds->GetValue(), 48);
+    }
+    EXPECT_TRUE(LogRecorder::Get().Warnings().empty());
+}
