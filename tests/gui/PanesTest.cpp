@@ -140,7 +140,11 @@ TEST_F(PanesTest, TrainingTypesPane)
 {
     wxGrid& grid = *session.App().GetTypeGrid();
     ASSERT_EQ(grid.GetNumberRows(), 18);
-    EXPECT_EQ(grid.GetRowLabelSize(), 192);
+    // Every type name reads in full, in any language.
+    for (int row = 0; row < grid.GetNumberRows(); ++row)
+        EXPECT_GE(grid.GetRowLabelSize(),
+                  grid.GetTextExtent(grid.GetRowLabelValue(row)).x)
+            << grid.GetRowLabelValue(row);
     EXPECT_EQ(grid.GetColLabelValue(0), "Description");
     EXPECT_EQ(grid.GetRowLabelValue(0), "Rest");
     EXPECT_EQ(grid.GetRowLabelValue(13), "Mixed Interval Run");
