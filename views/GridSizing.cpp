@@ -3,44 +3,44 @@
 #include <wx/dcclient.h>
 
 #include <algorithm>
-#include <unordered_map>
 #include <vector>
 
 namespace
 {
-// Room around a cell's text, as the grid leaves it when it sizes itself.
-constexpr int HorizontalMargin = 10;
-constexpr int VerticalMargin = 6;
-
-struct WxStringHash
-{
-    size_t operator()(const wxString& text) const
-    {
-        return std::hash<std::wstring>()(text.ToStdWstring());
-    }
-};
+constexpr int HorizontalMargin = GridHorizontalMargin;
+constexpr int VerticalMargin = GridVerticalMargin;
 } // namespace
+
+wxSize TextExtents::Of(wxDC& dc, const wxString& text)
+{
+    auto found = sizes.find(text);
+    if (found == sizes.end())
+        found = sizes.emplace(text, dc.GetMultiLineTextExtent(text)).first;
+    return found->second;
+}
 
 void SizeGridToContents(wxGrid& grid, const std::function<bool(int row, int column)>& overflows)
 {
     const int rows = grid.GetNumberRows();
     const int columns = grid.GetNumberCols();
     wxClientDC dc(grid.GetGridWindow());
-    std::unordered_map<wxString, wxSize, WxStringHash> measured;
-    auto extent = [&](const wxString& text)
-    {
-        auto found = measured.find(text);
-        if (found == measured.end())
-            found = measured.emplace(text, dc.GetMultiLineTextExtent(text)).first;
-        return found->second;
-    };
+    TextExtents measured;
+    auto extent = [&](const wxString& text) { return measured.Of(dc, text); };
 
     std::vector<int> widths(columns, 0);
     std::vector<int> heights(rows, grid.GetDefaultRowSize());
+    // A cell spanning columns widens the last of them afterwards, and only if it must.
+    struct Spanning
+    {
+        int column;
+        int count;
+        int width;
+    };
+    std::vector<Spanning> spanning;
     dc.SetFont(grid.GetLabelFont());
     for (int column = 0; column < columns; ++column)
         widths[column] = extent(grid.GetColLabelValue(column)).x;
-    measured.clear();
+    measured.Clear();
     dc.SetFont(grid.GetDefaultCellFont());
     for (int row = 0; row < rows; ++row)
     {
@@ -48,18 +48,45 @@ void SizeGridToContents(wxGrid& grid, const std::function<bool(int row, int colu
             continue;
         for (int column = 0; column < columns; ++column)
         {
+            int spanRows = 1;
+            int spanColumns = 1;
+            const wxGrid::CellSpan span = grid.GetCellSize(row, column, &spanRows, &spanColumns);
+            if (span == wxGrid::CellSpan_Inside)
+                continue;
             const wxString text = grid.GetCellValue(row, column);
             if (text.empty())
                 continue;
             const wxSize size = extent(text);
-            if (!overflows || !overflows(row, column))
+            const bool overflowing = overflows && overflows(row, column);
+            if (!overflowing && span == wxGrid::CellSpan_Main && spanColumns > 1)
+                spanning.push_back({column, spanColumns, size.x});
+            else if (!overflowing)
                 widths[column] = std::max(widths[column], size.x);
             heights[row] = std::max(heights[row], size.y + VerticalMargin);
         }
+    }
+    for (const Spanning& cell : spanning)
+    {
+        const int last = std::min(columns, cell.column + cell.count) - 1;
+        int available = (last - cell.column) * HorizontalMargin;
+        for (int column = cell.column; column <= last; ++column)
+            available += widths[column];
+        if (cell.width > available)
+            widths[last] += cell.width - available;
     }
     for (int column = 0; column < columns; ++column)
         grid.SetColSize(column, widths[column] + HorizontalMargin);
     for (int row = 0; row < rows; ++row)
         if (grid.GetRowSize(row) != 0)
             grid.SetRowSize(row, heights[row]);
+}
+
+wxSize GridContentSize(const wxGrid& grid)
+{
+    wxSize size(grid.GetRowLabelSize(), grid.GetColLabelSize());
+    for (int column = 0; column < grid.GetNumberCols(); ++column)
+        size.x += grid.GetColSize(column);
+    for (int row = 0; row < grid.GetNumberRows(); ++row)
+        size.y += grid.GetRowSize(row);
+    return size;
 }

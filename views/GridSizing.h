@@ -3,10 +3,41 @@
 #include <wx/grid.h>
 
 #include <functional>
+#include <string_view>
+#include <unordered_map>
+
+/// Room around a cell's text, as the grid leaves it when it sizes itself.
+constexpr int GridHorizontalMargin = 10;
+constexpr int GridVerticalMargin = 6;
+
+/// Text extents measured once each; kept as long as the font stays the same.
+class TextExtents
+{
+public:
+    wxSize Of(wxDC& dc, const wxString& text);
+    void Clear() { sizes.clear(); }
+
+private:
+    struct Hash
+    {
+        size_t operator()(const wxString& text) const
+        {
+            // The string's own characters: no copy per lookup.
+            return std::hash<std::wstring_view>()(
+                std::wstring_view(text.wc_str(), text.length()));
+        }
+    };
+    std::unordered_map<wxString, wxSize, Hash> sizes;
+};
 
 /// Sizes every column and row to its contents like wxGrid::AutoSize, but measures each
 /// distinct text only once: a program table repeats the same few texts thousands of times.
 /// A cell for which `overflows` is true may run into the empty cells to its right, so its
-/// text does not widen its column.
+/// text does not widen its column. A cell spanning columns widens the last of them only
+/// when the columns together are too narrow for it.
 void SizeGridToContents(wxGrid& grid,
                         const std::function<bool(int row, int column)>& overflows = nullptr);
+
+/// The size of the labels and cells as they are sized now: the client size that shows them
+/// all without scrolling.
+wxSize GridContentSize(const wxGrid& grid);

@@ -4,6 +4,7 @@
 #include "model/TrainingType.h"
 #include "model/Zones.h"
 #include "views/Colours.h"
+#include "views/GridSizing.h"
 #include "views/TrainingProgramGrid.h"
 
 #include <wx/intl.h>
@@ -70,7 +71,9 @@ void TodayControl::ShowDay(const wxDateTime& date, int index)
     SetColLabelSize(0);
     // Section rows are labelled with their zones; the labels must be readable in full.
     SetRowLabelSize(wxGRID_AUTOSIZE);
-    AutoSize();
+    // Each text measured once; the toolkit's AutoSize measures every cell twice over.
+    SizeGridToContents(*this);
+    SetClientSize(GridContentSize(*this));
     SetInitialSize(GetSize());
     Layout();
     shownGeneration = generation;

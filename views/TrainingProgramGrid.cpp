@@ -5,8 +5,10 @@
 #include "views/Colours.h"
 #include "views/GridSizing.h"
 
+#include <wx/dcclient.h>
 #include <wx/intl.h>
 
+#include <algorithm>
 #include <cmath>
 
 wxBEGIN_EVENT_TABLE(TrainingProgramGrid, wxGrid)
@@ -62,6 +64,8 @@ void TrainingProgramGrid::ShowPlan()
     }
     ClearGrid();
     ResizeRows(needed);
+    rowHeights.assign(needed, GetDefaultRowSize());
+    columnWidths.assign(GetNumberCols(), 0);
     // Clearing keeps the cell attributes; a fresh provider drops the previous fill's colours
     // at once and leaves every cell on the default white.
     GetTable()->SetAttrProvider(new wxGridCellAttrProvider);
@@ -101,10 +105,7 @@ void TrainingProgramGrid::ShowPlan()
         if (rowEntries[r].training < 0)
             for (int column = FirstSectionColumn; column < GetNumberCols(); ++column)
                 Paint(static_cast<int>(r), column, WeekRowColour);
-    // A week's estimates run on into its empty section cells instead of widening the
-    // level column for every row.
-    SizeGridToContents(*this, [this](int row, int column)
-                       { return column == LevelColumn && rowEntries[row].training < 0; });
+    ApplySizes();
     filled = true;
     Thaw();
 }
@@ -132,8 +133,14 @@ void TrainingProgramGrid::EnsureSectionColumns(int sectionCount)
 
 void TrainingProgramGrid::FillWeekRow(int row, const Week& week, Unit unit)
 {
-    SetCellValue(row, DateColumn, week.GetTitle());
-    SetCellValue(row, TrainingColumn, week.GetPhaseText());
+    const wxString title = week.GetTitle();
+    const wxString phase = week.GetPhaseText();
+    SetCellValue(row, DateColumn, title);
+    SetCellValue(row, TrainingColumn, phase);
+    NoteText(row, DateColumn, title);
+    NoteText(row, TrainingColumn, phase);
+    // The week's estimates run on into its empty section cells instead of widening the
+    // level column for every row.
     SetCellValue(row, LevelColumn, week.GetTotalsText(unit));
     for (int column = DateColumn; column < FirstSectionColumn; ++column)
         Paint(row, column, WeekRowColour);
@@ -141,29 +148,87 @@ void TrainingProgramGrid::FillWeekRow(int row, const Week& week, Unit unit)
 
 void TrainingProgramGrid::FillTrainingRow(int row, const Training& training, Unit unit)
 {
-    SetCellValue(row, DateColumn, training.date.FormatISODate());
+    const wxString date = training.date.FormatISODate();
+    SetCellValue(row, DateColumn, date);
+    NoteText(row, DateColumn, date);
     if (!IsTrainingType(training.type))
         return;
-    const TrainingType& type = TrainingTypes()[training.type];
-    SetCellValue(row, TrainingColumn, type.name);
-    SetCellValue(row, LevelColumn, wxString::Format("%d", training.level));
     for (int column = DateColumn; column < FirstSectionColumn; ++column)
         Paint(row, column, TrainingTypeColourIndex[training.type]);
 
-    const Intensity* workout = type.GetLevel(training.level);
-    if (!workout)
-        return;
-    EnsureSectionColumns(static_cast<int>(workout->sections.size()));
-    int column = FirstSectionColumn;
-    for (const auto& section : workout->sections)
+    const WorkoutRow& texts = RowTexts(training, unit);
+    EnsureSectionColumns(static_cast<int>(texts.zones.size()));
+    if (columnWidths.size() < texts.texts.size() + TrainingColumn)
+        columnWidths.resize(texts.texts.size() + TrainingColumn, 0);
+    for (size_t i = 0; i < texts.texts.size(); ++i)
     {
-        // A repeated group shows one child per line, so the row grows.
-        SetCellValue(row, column, section->GetText(unit, true, false));
-        SetCellValue(row, column + 1, section->GetText(unit, false, true));
-        Paint(row, column, ZoneColourIndex[section->zone]);
-        Paint(row, column + 1, ZoneColourIndex[section->zone]);
-        column += 2;
+        const int column = TrainingColumn + static_cast<int>(i);
+        SetCellValue(row, column, texts.texts[i]);
+        columnWidths[column] = std::max(columnWidths[column], texts.widths[i]);
     }
+    rowHeights[row] = std::max(rowHeights[row], texts.height);
+    for (size_t s = 0; s < texts.zones.size(); ++s)
+    {
+        const int column = FirstSectionColumn + 2 * static_cast<int>(s);
+        Paint(row, column, ZoneColourIndex[texts.zones[s]]);
+        Paint(row, column + 1, ZoneColourIndex[texts.zones[s]]);
+    }
+}
+
+const TrainingProgramGrid::WorkoutRow& TrainingProgramGrid::RowTexts(const Training& training,
+                                                                    Unit unit)
+{
+    const auto key = std::make_tuple(training.type, training.level, static_cast<int>(unit));
+    auto found = workoutRows.find(key);
+    if (found != workoutRows.end())
+        return found->second;
+    WorkoutRow made;
+    const TrainingType& type = TrainingTypes()[training.type];
+    made.texts.push_back(type.name);
+    made.texts.push_back(wxString::Format("%d", training.level));
+    if (const Intensity* workout = type.GetLevel(training.level))
+        for (const auto& section : workout->sections)
+        {
+            // A repeated group shows one child per line, so the row grows.
+            made.texts.push_back(section->GetText(unit, true, false));
+            made.texts.push_back(section->GetText(unit, false, true));
+            made.zones.push_back(section->zone);
+        }
+    wxClientDC dc(GetGridWindow());
+    dc.SetFont(GetDefaultCellFont());
+    made.height = GetDefaultRowSize();
+    for (const wxString& text : made.texts)
+    {
+        const wxSize size = extents.Of(dc, text);
+        made.widths.push_back(size.x);
+        made.height = std::max(made.height, size.y + GridVerticalMargin);
+    }
+    return workoutRows.emplace(key, std::move(made)).first->second;
+}
+
+void TrainingProgramGrid::NoteText(int row, int column, const wxString& text)
+{
+    wxClientDC dc(GetGridWindow());
+    dc.SetFont(GetDefaultCellFont());
+    const wxSize size = extents.Of(dc, text);
+    if (static_cast<int>(columnWidths.size()) <= column)
+        columnWidths.resize(column + 1, 0);
+    columnWidths[column] = std::max(columnWidths[column], size.x);
+    rowHeights[row] = std::max(rowHeights[row], size.y + GridVerticalMargin);
+}
+
+void TrainingProgramGrid::ApplySizes()
+{
+    // Labels as the toolkit measures them, then the widest text of each column.
+    wxClientDC dc(GetGridWindow());
+    dc.SetFont(GetLabelFont());
+    columnWidths.resize(GetNumberCols(), 0);
+    for (int column = 0; column < GetNumberCols(); ++column)
+        SetColSize(column, std::max(columnWidths[column],
+                                    dc.GetMultiLineTextExtent(GetColLabelValue(column)).x) +
+                               GridHorizontalMargin);
+    for (int row = 0; row < GetNumberRows() && row < static_cast<int>(rowHeights.size()); ++row)
+        SetRowSize(row, rowHeights[row]);
 }
 
 void TrainingProgramGrid::Paint(int row, int column, int paletteIndex)

@@ -3,11 +3,15 @@
 #include "model/Pace.h"
 
 #include "user/RunnerData.h"
+#include "views/GridSizing.h"
 
 #include <wx/grid.h>
 
 #include <array>
 #include <functional>
+#include <map>
+#include <tuple>
+#include <vector>
 
 /// Asked to show a day: the date, the window that asks, which training of the day (0 or 1).
 using DateSelector = std::function<void(const wxDateTime& date, wxWindow* sender, int index)>;
@@ -53,11 +57,26 @@ private:
         int indexInDay;
     };
 
+    /// The texts of a training row after its date, the same for every training of one type,
+    /// level and unit: made and measured once, not at every fill.
+    struct WorkoutRow
+    {
+        /// Name, level, then each section's zones and amounts.
+        std::vector<wxString> texts;
+        std::vector<int> widths;
+        std::vector<int> zones;
+        int height = 0;
+    };
+
     void OnSelectCell(wxGridEvent& event);
     void ResizeRows(int needed);
     void EnsureSectionColumns(int sectionCount);
     void FillWeekRow(int row, const Week& week, Unit unit);
     void FillTrainingRow(int row, const Training& training, Unit unit);
+    const WorkoutRow& RowTexts(const Training& training, Unit unit);
+    /// Widens a column and heightens a row to hold a text, as the fill goes.
+    void NoteText(int row, int column, const wxString& text);
+    void ApplySizes();
 
     void Paint(int row, int column, int paletteIndex);
 
@@ -66,6 +85,10 @@ private:
     std::vector<RowEntry> rowEntries;
     DateSelector selectDate;
     std::array<wxGridCellAttr*, 4> paletteAttrs;
+    std::map<std::tuple<int, int, int>, WorkoutRow> workoutRows;
+    TextExtents extents;
+    std::vector<int> columnWidths;
+    std::vector<int> rowHeights;
 
     wxDECLARE_EVENT_TABLE();
 };

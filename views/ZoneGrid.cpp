@@ -1,5 +1,7 @@
 #include "views/ZoneGrid.h"
 
+#include "views/GridSizing.h"
+
 #include "model/Pace.h"
 #include "model/Zones.h"
 #include "views/Colours.h"
@@ -91,13 +93,8 @@ wxSize ZoneGrid::DoGetBestSize() const
 {
     // The cells are sized already; the toolkit's best size would measure every cell again,
     // the wrapped descriptions at length.
-    wxSize size(GetRowLabelSize(), GetColLabelSize());
-    for (int column = 0; column < GetNumberCols(); ++column)
-        size.x += GetColSize(column);
-    for (int row = 0; row < GetNumberRows(); ++row)
-        size.y += GetRowSize(row);
     // Room for the frame the scrolled window draws around its cells.
-    return size + (GetSize() - GetClientSize());
+    return GridContentSize(*this) + (GetSize() - GetClientSize());
 }
 
 bool ZoneGrid::ShowData()
