@@ -90,3 +90,13 @@ wxSize GridContentSize(const wxGrid& grid)
         size.y += grid.GetRowSize(row);
     return size;
 }
+
+void FitGridToContents(wxGrid& grid)
+{
+    // No room is kept for scroll bars the contents do not need, as the toolkit's AutoSize.
+    int perUnitX = 0;
+    int perUnitY = 0;
+    grid.GetScrollPixelsPerUnit(&perUnitX, &perUnitY);
+    grid.SetScrollbars(perUnitX, perUnitY, 0, 0, 0, 0, true);
+    grid.SetClientSize(GridContentSize(grid));
+}

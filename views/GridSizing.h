@@ -41,3 +41,6 @@ void SizeGridToContents(wxGrid& grid,
 /// The size of the labels and cells as they are sized now: the client size that shows them
 /// all without scrolling.
 wxSize GridContentSize(const wxGrid& grid);
+
+/// Sizes the grid window to GridContentSize, without room for scroll bars.
+void FitGridToContents(wxGrid& grid);

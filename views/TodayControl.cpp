@@ -73,7 +73,7 @@ void TodayControl::ShowDay(const wxDateTime& date, int index)
     SetRowLabelSize(wxGRID_AUTOSIZE);
     // Each text measured once; the toolkit's AutoSize measures every cell twice over.
     SizeGridToContents(*this);
-    SetClientSize(GridContentSize(*this));
+    FitGridToContents(*this);
     SetInitialSize(GetSize());
     Layout();
     shownGeneration = generation;

@@ -194,8 +194,7 @@ const TrainingProgramGrid::WorkoutRow& TrainingProgramGrid::RowTexts(const Train
             made.texts.push_back(section->GetText(unit, false, true));
             made.zones.push_back(section->zone);
         }
-    wxClientDC dc(GetGridWindow());
-    dc.SetFont(GetDefaultCellFont());
+    wxClientDC& dc = MeasuringDC();
     made.height = GetDefaultRowSize();
     for (const wxString& text : made.texts)
     {
@@ -208,8 +207,7 @@ const TrainingProgramGrid::WorkoutRow& TrainingProgramGrid::RowTexts(const Train
 
 void TrainingProgramGrid::NoteText(int row, int column, const wxString& text)
 {
-    wxClientDC dc(GetGridWindow());
-    dc.SetFont(GetDefaultCellFont());
+    wxClientDC& dc = MeasuringDC();
     const wxSize size = extents.Of(dc, text);
     if (static_cast<int>(columnWidths.size()) <= column)
         columnWidths.resize(column + 1, 0);
@@ -217,8 +215,21 @@ void TrainingProgramGrid::NoteText(int row, int column, const wxString& text)
     rowHeights[row] = std::max(rowHeights[row], size.y + GridVerticalMargin);
 }
 
+wxClientDC& TrainingProgramGrid::MeasuringDC()
+{
+    // One drawing context for all the measuring of a fill: making one costs more than
+    // measuring a text.
+    if (!measuring)
+    {
+        measuring = std::make_unique<wxClientDC>(GetGridWindow());
+        measuring->SetFont(GetDefaultCellFont());
+    }
+    return *measuring;
+}
+
 void TrainingProgramGrid::ApplySizes()
 {
+    measuring.reset();
     // Labels as the toolkit measures them, then the widest text of each column.
     wxClientDC dc(GetGridWindow());
     dc.SetFont(GetLabelFont());

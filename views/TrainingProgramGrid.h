@@ -5,11 +5,13 @@
 #include "user/RunnerData.h"
 #include "views/GridSizing.h"
 
+#include <wx/dcclient.h>
 #include <wx/grid.h>
 
 #include <array>
 #include <functional>
 #include <map>
+#include <memory>
 #include <tuple>
 #include <vector>
 
@@ -77,6 +79,7 @@ private:
     /// Widens a column and heightens a row to hold a text, as the fill goes.
     void NoteText(int row, int column, const wxString& text);
     void ApplySizes();
+    wxClientDC& MeasuringDC();
 
     void Paint(int row, int column, int paletteIndex);
 
@@ -89,6 +92,7 @@ private:
     TextExtents extents;
     std::vector<int> columnWidths;
     std::vector<int> rowHeights;
+    std::unique_ptr<wxClientDC> measuring;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -3,6 +3,7 @@
 #include "model/TrainingType.h"
 #include "views/Colours.h"
 #include "views/CommandIds.h"
+#include "views/GridSizing.h"
 
 #include <wx/intl.h>
 #include <wx/log.h>
@@ -144,11 +145,12 @@ bool WeekDay::ShowPlan(const Plan* plan)
     }
     grid->EnableDragColMove(true);
     ApplyOrder(plan ? plan->weekDayOrder : IdentityWeekDayOrder());
-    if (rows > 1)
-        grid->AutoSizeRow(1, true);
     grid->SetRowLabelSize(0);
     grid->SetUseNativeColLabels(true);
-    grid->Fit();
+    // Each text measured once; the toolkit's best size would measure every cell again.
+    SizeGridToContents(*grid);
+    FitGridToContents(*grid);
+    grid->SetInitialSize(grid->GetSize());
     Fit();
     return true;
 }
