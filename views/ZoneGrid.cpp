@@ -85,8 +85,12 @@ void ZoneGrid::FitContents()
     // Zone 0 is rest: it stays hidden.
     SetRowSize(0, 0);
     SetRowLabelSize(wxGRID_AUTOSIZE);
+    // The room around the labels the toolkit's AutoSize would leave.
+    SetRowLabelSize(GetRowLabelSize() + FromDIP(GridHorizontalMargin));
     SetInitialSize(wxDefaultSize);
-    Fit();
+    // The grid's own Fit is AutoSize: it would measure every cell again, the wrapped
+    // descriptions at length, and undo the description's width.
+    FitGridToContents(*this);
 }
 
 wxSize ZoneGrid::DoGetBestSize() const
