@@ -2,7 +2,7 @@
 
 wxString Intensity::GetText(Unit displayUnit) const
 {
-    wxString text = wxString::Format("%d", level);
+    wxString text = wxString::Format(wxS("%d"), level);
     for (size_t i = 0; i < sections.size(); ++i)
     {
         text += i == 0 ? ": " : ", ";

@@ -45,13 +45,13 @@ wxString FormatPace(const wxTimeSpan& pace, Unit unit)
     SplitPace(pace, minutes, seconds);
     const wxString& unitName = UnitNames()[unit];
     if (seconds < 10)
-        return wxString::Format("%d:0%d min/%s", minutes, seconds, unitName);
-    return wxString::Format("%d:%d min/%s", minutes, seconds, unitName);
+        return wxString::Format(wxS("%d:0%d min/%s"), minutes, seconds, unitName);
+    return wxString::Format(wxS("%d:%d min/%s"), minutes, seconds, unitName);
 }
 
 wxString DistanceText(double distance, Unit unit)
 {
     if (!std::isfinite(distance))
         return wxString::FromUTF8("\xE2\x80\x93");
-    return wxString::Format("%.1lf %s", distance, UnitNames()[unit]);
+    return wxString::Format(wxS("%.1lf %s"), distance, UnitNames()[unit]);
 }

@@ -7,6 +7,7 @@
 #include <wx/arrstr.h>
 #include <wx/intl.h>
 
+#include <array>
 #include <cmath>
 
 namespace
@@ -52,15 +53,27 @@ wxString SectionTime::GetText(Unit, bool withZone, bool withAmount) const
     if (withAmount)
     {
         // wxTimeSpan::Format shows the first field in total and later ones as remainders.
-        wxArrayString parts;
-        if (duration.GetHours() >= 1)
-            parts.Add(_("%H hours"));
-        if (duration.GetMinutes() >= 1)
-            parts.Add(_("%M minutes"));
+        // The eight possible formats are joined once: the language is set before the first
+        // text is made and stays for the run.
+        static std::array<wxString, 8> formats;
+        const bool hours = duration.GetHours() >= 1;
+        const bool minutes = duration.GetMinutes() >= 1;
         // A section shorter than a second still needs a field: an empty format is an error.
-        if (duration.GetSeconds() != duration.GetMinutes() * 60 || parts.empty())
-            parts.Add(_("%S seconds"));
-        timeText = duration.Format(wxJoin(parts, ' ', '\0'));
+        const bool seconds = duration.GetSeconds() != duration.GetMinutes() * 60 ||
+                             (!hours && !minutes);
+        wxString& format = formats[(hours ? 4 : 0) + (minutes ? 2 : 0) + (seconds ? 1 : 0)];
+        if (format.empty())
+        {
+            wxArrayString parts;
+            if (hours)
+                parts.Add(_("%H hours"));
+            if (minutes)
+                parts.Add(_("%M minutes"));
+            if (seconds)
+                parts.Add(_("%S seconds"));
+            format = wxJoin(parts, ' ', '\0');
+        }
+        timeText = duration.Format(format);
     }
     return WithZone(timeText, zone, withZone, withAmount);
 }
@@ -86,9 +99,9 @@ wxString SectionDistance::GetText(Unit displayUnit, bool withZone, bool withAmou
         const double shown = Converter::Convert(distance, unit, displayUnit);
         const wxString& unitName = UnitNames()[displayUnit];
         if (shown > 1.5)
-            amountText = wxString::Format("%d %s", static_cast<int>(shown + 0.5), unitName);
+            amountText = wxString::Format(wxS("%d %s"), static_cast<int>(shown + 0.5), unitName);
         else
-            amountText = wxString::Format("%.2lf %s", shown, unitName);
+            amountText = wxString::Format(wxS("%.2lf %s"), shown, unitName);
     }
     return WithZone(amountText, zone, withZone, withAmount);
 }
@@ -111,7 +124,7 @@ DistanceEstimates SectionDistance::GetDistance(Unit displayUnit) const
 wxString SectionGroup::GetText(Unit displayUnit, bool withZone, bool withAmount) const
 {
     const wxString separator = withZone && withAmount ? ", " : "\n";
-    wxString text = wxString::Format("%d x (", repeat);
+    wxString text = wxString::Format(wxS("%d x ("), repeat);
     for (size_t i = 0; i < children.size(); ++i)
     {
         if (i > 0)

@@ -84,5 +84,5 @@ int PulseBound(int pulse, double percent)
 
 wxString PulseBoundText(int pulse, double percent)
 {
-    return wxString::Format("%d (%.0lf%%)", PulseBound(pulse, percent), percent);
+    return wxString::Format(wxS("%d (%.0lf%%)"), PulseBound(pulse, percent), percent);
 }
