@@ -32,23 +32,29 @@ wxString BuiltInBookPage()
 /// search path or the working folder, where another program could put a file.
 CreateWebViewFunction LoadWebViewModule()
 {
-    static wxDynamicLibrary module;
-    if (!module.IsLoaded())
+    // Opened once and never closed: the web engine's libraries it brings in register
+    // classes and exit handlers with the toolkit, which must not outlive their code.
+    static CreateWebViewFunction create = nullptr;
+    static bool tried = false;
+    if (tried)
+        return create;
+    tried = true;
+    const wxString exeDir = wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath();
+    for (const wxString& dir : {exeDir, exeDir + "/" + STRIVORA_MODULE_RELATIVE_DIR})
     {
-        const wxString exeDir = wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath();
-        for (const wxString& dir : {exeDir, exeDir + "/" + STRIVORA_MODULE_RELATIVE_DIR})
-        {
-            const wxString path = dir + "/" + STRIVORA_WEB_VIEW_MODULE;
-            if (!wxFileName::FileExists(path))
-                continue;
-            wxLogNull quiet;
-            if (module.Load(path, wxDL_NOW))
-                break;
-        }
-        if (!module.IsLoaded())
-            return nullptr;
+        const wxString path = dir + "/" + STRIVORA_WEB_VIEW_MODULE;
+        if (!wxFileName::FileExists(path))
+            continue;
+        wxLogNull quiet;
+        wxDynamicLibrary module;
+        if (!module.Load(path, wxDL_NOW))
+            continue;
+        const wxDllType handle = module.Detach();
+        create = reinterpret_cast<CreateWebViewFunction>(
+            wxDynamicLibrary::RawGetSymbol(handle, STRIVORA_WEB_VIEW_FUNCTION));
+        break;
     }
-    return reinterpret_cast<CreateWebViewFunction>(module.GetSymbol(STRIVORA_WEB_VIEW_FUNCTION));
+    return create;
 }
 } // namespace
 
