@@ -68,14 +68,11 @@ wxString MyApp::ChooseSavePath(const wxString& message, const wxString& name, co
     return path;
 }
 
-void MyApp::ShowSaved(int trainings, const wxString& path)
+void MyApp::ShowSaved(const wxString& path, const wxString& status)
 {
     lastDir = wxFileName(path).GetPath();
     if (frame)
-        frame->SetStatusText(wxString::Format(wxPLURAL("Saved %d training to %s",
-                                                       "Saved %d trainings to %s", trainings),
-                                              trainings, path),
-                             0);
+        frame->SetStatusText(status, 0);
 }
 
 void MyApp::OnExportCalendar(wxCommandEvent&)
@@ -107,7 +104,10 @@ void MyApp::OnExportCalendar(wxCommandEvent&)
         return;
     }
     lastCalendarType = type;
-    ShowSaved(CountCalendarEvents(*plan), path);
+    const int trainings = CountCalendarEvents(*plan);
+    ShowSaved(path, wxString::Format(
+                        wxPLURAL("Saved %d training to %s", "Saved %d trainings to %s", trainings),
+                        trainings, path));
 }
 
 void MyApp::OnUpdateExport(wxUpdateUIEvent& event)

@@ -3,7 +3,6 @@
 #include "model/PlanHtml.h"
 #include "views/PlanPrinting.h"
 
-#include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/log.h>
 
@@ -44,10 +43,6 @@ void MyApp::OnExportPdf(wxCommandEvent&)
         wxLogError("%s", error);
         return;
     }
-    lastDir = wxFileName(path).GetPath();
-    if (frame)
-        frame->SetStatusText(
-            wxString::Format(wxPLURAL("Saved %d page to %s", "Saved %d pages to %s", pages), pages,
-                             path),
-            0);
+    ShowSaved(path, wxString::Format(wxPLURAL("Saved %d page to %s", "Saved %d pages to %s", pages),
+                                     pages, path));
 }

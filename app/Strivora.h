@@ -139,7 +139,8 @@ private:
                             const std::function<wxString(const SaveChoice&)>& complete);
     /// The printing helper, made on first use with the paper size of the runner's locale.
     PlanPrinting& GetPrinting();
-    void ShowSaved(int trainings, const wxString& path);
+    /// After a file was written: its folder is proposed next time, the status bar says so.
+    void ShowSaved(const wxString& path, const wxString& status);
     /// "Race in N days (...)" in the status bar's second field, as of today.
     void ShowRaceCountdown();
     void OnUpdatePerspectiveCommands(wxUpdateUIEvent& event);

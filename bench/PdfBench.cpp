@@ -1,5 +1,6 @@
 // Time to write the PDF of a marathon High plan in miles with pulse and paces (HTML
 // rendition, page layout, PDF file). Run under a virtual display: pdf_bench [runs]
+#include "SampleMarathon.h"
 #include "model/PlanHtml.h"
 #include "views/PlanPrinting.h"
 
@@ -20,15 +21,9 @@ public:
     bool OnInit() override
     {
         const int runs = argc > 1 ? std::max(1, std::atoi(argv[1].utf8_str())) : 9;
-        Plan plan(Marathon, High, wxDateTime(18, wxDateTime::Apr, 2027), IdentityWeekDayOrder());
-        plan.Generate(Miles);
-        ZoneGuide guide;
-        guide.pulse = 172;
-        for (int zone = 0; zone < ZoneCount; ++zone)
-        {
-            guide.minPaces[zone] = wxTimeSpan::Seconds(780 - 60 * zone);
-            guide.maxPaces[zone] = wxTimeSpan::Seconds(820 - 60 * zone);
-        }
+        const auto samplePlan = SampleMarathonPlan();
+        const Plan& plan = *samplePlan;
+        const ZoneGuide guide = SampleMarathonGuide();
         PlanPrinting printing(nullptr);
         const wxString path = wxFileName::CreateTempFileName("strivora-bench");
         std::vector<double> times;
@@ -38,9 +33,9 @@ public:
             const auto start = std::chrono::steady_clock::now();
             wxString error;
             pages = printing.SavePdf(PlanHtml(plan, guide), plan.GetSummary(), path, error);
-            times.push_back(std::chrono::duration<double, std::milli>(
-                                std::chrono::steady_clock::now() - start)
-                                .count());
+            times.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                    .count());
             if (pages == 0)
             {
                 std::fprintf(stderr, "%s\n", static_cast<const char*>(error.utf8_str()));

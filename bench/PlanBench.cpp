@@ -1,3 +1,4 @@
+#include "SampleMarathon.h"
 #include "model/ICalendar.h"
 #include "model/Plan.h"
 #include "model/TrainingType.h"
@@ -46,24 +47,13 @@ void BM_StartDate(benchmark::State& state)
 BENCHMARK(BM_StartDate)->Unit(benchmark::kMicrosecond);
 // The two calendar files of a marathon High plan in miles with pulse and paces: the text
 // alone, and the whole atomic save (temporary file, flush to disk, rename).
-ZoneGuide MarathonGuide()
-{
-    ZoneGuide guide;
-    guide.pulse = 172;
-    for (int zone = 0; zone < ZoneCount; ++zone)
-    {
-        guide.minPaces[zone] = wxTimeSpan::Seconds(780 - 60 * zone);
-        guide.maxPaces[zone] = wxTimeSpan::Seconds(820 - 60 * zone);
-    }
-    return guide;
-}
 
 void BM_CalendarText(benchmark::State& state)
 {
     const bool ics = state.range(0) == 1;
-    Plan plan(Marathon, High, wxDateTime(18, wxDateTime::Apr, 2027), IdentityWeekDayOrder());
-    plan.Generate(Miles);
-    const ZoneGuide guide = MarathonGuide();
+    const auto samplePlan = SampleMarathonPlan();
+    const Plan& plan = *samplePlan;
+    const ZoneGuide guide = SampleMarathonGuide();
     const wxDateTime stamp = wxDateTime::Now();
     for (auto _ : state)
     {
@@ -84,9 +74,9 @@ BENCHMARK(BM_CalendarText)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 void BM_CalendarSave(benchmark::State& state)
 {
     const bool ics = state.range(0) == 1;
-    Plan plan(Marathon, High, wxDateTime(18, wxDateTime::Apr, 2027), IdentityWeekDayOrder());
-    plan.Generate(Miles);
-    const ZoneGuide guide = MarathonGuide();
+    const auto samplePlan = SampleMarathonPlan();
+    const Plan& plan = *samplePlan;
+    const ZoneGuide guide = SampleMarathonGuide();
     const wxString path = wxFileName::CreateTempFileName("strivora-bench");
     wxString error;
     for (auto _ : state)

@@ -1,5 +1,6 @@
 // Writes the .ics of a marathon High plan in miles with pulse and paces, and beside it the
 // events a reader must find: uid, start date (YYYY-MM-DD) and summary per line.
+#include "SampleMarathon.h"
 #include "model/ICalendar.h"
 #include "model/TrainingType.h"
 
@@ -16,15 +17,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s plan.ics expected.tsv\n", argv[0]);
         return 2;
     }
-    Plan plan(Marathon, High, wxDateTime(18, wxDateTime::Apr, 2027), IdentityWeekDayOrder());
-    plan.Generate(Miles);
-    ZoneGuide guide;
-    guide.pulse = 172;
-    for (int zone = 0; zone < ZoneCount; ++zone)
-    {
-        guide.minPaces[zone] = wxTimeSpan::Seconds(780 - 60 * zone);
-        guide.maxPaces[zone] = wxTimeSpan::Seconds(820 - 60 * zone);
-    }
+    const auto samplePlan = SampleMarathonPlan();
+    const Plan& plan = *samplePlan;
+    const ZoneGuide guide = SampleMarathonGuide();
     wxString error;
     if (!SavePlanICalendar(plan, guide, wxString::FromUTF8(argv[1]), error))
     {
