@@ -1,12 +1,15 @@
 #include "model/Intensity.h"
 
+#include "model/NumberText.h"
+
 wxString Intensity::GetText(Unit displayUnit) const
 {
-    wxString text = wxString::Format(wxS("%d"), level);
+    wxString text;
+    AppendInteger(text, level);
     for (size_t i = 0; i < sections.size(); ++i)
     {
-        text += i == 0 ? ": " : ", ";
-        text += sections[i]->GetText(displayUnit, true, true);
+        text += i == 0 ? wxS(": ") : wxS(", ");
+        sections[i]->AppendText(text, displayUnit, true, true);
     }
     return text;
 }

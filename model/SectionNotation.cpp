@@ -63,7 +63,7 @@ private:
         while (fields.HasMoreTokens())
         {
             const wxString field = fields.GetNextToken();
-            if (field.EndsWith("X"))
+            if (field.EndsWith(wxS("X")))
             {
                 ReadGroupMarker(field, *intensity, openGroup);
                 continue;

@@ -1,6 +1,7 @@
 #include "model/Sections.h"
 
 #include "model/Converter.h"
+#include "model/NumberText.h"
 #include "model/Zones.h"
 
 #include <boost/make_shared.hpp>
@@ -35,21 +36,61 @@ const wxString& ZoneName(int zone)
     return GetZones()[zone].name;
 }
 
-wxString WithZone(const wxString& amountText, int zone, bool withZone, bool withAmount)
+// The time span's own formatting prints each field through the C library's wide printf.
+// This fills %H, %M and %S the same way for a format that names them from the largest down
+// (the first field counts the whole span, a later one what is left, at least two digits);
+// any other format is left to the toolkit.
+void AppendDuration(wxString& text, const wxString& format, const wxTimeSpan& duration)
 {
-    if (withAmount && withZone)
-        return amountText + " " + ZoneName(zone);
+    const long long seconds = duration.GetSeconds().GetValue();
+    const size_t start = text.length();
+    int previous = 4;
+    for (size_t i = 0; i < format.length(); ++i)
+    {
+        const wxUniChar c = format[i];
+        if (c != '%')
+        {
+            text += c;
+            continue;
+        }
+        const wxUniChar field = i + 1 < format.length() ? format[++i] : wxUniChar('%');
+        const int order = field == 'H' ? 3 : field == 'M' ? 2 : field == 'S' ? 1 : 0;
+        if (order == 0 || order >= previous || seconds < 0)
+        {
+            text.Truncate(start);
+            text += duration.Format(format);
+            return;
+        }
+        long long value = order == 3 ? seconds / 3600 : order == 2 ? seconds / 60 : seconds;
+        if (previous != 4)
+            value %= 60;
+        if (value < 10)
+            text += wxS('0');
+        AppendInteger(text, value);
+        previous = order;
+    }
+}
+
+// After the amount, or alone: the zone's name.
+void AppendZone(wxString& text, int zone, bool withZone, bool withAmount)
+{
+    if (!withZone)
+        return;
     if (withAmount)
-        return amountText;
-    if (withZone)
-        return ZoneName(zone);
-    return wxString();
+        text += wxS(' ');
+    text += ZoneName(zone);
 }
 } // namespace
 
-wxString SectionTime::GetText(Unit, bool withZone, bool withAmount) const
+wxString SectionBase::GetText(Unit displayUnit, bool withZone, bool withAmount) const
 {
-    wxString timeText;
+    wxString text;
+    AppendText(text, displayUnit, withZone, withAmount);
+    return text;
+}
+
+void SectionTime::AppendText(wxString& text, Unit, bool withZone, bool withAmount) const
+{
     if (withAmount)
     {
         // wxTimeSpan::Format shows the first field in total and later ones as remainders.
@@ -73,9 +114,9 @@ wxString SectionTime::GetText(Unit, bool withZone, bool withAmount) const
                 parts.Add(_("%S seconds"));
             format = wxJoin(parts, ' ', '\0');
         }
-        timeText = duration.Format(format);
+        AppendDuration(text, format, duration);
     }
-    return WithZone(timeText, zone, withZone, withAmount);
+    AppendZone(text, zone, withZone, withAmount);
 }
 
 TimeEstimates SectionTime::GetTime(Unit) const
@@ -91,19 +132,20 @@ DistanceEstimates SectionTime::GetDistance(Unit) const
     return {seconds / paces.min, seconds / paces.max, 2 * seconds / (paces.min + paces.max)};
 }
 
-wxString SectionDistance::GetText(Unit displayUnit, bool withZone, bool withAmount) const
+void SectionDistance::AppendText(wxString& text, Unit displayUnit, bool withZone,
+                                 bool withAmount) const
 {
-    wxString amountText;
     if (withAmount)
     {
         const double shown = Converter::Convert(distance, unit, displayUnit);
-        const wxString& unitName = UnitNames()[displayUnit];
         if (shown > 1.5)
-            amountText = wxString::Format(wxS("%d %s"), static_cast<int>(shown + 0.5), unitName);
+            AppendInteger(text, static_cast<int>(shown + 0.5));
         else
-            amountText = wxString::Format(wxS("%.2lf %s"), shown, unitName);
+            text += wxString::Format(wxS("%.2lf"), shown);
+        text += wxS(' ');
+        text += UnitNames()[displayUnit];
     }
-    return WithZone(amountText, zone, withZone, withAmount);
+    AppendZone(text, zone, withZone, withAmount);
 }
 
 TimeEstimates SectionDistance::GetTime(Unit displayUnit) const
@@ -121,17 +163,19 @@ DistanceEstimates SectionDistance::GetDistance(Unit displayUnit) const
     return {d, d, d};
 }
 
-wxString SectionGroup::GetText(Unit displayUnit, bool withZone, bool withAmount) const
+void SectionGroup::AppendText(wxString& text, Unit displayUnit, bool withZone,
+                              bool withAmount) const
 {
-    const wxString separator = withZone && withAmount ? ", " : "\n";
-    wxString text = wxString::Format(wxS("%d x ("), repeat);
+    const wxChar* separator = withZone && withAmount ? wxS(", ") : wxS("\n");
+    AppendInteger(text, repeat);
+    text += wxS(" x (");
     for (size_t i = 0; i < children.size(); ++i)
     {
         if (i > 0)
             text += separator;
-        text += children[i]->GetText(displayUnit, withZone, withAmount);
+        children[i]->AppendText(text, displayUnit, withZone, withAmount);
     }
-    return text + ")";
+    text += wxS(')');
 }
 
 TimeEstimates SectionGroup::GetTime(Unit displayUnit) const

@@ -21,7 +21,10 @@ public:
     virtual ~SectionBase() = default;
 
     /// The amount in the display unit and/or the zone name.
-    virtual wxString GetText(Unit displayUnit, bool withZone, bool withAmount) const = 0;
+    wxString GetText(Unit displayUnit, bool withZone, bool withAmount) const;
+    /// The same text appended to `text`: a workout's text is built in one string.
+    virtual void AppendText(wxString& text, Unit displayUnit, bool withZone,
+                            bool withAmount) const = 0;
     /// Time estimates from the zone paces, which are per display unit.
     virtual TimeEstimates GetTime(Unit displayUnit) const = 0;
     virtual DistanceEstimates GetDistance(Unit displayUnit) const = 0;
@@ -38,7 +41,8 @@ class SectionTime : public SectionBase
 public:
     SectionTime(int zone, const wxTimeSpan& duration) : SectionBase(zone), duration(duration) {}
 
-    wxString GetText(Unit displayUnit, bool withZone, bool withAmount) const override;
+    void AppendText(wxString& text, Unit displayUnit, bool withZone,
+                    bool withAmount) const override;
     TimeEstimates GetTime(Unit displayUnit) const override;
     DistanceEstimates GetDistance(Unit displayUnit) const override;
 
@@ -54,7 +58,8 @@ public:
     {
     }
 
-    wxString GetText(Unit displayUnit, bool withZone, bool withAmount) const override;
+    void AppendText(wxString& text, Unit displayUnit, bool withZone,
+                    bool withAmount) const override;
     TimeEstimates GetTime(Unit displayUnit) const override;
     DistanceEstimates GetDistance(Unit displayUnit) const override;
 
@@ -68,7 +73,8 @@ class SectionGroup : public SectionBase
 public:
     SectionGroup(int zone, int repeat) : SectionBase(zone), repeat(repeat) {}
 
-    wxString GetText(Unit displayUnit, bool withZone, bool withAmount) const override;
+    void AppendText(wxString& text, Unit displayUnit, bool withZone,
+                    bool withAmount) const override;
     TimeEstimates GetTime(Unit displayUnit) const override;
     DistanceEstimates GetDistance(Unit displayUnit) const override;
 

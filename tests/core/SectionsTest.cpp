@@ -24,6 +24,9 @@ TEST(Sections, TimeSectionTexts)
         {0.5, "30 seconds"},
         {2.5, "02 minutes 30 seconds"},
         {90.25, "01 hours 30 minutes 15 seconds"},
+        {60.5, "01 hours 00 minutes 30 seconds"},
+        {600, "10 hours 00 minutes"},
+        {10000, "166 hours 40 minutes"},
         // Shorter than a second: no field would be left, and an empty format asserts.
         {0, "00 seconds"},
         {0.001, "00 seconds"},
