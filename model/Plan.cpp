@@ -13,6 +13,7 @@
 #include <wx/tokenzr.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -137,7 +138,7 @@ void Plan::ParsePlanText(const wxString& text)
         for (int entry = 0; entry < 7; ++entry)
         {
             wxString abbreviation = fields.GetNextToken();
-            if (abbreviation == "2X")
+            if (abbreviation == wxS("2X"))
             {
                 const wxString first = fields.GetNextToken();
                 slots[position[entry]].push_back(
@@ -210,11 +211,15 @@ std::vector<const Training*> Plan::GetTrainingsOn(const wxDateTime& day) const
     std::vector<const Training*> found;
     if (!day.IsValid())
         return found;
+    // The day as a span of instants: comparing instants is cheap, while breaking every
+    // training's date into calendar fields asks the C library for the time zone each time.
+    const wxDateTime first = day.GetDateOnly();
+    const wxDateTime next = first + wxDateSpan::Day();
     for (const Week& week : weeks)
     {
         for (const Training& training : week.trainings)
         {
-            if (training.date.IsSameDate(day))
+            if (training.date.IsValid() && training.date >= first && training.date < next)
                 found.push_back(&training);
             else if (!found.empty())
                 return found;
@@ -226,15 +231,23 @@ std::vector<const Training*> Plan::GetTrainingsOn(const wxDateTime& day) const
 Plan::WeekDayCounts Plan::CountByWeekDay() const
 {
     WeekDayCounts counts{};
+    if (!startDate.IsValid())
+        return counts;
+    // Every training's date is whole days after the start at the start's time of day, so
+    // its weekday follows from the days between, rounded over a daylight-saving hour,
+    // without asking the C library for the calendar fields of each date.
+    const int startDay = MondayBasedWeekDay(startDate);
     for (size_t w = 0; w < weeks.size(); ++w)
     {
         // Counted under the entry shown at the training's calendar day, the race week's
         // included: the panel shows its columns in that order.
         for (const Training& training : weeks[w].trainings)
         {
-            if (!IsTrainingType(training.type))
+            if (!IsTrainingType(training.type) || !training.date.IsValid())
                 continue;
-            const int day = MondayBasedWeekDay(training.date);
+            const double seconds = (training.date - startDate).GetSeconds().ToDouble();
+            const long long days = std::llround(seconds / 86400);
+            const int day = static_cast<int>(((startDay + days) % 7 + 7) % 7);
             ++counts[weekDayOrder[day]][training.type];
         }
     }

@@ -1,5 +1,6 @@
 #include "user/SettingsFile.h"
 
+#include "model/NumberText.h"
 #include "model/Pace.h"
 #include "model/Zones.h"
 
@@ -10,24 +11,36 @@
 
 namespace
 {
-wxString UserKey(const wxString& name, const char* key)
+// Keys are made from wide literals: a narrow one is converted through the C library's
+// multibyte functions on every use.
+wxString UserKey(const wxString& name, const wxChar* key)
 {
-    return name + "/" + key;
+    wxString path = name;
+    path += wxS('/');
+    path += key;
+    return path;
+}
+
+wxString NumberedKey(const wxChar* prefix, int i)
+{
+    wxString key = prefix;
+    AppendInteger(key, i);
+    return key;
 }
 
 wxString PaceKey(const wxString& name, int zone, bool isMin)
 {
-    return wxString::Format(isMin ? "%s/minPace%d" : "%s/maxPace%d", name, zone);
+    return UserKey(name, NumberedKey(isMin ? wxS("minPace") : wxS("maxPace"), zone).wc_str());
 }
 
 wxString PerspectiveNameKey(int i)
 {
-    return wxString::Format("PerspectiveName%d", i);
+    return NumberedKey(wxS("PerspectiveName"), i);
 }
 
 wxString PerspectiveCodeKey(int i)
 {
-    return wxString::Format("PerspectiveCode%d", i);
+    return NumberedKey(wxS("PerspectiveCode"), i);
 }
 } // namespace
 
@@ -55,7 +68,7 @@ bool IsStorableUserName(const wxString& name)
 std::vector<wxString> SettingsFile::ReadUserNames(int* skipped) const
 {
     std::vector<wxString> names;
-    wxStringTokenizer tokens(config.Read("Users", wxString()), ";");
+    wxStringTokenizer tokens(config.Read(wxS("Users"), wxString()), ";");
     while (tokens.HasMoreTokens())
     {
         const wxString name = tokens.GetNextToken();
@@ -85,15 +98,15 @@ void SettingsFile::WriteUserNames(const std::vector<wxString>& names)
     // as exactly that one empty name.
     if (joined.empty() && !names.empty())
         joined = ";";
-    config.Write("Users", joined);
+    config.Write(wxS("Users"), joined);
 }
 
 void SettingsFile::ReadUser(const wxString& name, User& user) const
 {
-    const int unit = ReadInt(UserKey(name, "Unit"), 0);
-    const int level = ReadInt(UserKey(name, "Level"), 0);
-    const int distance = ReadInt(UserKey(name, "Distance"), 0);
-    const int pulse = ReadInt(UserKey(name, "Pulse"), 0);
+    const int unit = ReadInt(UserKey(name, wxS("Unit")), 0);
+    const int level = ReadInt(UserKey(name, wxS("Level")), 0);
+    const int distance = ReadInt(UserKey(name, wxS("Distance")), 0);
+    const int pulse = ReadInt(UserKey(name, wxS("Pulse")), 0);
     // Minutes is no display unit; any value outside a table takes the key's default.
     user.unit = IsDisplayUnit(unit) ? static_cast<Unit>(unit) : Km;
     user.level = IsLevel(level) ? static_cast<Level>(level) : Low;
@@ -101,25 +114,25 @@ void SettingsFile::ReadUser(const wxString& name, User& user) const
     user.pulse = pulse < 0 ? 0 : pulse;
 
     const wxString dateText =
-        config.Read(UserKey(name, "RaceDate"), wxDateTime::Today().FormatISODate());
+        config.Read(UserKey(name, wxS("RaceDate")), wxDateTime::Today().FormatISODate());
     wxDateTime date;
     if (date.ParseISODate(dateText))
         user.raceDate = date;
 
-    user.calcSpeedMin = ReadInt(UserKey(name, "CalcSpeedMin"), 5);
-    user.calcSpeedSec = ReadInt(UserKey(name, "CalcSpeedSec"), 0);
+    user.calcSpeedMin = ReadInt(UserKey(name, wxS("CalcSpeedMin")), 5);
+    user.calcSpeedSec = ReadInt(UserKey(name, wxS("CalcSpeedSec")), 0);
 }
 
 void SettingsFile::WriteUser(const wxString& name, const User& user)
 {
-    config.Write(UserKey(name, "Unit"), static_cast<int>(user.unit));
-    config.Write(UserKey(name, "Level"), static_cast<int>(user.level));
-    config.Write(UserKey(name, "Distance"), static_cast<int>(user.distance));
-    config.Write(UserKey(name, "Pulse"), user.pulse);
-    config.Write(UserKey(name, "RaceDate"),
+    config.Write(UserKey(name, wxS("Unit")), static_cast<int>(user.unit));
+    config.Write(UserKey(name, wxS("Level")), static_cast<int>(user.level));
+    config.Write(UserKey(name, wxS("Distance")), static_cast<int>(user.distance));
+    config.Write(UserKey(name, wxS("Pulse")), user.pulse);
+    config.Write(UserKey(name, wxS("RaceDate")),
                  user.raceDate.IsValid() ? user.raceDate.FormatISODate() : wxString());
-    config.Write(UserKey(name, "CalcSpeedMin"), user.calcSpeedMin);
-    config.Write(UserKey(name, "CalcSpeedSec"), user.calcSpeedSec);
+    config.Write(UserKey(name, wxS("CalcSpeedMin")), user.calcSpeedMin);
+    config.Write(UserKey(name, wxS("CalcSpeedSec")), user.calcSpeedSec);
 }
 
 wxString SettingsFile::ReadPace(const wxString& name, int zone, bool isMin) const
@@ -143,7 +156,7 @@ void SettingsFile::WritePace(const wxString& name, int zone, bool isMin, const w
 WeekDayOrder SettingsFile::ReadWeekDayOrder() const
 {
     WeekDayOrder order = IdentityWeekDayOrder();
-    wxStringTokenizer tokens(config.Read("WeekDayOrder", wxString()), ";");
+    wxStringTokenizer tokens(config.Read(wxS("WeekDayOrder"), wxString()), ";");
     for (size_t position = 0; position < order.size() && tokens.HasMoreTokens(); ++position)
     {
         unsigned long value = 0;
@@ -156,19 +169,19 @@ WeekDayOrder SettingsFile::ReadWeekDayOrder() const
 
 void SettingsFile::WriteWeekDayOrder(const WeekDayOrder& order)
 {
-    config.Write("WeekDayOrder",
+    config.Write(wxS("WeekDayOrder"),
                  wxString::Format("%d;%d;%d;%d;%d;%d;%d", order[0], order[1], order[2], order[3],
                                   order[4], order[5], order[6]));
 }
 
 bool SettingsFile::ReadFullscreen() const
 {
-    return config.Read("Fullscreen", wxString()) == "1";
+    return config.Read(wxS("Fullscreen"), wxString()) == "1";
 }
 
 void SettingsFile::WriteFullscreen(bool fullscreen)
 {
-    config.Write("Fullscreen", fullscreen ? "1" : "0");
+    config.Write(wxS("Fullscreen"), fullscreen ? "1" : "0");
     if (flush)
         flush();
     else
@@ -177,38 +190,38 @@ void SettingsFile::WriteFullscreen(bool fullscreen)
 
 wxString SettingsFile::ReadLastDir() const
 {
-    return config.Read("LastDir", wxString());
+    return config.Read(wxS("LastDir"), wxString());
 }
 
 void SettingsFile::WriteLastDir(const wxString& dir)
 {
-    config.Write("LastDir", dir);
+    config.Write(wxS("LastDir"), dir);
 }
 
 wxString SettingsFile::ReadLastUser() const
 {
-    return config.Read("LastUser", wxString());
+    return config.Read(wxS("LastUser"), wxString());
 }
 
 void SettingsFile::WriteLastUser(const wxString& name)
 {
-    config.Write("LastUser", name);
+    config.Write(wxS("LastUser"), name);
 }
 
 int SettingsFile::ReadLastMajorVersion() const
 {
-    return ReadInt("LastMajorVersion", 0);
+    return ReadInt(wxS("LastMajorVersion"), 0);
 }
 
 int SettingsFile::ReadLastMinorVersion() const
 {
-    return ReadInt("LastMinorVersion", 0);
+    return ReadInt(wxS("LastMinorVersion"), 0);
 }
 
 void SettingsFile::WriteLastVersion(int major, int minor)
 {
-    config.Write("LastMajorVersion", major);
-    config.Write("LastMinorVersion", minor);
+    config.Write(wxS("LastMajorVersion"), major);
+    config.Write(wxS("LastMinorVersion"), minor);
 }
 
 wxString SettingsFile::ReadPerspectiveName(int i) const
@@ -235,17 +248,17 @@ void SettingsFile::DeletePerspective(int i)
 
 wxString SettingsFile::ReadLastPerspective() const
 {
-    return config.Read("LastPerspective", wxString());
+    return config.Read(wxS("LastPerspective"), wxString());
 }
 
 void SettingsFile::WriteLastPerspective(const wxString& name)
 {
-    config.Write("LastPerspective", name);
+    config.Write(wxS("LastPerspective"), name);
 }
 
 wxString SettingsFile::ReadBookPage() const
 {
-    return config.Read("BookPage", wxString());
+    return config.Read(wxS("BookPage"), wxString());
 }
 
 const char* SettingsFile::HelpGroup()

@@ -36,7 +36,7 @@ bool IsReadableValue(const wxString& value)
         ++backslashes;
     if (backslashes % 2 == 1)
         return false;
-    if (value.StartsWith("\"") && (value.length() < 2 || !value.EndsWith("\"")))
+    if (value.StartsWith(wxS("\"")) && (value.length() < 2 || !value.EndsWith(wxS("\""))))
         return false;
     return true;
 }
@@ -45,7 +45,7 @@ bool IsReadableValue(const wxString& value)
 // are escaped with a backslash; nested groups are separated by "/".
 bool ReadGroupHeader(const wxString& line, wxString& name)
 {
-    if (!line.StartsWith("[") || !line.EndsWith("]") || line.length() < 3)
+    if (!line.StartsWith(wxS("[")) || !line.EndsWith(wxS("]")) || line.length() < 3)
         return false;
     name = line.Mid(1, line.length() - 2);
     for (size_t i = 0; i < name.length(); ++i)
@@ -78,17 +78,17 @@ wxString ResolvedGroup(const wxString& name)
     while (tokens.HasMoreTokens())
     {
         const wxString part = tokens.GetNextToken();
-        if (part == "..")
+        if (part == wxS(".."))
         {
             if (!parts.empty())
                 parts.pop_back();
         }
-        else if (part != ".")
+        else if (part != wxS("."))
             parts.push_back(part.Lower());
     }
     wxString path;
     for (const wxString& part : parts)
-        path << "/" << part;
+        path << wxS('/') << part;
     return path;
 }
 
@@ -163,14 +163,14 @@ wxString CleanStoreText(const std::string& bytes, int& damaged)
             ++damaged;
             continue;
         }
-        if (line.empty() || line.StartsWith("#") || line.StartsWith(";"))
+        if (line.empty() || line.StartsWith(wxS("#")) || line.StartsWith(wxS(";")))
         {
             if (group != broken)
-                blocks[group] << line << "\n";
+                blocks[group] << line << wxS('\n');
             continue;
         }
         wxString name;
-        if (line.StartsWith("["))
+        if (line.StartsWith(wxS("[")))
         {
             if (!ReadGroupHeader(line, name))
             {
@@ -217,11 +217,11 @@ wxString CleanStoreText(const std::string& bytes, int& damaged)
             ++damaged;
             continue;
         }
-        blocks[group] << key << "=" << value << "\n";
+        blocks[group] << key << wxS('=') << value << wxS('\n');
     }
     wxString clean = blocks[wxString()];
     for (size_t i = 1; i < order.size(); ++i)
-        clean << "[" << headers[order[i]] << "]\n" << blocks[order[i]];
+        clean << wxS('[') << headers[order[i]] << wxS("]\n") << blocks[order[i]];
     return clean;
 }
 

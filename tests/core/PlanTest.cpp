@@ -137,6 +137,20 @@ TEST(Plan, CountByWeekDay)
     EXPECT_EQ(counts[6][3] + counts[6][8], 8);
     EXPECT_EQ(counts[6][17], 0);
     EXPECT_EQ(counts[5][17], 1);
+
+    // Across both daylight-saving changes (run under a zone that has them) each training
+    // is counted at its calendar weekday.
+    for (const wxDateTime& race : {SundayRace(), wxDateTime(7, wxDateTime::Dec, 2025)})
+    {
+        SCOPED_TRACE(race.FormatISODate());
+        const auto marathon = MakePlan(Marathon, High, race, {2, 3, 4, 5, 6, 0, 1});
+        Plan::WeekDayCounts byCalendar{};
+        for (const Week& week : marathon->weeks)
+            for (const Training& training : week.trainings)
+                ++byCalendar[marathon->weekDayOrder[(training.date.GetWeekDay() + 6) % 7]]
+                            [training.type];
+        EXPECT_EQ(marathon->CountByWeekDay(), byCalendar);
+    }
 }
 
 TEST(Plan, CreateTraining)

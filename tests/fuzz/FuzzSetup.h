@@ -22,6 +22,9 @@ inline void AbortOnAssert(const wxString& file, int line, const wxString& func,
 
 inline void InitialiseWxForFuzzing()
 {
+    // Without TZ the C library checks the time-zone file again at every local-time
+    // conversion: thousands of file checks a second that say nothing about the parsers.
+    setenv("TZ", ":/etc/localtime", 0);
     static wxInitializer wx;
     wxLog::EnableLogging(false);
     wxSetAssertHandler(AbortOnAssert);

@@ -9,7 +9,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 }
 
 // A week-notation text, built into a dated plan with a shuffled week-day order, counted and
-// turned into calendar lines as the program does.
+// turned into calendar lines as the program does; each week's first day and the race day
+// looked up as the day view does.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     Plan plan(Marathon, High, wxDateTime(18, wxDateTime::Apr, 2027), {6, 0, 1, 2, 3, 4, 5});
@@ -17,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     plan.CountByWeekDay();
     plan.GetSummary();
     for (const Week& week : plan.weeks)
-        for (const Training& training : week.trainings)
-            plan.GetTrainingsOn(training.date);
+        if (!week.trainings.empty())
+            plan.GetTrainingsOn(week.trainings.front().date);
+    plan.GetTrainingsOn(plan.raceDate);
     return 0;
 }
