@@ -70,6 +70,10 @@ CreateTrainingProgramDialog::CreateTrainingProgramDialog(wxWindow* parent, const
         wxDefaultSize, wxCAL_MONDAY_FIRST | wxCAL_SHOW_HOLIDAYS | wxCAL_SHOW_SURROUNDING_WEEKS,
         "CalendarCtrl");
     raceCalendar->SetToolTip(_("Select the date of your competition."));
+    // The calendar asks for its colours at every paint; unset, each answer makes and styles
+    // a throw-away native list widget. The theme's colours are kept once instead.
+    raceCalendar->SetForegroundColour(raceCalendar->GetForegroundColour());
+    raceCalendar->SetBackgroundColour(raceCalendar->GetBackgroundColour());
     this->raceDate = raceCalendar->GetDate().GetDateOnly();
 
     updateButton = new wxButton(this, ID_CREATE_PROGRAM, _("&Update"));

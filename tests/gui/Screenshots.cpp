@@ -11,7 +11,9 @@
 #include "views/WeekDayPanel.h"
 #include "views/ZoneGrid.h"
 
+#include <wx/filename.h>
 #include <wx/stopwatch.h>
+#include <wx/utils.h>
 
 #include <cstdlib>
 #include <functional>
@@ -33,8 +35,10 @@ void Settle()
 void Shoot(const wxString& folder, const wxString& name)
 {
     Settle();
-    const wxString command = "import -window root " + folder + "/" + name + ".png";
-    if (std::system(command.utf8_str()) != 0)
+    // Arguments as a list: a folder with blanks or quotes stays one argument.
+    const wxScopedCharBuffer path = (folder + "/" + name + ".png").utf8_str();
+    const char* command[] = {"import", "-window", "root", path.data(), nullptr};
+    if (wxExecute(const_cast<char**>(command), wxEXEC_SYNC) != 0)
         std::fprintf(stderr, "could not save %s\n", static_cast<const char*>(name.utf8_str()));
 }
 // Lists shown windows whose size is too small to draw their own parts.
@@ -58,6 +62,11 @@ void ListCrampedWindows(wxWindow* window, int depth = 0)
 int main(int argc, char** argv)
 {
     const wxString folder = argc > 1 ? wxString(argv[1]) : wxString("/tmp");
+    if (!wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL))
+    {
+        std::fprintf(stderr, "cannot make the folder %s\n", argv[1]);
+        return 1;
+    }
     int appArgc = 1;
     TestHome::UseFresh();
     // An older version: the built-in layouts are rebuilt, without the first-start welcome.
