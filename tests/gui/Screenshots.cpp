@@ -36,9 +36,9 @@ void Shoot(const wxString& folder, const wxString& name)
 {
     Settle();
     // Arguments as a list: a folder with blanks or quotes stays one argument.
-    const wxScopedCharBuffer path = (folder + "/" + name + ".png").utf8_str();
-    const char* command[] = {"import", "-window", "root", path.data(), nullptr};
-    if (wxExecute(const_cast<char**>(command), wxEXEC_SYNC) != 0)
+    const wxString path = folder + "/" + name + ".png";
+    const wchar_t* command[] = {L"import", L"-window", L"root", path.wc_str(), nullptr};
+    if (wxExecute(command, wxEXEC_SYNC) != 0)
         std::fprintf(stderr, "could not save %s\n", static_cast<const char*>(name.utf8_str()));
 }
 // Lists shown windows whose size is too small to draw their own parts.
