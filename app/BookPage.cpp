@@ -7,7 +7,6 @@
 #include <wx/html/htmlwin.h>
 #include <wx/intl.h>
 #include <wx/log.h>
-#include <wx/sizer.h>
 #include <wx/stdpaths.h>
 
 namespace
@@ -59,48 +58,19 @@ CreateWebViewFunction LoadWebViewModule()
 } // namespace
 
 BookPane::BookPane(wxWindow* parent, const wxString& address)
-    : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER),
-      address(address)
+    : DeferredPane(parent,
+                   [address](wxWindow* pane) -> wxWindow*
+                   {
+                       const wxString page = BuiltInBookPage();
+                       if (CreateWebViewFunction create = LoadWebViewModule())
+                           if (wxWindow* view = create(pane, &address, &page))
+                               return view;
+                       // Without a web engine the built-in page is shown as plain HTML.
+                       auto* plain = new wxHtmlWindow(pane);
+                       plain->SetPage(page);
+                       return plain;
+                   })
 {
-    SetSizer(new wxBoxSizer(wxVERTICAL));
-    // A hidden pane gets no paint and no size of its own: the first of either with the pane
-    // on screen starts the page.
-    Bind(wxEVT_PAINT,
-         [this](wxPaintEvent& event)
-         {
-             OnShown();
-             event.Skip();
-         });
-    Bind(wxEVT_SIZE,
-         [this](wxSizeEvent& event)
-         {
-             OnShown();
-             event.Skip();
-         });
-}
-
-void BookPane::OnShown()
-{
-    if (!view && IsShownOnScreen())
-        CallAfter([this] { ShowPage(); });
-}
-
-void BookPane::ShowPage()
-{
-    if (view)
-        return;
-    const wxString page = BuiltInBookPage();
-    if (CreateWebViewFunction create = LoadWebViewModule())
-        view = create(this, &address, &page);
-    if (!view)
-    {
-        // Without a web engine the built-in page is shown as plain HTML.
-        auto* plain = new wxHtmlWindow(this);
-        plain->SetPage(page);
-        view = plain;
-    }
-    GetSizer()->Add(view, 1, wxEXPAND);
-    Layout();
 }
 
 BookPane* CreateBookPage(wxWindow* parent, const SettingsFile& settings)

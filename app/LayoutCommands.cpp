@@ -14,7 +14,8 @@ void MyApp::OnUpdatePerspectiveCommands(wxUpdateUIEvent& event)
 void MyApp::RefreshLayoutCaptions()
 {
     AuiManagerPtr manager = GetAuiManager();
-    manager->GetPane(PaneName::TrainingTable).Caption(GetPlan() ? GetPlan()->GetSummary() : wxString());
+    manager->GetPane(PaneName::TrainingTable)
+        .Caption(GetPlan() ? GetPlan()->GetSummary() : wxString());
     manager->GetPane(PaneName::Today).Caption(TodayCaption(wxDateTime::Today()));
 }
 
@@ -37,6 +38,8 @@ void MyApp::OnLoadPerspective(wxCommandEvent&)
     AuiManagerPtr manager = GetAuiManager();
     manager->LoadPerspective(layouts.perspectives[names[chosen]], true);
     RefreshLayoutCaptions();
+    // The panes this layout shows for the first time are made before it is drawn.
+    MakeShownPanes();
     manager->Update();
     layouts.currentPerspective = names[chosen];
 }

@@ -73,10 +73,10 @@ void Layouts::BuildBuiltIn(wxAuiManager& manager, const wxSize& weekDaySize)
     auto pane = [&manager](const char* name) -> wxAuiPaneInfo& { return manager.GetPane(name); };
     auto only = [&](std::initializer_list<const char*> shown)
     {
-        for (const char* name : {PaneName::Zones, PaneName::TrainingType, PaneName::Settings,
-                                 PaneName::Today, PaneName::WeekDay, PaneName::Book,
-                                 PaneName::Calculator, PaneName::TrainingTable, PaneName::Help,
-                                 PaneName::WeeklyLoad})
+        for (const char* name :
+             {PaneName::Zones, PaneName::TrainingType, PaneName::Settings, PaneName::Today,
+              PaneName::WeekDay, PaneName::Book, PaneName::Calculator, PaneName::TrainingTable,
+              PaneName::Help, PaneName::WeeklyLoad})
             pane(name).Show(std::find_if(shown.begin(), shown.end(),
                                          [name](const char* s)
                                          { return wxStrcmp(s, name) == 0; }) != shown.end());
@@ -120,6 +120,28 @@ bool Layouts::RestoreCurrent(wxAuiManager& manager)
         return false;
     manager.LoadPerspective(found->second, true);
     return true;
+}
+
+std::optional<bool> Layouts::RestoredLayoutShows(wxAuiManager& manager, const wxString& pane) const
+{
+    auto found = perspectives.find(currentPerspective);
+    if (found == perspectives.end())
+        found = perspectives.find("Create");
+    if (found == perspectives.end())
+        return std::nullopt;
+    // Loading a layout hides every pane it does not name.
+    wxStringTokenizer parts(found->second, "|");
+    while (parts.HasMoreTokens())
+    {
+        const wxString part = parts.GetNextToken();
+        if (!part.StartsWith("name="))
+            continue;
+        wxAuiPaneInfo info;
+        manager.LoadPaneInfo(part, info);
+        if (info.name == pane)
+            return info.IsShown();
+    }
+    return false;
 }
 
 wxString Layouts::ProposedName() const

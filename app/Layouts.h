@@ -6,6 +6,7 @@
 #include <wx/string.h>
 
 #include <map>
+#include <optional>
 
 /// The named window layouts (the docking manager's own texts) and the one in use.
 class Layouts
@@ -22,6 +23,9 @@ public:
     /// Loads the layout in use; "Create" when none is named or the named one is not stored.
     /// False when there is nothing to load.
     bool RestoreCurrent(wxAuiManager& manager);
+    /// Whether the layout RestoreCurrent would load shows the named pane; no value when
+    /// there is no such layout.
+    std::optional<bool> RestoredLayoutShows(wxAuiManager& manager, const wxString& pane) const;
 
     /// "Perspective 6" with five stored.
     wxString ProposedName() const;

@@ -138,7 +138,7 @@ bool MyApp::OnInit()
         .MinimizeButton(true)
         .CloseButton(true);
 
-    CreatePanes();
+    CreatePanes(buildLayouts);
     DockPanes(displaySize);
     runnerData->AddObserver([this](unsigned changes) { OnRunnerDataChanged(changes); });
 
@@ -157,6 +157,7 @@ bool MyApp::OnInit()
                        "old file is in %s."),
                      copy);
     }
+    MakeShownPanes();
     manager->Update();
     FitHelpPages();
     frame->Show();
@@ -172,7 +173,7 @@ bool MyApp::OnInit()
     return true;
 }
 
-void MyApp::CreatePanes()
+void MyApp::CreatePanes(bool makeAll)
 {
     RunnerData& data = *runnerData;
     settingsPanel = new CreateTrainingProgramDialog(frame, data.GetUser());
@@ -183,29 +184,115 @@ void MyApp::CreatePanes()
     data.ApplyRaceSettings(settingsPanel->GetRaceSettings(), data.GetWeekDayOrder());
 
     zoneGrid = new ZoneGrid(frame, data);
-    typeGrid = CreateTrainingTypesGrid(frame);
-    todayView = new TodayControl(frame, data, wxDateTime::Today());
+    DeferPane(PaneName::TrainingType,
+              [this](wxWindow* parent) { return typeGrid = CreateTrainingTypesGrid(parent); });
+    DeferPane(PaneName::Today,
+              [this](wxWindow* parent)
+              {
+                  todayView = new TodayControl(parent, *runnerData, wxDateTime::Today());
+                  if (shownDate.IsValid())
+                      todayView->ShowDay(shownDate, shownIndex);
+                  return todayView;
+              });
     weekDayPanel = new WeekDay(frame, data);
     bookPage = CreateBookPage(frame, *settingsFile);
-    calculator = new zelq::Calculator(frame, data);
-    weeklyLoad = new WeeklyLoadChart(frame, data);
-    weeklyLoad->onWeekChosen = [this](const wxDateTime& monday)
-    { SelectDate(monday, weeklyLoad, 0); };
+    DeferPane(PaneName::Calculator, [this](wxWindow* parent)
+              { return calculator = new zelq::Calculator(parent, *runnerData); });
+    DeferPane(PaneName::WeeklyLoad,
+              [this](wxWindow* parent)
+              {
+                  weeklyLoad = new WeeklyLoadChart(parent, *runnerData);
+                  weeklyLoad->onWeekChosen = [this](const wxDateTime& monday)
+                  { SelectDate(monday, weeklyLoad, 0); };
+                  return weeklyLoad;
+              });
     programGrid = new TrainingProgramGrid(frame, data);
     programGrid->SetDateSelector([this](const wxDateTime& date, wxWindow* sender, int index)
                                  { SelectDate(date, sender, index); });
-    if (!helpWindow)
-        CreateHelp();
+    DeferPane(PaneName::Help,
+              [this](wxWindow* parent)
+              {
+                  CreateHelp(parent);
+                  return helpWindow;
+              });
+
+    // What the restored layout shows is made now, so the first paint is complete; with no
+    // layout to restore, the panes stand as docked, where the calculator and the weekly
+    // load are shown.
+    AuiManagerPtr manager = GetAuiManager();
+    for (const auto& [name, pane] : deferredPanes)
+    {
+        const bool shownAsDocked = name == PaneName::Calculator || name == PaneName::WeeklyLoad;
+        if (makeAll || layouts.RestoredLayoutShows(*manager, name).value_or(shownAsDocked))
+            pane->GetContent();
+    }
 }
 
-void MyApp::CreateHelp()
+DeferredPane* MyApp::DeferPane(const char* name, const std::function<wxWindow*(wxWindow*)>& make)
+{
+    auto* pane = new DeferredPane(frame, make);
+    pane->onMade = [this, name](wxWindow* content)
+    {
+        // Made after docking: the pane takes its sizes from the content as it would have at
+        // start, and shows it.
+        if (AuiManagerPtr manager = GetAuiManager(); manager && manager->GetPane(name).IsOk())
+        {
+            SizePaneFromContent(name, content);
+            manager->Update();
+        }
+    };
+    deferredPanes[name] = pane;
+    return pane;
+}
+
+void MyApp::MakeShownPanes()
+{
+    AuiManagerPtr manager = GetAuiManager();
+    if (!manager)
+        return;
+    for (const auto& [name, pane] : deferredPanes)
+        if (!pane->MadeContent() && manager->GetPane(name).IsShown())
+            pane->GetContent();
+}
+
+wxGrid* MyApp::GetTypeGrid()
+{
+    deferredPanes.at(PaneName::TrainingType)->GetContent();
+    return typeGrid;
+}
+
+TodayControl* MyApp::GetTodayView()
+{
+    deferredPanes.at(PaneName::Today)->GetContent();
+    return todayView;
+}
+
+zelq::Calculator* MyApp::GetCalculator()
+{
+    deferredPanes.at(PaneName::Calculator)->GetContent();
+    return calculator;
+}
+
+WeeklyLoadChart* MyApp::GetWeeklyLoad()
+{
+    deferredPanes.at(PaneName::WeeklyLoad)->GetContent();
+    return weeklyLoad;
+}
+
+wxHtmlHelpController* MyApp::GetHelpController()
+{
+    deferredPanes.at(PaneName::Help)->GetContent();
+    return helpController.get();
+}
+
+void MyApp::CreateHelp(wxWindow* parent)
 {
     helpController =
         std::make_unique<wxHtmlHelpController>(wxHF_DEFAULT_STYLE | wxHF_FLAT_TOOLBAR, frame);
     helpWindow = new wxHtmlHelpWindow;
     helpWindow->UseConfig(&store->Config(), SettingsFile::HelpGroup());
     helpController->SetHelpWindow(helpWindow);
-    helpWindow->Create(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+    helpWindow->Create(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                        wxTAB_TRAVERSAL | wxNO_BORDER, wxHF_DEFAULT_STYLE);
     // Reading the book is left to the first time the pane is on screen: most layouts never
     // show it, and a start should not pay for it.
@@ -222,6 +309,7 @@ void MyApp::CreateHelp()
 
 void MyApp::LoadHelpBook()
 {
+    GetHelpController();
     if (helpBookLoaded || !helpController || !helpWindow)
         return;
     helpBookLoaded = true;
@@ -244,8 +332,7 @@ namespace
 int HelpTreeWidth(wxTreeCtrl& tree)
 {
     int widest = 0;
-    std::function<void(const wxTreeItemId&, int)> measure = [&](const wxTreeItemId& item,
-                                                                 int depth)
+    std::function<void(const wxTreeItemId&, int)> measure = [&](const wxTreeItemId& item, int depth)
     {
         if (!item.IsOk())
             return;
@@ -300,15 +387,12 @@ void MyApp::DockPanes(const wxSize& displaySize)
                                         .MinSize(settingsSize));
 
     zoneGrid->FitContents();
-    manager->AddPane(zoneGrid, pane(PaneName::Zones, _("Zones"))
-                                   .Top()
-                                   .Layer(1)
-                                   .Position(1)
-                                   .BestSize(zoneGrid->GetSize()));
+    manager->AddPane(
+        zoneGrid,
+        pane(PaneName::Zones, _("Zones")).Top().Layer(1).Position(1).BestSize(zoneGrid->GetSize()));
 
     manager->AddPane(programGrid,
-                     pane(PaneName::TrainingTable,
-                          GetPlan() ? GetPlan()->GetSummary() : wxString())
+                     pane(PaneName::TrainingTable, GetPlan() ? GetPlan()->GetSummary() : wxString())
                          .DefaultPane()
                          .Centre());
 
@@ -318,59 +402,75 @@ void MyApp::DockPanes(const wxSize& displaySize)
                                        .Position(0)
                                        .BestSize(weekDayPanel->GetSize()));
 
-    manager->AddPane(calculator, pane(PaneName::Calculator, _("Calculator"))
-                                     .Bottom()
-                                     .Layer(1)
-                                     .Position(1)
-                                     .BestSize(calculator->GetBestSize())
-                                     .MinSize(calculator->GetBestSize()));
+    manager->AddPane(deferredPanes.at(PaneName::Calculator),
+                     pane(PaneName::Calculator, _("Calculator")).Bottom().Layer(1).Position(1));
 
     // Its own row under the others: a bar per week needs the window's width.
-    manager->AddPane(weeklyLoad, pane(PaneName::WeeklyLoad, _("Weekly load"))
-                                     .Bottom()
-                                     .Layer(2)
-                                     .Position(0)
-                                     .BestSize(weeklyLoad->GetBestSize())
-                                     .MinSize(weeklyLoad->GetMinSize()));
+    manager->AddPane(deferredPanes.at(PaneName::WeeklyLoad),
+                     pane(PaneName::WeeklyLoad, _("Weekly load")).Bottom().Layer(2).Position(0));
 
     // Shown by the "Training" and "Help" layouts and the Help command.
-    manager->AddPane(todayView, pane(PaneName::Today, TodayCaption(wxDateTime::Today()))
-                                    .Top()
-                                    .Layer(1)
-                                    .Position(2)
-                                    .BestSize(todayView->GetBestSize())
-                                    .Hide());
-    // A quarter of the screen: the table above it keeps room for a few weeks.
-    manager->AddPane(typeGrid, pane(PaneName::TrainingType, _("Training types"))
-                                   .Bottom()
-                                   .Layer(1)
-                                   .Position(2)
-                                   .BestSize(typeGrid->GetBestSize().x,
-                                             std::min(typeGrid->GetBestSize().y, displaySize.y / 4))
-                                   .Hide());
+    manager->AddPane(
+        deferredPanes.at(PaneName::Today),
+        pane(PaneName::Today, TodayCaption(wxDateTime::Today())).Top().Layer(1).Position(2).Hide());
+    manager->AddPane(
+        deferredPanes.at(PaneName::TrainingType),
+        pane(PaneName::TrainingType, _("Training types")).Bottom().Layer(1).Position(2).Hide());
     // Panes sharing a row share its width in proportion to what they need.
-    for (const char* name : {PaneName::Settings, PaneName::Zones, PaneName::WeekDay,
-                             PaneName::Calculator, PaneName::Today, PaneName::TrainingType})
+    for (const char* name : {PaneName::Settings, PaneName::Zones, PaneName::WeekDay})
     {
         wxAuiPaneInfo& docked = manager->GetPane(name);
         docked.dock_proportion = docked.best_size.x;
     }
-    manager->AddPane(bookPage, pane(PaneName::Book, _("Buy the \"Tembrel Running\" book by Orvandel"))
-                                   .Right()
-                                   .Layer(1)
-                                   .MinSize(256, 256)
-                                   .BestSize(displaySize.x / 4, displaySize.y / 2)
-                                   .Hide());
+    // Docking measured the waiting panes' empty windows; their sizes come from their
+    // content, now or once it is made, unless a layout brings them first.
+    for (const auto& [name, deferred] : deferredPanes)
+    {
+        if (name == PaneName::Help)
+            continue;
+        manager->GetPane(name).best_size = wxDefaultSize;
+        if (wxWindow* content = deferred->MadeContent())
+            SizePaneFromContent(name.c_str(), content);
+    }
+    manager->AddPane(bookPage,
+                     pane(PaneName::Book, _("Buy the \"Tembrel Running\" book by Orvandel"))
+                         .Right()
+                         .Layer(1)
+                         .MinSize(256, 256)
+                         .BestSize(displaySize.x / 4, displaySize.y / 2)
+                         .Hide());
     // A floating help window fits the screen with room to spare.
     const wxRect area = wxGetClientDisplayRect();
-    manager->AddPane(helpWindow, pane(PaneName::Help, _("Help"))
-                                     .Right()
-                                     .Layer(2)
-                                     .BestSize(std::min(area.width / 2, 900), area.height * 3 / 4)
-                                     .FloatingSize(std::min(area.width * 3 / 5, 900),
-                                                   area.height * 4 / 5)
-                                     .DestroyOnClose(false)
-                                     .Hide());
+    manager->AddPane(deferredPanes.at(PaneName::Help),
+                     pane(PaneName::Help, _("Help"))
+                         .Right()
+                         .Layer(2)
+                         .BestSize(std::min(area.width / 2, 900), area.height * 3 / 4)
+                         .FloatingSize(std::min(area.width * 3 / 5, 900), area.height * 4 / 5)
+                         .DestroyOnClose(false)
+                         .Hide());
+}
+
+void MyApp::SizePaneFromContent(const char* name, wxWindow* content)
+{
+    wxAuiPaneInfo& pane = GetAuiManager()->GetPane(name);
+    // A restored layout brought the sizes the pane had when the layout was saved.
+    if (!pane.IsOk() || pane.best_size != wxDefaultSize)
+        return;
+    const wxString paneName = name;
+    const wxSize best = content->GetBestSize();
+    if (paneName == PaneName::Calculator)
+        pane.BestSize(best).MinSize(best);
+    else if (paneName == PaneName::WeeklyLoad)
+        pane.BestSize(best).MinSize(content->GetMinSize());
+    else if (paneName == PaneName::Today)
+        pane.BestSize(best);
+    // A quarter of the screen: the table above it keeps room for a few weeks.
+    else if (paneName == PaneName::TrainingType)
+        pane.BestSize(best.x, std::min(best.y, wxGetDisplaySize().y / 4));
+    // The help pane's sizes come from the screen, set when it was docked.
+    if (paneName != PaneName::WeeklyLoad && paneName != PaneName::Help)
+        pane.dock_proportion = pane.best_size.x;
 }
 
 int MyApp::OnExit()

@@ -21,6 +21,7 @@ namespace zelq
 class Calculator;
 }
 class BookPane;
+class DeferredPane;
 class PlanPrinting;
 class WeeklyLoadChart;
 class CreateTrainingProgramDialog;
@@ -109,15 +110,16 @@ public:
     /// The settings store, open while the application runs.
     SettingsFile& GetSettingsFile() const { return *settingsFile; }
     ZoneGrid* GetZoneGrid() const { return zoneGrid; }
-    wxGrid* GetTypeGrid() const { return typeGrid; }
+    // The panes that a layout may hide are made when first shown; these make them now.
+    wxGrid* GetTypeGrid();
     CreateTrainingProgramDialog* GetSettingsPanel() const { return settingsPanel; }
     const wxString& GetLastDir() const { return lastDir; }
     TrainingProgramGrid* GetProgramGrid() const { return programGrid; }
-    TodayControl* GetTodayView() const { return todayView; }
+    TodayControl* GetTodayView();
     WeekDay* GetWeekDayPanel() const { return weekDayPanel; }
-    zelq::Calculator* GetCalculator() const { return calculator; }
-    WeeklyLoadChart* GetWeeklyLoad() const { return weeklyLoad; }
-    wxHtmlHelpController* GetHelpController() const { return helpController.get(); }
+    zelq::Calculator* GetCalculator();
+    WeeklyLoadChart* GetWeeklyLoad();
+    wxHtmlHelpController* GetHelpController();
     /// Reads the help book into the help pane, once; the pane's first show or the Help
     /// command does it.
     void LoadHelpBook();
@@ -152,8 +154,16 @@ private:
 
     /// A session that ends (logout, shutdown, kill) closes the program as the runner would.
     void CloseOnSessionEnd();
-    void CreatePanes();
-    void CreateHelp();
+    /// Makes every pane; those the layout restored at start hides wait for their first
+    /// show unless `makeAll` (the built-in layouts are being built from their sizes).
+    void CreatePanes(bool makeAll);
+    /// Panes that wait for their first show, each made by a factory here.
+    DeferredPane* DeferPane(const char* name, const std::function<wxWindow*(wxWindow*)>& make);
+    /// Makes the waiting panes that the docking manager shows now, before they are drawn.
+    void MakeShownPanes();
+    /// A pane's best and least size from its content, unless a layout already gave them.
+    void SizePaneFromContent(const char* name, wxWindow* content);
+    void CreateHelp(wxWindow* parent);
     void DockPanes(const wxSize& displaySize);
     void FitHelpPages();
     /// Keeps captions and pane sizes in step with the runner's data.
@@ -176,6 +186,10 @@ private:
     WeeklyLoadChart* weeklyLoad = nullptr;
     wxHtmlHelpWindow* helpWindow = nullptr;
     std::unique_ptr<wxHtmlHelpController> helpController;
+    std::map<wxString, DeferredPane*> deferredPanes;
+    /// The day shown last, for a today view made later.
+    wxDateTime shownDate;
+    int shownIndex = 0;
     bool helpBookLoaded = false;
     Layouts layouts;
     LayoutDialogs layoutDialogs;

@@ -65,9 +65,13 @@ void MyApp::ShowDate(const wxDateTime& date, wxWindow* sender, int index)
     AuiManagerPtr manager = GetAuiManager();
     if (!manager || !date.IsValid())
         return;
-    if (sender != todayView && todayView)
+    // A today view made later starts at this day.
+    shownDate = date;
+    shownIndex = index;
+    if (sender != todayView)
     {
-        todayView->ShowDay(date, index);
+        if (todayView)
+            todayView->ShowDay(date, index);
         manager->GetPane(PaneName::Today).Caption(TodayCaption(date));
     }
     if (sender != programGrid && programGrid)

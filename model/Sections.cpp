@@ -100,8 +100,8 @@ void SectionTime::AppendText(wxString& text, Unit, bool withZone, bool withAmoun
         const bool hours = duration.GetHours() >= 1;
         const bool minutes = duration.GetMinutes() >= 1;
         // A section shorter than a second still needs a field: an empty format is an error.
-        const bool seconds = duration.GetSeconds() != duration.GetMinutes() * 60 ||
-                             (!hours && !minutes);
+        const bool seconds =
+            duration.GetSeconds() != duration.GetMinutes() * 60 || (!hours && !minutes);
         wxString& format = formats[(hours ? 4 : 0) + (minutes ? 2 : 0) + (seconds ? 1 : 0)];
         if (format.empty())
         {

@@ -9,6 +9,8 @@
 
 #include "app/BookPage.h"
 #include "app/LayoutDialogs.h"
+#include "views/DeferredPane.h"
+#include "views/TodayControl.h"
 #include "views/SettingsPanel.h"
 #include "views/TrainingProgramGrid.h"
 #include "views/WeekDayPanel.h"
@@ -91,9 +93,8 @@ TEST(Layouts, FirstStartBuildsFiveAndOpensInCreate)
     EXPECT_EQ(layouts.currentPerspective, "Create");
 
     namespace P = PaneName;
-    const char* panes[] = {P::Zones,      P::TrainingType,  P::Settings, P::Today,
-                           P::WeekDay,    P::Book,          P::Calculator, P::TrainingTable,
-                           P::Help,       P::WeeklyLoad};
+    const char* panes[] = {P::Zones, P::TrainingType, P::Settings,      P::Today, P::WeekDay,
+                           P::Book,  P::Calculator,   P::TrainingTable, P::Help,  P::WeeklyLoad};
     // Shown per pane in the order above, for each built-in layout. The table keeps the full
     // width, so the side panes that would take it are left to their own layouts.
     const std::pair<const char*, std::vector<bool>> rows[] = {
@@ -377,6 +378,50 @@ TEST(Layouts, BuiltInLayoutsShowWhatTheRunnerNeeds)
             EXPECT_GE(settings.GetSize().y, settings.GetBestSize().y);
         }
     }
+}
+
+TEST(Layouts, HiddenPanesAreMadeWhenFirstShown)
+{
+    TestHome::UseFresh();
+    {
+        // The first start builds the layouts from every pane's size.
+        AppSession session;
+        ASSERT_TRUE(session.Start());
+    }
+    AppSession session;
+    ASSERT_TRUE(session.Start());
+    MyApp& app = session.App();
+    ASSERT_EQ(app.GetLayouts().currentPerspective, "Create");
+    auto made = [&session](const char* name)
+    {
+        auto* pane = dynamic_cast<DeferredPane*>(session.Pane(name).window);
+        return pane && pane->MadeContent() != nullptr;
+    };
+    namespace P = PaneName;
+    for (const char* name : {P::Calculator, P::Today, P::TrainingType, P::WeeklyLoad, P::Help})
+        EXPECT_FALSE(made(name)) << name << " is hidden in \"Create\"";
+
+    // A day chosen while the today view does not exist is the day it shows once made.
+    const wxDateTime chosen = app.GetPlan()->weeks[3].trainings[2].date;
+    app.SelectDate(chosen, nullptr, 0);
+    ScriptedDialogs answers;
+    answers.chosenName = "Training";
+    app.SetLayoutDialogs(answers.Make());
+    session.Click(ID_LOAD_PERSPECTIVE, wxEVT_MENU);
+    for (const char* name : {P::Today, P::TrainingType, P::WeeklyLoad})
+    {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(made(name));
+        const wxWindow* content =
+            static_cast<DeferredPane*>(session.Pane(name).window)->MadeContent();
+        EXPECT_TRUE(content->IsShownOnScreen());
+        EXPECT_GT(content->GetSize().x, 100);
+        EXPECT_GT(content->GetSize().y, 50);
+    }
+    EXPECT_FALSE(made(P::Calculator));
+    EXPECT_FALSE(made(P::Help));
+    EXPECT_TRUE(app.GetTodayView()->GetCellValue(0, 0).EndsWith(chosen.FormatISODate()))
+        << app.GetTodayView()->GetCellValue(0, 0);
 }
 
 TEST(Layouts, BookPageStartsOnlyWhenShown)

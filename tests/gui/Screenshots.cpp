@@ -49,10 +49,10 @@ void ListCrampedWindows(wxWindow* window, int depth = 0)
     const wxSize size = window->GetSize();
     if (size.x < 40 || size.y < 40)
         std::fprintf(stderr, "%*s%s \"%s\" %d x %d\n", depth * 2, "",
-                     static_cast<const char*>(window->GetClassInfo()->GetClassName()
-                                                  ? wxString(window->GetClassInfo()->GetClassName())
-                                                        .utf8_str()
-                                                  : ""),
+                     static_cast<const char*>(
+                         window->GetClassInfo()->GetClassName()
+                             ? wxString(window->GetClassInfo()->GetClassName()).utf8_str()
+                             : ""),
                      static_cast<const char*>(window->GetName().utf8_str()), size.x, size.y);
     for (wxWindow* child : window->GetChildren())
         ListCrampedWindows(child, depth + 1);
@@ -111,9 +111,10 @@ int main(int argc, char** argv)
         app.GetCalculator()->SetSelection(0);
         Shoot(folder, "calculator-predict");
         // The printed pages: the preview window, and the PDF beside the screenshots.
-        app.SetSaveFileChooser([&](const wxString&, const wxString&, const wxString&,
-                                   const wxString&, int)
-                               { return SaveChoice{folder + "/plan.pdf", 0}; });
+        app.SetSaveFileChooser(
+            [&](const wxString&, const wxString&, const wxString&, const wxString&, int) {
+                return SaveChoice{folder + "/plan.pdf", 0};
+            });
         wxCommandEvent exportPdf(wxEVT_MENU, ID_EXPORT_PDF);
         app.ProcessEvent(exportPdf);
         wxCommandEvent preview(wxEVT_MENU, wxID_PREVIEW);
