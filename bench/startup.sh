@@ -3,7 +3,8 @@
 # two floor programs holding the same heavy windows, one with a web view and one without,
 # run in turn on one virtual display. Prints each run's seconds and peak memory (the
 # process and its children: the web engine runs in processes of its own), the medians, and
-# as its last lines the ratios app/floor and app/floor-without-web-view.
+# as its last lines the ratios app/floor and app/floor-without-web-view; the app runs with
+# a returning runner's settings, and once more per round without stored layouts.
 # Usage: bench/startup.sh [build folder] [runs]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,9 +13,14 @@ runs=${2:-9}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# A settings file of this version, so no first-start welcome box waits for a click.
-mkdir -p "$work/home"
-printf 'LastMajorVersion=1\nLastMinorVersion=8\n' > "$work/home/.Strivora"
+# Two runners' settings. "home": a returning runner's, as the program wrote it after its
+# first start (the built-in layouts, "Create" in use): made by one start from the settings
+# of an older version, which builds the layouts without the first-start welcome box.
+# "bare-home": only this version, no layouts; the panes stand as docked, with the
+# calculator and the weekly load shown.
+mkdir -p "$work/home" "$work/bare-home"
+printf 'LastMajorVersion=1\nLastMinorVersion=7\n' > "$work/home/.Strivora"
+printf 'LastMajorVersion=1\nLastMinorVersion=8\n' > "$work/bare-home/.Strivora"
 if [ -f "$build/app/zelqhelp.zip" ]; then
   cp "$build/app/zelqhelp.zip" "$work/"
 fi
@@ -56,8 +62,11 @@ PY
 cat > "$work/runs.sh" <<RUNS
 cd "$work"
 export HOME="$work/home" GSETTINGS_BACKEND=memory NO_AT_BRIDGE=1
+"$app" > /dev/null 2>&1
+grep -q '^PerspectiveName0=' "$work/home/.Strivora" || { echo "no layouts stored" >&2; exit 1; }
 for i in \$(seq $runs); do
   echo "app \$(python3 "$work/measure.py" "$app")"
+  echo "app-docked \$(HOME="$work/bare-home" python3 "$work/measure.py" "$app")"
   echo "floor \$(python3 "$work/measure.py" "$floor")"
   echo "bare \$(python3 "$work/measure.py" "$bare")"
 done
@@ -70,10 +79,13 @@ import statistics, sys
 rows = [line.split() for line in open(sys.argv[1]) if line.strip()]
 def med(kind, col): return statistics.median(float(r[col]) for r in rows if r[0] == kind)
 a, f, b = med("app", 1), med("floor", 1), med("bare", 1)
-print(f"median seconds: app {a:.3f}, floor {f:.3f}, floor without web view {b:.3f}")
+d = med("app-docked", 1)
+print(f"median seconds: app {a:.3f}, app without stored layouts {d:.3f}, floor {f:.3f}, "
+      f"floor without web view {b:.3f}")
 print(f"median peak memory with children: app {med('app', 2) / 1024:.0f} MiB, "
       f"floor {med('floor', 2) / 1024:.0f} MiB, "
       f"floor without web view {med('bare', 2) / 1024:.0f} MiB")
+print(f"app without stored layouts/floor-without-web-view = {d / b:.2f}")
 print(f"app/floor = {a / f:.2f}")
 print(f"app/floor-without-web-view = {a / b:.2f}")
 PY
