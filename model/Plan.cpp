@@ -3,6 +3,7 @@
 #include "data/PlanTexts.h"
 #include "model/AtomicFile.h"
 #include "model/CalendarRecord.h"
+#include "model/CommaFields.h"
 #include "model/IsoDate.h"
 #include "model/Trace.h"
 #include "model/TrainingType.h"
@@ -10,7 +11,6 @@
 #include <wx/file.h>
 #include <wx/intl.h>
 #include <wx/log.h>
-#include <wx/tokenzr.h>
 
 #include <algorithm>
 #include <cmath>
@@ -120,38 +120,38 @@ void Plan::GenerateFrom(const wxString& planText, Unit displayUnit)
 void Plan::ParsePlanText(const wxString& text)
 {
     // Empty fields between commas count; trailing commas end the text.
-    wxStringTokenizer fields(text, ",");
+    CommaFields fields(text);
     const WeekDayOrder position = InverseWeekDayOrder(weekDayOrder);
     const wxDateTime::Tm startTime = startDate.GetTm();
     int dayCount = 0;
     std::vector<Week> parsed;
-    while (fields.HasMoreTokens())
+    while (fields.HasMore())
     {
         Week week;
         unsigned long number = 0;
-        fields.GetNextToken().ToULong(&number, 10);
+        fields.Next().ToULong(&number, 10);
         week.number = static_cast<int>(number);
-        week.SetPhase(fields.GetNextToken());
+        week.SetPhase(fields.Next());
 
         // Slot position[k] collects entry k, so calendar day d holds entry weekDayOrder[d].
         std::array<std::vector<Training>, 7> slots;
         for (int entry = 0; entry < 7; ++entry)
         {
-            wxString abbreviation = fields.GetNextToken();
+            wxString abbreviation = fields.Next();
             if (abbreviation == wxS("2X"))
             {
-                const wxString first = fields.GetNextToken();
+                const wxString first = fields.Next();
                 slots[position[entry]].push_back(
-                    CreateTraining(first, fields.GetNextToken(), wxDateTime()));
-                abbreviation = fields.GetNextToken();
+                    CreateTraining(first, fields.Next(), wxDateTime()));
+                abbreviation = fields.Next();
             }
             slots[position[entry]].push_back(
-                CreateTraining(abbreviation, fields.GetNextToken(), wxDateTime()));
+                CreateTraining(abbreviation, fields.Next(), wxDateTime()));
         }
 
         // The race week keeps the text's order whatever the runner's order, so the race
         // stays on the final Sunday.
-        const bool finalWeek = !fields.HasMoreTokens();
+        const bool finalWeek = !fields.HasMore();
         for (int d = 0; d < 7; ++d, ++dayCount)
         {
             const wxDateTime day = AddDays(startDate, startTime, dayCount);
@@ -211,18 +211,26 @@ std::vector<const Training*> Plan::GetTrainingsOn(const wxDateTime& day) const
     std::vector<const Training*> found;
     if (!day.IsValid())
         return found;
-    // The day as a span of instants: comparing instants is cheap, while breaking every
-    // training's date into calendar fields asks the C library for the time zone each time.
-    const wxDateTime first = day.GetDateOnly();
-    const wxDateTime next = first + wxDateSpan::Day();
+    // Breaking a date into calendar fields asks the C library for the time zone; only the
+    // trainings within a day's length (25 hours at most) of the instant can share its
+    // calendar day, and the trainings stand in date order.
+    const wxDateTime::Tm wanted = day.GetTm();
+    const wxDateTime earliest = day - wxTimeSpan::Hours(26);
+    const wxDateTime latest = day + wxTimeSpan::Hours(26);
     for (const Week& week : weeks)
     {
+        if (week.trainings.empty() || !week.trainings.back().date.IsValid() ||
+            week.trainings.back().date < earliest)
+            continue;
         for (const Training& training : week.trainings)
         {
-            if (training.date.IsValid() && training.date >= first && training.date < next)
-                found.push_back(&training);
-            else if (!found.empty())
+            if (!training.date.IsValid() || training.date < earliest)
+                continue;
+            if (training.date > latest)
                 return found;
+            const wxDateTime::Tm tm = training.date.GetTm();
+            if (tm.mday == wanted.mday && tm.mon == wanted.mon && tm.year == wanted.year)
+                found.push_back(&training);
         }
     }
     return found;

@@ -1,11 +1,11 @@
 #include "model/SectionNotation.h"
 
+#include "model/CommaFields.h"
 #include "model/Zones.h"
 
 #include <boost/make_shared.hpp>
 #include <wx/intl.h>
 #include <wx/log.h>
-#include <wx/tokenzr.h>
 
 #include <cmath>
 
@@ -33,12 +33,12 @@ bool ReadAmount(const wxString& field, double& amount)
 class SectionReader
 {
 public:
-    SectionReader(const wxString& text) : fields(text, ",") {}
+    SectionReader(const wxString& text) : fields(text) {}
 
     std::vector<IntensityPtr> ReadAll()
     {
         std::vector<IntensityPtr> levels;
-        const wxString headerField = fields.GetNextToken();
+        const wxString headerField = fields.Next();
         const long header = ReadInteger(headerField);
         if (header == -1)
             return levels;
@@ -48,7 +48,7 @@ public:
             return levels;
         }
         unit = static_cast<Unit>(header);
-        while (fields.HasMoreTokens())
+        while (fields.HasMore())
             levels.push_back(ReadLevel());
         return levels;
     }
@@ -57,12 +57,12 @@ private:
     IntensityPtr ReadLevel()
     {
         auto intensity =
-            boost::make_shared<Intensity>(static_cast<int>(ReadInteger(fields.GetNextToken())));
+            boost::make_shared<Intensity>(static_cast<int>(ReadInteger(fields.Next())));
         // A group still open at the level's end closes with the level.
         SectionGroupPtr openGroup;
-        while (fields.HasMoreTokens())
+        while (fields.HasMore())
         {
-            const wxString field = fields.GetNextToken();
+            const wxString field = fields.Next();
             if (field.EndsWith(wxS("X")))
             {
                 ReadGroupMarker(field, *intensity, openGroup);
@@ -71,7 +71,7 @@ private:
             const long zone = ReadInteger(field);
             if (zone == -1)
                 break;
-            const wxString amountField = fields.GetNextToken();
+            const wxString amountField = fields.Next();
             double amount = 0;
             if (!IsZone(zone))
             {
@@ -110,7 +110,7 @@ private:
         intensity.sections.push_back(openGroup);
     }
 
-    wxStringTokenizer fields;
+    CommaFields fields;
     Unit unit = Minutes;
 };
 } // namespace
