@@ -1,11 +1,13 @@
 #include "model/IsoDate.h"
 
+#include "model/LocalFields.h"
+
 wxString IsoDate(const wxDateTime& date)
 {
-    const wxDateTime::Tm tm = date.GetTm();
+    const LocalFields tm = LocalFieldsOf(date);
     if (tm.year < 0 || tm.year > 9999)
         return date.FormatISODate();
-    const int month = tm.mon + 1;
+    const int month = tm.month;
     const wxChar text[] = {wxChar('0' + tm.year / 1000),
                            wxChar('0' + tm.year / 100 % 10),
                            wxChar('0' + tm.year / 10 % 10),
@@ -14,7 +16,7 @@ wxString IsoDate(const wxDateTime& date)
                            wxChar('0' + month / 10),
                            wxChar('0' + month % 10),
                            '-',
-                           wxChar('0' + tm.mday / 10),
-                           wxChar('0' + tm.mday % 10)};
+                           wxChar('0' + tm.day / 10),
+                           wxChar('0' + tm.day % 10)};
     return wxString(text, sizeof(text) / sizeof(text[0]));
 }

@@ -5,6 +5,7 @@
 #include "model/CalendarRecord.h"
 #include "model/CommaFields.h"
 #include "model/IsoDate.h"
+#include "model/LocalFields.h"
 #include "model/Trace.h"
 #include "model/TrainingType.h"
 
@@ -64,11 +65,11 @@ const wxString& PlanText(RaceDistance distance, Level level)
 // start + days on the local calendar, keeping the time of day. Plain arithmetic is exact
 // except across a daylight-saving change, where the calendar addition (which asks the C
 // library for the time zone on every call) takes over.
-wxDateTime AddDays(const wxDateTime& start, const wxDateTime::Tm& startTime, int days)
+wxDateTime AddDays(const wxDateTime& start, const LocalFields& startTime, int days)
 {
     const wxDateTime date = start + wxTimeSpan::Days(days);
-    const wxDateTime::Tm time = date.GetTm();
-    if (time.hour == startTime.hour && time.min == startTime.min)
+    const LocalFields time = LocalFieldsOf(date);
+    if (time.hour == startTime.hour && time.minute == startTime.minute)
         return date;
     return start + wxDateSpan::Days(days);
 }
@@ -91,7 +92,7 @@ Plan::Plan(RaceDistance distance, Level level, const wxDateTime& raceDate,
 wxDateTime PlanStartDate(const wxDateTime& raceDate, const wxDateSpan& length)
 {
     // The race's weekday N weeks back, then forward to the Sunday and on to the Monday.
-    const wxDateTime::Tm raceTime = raceDate.GetTm();
+    const LocalFields raceTime = LocalFieldsOf(raceDate);
     const int lengthDays = length.GetTotalDays();
     const wxDateTime first = AddDays(raceDate, raceTime, -lengthDays);
     const int daysToSunday = (7 - first.GetWeekDay()) % 7;
@@ -122,7 +123,7 @@ void Plan::ParsePlanText(const wxString& text)
     // Empty fields between commas count; trailing commas end the text.
     CommaFields fields(text);
     const WeekDayOrder position = InverseWeekDayOrder(weekDayOrder);
-    const wxDateTime::Tm startTime = startDate.GetTm();
+    const LocalFields startTime = LocalFieldsOf(startDate);
     int dayCount = 0;
     std::vector<Week> parsed;
     while (fields.HasMore())
@@ -214,7 +215,7 @@ std::vector<const Training*> Plan::GetTrainingsOn(const wxDateTime& day) const
     // Breaking a date into calendar fields asks the C library for the time zone; only the
     // trainings within a day's length (25 hours at most) of the instant can share its
     // calendar day, and the trainings stand in date order.
-    const wxDateTime::Tm wanted = day.GetTm();
+    const LocalFields wanted = LocalFieldsOf(day);
     const wxDateTime earliest = day - wxTimeSpan::Hours(26);
     const wxDateTime latest = day + wxTimeSpan::Hours(26);
     for (const Week& week : weeks)
@@ -228,8 +229,9 @@ std::vector<const Training*> Plan::GetTrainingsOn(const wxDateTime& day) const
                 continue;
             if (training.date > latest)
                 return found;
-            const wxDateTime::Tm tm = training.date.GetTm();
-            if (tm.mday == wanted.mday && tm.mon == wanted.mon && tm.year == wanted.year)
+            const LocalFields fields = LocalFieldsOf(training.date);
+            if (fields.day == wanted.day && fields.month == wanted.month &&
+                fields.year == wanted.year)
                 found.push_back(&training);
         }
     }

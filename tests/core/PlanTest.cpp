@@ -1,3 +1,4 @@
+#include "model/LocalFields.h"
 #include "model/Plan.h"
 #include "model/TrainingType.h"
 
@@ -263,4 +264,31 @@ TEST(Plan, OutOfTableChoicesBuildNothing)
     const auto noDate = MakePlan(Km5, Low, wxDateTime());
     EXPECT_TRUE(noDate->weeks.empty());
     EXPECT_EQ(noDate->GetSummary(), "Plan for 5 km, Low level. Dates  to  (0 weeks)");
+}
+
+TEST(Plan, LocalFieldsAsTheToolkitGivesThem)
+{
+    // Around the spring and autumn changes of the zone the test runs in, before 1970 and
+    // after 2038 (where the toolkit does not ask the C library), and a plain day.
+    const wxDateTime instants[] = {
+        wxDateTime(28, wxDateTime::Mar, 2027, 0, 59), wxDateTime(28, wxDateTime::Mar, 2027, 3, 1),
+        wxDateTime(31, wxDateTime::Oct, 2027, 2, 30), wxDateTime(31, wxDateTime::Oct, 2027, 23),
+        wxDateTime(14, wxDateTime::Jul, 1969, 12),    wxDateTime(1, wxDateTime::Jan, 2040, 0, 5),
+        wxDateTime(18, wxDateTime::Apr, 2027),
+    };
+    for (const wxDateTime& instant : instants)
+    {
+        for (int hours : {0, 1, 13, 25})
+        {
+            const wxDateTime at = instant + wxTimeSpan::Hours(hours);
+            SCOPED_TRACE(at.FormatISOCombined());
+            const wxDateTime::Tm expected = at.GetTm();
+            const LocalFields fields = LocalFieldsOf(at);
+            EXPECT_EQ(fields.year, expected.year);
+            EXPECT_EQ(fields.month, expected.mon + 1);
+            EXPECT_EQ(fields.day, expected.mday);
+            EXPECT_EQ(fields.hour, expected.hour);
+            EXPECT_EQ(fields.minute, expected.min);
+        }
+    }
 }
