@@ -46,5 +46,8 @@ wxString CalendarRecord(const Training& training, Unit displayUnit)
     auto found = cache.find(key);
     if (found == cache.end())
         found = cache.emplace(key, MakeParts(training, displayUnit)).first;
-    return found->second.first + IsoDate(training.date) + found->second.second;
+    wxString record;
+    record.reserve(found->second.first.length() + 10 + found->second.second.length());
+    record << found->second.first << IsoDate(training.date) << found->second.second;
+    return record;
 }

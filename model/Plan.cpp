@@ -126,6 +126,8 @@ void Plan::ParsePlanText(const wxString& text)
     const LocalFields startTime = LocalFieldsOf(startDate);
     int dayCount = 0;
     std::vector<Week> parsed;
+    // Kept across weeks: clearing keeps their room, so a week costs no new slots.
+    std::array<std::vector<Training>, 7> slots;
     while (fields.HasMore())
     {
         Week week;
@@ -135,7 +137,8 @@ void Plan::ParsePlanText(const wxString& text)
         week.SetPhase(fields.Next());
 
         // Slot position[k] collects entry k, so calendar day d holds entry weekDayOrder[d].
-        std::array<std::vector<Training>, 7> slots;
+        for (std::vector<Training>& slot : slots)
+            slot.clear();
         for (int entry = 0; entry < 7; ++entry)
         {
             wxString abbreviation = fields.Next();
@@ -153,6 +156,7 @@ void Plan::ParsePlanText(const wxString& text)
         // The race week keeps the text's order whatever the runner's order, so the race
         // stays on the final Sunday.
         const bool finalWeek = !fields.HasMore();
+        week.trainings.reserve(8);
         for (int d = 0; d < 7; ++d, ++dayCount)
         {
             const wxDateTime day = AddDays(startDate, startTime, dayCount);
