@@ -92,6 +92,19 @@ wxString ResolvedGroup(const wxString& name)
     return path;
 }
 
+// The toolkit's UTF-8 reader lets through what its writer refuses (and asserts on): code
+// points above U+10FFFF and encoded surrogate halves. A line holding one is junk.
+bool IsUnicodeScalarText(const wxString& text)
+{
+    for (wxUniChar c : text)
+    {
+        const wxUint32 value = c.GetValue();
+        if (value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
+            return false;
+    }
+    return true;
+}
+
 // Splits the bytes into lines, each converted on its own so that one line of junk does not
 // take the others with it.
 std::vector<std::pair<bool, wxString>> DecodeLines(const std::string& bytes)
@@ -121,6 +134,9 @@ std::vector<std::pair<bool, wxString>> DecodeLines(const std::string& bytes)
         }
         if (!line.empty() || (text.empty() && body.size() > 0))
             lines.emplace_back(!text.empty() || body.empty(), line);
+        if (!IsUnicodeScalarText(text))
+            for (auto& decodedLine : lines)
+                decodedLine.first = decodedLine.first && IsUnicodeScalarText(decodedLine.second);
         return lines;
     }
     size_t start = bytes.size() >= 3 && bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
@@ -135,7 +151,7 @@ std::vector<std::pair<bool, wxString>> DecodeLines(const std::string& bytes)
         const std::string raw = bytes.substr(start, length);
         const wxString line = wxString::FromUTF8(raw.data(), raw.size());
         // FromUTF8 gives an empty string for invalid input.
-        lines.emplace_back(raw.empty() || !line.empty(), line);
+        lines.emplace_back((raw.empty() || !line.empty()) && IsUnicodeScalarText(line), line);
         start = end + 1;
     }
     return lines;

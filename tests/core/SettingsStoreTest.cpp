@@ -154,6 +154,10 @@ TEST(SettingsStore, DamagedLinesAreLeftOut)
         {"binary junk", std::string("Users=Anna\n\xff\xfe\x01\x02\nLevel=1\n", 24),
          "Users=Anna\nLevel=1\n", 1},
         {"control character", std::string("Users=An\x01na\nLevel=1\n"), "Level=1\n", 1},
+        // Read by the toolkit's UTF-8 reader, refused by its writer.
+        {"code point beyond Unicode", "Users=Anna\nUnit=1\xf4\xb3\x9a\x89\nLevel=1\n",
+         "Users=Anna\nLevel=1\n", 1},
+        {"encoded surrogate half", "Users=A\xed\xa0\x80\nLevel=1\n", "Level=1\n", 1},
         {"UTF-16 with its mark", std::string("\xff\xfeU\0s\0e\0r\0s\0=\0\xe9\0\n\0", 18),
          "Users=\xc3\xa9\n", 0},
         {"UTF-8 mark and CRLF", "\xef\xbb\xbfUsers=Anna\r\n", "Users=Anna\n", 0},
