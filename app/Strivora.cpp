@@ -245,6 +245,14 @@ DeferredPane* MyApp::DeferPane(const char* name, const std::function<wxWindow*(w
     return pane;
 }
 
+void MyApp::MakePane(const char* name)
+{
+    // None once the frame is gone.
+    const auto found = deferredPanes.find(name);
+    if (found != deferredPanes.end())
+        found->second->GetContent();
+}
+
 void MyApp::MakeShownPanes()
 {
     AuiManagerPtr manager = GetAuiManager();
@@ -257,31 +265,31 @@ void MyApp::MakeShownPanes()
 
 wxGrid* MyApp::GetTypeGrid()
 {
-    deferredPanes.at(PaneName::TrainingType)->GetContent();
+    MakePane(PaneName::TrainingType);
     return typeGrid;
 }
 
 TodayControl* MyApp::GetTodayView()
 {
-    deferredPanes.at(PaneName::Today)->GetContent();
+    MakePane(PaneName::Today);
     return todayView;
 }
 
 zelq::Calculator* MyApp::GetCalculator()
 {
-    deferredPanes.at(PaneName::Calculator)->GetContent();
+    MakePane(PaneName::Calculator);
     return calculator;
 }
 
 WeeklyLoadChart* MyApp::GetWeeklyLoad()
 {
-    deferredPanes.at(PaneName::WeeklyLoad)->GetContent();
+    MakePane(PaneName::WeeklyLoad);
     return weeklyLoad;
 }
 
 wxHtmlHelpController* MyApp::GetHelpController()
 {
-    deferredPanes.at(PaneName::Help)->GetContent();
+    MakePane(PaneName::Help);
     return helpController.get();
 }
 
@@ -492,6 +500,7 @@ int MyApp::OnExit()
     weekDayPanel = nullptr;
     calculator = nullptr;
     weeklyLoad = nullptr;
+    deferredPanes.clear();
     bookPage = nullptr;
     zoneGrid = nullptr;
     typeGrid = nullptr;

@@ -159,6 +159,8 @@ private:
     void CreatePanes(bool makeAll);
     /// Panes that wait for their first show, each made by a factory here.
     DeferredPane* DeferPane(const char* name, const std::function<wxWindow*(wxWindow*)>& make);
+    /// Makes a waiting pane's content now.
+    void MakePane(const char* name);
     /// Makes the waiting panes that the docking manager shows now, before they are drawn.
     void MakeShownPanes();
     /// A pane's best and least size from its content, unless a layout already gave them.
