@@ -33,8 +33,11 @@ void MyApp::CreatePanes(bool makeAll)
     DeferPane(PaneName::Today,
               [this](wxWindow* parent)
               {
-                  todayView = new TodayControl(parent, *runnerData, wxDateTime::Today());
-                  if (shownDate.IsValid())
+                  // Filled once with the day chosen meanwhile; the index is a second step
+                  // only when it is not the first training.
+                  todayView = new TodayControl(
+                      parent, *runnerData, shownDate.IsValid() ? shownDate : wxDateTime::Today());
+                  if (shownDate.IsValid() && shownIndex != 0)
                       todayView->ShowDay(shownDate, shownIndex);
                   return todayView;
               });
