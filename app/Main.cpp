@@ -1,7 +1,10 @@
+#include "app/SessionEnd.h"
 #include "app/Strivora.h"
 
 int main(int argc, char** argv)
 {
+    // First of all, so that a logout during start-up still ends with the settings saved.
+    EndSessionOnSignals();
     // A release build runs without assertions and without debug-level logging.
     wxDISABLE_DEBUG_SUPPORT();
     wxApp::SetInstance(new MyApp);

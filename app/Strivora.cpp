@@ -1,6 +1,10 @@
 #include "app/Strivora.h"
 
 #include "app/Language.h"
+#include "app/ProgramLog.h"
+#include "app/SessionEnd.h"
+#include "app/SingleInstance.h"
+#include "model/AtomicFile.h"
 #include "views/PlanPrinting.h"
 
 #include "app/Icons.h"
@@ -8,7 +12,9 @@
 #include "views/TrainingProgramGrid.h"
 #include "views/WeekDayPanel.h"
 
+#include <wx/cmdline.h>
 #include <wx/config.h>
+#include <wx/filename.h>
 #include <wx/filesys.h>
 #include <wx/fs_arc.h>
 #include <wx/fileconf.h>
@@ -47,12 +53,12 @@ bool MyApp::Initialize(int& argc, wxChar** argv)
 {
     // Until the display is open no message box can be shown: trying to show the toolkit's
     // "unable to initialize" error in one aborts the process. It goes to the terminal.
+    EndSessionOnSignals();
     wxLog* previous = wxLog::SetActiveTarget(new wxLogStderr);
     const bool started = wxApp::Initialize(argc, argv);
     delete wxLog::SetActiveTarget(previous);
-    // From here on a session end waits for the main loop, and start-up finishes first.
     if (started)
-        CloseOnSessionEnd();
+        delete wxLog::SetActiveTarget(new ProgramLog);
     return started;
 }
 
@@ -66,7 +72,22 @@ bool MyApp::OnInit()
 
     SetAppName("Strivora");
     SetVendorName("Kelmaro");
-    store = std::make_unique<SettingsStore>(wxFileConfig::GetLocalFileName(GetAppName()));
+    const wxString storePath = wxFileConfig::GetLocalFileName(GetAppName());
+    // Two programs on one settings file would overwrite each other's settings at exit.
+    instance = std::make_unique<SingleInstance>(storePath);
+    if (instance->IsAnotherRunning())
+    {
+        instance.reset();
+        if (SingleInstance(storePath).HandOver(filesGiven))
+        {
+            handedOver = true;
+            return true;
+        }
+        wxLogError(_("Strivora is already running with your settings, but does not answer. "
+                     "Close it before you start Strivora again."));
+        return false;
+    }
+    store = std::make_unique<SettingsStore>(storePath);
     // The store is written by the program itself, atomically; nothing may create a second
     // configuration that the toolkit would save over it at exit.
     wxConfigBase::Set(&store->Config());
@@ -78,6 +99,8 @@ bool MyApp::OnInit()
                                                       store->Save(ignored);
                                                   });
     SettingsFile& settings = *settingsFile;
+    if (store->IsKept())
+        RemoveLeftoverTemporaries(store->Path());
 
     runnerData = std::make_unique<RunnerData>();
     int damaged = store->DamagedLines();
@@ -93,7 +116,11 @@ bool MyApp::OnInit()
 
     if (versionMajor != storedMajor || versionMinor != storedMinor)
     {
-        if (storedMajor == 0)
+        // A store that is there but damaged, unusable or the null device is no first start;
+        // only one message is shown at start.
+        const SettingsStore::Kind kind = store->GetKind();
+        if (storedMajor == 0 && damaged == 0 &&
+            (kind == SettingsStore::Kind::File || kind == SettingsStore::Kind::Missing))
             wxLogMessage(_("Welcome to Strivora!\n\nFill in race distance, race date and intensity "
                            "and click Update to generate your training program!\n\nPerspective > "
                            "Load changes the window layout: \"Training\" shows each day's "
@@ -133,7 +160,11 @@ bool MyApp::OnInit()
     if (layouts.RestoreCurrent(*manager))
         RefreshLayoutCaptions();
     // What cannot be read is reported once; the clean store written at exit ends it.
-    if (damaged > 0)
+    if (store->GetKind() == SettingsStore::Kind::Unusable)
+        wxLogWarning(_("Your settings could not be read from %s: %s. Strivora starts with the "
+                       "standard settings and leaves that path as it is."),
+                     store->Path(), store->Problem());
+    else if (damaged > 0)
     {
         const wxString copy = store->Path() + ".damaged";
         store->KeepDamagedCopy();
@@ -154,7 +185,46 @@ bool MyApp::OnInit()
     // The cursor starts on today's training, or on the first week when none is today.
     programGrid->GoToCell(programGrid->todayRow, 0);
     programGrid->SetGridCursor(programGrid->todayRow, 0);
+    instance->Serve([this](const wxArrayString& files) { OnAnotherStart(files); });
     return true;
+}
+
+int MyApp::OnRun()
+{
+    return handedOver ? 0 : wxApp::OnRun();
+}
+
+void MyApp::OnInitCmdLine(wxCmdLineParser& parser)
+{
+    wxApp::OnInitCmdLine(parser);
+    parser.AddParam(_("file"), wxCMD_LINE_VAL_STRING,
+                    wxCMD_LINE_PARAM_OPTIONAL | wxCMD_LINE_PARAM_MULTIPLE);
+}
+
+bool MyApp::OnCmdLineParsed(wxCmdLineParser& parser)
+{
+    if (!wxApp::OnCmdLineParsed(parser))
+        return false;
+    filesGiven.clear();
+    for (size_t i = 0; i < parser.GetParamCount(); ++i)
+    {
+        // The running program may have another working folder.
+        wxFileName file(parser.GetParam(i));
+        file.MakeAbsolute();
+        filesGiven.Add(file.GetFullPath());
+    }
+    return true;
+}
+
+void MyApp::OnAnotherStart(const wxArrayString& files)
+{
+    for (const wxString& file : files)
+        wxLogTrace("strivora", "handed over: %s", file);
+    if (!frame)
+        return;
+    if (frame->IsIconized())
+        frame->Iconize(false);
+    frame->Raise();
 }
 
 int MyApp::OnExit()
@@ -185,6 +255,8 @@ int MyApp::OnExit()
     runnerData.reset();
     settingsFile.reset();
     CloseStore();
+    // Last: the settings are written before a new start may take over.
+    instance.reset();
     return 0;
 }
 
@@ -194,6 +266,7 @@ void MyApp::CloseStore()
         return;
     wxConfigBase::Set(nullptr);
     wxString error;
+    // A store left alone was reported at start.
     if (!store->Save(error))
         wxLogError(_("Your settings could not be saved.\n%s"), error);
     store.reset();

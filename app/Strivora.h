@@ -31,6 +31,7 @@ class WeekDay;
 class ZoneGrid;
 class wxGrid;
 class wxHtmlHelpWindow;
+class SingleInstance;
 
 /// What the runner picked in a save dialog: the path (empty when cancelled) and the index
 /// of the file type chosen among those offered.
@@ -83,7 +84,14 @@ public:
     /// Opens the display; without one the program says so on the terminal and ends.
     bool Initialize(int& argc, wxChar** argv) override;
     bool OnInit() override;
+    /// Ends at once when this start handed its files to a program already running.
+    int OnRun() override;
     int OnExit() override;
+    void OnInitCmdLine(wxCmdLineParser& parser) override;
+    bool OnCmdLineParsed(wxCmdLineParser& parser) override;
+
+    /// A later start handed over its files: the window comes to the front.
+    void OnAnotherStart(const wxArrayString& files);
 
     AuiManagerPtr GetAuiManager() const;
 
@@ -152,8 +160,6 @@ private:
     /// Layout texts carry old captions: the table and today panes get current ones.
     void RefreshLayoutCaptions();
 
-    /// A session that ends (logout, shutdown, kill) closes the program as the runner would.
-    void CloseOnSessionEnd();
     /// Makes every pane; those the layout restored at start hides wait for their first
     /// show unless `makeAll` (the built-in layouts are being built from their sizes).
     void CreatePanes(bool makeAll);
@@ -172,6 +178,10 @@ private:
     void OnRunnerDataChanged(unsigned changes);
     void CloseStore();
 
+    std::unique_ptr<SingleInstance> instance;
+    /// The files given on the command line.
+    wxArrayString filesGiven;
+    bool handedOver = false;
     std::unique_ptr<SettingsStore> store;
     std::unique_ptr<RunnerData> runnerData;
     std::unique_ptr<SettingsFile> settingsFile;

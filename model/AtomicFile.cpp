@@ -5,6 +5,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -51,10 +53,6 @@ FileSystemCalls& FileSystemCalls::System()
     return calls;
 }
 
-namespace
-{
-// The file a path names after following symbolic links; the path itself when it does not
-// exist yet or is no link.
 wxString ResolvedTarget(const wxString& path)
 {
     wxString target = path;
@@ -78,6 +76,12 @@ wxString ResolvedTarget(const wxString& path)
     return path;
 }
 
+namespace
+{
+// Says what a leftover is to whoever finds one; mkstemp fills in the X.
+const char temporaryInfix[] = ".incomplete-";
+const char temporaryTemplate[] = "XXXXXX";
+
 mode_t CurrentUmask()
 {
     const mode_t mask = umask(0);
@@ -98,7 +102,14 @@ bool WriteFileAtomically(const wxString& path, const std::string& bytes, wxStrin
     wxString folder = wxFileName(target).GetPath();
     if (folder.empty())
         folder = ".";
-    const wxString patternText = folder + "/." + wxFileName(target).GetFullName() + "XXXXXX";
+    struct stat existing;
+    if (stat(target.fn_str(), &existing) == 0 && !S_ISREG(existing.st_mode))
+    {
+        error = wxString::Format(_("Could not write %s: it is not a regular file"), path);
+        return false;
+    }
+    const wxString patternText =
+        folder + "/." + wxFileName(target).GetFullName() + temporaryInfix + temporaryTemplate;
     std::vector<char> pattern(patternText.fn_str().data(),
                               patternText.fn_str().data() + strlen(patternText.fn_str()) + 1);
     auto fail = [&](int number)
@@ -152,4 +163,56 @@ bool WriteFileAtomically(const wxString& path, const std::string& bytes, wxStrin
     // either way, so a failure here is no failure of the write.
     calls.SyncFolder(folder.fn_str());
     return true;
+}
+
+namespace
+{
+bool IsTemplateFill(const wxString& text)
+{
+    if (text.length() != sizeof temporaryTemplate - 1)
+        return false;
+    for (wxUniChar c : text)
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
+            return false;
+    return true;
+}
+
+// ".<name>.incomplete-XXXXXX", and ".<name>XXXXXX" as earlier versions named them.
+bool IsTemporaryOf(const wxString& entry, const wxString& name)
+{
+    const wxString prefix = "." + name;
+    if (!entry.StartsWith(prefix))
+        return false;
+    wxString rest = entry.Mid(prefix.length());
+    if (rest.StartsWith(temporaryInfix))
+        rest = rest.Mid(sizeof temporaryInfix - 1);
+    return IsTemplateFill(rest);
+}
+} // namespace
+
+int RemoveLeftoverTemporaries(const wxString& path, long minimumAgeSeconds)
+{
+    const wxFileName target(ResolvedTarget(path));
+    const wxString folder = target.GetPath().empty() ? wxString(".") : target.GetPath();
+    const wxString name = target.GetFullName();
+    DIR* directory = opendir(folder.fn_str());
+    if (!directory)
+        return 0;
+    const time_t now = time(nullptr);
+    int removed = 0;
+    while (const dirent* entry = readdir(directory))
+    {
+        const wxString entryName(entry->d_name, wxConvFile);
+        if (!IsTemporaryOf(entryName, name))
+            continue;
+        const wxString full = folder + "/" + entryName;
+        struct stat info;
+        if (lstat(full.fn_str(), &info) != 0 || !S_ISREG(info.st_mode) ||
+            info.st_uid != geteuid() || now - info.st_mtime < minimumAgeSeconds)
+            continue;
+        if (unlink(full.fn_str()) == 0)
+            ++removed;
+    }
+    closedir(directory);
+    return removed;
 }

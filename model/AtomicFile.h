@@ -22,9 +22,20 @@ public:
 };
 
 /// Writes `bytes` to `path` so that the file holds either its old or its new content
-/// whatever happens: a temporary file in the same folder, flushed to disk, renamed over
-/// the target, then the folder flushed. A symbolic link is followed, so the file it points
-/// to is replaced and the link stays. On failure the temporary file is removed, the target
-/// is untouched and `error` tells why ("Could not write <path>: <reason>").
+/// whatever happens: a temporary file in the same folder (".<name>.incomplete-XXXXXX"),
+/// flushed to disk, renamed over the target, then the folder flushed. A symbolic link is
+/// followed, so the file it points to is replaced and the link stays. A target that exists
+/// but is no regular file (a device, a folder, a pipe) is never replaced. On failure the
+/// temporary file is removed, the target is untouched and `error` tells why ("Could not
+/// write <path>: <reason>").
 bool WriteFileAtomically(const wxString& path, const std::string& bytes, wxString& error,
                          FileSystemCalls& calls = FileSystemCalls::System());
+
+/// The file a path names after following symbolic links; the path itself when it does not
+/// exist yet or is no link.
+wxString ResolvedTarget(const wxString& path);
+
+/// Removes the temporary files that writes of `path` left behind when the process was
+/// killed before its rename: ours, regular, and not changed for `minimumAgeSeconds`, so that
+/// a write under way in another process is left alone. Returns how many were removed.
+int RemoveLeftoverTemporaries(const wxString& path, long minimumAgeSeconds = 60);

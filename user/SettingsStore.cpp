@@ -1,6 +1,5 @@
 #include "user/SettingsStore.h"
 
-#include <wx/ffile.h>
 #include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/sstream.h>
@@ -9,6 +8,11 @@
 #include <wx/wfstream.h>
 
 #include <map>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <set>
 
 namespace
@@ -241,19 +245,73 @@ wxString CleanStoreText(const std::string& bytes, int& damaged)
     return clean;
 }
 
+namespace
+{
+bool IsNullDevice(const struct stat& info)
+{
+    struct stat null;
+    return S_ISCHR(info.st_mode) && stat("/dev/null", &null) == 0 && S_ISCHR(null.st_mode) &&
+           info.st_rdev == null.st_rdev;
+}
+
+wxString Reason(int number)
+{
+    return wxString(strerror(number), wxConvLocal);
+}
+} // namespace
+
 SettingsStore::SettingsStore(const wxString& path) : path(path)
 {
-    wxFFile file;
+    const wxScopedCharBuffer name = path.fn_str();
+    struct stat info;
+    if (stat(name, &info) != 0)
     {
-        wxLogNull noMissingFileMessage;
-        file.Open(path, "rb");
+        if (errno == ENOENT || errno == ENOTDIR)
+            kind = Kind::Missing;
+        else
+        {
+            kind = Kind::Unusable;
+            problem = Reason(errno);
+        }
     }
-    if (file.IsOpened())
+    else if (S_ISREG(info.st_mode))
+        kind = Kind::File;
+    else if (IsNullDevice(info))
+        kind = Kind::Discarded;
+    else
     {
-        char buffer[65536];
-        size_t count = 0;
-        while ((count = file.Read(buffer, sizeof buffer)) > 0)
-            originalBytes.append(buffer, count);
+        kind = Kind::Unusable;
+        problem = _("it is not a regular file");
+    }
+
+    if (kind == Kind::File)
+    {
+        // Not blocking, and checked again once open: something else may have taken the
+        // file's place since the look above.
+        const int fd = open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        struct stat opened;
+        if (fd < 0 || fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode))
+        {
+            kind = Kind::Unusable;
+            problem = fd < 0 ? Reason(errno) : wxString(_("it is not a regular file"));
+        }
+        else
+        {
+            char buffer[65536];
+            ssize_t count = 0;
+            while ((count = read(fd, buffer, sizeof buffer)) > 0 ||
+                   (count < 0 && errno == EINTR))
+                if (count > 0)
+                    originalBytes.append(buffer, static_cast<size_t>(count));
+            if (count < 0)
+            {
+                kind = Kind::Unusable;
+                problem = Reason(errno);
+                originalBytes.clear();
+            }
+        }
+        if (fd >= 0)
+            close(fd);
     }
     const wxString clean = CleanStoreText(originalBytes, damagedLines);
     wxStringInputStream stream(clean);
@@ -262,12 +320,16 @@ SettingsStore::SettingsStore(const wxString& path) : path(path)
 
 bool SettingsStore::KeepDamagedCopy() const
 {
+    if (kind != Kind::File)
+        return false;
     wxString error;
     return WriteFileAtomically(path + ".damaged", originalBytes, error);
 }
 
 bool SettingsStore::Save(wxString& error, FileSystemCalls& calls)
 {
+    if (!IsKept())
+        return true;
     wxStringOutputStream stream(nullptr, wxConvUTF8);
     if (!config->Save(stream, wxConvUTF8))
     {

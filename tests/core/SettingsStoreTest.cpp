@@ -12,6 +12,9 @@
 #include <wx/filename.h>
 
 #include <cerrno>
+#include <cstring>
+#include <functional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace
@@ -124,6 +127,130 @@ TEST(AtomicFile, ReplacesTheTargetOfALinkAndKeepsItsMode)
     ASSERT_EQ(stat(real.fn_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
     EXPECT_EQ(folder.Files().size(), 2u);
+}
+
+TEST(AtomicFile, NeverReplacesWhatIsNoRegularFile)
+{
+    TempFolder folder;
+    ASSERT_EQ(mkfifo(folder.File("pipe").fn_str(), 0600), 0);
+    wxFileName::Mkdir(folder.File("folder"));
+    ASSERT_EQ(symlink("/dev/null", folder.File("null").fn_str()), 0);
+    ASSERT_EQ(symlink("pipe", folder.File("to-pipe").fn_str()), 0);
+    for (const char* name : {"pipe", "folder", "null", "to-pipe"})
+    {
+        SCOPED_TRACE(name);
+        wxString error;
+        EXPECT_FALSE(WriteFileAtomically(folder.File(name), "Users=New\n", error));
+        EXPECT_EQ(error, wxString::Format("Could not write %s: it is not a regular file",
+                                          folder.File(name)));
+    }
+    struct stat info;
+    ASSERT_EQ(stat("/dev/null", &info), 0);
+    EXPECT_TRUE(S_ISCHR(info.st_mode)) << "the device is still a device";
+    EXPECT_EQ(folder.Files().size(), 3u) << "pipe and links, no temporary file";
+}
+
+TEST(AtomicFile, LeftoversOfAKilledWriteAreRemovedWhenOld)
+{
+    TempFolder folder;
+    const wxString store = folder.File(".Strivora");
+    WriteBytes(store, "Users=Anna\n");
+    struct Row
+    {
+        const char* name;
+        bool old;
+        bool removed;
+    };
+    const Row rows[] = {
+        {"..Strivora.incomplete-a1B2c3", true, true},
+        {"..StrivoraQx81Zp", true, true}, // as earlier versions named them
+        {"..Strivora.incomplete-a1B2c4", false, false}, // a save under way elsewhere
+        {".Strivora.damaged", true, false},
+        {"..Strivora.incomplete-a1B2c", true, false},
+        {"..StrivoraQx81Z!", true, false},
+        {".plan.csv.incomplete-a1B2c3", true, false}, // another file's
+        {"Strivora", true, false},
+    };
+    for (const Row& row : rows)
+    {
+        WriteBytes(folder.File(row.name), "partial");
+        if (row.old)
+        {
+            const wxDateTime hourAgo = wxDateTime::Now() - wxTimeSpan::Hour();
+            wxFileName(folder.File(row.name)).SetTimes(&hourAgo, &hourAgo, nullptr);
+        }
+    }
+    EXPECT_EQ(RemoveLeftoverTemporaries(store), 2);
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        EXPECT_NE(wxFileName::FileExists(folder.File(row.name)), row.removed);
+    }
+    EXPECT_TRUE(wxFileName::FileExists(store));
+}
+
+TEST(SettingsStore, WhatThePathNamesDecidesReadingAndWriting)
+{
+    struct Row
+    {
+        const char* label;
+        std::function<void(const TempFolder&)> make;
+        SettingsStore::Kind kind;
+        wxString problem;
+    };
+    const Row rows[] = {
+        {"a file", [](const TempFolder& f) { WriteBytes(f.File(".Strivora"), "Users=Anna\n"); },
+         SettingsStore::Kind::File, ""},
+        {"nothing", [](const TempFolder&) {}, SettingsStore::Kind::Missing, ""},
+        {"a link to nothing",
+         [](const TempFolder& f) { symlink("missing", f.File(".Strivora").fn_str()); },
+         SettingsStore::Kind::Missing, ""},
+        {"a link to the null device",
+         [](const TempFolder& f) { symlink("/dev/null", f.File(".Strivora").fn_str()); },
+         SettingsStore::Kind::Discarded, ""},
+        {"a folder", [](const TempFolder& f) { wxFileName::Mkdir(f.File(".Strivora")); },
+         SettingsStore::Kind::Unusable, "it is not a regular file"},
+        {"a link to a folder",
+         [](const TempFolder& f)
+         {
+             wxFileName::Mkdir(f.File("dir"));
+             symlink("dir", f.File(".Strivora").fn_str());
+         },
+         SettingsStore::Kind::Unusable, "it is not a regular file"},
+        // Opening a pipe to read would wait for a writer for ever.
+        {"a link to a pipe",
+         [](const TempFolder& f)
+         {
+             mkfifo(f.File("pipe").fn_str(), 0600);
+             symlink("pipe", f.File(".Strivora").fn_str());
+         },
+         SettingsStore::Kind::Unusable, "it is not a regular file"},
+        {"a loop of links",
+         [](const TempFolder& f) { symlink(".Strivora", f.File(".Strivora").fn_str()); },
+         SettingsStore::Kind::Unusable, wxString(strerror(ELOOP), wxConvLocal)},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.label);
+        TempFolder folder;
+        row.make(folder);
+        const wxArrayString before = folder.Files();
+        SettingsStore store(folder.File(".Strivora"));
+        EXPECT_EQ(store.GetKind(), row.kind);
+        EXPECT_EQ(store.Problem(), row.problem);
+        EXPECT_EQ(store.DamagedLines(), 0);
+        store.Config().Write("Users", "Bob");
+        wxString error;
+        EXPECT_TRUE(store.Save(error)) << error;
+        EXPECT_FALSE(store.KeepDamagedCopy() && row.kind != SettingsStore::Kind::File);
+        const bool written = row.kind == SettingsStore::Kind::File ||
+                             row.kind == SettingsStore::Kind::Missing;
+        EXPECT_EQ(store.IsKept(), written);
+        if (written)
+            EXPECT_EQ(SettingsStore(folder.File(".Strivora")).Config().Read("Users", ""), "Bob");
+        else
+            EXPECT_EQ(folder.Files(), before) << "nothing written";
+    }
 }
 
 TEST(SettingsStore, DamagedLinesAreLeftOut)

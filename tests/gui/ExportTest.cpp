@@ -1,4 +1,5 @@
 #include "AppSession.h"
+#include "app/SingleInstance.h"
 #include "TestHome.h"
 
 #include "LogRecorder.h"
@@ -134,8 +135,11 @@ TEST(Export, SaveTrainingCalendar)
     EXPECT_FALSE(wxFileName::FileExists(home + "/winter.txt"));
     wxArrayString leftovers;
     wxDir::GetAllFiles(home, &leftovers, ".*", wxDIR_FILES | wxDIR_HIDDEN);
+    // The running program's lock and socket are there as long as it runs.
+    const wxString store = TestHome::StorePath();
     for (const wxString& file : leftovers)
-        EXPECT_FALSE(wxFileName(file).GetFullName().StartsWith(".")) << "temporary file " << file;
+        if (file != SingleInstance::LockPath(store) && file != SingleInstance::SocketPath(store))
+            EXPECT_FALSE(wxFileName(file).GetFullName().StartsWith(".")) << "temporary file " << file;
 
     // The settings panel's Export button runs the same command.
     app.SetSaveFileChooser(

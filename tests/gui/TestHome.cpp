@@ -39,9 +39,10 @@ void TestHome::RemoveAll()
 
 void TestHome::UseUnwritable()
 {
-    // A folder where the settings file should be: the file cannot be written, even by root.
-    UseFresh();
-    wxFileName::Mkdir(StorePath());
+    // A home that is a file: nothing can be made in it, even by root.
+    const wxString home = UseFresh() + "/home";
+    wxFFile(home, "w").Close();
+    setenv("HOME", home.utf8_str(), 1);
 }
 
 wxString TestHome::StorePath()

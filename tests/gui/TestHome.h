@@ -8,7 +8,7 @@ class TestHome
 public:
     /// A new empty home for the rest of the process (or until the next call).
     static wxString UseFresh();
-    /// A fresh home where the settings file cannot be written.
+    /// A home where the settings file cannot be written: it is a file, not a folder.
     static void UseUnwritable();
     /// The settings file's path in the current home.
     static wxString StorePath();
