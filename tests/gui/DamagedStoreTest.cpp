@@ -10,6 +10,12 @@
 #include <wx/ffile.h>
 #include <wx/filename.h>
 
+#include <algorithm>
+#include <cctype>
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace
 {
 struct DamagedStore
@@ -216,4 +222,216 @@ TEST(DamagedStore, DamageIsReportedOnceAndWrittenBackClean)
     }
     // The UTF-16 store was read: its user is the current one, written back as UTF-8.
     EXPECT_TRUE(TestHome::ReadStore().Contains(wxString::FromUTF8("LastUser=J\xc3\xb6rg")));
+}
+
+namespace
+{
+std::string Utf8(const wxString& text)
+{
+    const wxScopedCharBuffer bytes = text.utf8_str();
+    return std::string(bytes.data(), bytes.length());
+}
+
+// How a start went: what it told the runner, and what it left for the next start.
+struct StartReport
+{
+    int messages = 0;
+    int warnings = 0;
+    bool damagedCopy = false;
+    std::string written;
+};
+
+StartReport StartWithStoreBytes(const std::string& bytes)
+{
+    TestHome::UseFresh();
+    {
+        wxFFile file(TestHome::StorePath(), "wb");
+        file.Write(bytes.data(), bytes.size());
+    }
+    LogRecorder::Get().Clear();
+    StartReport report;
+    {
+        AppSession session;
+        EXPECT_TRUE(session.Start());
+        // Anything logged before the window closes would be shown at the start.
+        for (const LogRecorder::Entry& entry : LogRecorder::Get().Entries())
+            report.messages += entry.level <= wxLOG_Message;
+        report.warnings = static_cast<int>(LogRecorder::Get().Warnings().size());
+        LogRecorder::Get().Clear();
+    }
+    EXPECT_TRUE(LogRecorder::Get().Errors().empty()) << "nothing is shown at exit";
+    EXPECT_TRUE(LogRecorder::Get().Warnings().empty()) << "nothing is shown at exit";
+    report.damagedCopy = wxFileName::FileExists(TestHome::StorePath() + ".damaged");
+    report.written = Utf8(TestHome::ReadStore());
+    return report;
+}
+
+// The next start is silent when the file is clean and knows this version.
+void ExpectASilentNextStart(const std::string& written)
+{
+    int damaged = -1;
+    CleanStoreText(written, damaged);
+    EXPECT_EQ(damaged, 0) << written;
+    // Keys are read without regard to case.
+    std::string lower = written;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    EXPECT_NE(lower.find("lastmajorversion=1\n"), std::string::npos) << written;
+    EXPECT_NE(lower.find("lastminorversion=8\n"), std::string::npos) << written;
+}
+} // namespace
+
+TEST(DamagedStore, CutOffAnywhereIsOneMessageAndACleanFile)
+{
+    // A full store: layouts, a runner with paces.
+    TestHome::UseFresh();
+    TestHome::WriteStore("LastMajorVersion=1\nLastMinorVersion=7\nUsers=Anna\n[Anna]\n"
+                         "minPace3=4:30\nmaxPace3=5:07\n");
+    {
+        AppSession session;
+        ASSERT_TRUE(session.Start());
+    }
+    const std::string full = Utf8(TestHome::ReadStore());
+    ASSERT_NE(full.find("PerspectiveCode4="), std::string::npos);
+    ASSERT_NE(full.find("[Anna]"), std::string::npos);
+
+    // Every line end, and a cut inside each key, value and group header.
+    std::vector<std::pair<size_t, std::string>> cuts;
+    for (size_t start = 0; start < full.size();)
+    {
+        const size_t end = full.find('\n', start);
+        const std::string line = full.substr(start, end - start);
+        const size_t equals = line.find('=');
+        const std::string label = line.substr(0, std::min<size_t>(line.size(), 24));
+        if (line.rfind("[", 0) == 0)
+            cuts.emplace_back(start + line.size() / 2, "inside header " + label);
+        else if (equals != std::string::npos)
+        {
+            cuts.emplace_back(start + equals / 2 + 1, "inside key " + label);
+            if (line.size() > equals + 1)
+                cuts.emplace_back(start + equals + 1 + (line.size() - equals) / 2,
+                                  "inside value " + label);
+        }
+        cuts.emplace_back(end, "before the line end of " + label);
+        cuts.emplace_back(end + 1, "after the line " + label);
+        start = end + 1;
+    }
+    for (const auto& [length, label] : cuts)
+    {
+        SCOPED_TRACE(label);
+        const StartReport report = StartWithStoreBytes(full.substr(0, length));
+        EXPECT_LE(report.messages, 1);
+        EXPECT_EQ(report.damagedCopy, report.warnings == 1);
+        ExpectASilentNextStart(report.written);
+    }
+}
+
+TEST(DamagedStore, EveryClassIsOneMessageAtStart)
+{
+    const std::string known = "LastMajorVersion=1\nLastMinorVersion=8\n";
+    std::string junk(4096, '\0');
+    for (size_t i = 0; i < junk.size(); ++i)
+        junk[i] = static_cast<char>((i * 7919 + 13) % 256);
+    std::string flipped = known + "Users=Default\nLastUser=Default\n[Default]\nPulse=160\n";
+    // A flipped high bit makes a line that is no UTF-8.
+    flipped[5] ^= 0x80;
+    flipped[45] ^= 0x80;
+    std::string crOnly = known + "Users=Default\n[Default]\nPulse=170\n";
+    std::replace(crOnly.begin(), crOnly.end(), '\n', '\r');
+    struct Row
+    {
+        const char* label;
+        std::string bytes;
+        bool damaged;
+    };
+    const Row rows[] = {
+        {"cut inside a key", known + "Users=Default\nLe", true},
+        {"Users holding a separator", "Users=;\n", false},
+        {"encoded surrogate half in LastDir", known + "LastDir=/home/a\xed\xa0\x80z\n", true},
+        {"flipped bytes", flipped, true},
+        {"binary junk", junk, true},
+        {"carriage returns only", crOnly, true},
+        {"a huge line of brackets", known + std::string(200000, '[') + "\n", true},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.label);
+        const StartReport report = StartWithStoreBytes(row.bytes);
+        EXPECT_EQ(report.messages, 1);
+        EXPECT_EQ(report.warnings, row.damaged ? 1 : 0);
+        EXPECT_EQ(report.damagedCopy, row.damaged);
+        ExpectASilentNextStart(report.written);
+    }
+}
+
+TEST(DamagedStore, APathThatIsNoFileIsLeftAlone)
+{
+    struct Row
+    {
+        const char* label;
+        std::function<void(const wxString& home)> make;
+        int warnings;
+    };
+    const Row rows[] = {
+        {"a folder", [](const wxString& home) { wxFileName::Mkdir(home + "/.Strivora"); }, 1},
+        {"a link to a folder",
+         [](const wxString& home)
+         {
+             wxFileName::Mkdir(home + "/dir");
+             symlink("dir", (home + "/.Strivora").fn_str());
+         },
+         1},
+        {"a link to a pipe",
+         [](const wxString& home)
+         {
+             mkfifo((home + "/pipe").fn_str(), 0600);
+             symlink("pipe", (home + "/.Strivora").fn_str());
+         },
+         1},
+        // The runner keeps no settings: no word about it.
+        {"a link to the null device",
+         [](const wxString& home) { symlink("/dev/null", (home + "/.Strivora").fn_str()); }, 0},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.label);
+        const wxString home = TestHome::UseFresh();
+        row.make(home);
+        LogRecorder::Get().Clear();
+        {
+            AppSession session;
+            ASSERT_TRUE(session.Start());
+            EXPECT_TRUE(session.Frame().IsShown());
+            const std::vector<wxString> warnings = LogRecorder::Get().Warnings();
+            ASSERT_EQ(warnings.size(), static_cast<size_t>(row.warnings));
+            if (row.warnings == 1)
+                EXPECT_TRUE(warnings[0].StartsWith("Your settings could not be read from " +
+                                                   TestHome::StorePath() +
+                                                   ": it is not a regular file."))
+                    << warnings[0];
+            EXPECT_TRUE(LogRecorder::Get().Messages().empty()) << "no welcome besides";
+            LogRecorder::Get().Clear();
+        }
+        EXPECT_TRUE(LogRecorder::Get().Errors().empty()) << "nothing more at exit";
+        EXPECT_FALSE(wxFileName::Exists(TestHome::StorePath() + ".damaged"));
+    }
+    struct stat info;
+    ASSERT_EQ(stat("/dev/null", &info), 0);
+    EXPECT_TRUE(S_ISCHR(info.st_mode));
+}
+
+TEST(DamagedStore, LeftoversOfAKilledSaveGoAtTheNextStart)
+{
+    const wxString home = TestHome::UseFresh();
+    TestHome::WriteStore("LastMajorVersion=1\nLastMinorVersion=8\n");
+    const wxString old = home + "/..StrivoraAb12Cd";
+    const wxString recent = home + "/..Strivora.incomplete-Ef34Gh";
+    wxFFile(old, "w").Write("Users=");
+    wxFFile(recent, "w").Write("Users=");
+    const wxDateTime hourAgo = wxDateTime::Now() - wxTimeSpan::Hour();
+    wxFileName(old).SetTimes(&hourAgo, &hourAgo, nullptr);
+    AppSession session;
+    ASSERT_TRUE(session.Start());
+    EXPECT_FALSE(wxFileName::FileExists(old));
+    EXPECT_TRUE(wxFileName::FileExists(recent)) << "a save under way elsewhere is left alone";
 }

@@ -17,7 +17,9 @@
 #include <wx/html/helpctrl.h>
 #include <wx/html/helpwnd.h>
 #include <wx/menu.h>
+#include <wx/process.h>
 #include <wx/statusbr.h>
+#include <wx/utils.h>
 
 #include <cmath>
 #include <iterator>
@@ -417,4 +419,47 @@ TEST(Startup, RaceCountdownInTheStatusBar)
     EXPECT_EQ(session.Frame().GetStatusBar()->GetStatusText(1),
               wxString::Format("Race in %d days (Sunday %s)", days + 14,
                                settings.raceDate.FormatISODate()));
+}
+
+TEST(Startup, ASecondStartHandsItsFilesToTheFirstAndEnds)
+{
+    const wxString home = TestHome::UseFresh();
+    TestHome::WriteStore("LastMajorVersion=1\nLastMinorVersion=8\n");
+    wxLog::AddTraceMask("strivora");
+    AppSession session;
+    ASSERT_TRUE(session.Start());
+    const wxString storeBefore = TestHome::ReadStore();
+
+    wxExecuteEnv environment;
+    environment.cwd = home;
+    wxGetEnvMap(&environment.env);
+    wxProcess* process = new wxProcess;
+    bool ended = false;
+    int status = -1;
+    process->Bind(wxEVT_END_PROCESS,
+                  [&](wxProcessEvent& event)
+                  {
+                      ended = true;
+                      status = event.GetExitCode();
+                  });
+    const char* argv[] = {STRIVORA_PROGRAM, "run.fit", "/media/watch/run 2.gpx", nullptr};
+    ASSERT_GT(wxExecute(argv, wxEXEC_ASYNC, process, &environment), 0);
+    auto handedOver = [&](const wxString& file)
+    { return LogRecorder::Get().Contains(wxLOG_Trace, "handed over: " + file); };
+    const wxDateTime deadline = wxDateTime::UNow() + wxTimeSpan::Seconds(20);
+    while (!(ended && handedOver(home + "/run.fit") && handedOver("/media/watch/run 2.gpx")) &&
+           wxDateTime::UNow() < deadline)
+    {
+        wxYield();
+        wxMilliSleep(10);
+    }
+    wxLog::RemoveTraceMask("strivora");
+    EXPECT_TRUE(ended) << "the second start ends by itself";
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(handedOver(home + "/run.fit")) << "a relative path arrives whole";
+    EXPECT_TRUE(handedOver("/media/watch/run 2.gpx"));
+    EXPECT_TRUE(session.Frame().IsShown());
+    EXPECT_EQ(TestHome::ReadStore(), storeBefore) << "the second start wrote nothing";
+    if (!ended)
+        wxProcess::Kill(process->GetPid(), wxSIGKILL);
 }
