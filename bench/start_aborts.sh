@@ -8,18 +8,7 @@ cd "$(dirname "$0")/.."
 build=${1:-build}
 starts=${2:-1000}
 app=$(realpath "$build/bench/startup_bench")
-work=$(mktemp -d)
-busy=()
-cleanup() {
-  for pid in "${busy[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-for _ in 1 2; do
-  (while :; do :; done) &
-  busy+=($!)
-done
+source bench/busy_cores.sh
 
 cat > "$work/runs.sh" <<RUNS
 export GSETTINGS_BACKEND=memory NO_AT_BRIDGE=1
