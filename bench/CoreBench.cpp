@@ -29,17 +29,17 @@ BENCHMARK(BM_ParseSectionsFifteenLevels);
 
 void BM_IntensityEstimates(benchmark::State& state)
 {
-    ZoneArray zones = GetZones();
+    ZonePaces paces;
     for (int i = 0; i < ZoneCount; ++i)
     {
-        zones[i].minPace = wxTimeSpan::Seconds(420 - 30 * i);
-        zones[i].maxPace = wxTimeSpan::Seconds(450 - 30 * i);
+        paces.minPaces[i] = wxTimeSpan::Seconds(420 - 30 * i);
+        paces.maxPaces[i] = wxTimeSpan::Seconds(450 - 30 * i);
     }
     const auto levels = ParseSections("2,1,1,10,2,5,4X,3,5,1,3,1X,2,5,1,5,-1");
     for (auto _ : state)
     {
-        benchmark::DoNotOptimize(levels[0]->GetTime(Km));
-        benchmark::DoNotOptimize(levels[0]->GetDistance(Km));
+        benchmark::DoNotOptimize(levels[0]->GetTime(paces, Km));
+        benchmark::DoNotOptimize(levels[0]->GetDistance(paces, Km));
     }
 }
 BENCHMARK(BM_IntensityEstimates);

@@ -14,7 +14,7 @@
 int main()
 {
     wxInitializer wx;
-    ZonePaces paces(TypicalPacesPerKm());
+    const ZonePaces& paces = TypicalPacesPerKm();
     const wxDateTime race(1, wxDateTime::Jun, 2025);
     const char phaseLetters[] = {'B', 'P', 'T'};
     for (int distance = 0; distance < RaceDistanceCount; ++distance)
@@ -30,7 +30,7 @@ int main()
             std::printf("  week phase  minutes  zones 0-2\n");
             for (const Week& week : plan.weeks)
             {
-                const ZoneSplit split = TrainingSplit(week, Km);
+                const ZoneSplit split = TrainingSplit(week, paces, Km);
                 const double minutes = split.total.GetSeconds().ToDouble() / 60;
                 const double easy = split.easy.GetSeconds().ToDouble() / 60;
                 totalMinutes += minutes;

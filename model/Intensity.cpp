@@ -14,18 +14,18 @@ wxString Intensity::GetText(Unit displayUnit) const
     return text;
 }
 
-TimeEstimates Intensity::GetTime(Unit displayUnit) const
+TimeEstimates Intensity::GetTime(const ZonePaces& paces, Unit displayUnit) const
 {
     TimeEstimates sum;
     for (const auto& section : sections)
-        sum += section->GetTime(displayUnit);
+        sum += section->GetTime(paces, displayUnit);
     return sum;
 }
 
-DistanceEstimates Intensity::GetDistance(Unit displayUnit) const
+DistanceEstimates Intensity::GetDistance(const ZonePaces& paces, Unit displayUnit) const
 {
     DistanceEstimates sum;
     for (const auto& section : sections)
-        sum += section->GetDistance(displayUnit);
+        sum += section->GetDistance(paces, displayUnit);
     return sum;
 }

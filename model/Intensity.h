@@ -15,8 +15,8 @@ public:
 
     /// "1: 05 minutes Zone 1, 4 x (...)".
     virtual wxString GetText(Unit displayUnit) const;
-    TimeEstimates GetTime(Unit displayUnit) const;
-    DistanceEstimates GetDistance(Unit displayUnit) const;
+    TimeEstimates GetTime(const ZonePaces& paces, Unit displayUnit) const;
+    DistanceEstimates GetDistance(const ZonePaces& paces, Unit displayUnit) const;
 
     /// The level number as written in the workout text.
     int level;

@@ -84,7 +84,7 @@ wxString PlanHtml(const Plan& plan, const ZoneGuide& guide)
              << "<tr><td colspan=\"3\" bgcolor=\"" << weekColour << "\"><b>"
              << HtmlEscaped(week.GetTitle()) << "</b> &nbsp; " << HtmlEscaped(week.GetPhaseText())
              << (raceWeek ? " &nbsp; <b>" + HtmlEscaped(_("Race week")) + "</b>" : wxString())
-             << " &nbsp; " << HtmlEscaped(week.GetTotalsText(unit)) << "</td></tr>\n";
+             << " &nbsp; " << HtmlEscaped(week.GetTotalsText(guide, unit)) << "</td></tr>\n";
         for (const Training& training : week.trainings)
             if (training.type != 0 && IsTrainingType(training.type))
                 AppendTraining(html, training, bounds, unit);

@@ -19,11 +19,10 @@ struct WholeSecondPaces
     long long max;
 };
 
-WholeSecondPaces PacesOf(int zone)
+WholeSecondPaces PacesOf(const ZonePaces& paces, int zone)
 {
-    const Zone& z = GetZones()[zone];
-    return {(z.minPace.GetMilliseconds() / 1000).GetValue(),
-            (z.maxPace.GetMilliseconds() / 1000).GetValue()};
+    return {(paces.minPaces[zone].GetMilliseconds() / 1000).GetValue(),
+            (paces.maxPaces[zone].GetMilliseconds() / 1000).GetValue()};
 }
 
 wxTimeSpan RoundedSeconds(double seconds)
@@ -33,7 +32,7 @@ wxTimeSpan RoundedSeconds(double seconds)
 
 const wxString& ZoneName(int zone)
 {
-    return GetZones()[zone].name;
+    return ZoneTable()[zone].name;
 }
 
 // The time span's own formatting prints each field through the C library's wide printf.
@@ -119,17 +118,18 @@ void SectionTime::AppendText(wxString& text, Unit, bool withZone, bool withAmoun
     AppendZone(text, zone, withZone, withAmount);
 }
 
-TimeEstimates SectionTime::GetTime(Unit) const
+TimeEstimates SectionTime::GetTime(const ZonePaces&, Unit) const
 {
     return {duration, duration, duration};
 }
 
-DistanceEstimates SectionTime::GetDistance(Unit) const
+DistanceEstimates SectionTime::GetDistance(const ZonePaces& paces, Unit) const
 {
     const double seconds = static_cast<double>(duration.GetSeconds().GetValue());
-    const WholeSecondPaces paces = PacesOf(zone);
+    const WholeSecondPaces zonePaces = PacesOf(paces, zone);
     // Without paces these divide by zero on purpose; the views show such values as unknown.
-    return {seconds / paces.min, seconds / paces.max, 2 * seconds / (paces.min + paces.max)};
+    return {seconds / zonePaces.min, seconds / zonePaces.max,
+            2 * seconds / (zonePaces.min + zonePaces.max)};
 }
 
 void SectionDistance::AppendText(wxString& text, Unit displayUnit, bool withZone,
@@ -148,16 +148,16 @@ void SectionDistance::AppendText(wxString& text, Unit displayUnit, bool withZone
     AppendZone(text, zone, withZone, withAmount);
 }
 
-TimeEstimates SectionDistance::GetTime(Unit displayUnit) const
+TimeEstimates SectionDistance::GetTime(const ZonePaces& paces, Unit displayUnit) const
 {
     // Zone paces are per display unit, so the distance is measured in that unit too.
     const double d = Converter::Convert(distance, unit, displayUnit);
-    const WholeSecondPaces paces = PacesOf(zone);
-    return {RoundedSeconds(paces.max * d), RoundedSeconds(paces.min * d),
-            RoundedSeconds((paces.min + paces.max) * d * 0.5)};
+    const WholeSecondPaces zonePaces = PacesOf(paces, zone);
+    return {RoundedSeconds(zonePaces.max * d), RoundedSeconds(zonePaces.min * d),
+            RoundedSeconds((zonePaces.min + zonePaces.max) * d * 0.5)};
 }
 
-DistanceEstimates SectionDistance::GetDistance(Unit displayUnit) const
+DistanceEstimates SectionDistance::GetDistance(const ZonePaces&, Unit displayUnit) const
 {
     const double d = Converter::Convert(distance, unit, displayUnit);
     return {d, d, d};
@@ -178,19 +178,19 @@ void SectionGroup::AppendText(wxString& text, Unit displayUnit, bool withZone,
     text += wxS(')');
 }
 
-TimeEstimates SectionGroup::GetTime(Unit displayUnit) const
+TimeEstimates SectionGroup::GetTime(const ZonePaces& paces, Unit displayUnit) const
 {
     TimeEstimates sum;
     for (const auto& child : children)
-        sum += child->GetTime(displayUnit);
+        sum += child->GetTime(paces, displayUnit);
     return sum.Times(repeat);
 }
 
-DistanceEstimates SectionGroup::GetDistance(Unit displayUnit) const
+DistanceEstimates SectionGroup::GetDistance(const ZonePaces& paces, Unit displayUnit) const
 {
     DistanceEstimates sum;
     for (const auto& child : children)
-        sum += child->GetDistance(displayUnit);
+        sum += child->GetDistance(paces, displayUnit);
     return sum.Times(repeat);
 }
 

@@ -2,6 +2,7 @@
 
 #include "model/Estimates.h"
 #include "model/Vocabulary.h"
+#include "model/Zones.h"
 
 #include <wx/string.h>
 #include <wx/datetime.h>
@@ -26,8 +27,8 @@ public:
     virtual void AppendText(wxString& text, Unit displayUnit, bool withZone,
                             bool withAmount) const = 0;
     /// Time estimates from the zone paces, which are per display unit.
-    virtual TimeEstimates GetTime(Unit displayUnit) const = 0;
-    virtual DistanceEstimates GetDistance(Unit displayUnit) const = 0;
+    virtual TimeEstimates GetTime(const ZonePaces& paces, Unit displayUnit) const = 0;
+    virtual DistanceEstimates GetDistance(const ZonePaces& paces, Unit displayUnit) const = 0;
 
     /// Training zone 0..5.
     int zone;
@@ -43,8 +44,8 @@ public:
 
     void AppendText(wxString& text, Unit displayUnit, bool withZone,
                     bool withAmount) const override;
-    TimeEstimates GetTime(Unit displayUnit) const override;
-    DistanceEstimates GetDistance(Unit displayUnit) const override;
+    TimeEstimates GetTime(const ZonePaces& paces, Unit displayUnit) const override;
+    DistanceEstimates GetDistance(const ZonePaces& paces, Unit displayUnit) const override;
 
     wxTimeSpan duration;
 };
@@ -60,8 +61,8 @@ public:
 
     void AppendText(wxString& text, Unit displayUnit, bool withZone,
                     bool withAmount) const override;
-    TimeEstimates GetTime(Unit displayUnit) const override;
-    DistanceEstimates GetDistance(Unit displayUnit) const override;
+    TimeEstimates GetTime(const ZonePaces& paces, Unit displayUnit) const override;
+    DistanceEstimates GetDistance(const ZonePaces& paces, Unit displayUnit) const override;
 
     double distance;
     Unit unit;
@@ -75,8 +76,8 @@ public:
 
     void AppendText(wxString& text, Unit displayUnit, bool withZone,
                     bool withAmount) const override;
-    TimeEstimates GetTime(Unit displayUnit) const override;
-    DistanceEstimates GetDistance(Unit displayUnit) const override;
+    TimeEstimates GetTime(const ZonePaces& paces, Unit displayUnit) const override;
+    DistanceEstimates GetDistance(const ZonePaces& paces, Unit displayUnit) const override;
 
     void Add(const SectionPtr& section);
 

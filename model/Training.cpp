@@ -29,14 +29,14 @@ wxString Training::Describe(Unit displayUnit) const
     return entry.name + " " + workout;
 }
 
-TimeEstimates Training::GetTime(Unit displayUnit) const
+TimeEstimates Training::GetTime(const ZonePaces& paces, Unit displayUnit) const
 {
     const Intensity* workout = WorkoutOf(*this);
-    return workout ? workout->GetTime(displayUnit) : TimeEstimates();
+    return workout ? workout->GetTime(paces, displayUnit) : TimeEstimates();
 }
 
-DistanceEstimates Training::GetDistance(Unit displayUnit) const
+DistanceEstimates Training::GetDistance(const ZonePaces& paces, Unit displayUnit) const
 {
     const Intensity* workout = WorkoutOf(*this);
-    return workout ? workout->GetDistance(displayUnit) : DistanceEstimates();
+    return workout ? workout->GetDistance(paces, displayUnit) : DistanceEstimates();
 }

@@ -2,6 +2,7 @@
 
 #include "model/Estimates.h"
 #include "model/Vocabulary.h"
+#include "model/Zones.h"
 
 #include <wx/datetime.h>
 #include <wx/string.h>
@@ -12,8 +13,8 @@ class Training
 public:
     /// "Tempo Run 3: 10 minutes Zone 1, ..."; the type name alone for Rest.
     wxString Describe(Unit displayUnit) const;
-    TimeEstimates GetTime(Unit displayUnit) const;
-    DistanceEstimates GetDistance(Unit displayUnit) const;
+    TimeEstimates GetTime(const ZonePaces& paces, Unit displayUnit) const;
+    DistanceEstimates GetDistance(const ZonePaces& paces, Unit displayUnit) const;
 
     /// Type id 0..17; 0 is Rest.
     int type = 0;

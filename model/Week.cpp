@@ -38,26 +38,26 @@ wxString Week::GetPhaseText() const
     return wxString::Format(_("%s phase"), PhaseNames()[phase]);
 }
 
-TimeEstimates Week::GetTime(Unit displayUnit) const
+TimeEstimates Week::GetTime(const ZonePaces& paces, Unit displayUnit) const
 {
     TimeEstimates sum;
     for (const Training& training : trainings)
-        sum += training.GetTime(displayUnit);
+        sum += training.GetTime(paces, displayUnit);
     return sum;
 }
 
-DistanceEstimates Week::GetDistance(Unit displayUnit) const
+DistanceEstimates Week::GetDistance(const ZonePaces& paces, Unit displayUnit) const
 {
     DistanceEstimates sum;
     for (const Training& training : trainings)
-        sum += training.GetDistance(displayUnit);
+        sum += training.GetDistance(paces, displayUnit);
     return sum;
 }
 
-wxString Week::GetTotalsText(Unit displayUnit) const
+wxString Week::GetTotalsText(const ZonePaces& paces, Unit displayUnit) const
 {
-    const double distance = GetDistance(displayUnit).mean;
-    const wxString time = GetTime(displayUnit).mean.Format(wxDefaultTimeSpanFormat);
+    const double distance = GetDistance(paces, displayUnit).mean;
+    const wxString time = GetTime(paces, displayUnit).mean.Format(wxDefaultTimeSpanFormat);
     if (std::isfinite(distance))
         return wxString::Format(_("%.1lf %s, %s"), distance, UnitNames()[displayUnit], time);
     return DistanceText(distance, displayUnit) + ", " + time;

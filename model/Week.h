@@ -16,10 +16,10 @@ public:
     /// "Peak phase", "Base phase, recovery week".
     wxString GetPhaseText() const;
     /// Sums over the week's trainings; rest days add nothing.
-    TimeEstimates GetTime(Unit displayUnit) const;
-    DistanceEstimates GetDistance(Unit displayUnit) const;
+    TimeEstimates GetTime(const ZonePaces& paces, Unit displayUnit) const;
+    DistanceEstimates GetDistance(const ZonePaces& paces, Unit displayUnit) const;
     /// "31.5 km, 4:10:00": mean distance and time; "–" for a distance without paces.
-    wxString GetTotalsText(Unit displayUnit) const;
+    wxString GetTotalsText(const ZonePaces& paces, Unit displayUnit) const;
 
     /// As written in the plan text.
     int number = 0;

@@ -4,15 +4,16 @@
 
 namespace
 {
-void AddSection(const SectionBase& section, Unit unit, int repeat, WeekLoad& load)
+void AddSection(const SectionBase& section, const ZonePaces& paces, Unit unit, int repeat,
+                WeekLoad& load)
 {
     if (const auto* group = dynamic_cast<const SectionGroup*>(&section))
     {
         for (const SectionPtr& child : group->children)
-            AddSection(*child, unit, repeat * group->repeat, load);
+            AddSection(*child, paces, unit, repeat * group->repeat, load);
         return;
     }
-    const double minutes = section.GetTime(unit).mean.GetSeconds().ToDouble() / 60.0 * repeat;
+    const double minutes = section.GetTime(paces, unit).mean.GetSeconds().ToDouble() / 60.0 * repeat;
     if (section.zone <= 2)
         load.easyMinutes += minutes;
     else if (section.zone == 3)
@@ -22,7 +23,7 @@ void AddSection(const SectionBase& section, Unit unit, int repeat, WeekLoad& loa
 }
 } // namespace
 
-std::vector<WeekLoad> WeeklyLoads(const Plan& plan, Unit displayUnit)
+std::vector<WeekLoad> WeeklyLoads(const Plan& plan, const ZonePaces& paces, Unit displayUnit)
 {
     std::vector<WeekLoad> loads;
     for (size_t w = 0; w < plan.weeks.size(); ++w)
@@ -43,8 +44,8 @@ std::vector<WeekLoad> WeeklyLoads(const Plan& plan, Unit displayUnit)
                 if (const Intensity* workout =
                         TrainingTypes()[training.type].GetLevel(training.level))
                     for (const SectionPtr& section : workout->sections)
-                        AddSection(*section, displayUnit, 1, load);
-        load.distance = week.GetDistance(displayUnit).mean;
+                        AddSection(*section, paces, displayUnit, 1, load);
+        load.distance = week.GetDistance(paces, displayUnit).mean;
         loads.push_back(load);
     }
     return loads;

@@ -26,7 +26,7 @@ struct WeekLoad
     double TotalMinutes() const { return easyMinutes + steadyMinutes + hardMinutes; }
 };
 
-std::vector<WeekLoad> WeeklyLoads(const Plan& plan, Unit displayUnit);
+std::vector<WeekLoad> WeeklyLoads(const Plan& plan, const ZonePaces& paces, Unit displayUnit);
 
 /// The index of the week holding `day`, or -1.
 int WeekIndexOf(const std::vector<WeekLoad>& loads, const wxDateTime& day);

@@ -9,13 +9,10 @@
 
 /// The runner's own bounds for each zone: pulse from the threshold pulse, paces as entered.
 /// A copy, so exports and printouts hold still while the runner edits.
-struct ZoneGuide
+struct ZoneGuide : ZonePaces
 {
     /// Lactate-threshold pulse; zero or less means unknown.
     int pulse = 0;
-    /// The zone's min and max pace as entered, in the display unit; zero means not entered.
-    std::array<wxTimeSpan, ZoneCount> minPaces;
-    std::array<wxTimeSpan, ZoneCount> maxPaces;
 };
 
 /// "pulse 128–144, pace 5:10–5:40 min/km"; either part left out when unknown, empty when

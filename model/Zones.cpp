@@ -55,20 +55,11 @@ void CopyTable(Zone* zones)
 }
 } // namespace
 
-ZoneArray GetZones()
+ZoneArray MakeZoneArray()
 {
-    static ZoneArray zones;
-    if (!zones)
-    {
-        zones = ZoneArray(new Zone[ZoneCount], boost::checked_array_deleter<Zone>());
-        CopyTable(zones.get());
-    }
+    ZoneArray zones(new Zone[ZoneCount], boost::checked_array_deleter<Zone>());
+    CopyTable(zones.get());
     return zones;
-}
-
-void ResetZones()
-{
-    CopyTable(GetZones().get());
 }
 
 int PulseBound(int pulse, double percent)

@@ -28,14 +28,19 @@ const std::array<Zone, ZoneCount>& ZoneTable();
 /// Index of each zone's background colour in IntensityColours.
 extern const std::array<int, ZoneCount> ZoneColourIndex;
 
-/// The one shared array of six zones that carries the current user's paces.
+/// The six zones of one runner, with the paces entered; its owner hands the paces on.
 using ZoneArray = boost::shared_ptr<Zone[]>;
 
-/// A handle to the shared array; all handles see the same six records.
-ZoneArray GetZones();
+/// A new array of the six zones of the fixed table, every pace zero.
+ZoneArray MakeZoneArray();
 
-/// Copies the fixed table into the shared array again, so every pace is zero.
-void ResetZones();
+/// The runner's min and max pace of each zone per display unit, handed to every estimate;
+/// zero means no pace was entered.
+struct ZonePaces
+{
+    std::array<wxTimeSpan, ZoneCount> minPaces;
+    std::array<wxTimeSpan, ZoneCount> maxPaces;
+};
 
 inline bool IsZone(long value)
 {

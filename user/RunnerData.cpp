@@ -16,10 +16,8 @@ wxTimeSpan ConvertPaceUnit(const wxTimeSpan& pace, Unit from, Unit to)
     return wxTimeSpan::Seconds(static_cast<long long>(std::llround(seconds * factor)));
 }
 
-RunnerData::RunnerData() : zones(GetZones()), weekDayOrder(IdentityWeekDayOrder())
+RunnerData::RunnerData() : zones(MakeZoneArray()), weekDayOrder(IdentityWeekDayOrder())
 {
-    // The shared zone array carries the current user's paces; a new owner starts from none.
-    ResetZones();
     SelectUser("Default");
 }
 
@@ -81,7 +79,7 @@ int RunnerData::Load(const SettingsFile& file)
     const wxString lastUser = file.ReadLastUser();
     SelectUser(FindUser(lastUser) ? lastUser : wxString("Default"));
 
-    ResetZones();
+    zones = MakeZoneArray();
     for (int zone = 0; zone < ZoneCount; ++zone)
         for (bool isMin : {true, false})
         {
@@ -142,15 +140,22 @@ void RunnerData::SetTrainingPaces(const TrainingPaces& paces)
     Notify(PacesChanged);
 }
 
+ZonePaces RunnerData::GetZonePaces() const
+{
+    ZonePaces paces;
+    for (int zone = 0; zone < ZoneCount; ++zone)
+    {
+        paces.minPaces[zone] = GetPace(zone, true);
+        paces.maxPaces[zone] = GetPace(zone, false);
+    }
+    return paces;
+}
+
 ZoneGuide RunnerData::GetZoneGuide() const
 {
     ZoneGuide guide;
+    static_cast<ZonePaces&>(guide) = GetZonePaces();
     guide.pulse = current->pulse;
-    for (int zone = 0; zone < ZoneCount; ++zone)
-    {
-        guide.minPaces[zone] = GetPace(zone, true);
-        guide.maxPaces[zone] = GetPace(zone, false);
-    }
     return guide;
 }
 

@@ -69,6 +69,8 @@ public:
     bool HasAnyTrainingPace() const;
     /// Replaces the paces of zones 1..5 (zone 0 stays) and tells the observers once.
     void SetTrainingPaces(const TrainingPaces& paces);
+    /// The zone paces of the current user, as every estimate takes them.
+    ZonePaces GetZonePaces() const;
     /// The current user's pulse and paces, for texts that list every zone's bounds.
     ZoneGuide GetZoneGuide() const;
 
@@ -90,6 +92,7 @@ private:
     UserTable users;
     UserPtr current;
     wxString currentName;
+    /// The current user's zones; their paces reach the estimates only through GetZonePaces.
     ZoneArray zones;
     WeekDayOrder weekDayOrder;
     std::unique_ptr<Plan> plan;

@@ -143,8 +143,9 @@ void TodayControl::ShowTraining(const Training& training, Unit unit, int rowsNee
     const Intensity* workout = type.GetLevel(training.level);
     if (!workout)
         return;
-    SetCellValue(3, 0, workout->GetTime(unit).mean.Format(wxDefaultTimeSpanFormat));
-    SetCellValue(4, 0, DistanceText(workout->GetDistance(unit).mean, unit));
+    const ZonePaces paces = data.GetZonePaces();
+    SetCellValue(3, 0, workout->GetTime(paces, unit).mean.Format(wxDefaultTimeSpanFormat));
+    SetCellValue(4, 0, DistanceText(workout->GetDistance(paces, unit).mean, unit));
     SetCellBackgroundColour(3, 0, typeColour);
     SetCellBackgroundColour(4, 0, typeColour);
 

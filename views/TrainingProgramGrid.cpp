@@ -52,6 +52,7 @@ void TrainingProgramGrid::ShowPlan()
     const Plan* plan = data.GetPlan();
     Freeze();
     const Unit unit = data.GetUser().unit;
+    const ZonePaces paces = data.GetZonePaces();
     int needed = 0;
     if (plan)
     {
@@ -80,7 +81,7 @@ void TrainingProgramGrid::ShowPlan()
         {
             const Week& week = plan->weeks[w];
             rowEntries.push_back({static_cast<int>(w), -1, 0});
-            FillWeekRow(row++, week, unit);
+            FillWeekRow(row++, week, paces, unit);
             wxDateTime previousDate;
             int indexInDay = 0;
             for (size_t t = 0; t < week.trainings.size(); ++t)
@@ -131,7 +132,8 @@ void TrainingProgramGrid::EnsureSectionColumns(int sectionCount)
     }
 }
 
-void TrainingProgramGrid::FillWeekRow(int row, const Week& week, Unit unit)
+void TrainingProgramGrid::FillWeekRow(int row, const Week& week, const ZonePaces& paces,
+                                      Unit unit)
 {
     const wxString title = week.GetTitle();
     const wxString phase = week.GetPhaseText();
@@ -141,7 +143,7 @@ void TrainingProgramGrid::FillWeekRow(int row, const Week& week, Unit unit)
     NoteText(row, TrainingColumn, phase);
     // The week's estimates run on into its empty section cells instead of widening the
     // level column for every row.
-    SetCellValue(row, LevelColumn, week.GetTotalsText(unit));
+    SetCellValue(row, LevelColumn, week.GetTotalsText(paces, unit));
     for (int column = DateColumn; column < FirstSectionColumn; ++column)
         Paint(row, column, WeekRowColour);
 }

@@ -73,7 +73,7 @@ private:
     void OnSelectCell(wxGridEvent& event);
     void ResizeRows(int needed);
     void EnsureSectionColumns(int sectionCount);
-    void FillWeekRow(int row, const Week& week, Unit unit);
+    void FillWeekRow(int row, const Week& week, const ZonePaces& paces, Unit unit);
     void FillTrainingRow(int row, const Training& training, Unit unit);
     const WorkoutRow& RowTexts(const Training& training, Unit unit);
     /// Widens a column and heightens a row to hold a text, as the fill goes.

@@ -87,7 +87,7 @@ void WeeklyLoadChart::SetToday(const wxDateTime& day)
 void WeeklyLoadChart::Reload()
 {
     unit = data.GetUser().unit;
-    loads = data.GetPlan() ? WeeklyLoads(*data.GetPlan(), unit) : std::vector<WeekLoad>();
+    loads = data.GetPlan() ? WeeklyLoads(*data.GetPlan(), data.GetZonePaces(), unit) : std::vector<WeekLoad>();
     tooltipWeek = -1;
     UnsetToolTip();
     Refresh();

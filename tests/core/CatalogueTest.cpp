@@ -117,7 +117,7 @@ TEST(Catalogue, EveryTypeMatchesItsEntry)
 
 TEST(Catalogue, WorkoutsFollowTheirTypes)
 {
-    ZonePaces paces(TypicalPacesPerKm());
+    const ZonePaces& paces = TypicalPacesPerKm();
     const auto& catalogue = TrainingTypes();
     for (int id = 1; id <= 13; ++id)
     {
@@ -127,7 +127,7 @@ TEST(Catalogue, WorkoutsFollowTheirTypes)
         for (size_t i = 0; i < type.levels.size(); ++i)
         {
             SCOPED_TRACE(testing::Message() << "level " << i + 1);
-            const ZoneSplit split = SplitByZone(*type.levels[i], Km);
+            const ZoneSplit split = SplitByZone(*type.levels[i], paces, Km);
             if (i > 0)
                 EXPECT_TRUE(split.total > previous.total || split.load > previous.load)
                     << "a level must be longer or harder than the one below";
@@ -199,15 +199,15 @@ TEST(Catalogue, DescribeTrainings)
 
 TEST(Catalogue, TrainingsWithoutWorkoutEstimateZero)
 {
-    ZonePaces paces(TypicalPacesPerKm());
+    const ZonePaces& paces = TypicalPacesPerKm();
     for (auto [type, level] : {std::pair{0, 1}, {5, 14}, {18, 1}, {-3, 2}})
     {
         SCOPED_TRACE(testing::Message() << type << "/" << level);
         Training training;
         training.type = type;
         training.level = level;
-        const TimeEstimates time = training.GetTime(Km);
-        const DistanceEstimates distance = training.GetDistance(Miles);
+        const TimeEstimates time = training.GetTime(paces, Km);
+        const DistanceEstimates distance = training.GetDistance(paces, Miles);
         EXPECT_TRUE(time.first.IsNull() && time.second.IsNull() && time.mean.IsNull());
         EXPECT_EQ(distance.first, 0);
         EXPECT_EQ(distance.second, 0);
@@ -217,9 +217,9 @@ TEST(Catalogue, TrainingsWithoutWorkoutEstimateZero)
 
 TEST(Catalogue, WeekEstimatesSumTheirTrainings)
 {
-    ZonePaces paces(TypicalPacesPerKm());
+    const ZonePaces& paces = TypicalPacesPerKm();
     Week week;
-    EXPECT_TRUE(week.GetTime(Km).mean.IsNull());
+    EXPECT_TRUE(week.GetTime(paces, Km).mean.IsNull());
     for (auto [type, level] : {std::pair{0, 1}, {2, 3}, {3, 5}, {6, 1}})
     {
         Training training;
@@ -231,11 +231,11 @@ TEST(Catalogue, WeekEstimatesSumTheirTrainings)
     DistanceEstimates expectedDistance;
     for (const Training& training : week.trainings)
     {
-        expected += training.GetTime(Miles);
-        expectedDistance += training.GetDistance(Miles);
+        expected += training.GetTime(paces, Miles);
+        expectedDistance += training.GetDistance(paces, Miles);
     }
-    EXPECT_EQ(week.GetTime(Miles).first, expected.first);
-    EXPECT_EQ(week.GetTime(Miles).mean, expected.mean);
-    EXPECT_DOUBLE_EQ(week.GetDistance(Miles).second, expectedDistance.second);
+    EXPECT_EQ(week.GetTime(paces, Miles).first, expected.first);
+    EXPECT_EQ(week.GetTime(paces, Miles).mean, expected.mean);
+    EXPECT_DOUBLE_EQ(week.GetDistance(paces, Miles).second, expectedDistance.second);
     EXPECT_GT(expected.mean, wxTimeSpan::Minutes(150));
 }

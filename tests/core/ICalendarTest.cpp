@@ -33,7 +33,8 @@ ZoneGuide GuideWithPaces(Unit unit)
     {
         for (bool isMin : {true, false})
             (isMin ? guide.minPaces : guide.maxPaces)[zone] = ConvertPaceUnit(
-                wxTimeSpan::Seconds(TypicalPacesPerKm()[zone][isMin ? 0 : 1]), Km, unit);
+                (isMin ? TypicalPacesPerKm().minPaces : TypicalPacesPerKm().maxPaces)[zone], Km,
+                unit);
     }
     return guide;
 }

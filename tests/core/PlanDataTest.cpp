@@ -41,10 +41,11 @@ bool IsLongRun(int type)
 
 wxTimeSpan LongRunTime(const Week& week)
 {
+    const ZonePaces& paces = TypicalPacesPerKm();
     wxTimeSpan time;
     for (const Training& training : week.trainings)
         if (IsLongRun(training.type))
-            time += training.GetTime(Km).mean;
+            time += training.GetTime(paces, Km).mean;
     return time;
 }
 
@@ -142,7 +143,7 @@ TEST(PlanData, EveryPlanHasItsStructure)
 
 TEST(PlanData, VolumeBuildsPeaksAndTapers)
 {
-    ZonePaces paces(TypicalPacesPerKm());
+    const ZonePaces& paces = TypicalPacesPerKm();
     for (const DistanceRow& row : DistanceRows)
     {
         wxTimeSpan previousLevelTotal;
@@ -155,7 +156,7 @@ TEST(PlanData, VolumeBuildsPeaksAndTapers)
             wxTimeSpan total;
             for (const Week& week : plan->weeks)
             {
-                splits.push_back(TrainingSplit(week, Km));
+                splits.push_back(TrainingSplit(week, paces, Km));
                 total += splits.back().total;
             }
             size_t peakWeek = 0;

@@ -20,7 +20,7 @@ TEST(SectionNotation, CruiseIntervalLevels)
               "1), 05 minutes Zone 2, 05 minutes Zone 1");
     EXPECT_EQ(levels[1]->level, 2);
     EXPECT_EQ(levels[1]->sections.size(), 5u);
-    EXPECT_EQ(levels[1]->GetTime(Km).mean, wxTimeSpan::Minutes(64));
+    EXPECT_EQ(levels[1]->GetTime(ZonePaces(), Km).mean, wxTimeSpan::Minutes(64));
     EXPECT_TRUE(LogRecorder::Get().Entries().empty());
 }
 
@@ -115,8 +115,8 @@ TEST(SectionNotation, DamagedTextsAreLoggedAndSkipped)
         for (const auto& level : levels)
         {
             level->GetText(Km);
-            level->GetTime(Km);
-            level->GetDistance(Miles);
+            level->GetTime(ZonePaces(), Km);
+            level->GetDistance(ZonePaces(), Miles);
         }
     }
 }

@@ -94,7 +94,7 @@ TEST(Sections, GroupTimeIsRepeatTimesChildren)
     SectionGroupPtr group = MakeGroup(0, 4);
     group->Add(MakeSection(3, 5, Minutes));
     group->Add(MakeSection(1, 3, Minutes));
-    const TimeEstimates time = group->GetTime(Km);
+    const TimeEstimates time = group->GetTime(ZonePaces(), Km);
     EXPECT_EQ(time.first, wxTimeSpan::Minutes(32));
     EXPECT_EQ(time.second, wxTimeSpan::Minutes(32));
     EXPECT_EQ(time.mean, wxTimeSpan::Minutes(32));
@@ -105,33 +105,32 @@ TEST(Sections, EstimatesFromZonePaces)
     // Zone 3 from 4:30 to 5:00 per display unit.
     const int paces[ZoneCount][2] = {{0, 0},     {360, 400}, {330, 360},
                                      {270, 300}, {250, 260}, {230, 240}};
-    ZonePaces set(paces);
+    const ZonePaces set = PacesFromSeconds(paces);
 
     const SectionPtr distance = MakeSection(3, 10, Km);
-    TimeEstimates time = distance->GetTime(Km);
+    TimeEstimates time = distance->GetTime(set, Km);
     EXPECT_EQ(time.first, wxTimeSpan::Seconds(3000));
     EXPECT_EQ(time.second, wxTimeSpan::Seconds(2700));
     EXPECT_EQ(time.mean, wxTimeSpan::Seconds(2850));
 
     // Paces are per mile for a runner in miles, so 5 miles take 5 times the mile pace.
     const SectionPtr miles = MakeSection(3, 5, Miles);
-    time = miles->GetTime(Miles);
+    time = miles->GetTime(set, Miles);
     EXPECT_EQ(time.first, wxTimeSpan::Seconds(1500));
     EXPECT_EQ(time.second, wxTimeSpan::Seconds(1350));
 
     const SectionPtr half = MakeSection(3, 30, Minutes);
-    const DistanceEstimates distances = half->GetDistance(Km);
+    const DistanceEstimates distances = half->GetDistance(set, Km);
     EXPECT_DOUBLE_EQ(distances.first, 1800.0 / 270);
     EXPECT_DOUBLE_EQ(distances.second, 1800.0 / 300);
     EXPECT_DOUBLE_EQ(distances.mean, 3600.0 / 570);
-    EXPECT_DOUBLE_EQ(miles->GetDistance(Km).mean, 5 * 1.609344);
+    EXPECT_DOUBLE_EQ(miles->GetDistance(set, Km).mean, 5 * 1.609344);
 }
 
 TEST(Sections, EstimatesWithoutPaces)
 {
-    ResetZones();
-    EXPECT_TRUE(MakeSection(3, 10, Km)->GetTime(Km).mean.IsNull());
-    EXPECT_FALSE(std::isfinite(MakeSection(3, 10, Minutes)->GetDistance(Km).mean));
+    EXPECT_TRUE(MakeSection(3, 10, Km)->GetTime(ZonePaces(), Km).mean.IsNull());
+    EXPECT_FALSE(std::isfinite(MakeSection(3, 10, Minutes)->GetDistance(ZonePaces(), Km).mean));
 }
 
 TEST(Sections, IntensityTextAndSums)
@@ -143,6 +142,6 @@ TEST(Sections, IntensityTextAndSums)
     group->Add(MakeSection(4, 3, Minutes));
     intensity.sections.push_back(group);
     EXPECT_EQ(intensity.GetText(Km), "3: 10 minutes Zone 1, 2 x (03 minutes Zone 4)");
-    EXPECT_EQ(intensity.GetTime(Km).first, wxTimeSpan::Minutes(16));
+    EXPECT_EQ(intensity.GetTime(ZonePaces(), Km).first, wxTimeSpan::Minutes(16));
     EXPECT_TRUE(LogRecorder::Get().Entries().empty());
 }

@@ -13,19 +13,17 @@ TEST(WeeklyLoad, SumsAgreeWithTheWeekRows)
     for (bool withPaces : {true, false})
     {
         SCOPED_TRACE(withPaces ? "with paces" : "without paces");
-        std::unique_ptr<ZonePaces> paces;
-        if (withPaces)
-            paces = std::make_unique<ZonePaces>(TypicalPacesPerKm());
+        const ZonePaces paces = withPaces ? TypicalPacesPerKm() : ZonePaces();
         const auto plan = MakePlan(Marathon, High);
-        const std::vector<WeekLoad> loads = WeeklyLoads(*plan, Km);
+        const std::vector<WeekLoad> loads = WeeklyLoads(*plan, paces, Km);
         ASSERT_EQ(loads.size(), plan->weeks.size());
         for (size_t w = 0; w < loads.size(); ++w)
         {
             SCOPED_TRACE(testing::Message() << "week " << w + 1);
             const Week& week = plan->weeks[w];
             EXPECT_NEAR(loads[w].TotalMinutes(),
-                        week.GetTime(Km).mean.GetSeconds().ToDouble() / 60.0, 0.02);
-            const double distance = week.GetDistance(Km).mean;
+                        week.GetTime(paces, Km).mean.GetSeconds().ToDouble() / 60.0, 0.02);
+            const double distance = week.GetDistance(paces, Km).mean;
             if (std::isfinite(distance))
                 EXPECT_NEAR(loads[w].distance, distance, 1e-9);
             else
@@ -44,7 +42,7 @@ TEST(WeeklyLoad, SumsAgreeWithTheWeekRows)
 TEST(WeeklyLoad, WeekOfADay)
 {
     const auto plan = MakePlan(Km5, Low);
-    const std::vector<WeekLoad> loads = WeeklyLoads(*plan, Km);
+    const std::vector<WeekLoad> loads = WeeklyLoads(*plan, ZonePaces(), Km);
     struct Row
     {
         wxDateTime day;

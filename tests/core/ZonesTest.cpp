@@ -1,5 +1,6 @@
 #include "model/Palette.h"
 #include "model/Zones.h"
+#include "user/RunnerData.h"
 
 #include "WxPrint.h"
 
@@ -48,18 +49,19 @@ TEST(Zones, TableTextsAndColours)
     EXPECT_EQ(NoPaceColour, (Rgb{200, 200, 200}));
 }
 
-TEST(Zones, HandlesShareOneArrayAndResetClearsPaces)
+TEST(Zones, EachOwnerHasItsOwnPaces)
 {
-    ZoneArray first = GetZones();
-    ZoneArray second = GetZones();
+    ZoneArray first = MakeZoneArray();
+    ZoneArray second = MakeZoneArray();
     first[3].minPace = wxTimeSpan::Seconds(270);
-    EXPECT_EQ(second[3].minPace, wxTimeSpan::Seconds(270));
-    EXPECT_EQ(second.get(), first.get());
+    EXPECT_TRUE(second[3].minPace.IsNull());
+    EXPECT_EQ(second[3].name, "Zone 3");
 
-    // A later handle must not copy the table over the paces again.
-    EXPECT_EQ(GetZones()[3].minPace, wxTimeSpan::Seconds(270));
-
-    ResetZones();
-    EXPECT_TRUE(first[3].minPace.IsNull());
-    EXPECT_EQ(first[3].name, "Zone 3");
+    // Two runners' data in one process: a pace of one is none of the other's.
+    RunnerData anna;
+    RunnerData bob;
+    anna.SetPace(3, true, wxTimeSpan::Seconds(270));
+    EXPECT_EQ(anna.GetZonePaces().minPaces[3], wxTimeSpan::Seconds(270));
+    EXPECT_TRUE(bob.GetZonePaces().minPaces[3].IsNull());
+    EXPECT_EQ(anna.GetZoneGuide().minPaces[3], wxTimeSpan::Seconds(270));
 }

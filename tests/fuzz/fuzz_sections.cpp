@@ -3,14 +3,18 @@
 #include "model/SectionNotation.h"
 #include "model/Zones.h"
 
+namespace
+{
+ZonePaces paces;
+}
+
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     InitialiseWxForFuzzing();
-    ZoneArray zones = GetZones();
     for (int i = 0; i < ZoneCount; ++i)
     {
-        zones[i].minPace = wxTimeSpan::Seconds(300 - 20 * i);
-        zones[i].maxPace = wxTimeSpan::Seconds(330 - 20 * i);
+        paces.minPaces[i] = wxTimeSpan::Seconds(300 - 20 * i);
+        paces.maxPaces[i] = wxTimeSpan::Seconds(330 - 20 * i);
     }
     return 0;
 }
@@ -21,8 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     {
         level->GetText(Km);
         level->GetText(Miles);
-        level->GetTime(Miles);
-        level->GetDistance(Km);
+        level->GetTime(paces, Miles);
+        level->GetDistance(paces, Km);
     }
     return 0;
 }

@@ -78,13 +78,13 @@ protected:
     const Plan& CurrentPlan() { return *session.App().GetPlan(); }
     RunnerData& Data() { return session.App().GetRunnerData(); }
 
-    // Paces as the runner's data holds them: seconds per unit, zones 0..5.
-    void SetPaces(const int (&seconds)[ZoneCount][2])
+    // Paces as the runner enters them, zone by zone.
+    void SetPaces(const ZonePaces& paces)
     {
         for (int zone = 0; zone < ZoneCount; ++zone)
         {
-            Data().SetPace(zone, true, wxTimeSpan::Seconds(seconds[zone][0]));
-            Data().SetPace(zone, false, wxTimeSpan::Seconds(seconds[zone][1]));
+            Data().SetPace(zone, true, paces.minPaces[zone]);
+            Data().SetPace(zone, false, paces.maxPaces[zone]);
         }
     }
 
@@ -138,8 +138,8 @@ TEST_F(ViewsTest, ProgramRowsTextsAndColours)
     EXPECT_EQ(Grid().GetCellValue(0, 0), "Week 1");
     EXPECT_EQ(Grid().GetCellValue(0, 1), "Base phase");
     EXPECT_EQ(Grid().GetCellValue(0, 2),
-              wxString::Format("%.1lf km, %s", first.GetDistance(Km).mean,
-                               first.GetTime(Km).mean.Format()));
+              wxString::Format("%.1lf km, %s", first.GetDistance(Data().GetZonePaces(), Km).mean,
+                               first.GetTime(Data().GetZonePaces(), Km).mean.Format()));
     EXPECT_EQ(Grid().GetCellBackgroundColour(0, 0), LightBlue);
     EXPECT_EQ(Grid().GetCellBackgroundColour(0, 3), LightBlue) << "a week is one band";
     EXPECT_EQ(Grid().GetCellValue(0, 3), "");
@@ -251,7 +251,7 @@ TEST_F(ViewsTest, TodayViewShowsSectionsWithZoneBounds)
     EXPECT_EQ(Today().GetCellValue(7, 3), wxString::FromUTF8("\xE2\x80\x93")) << "no pace";
     EXPECT_EQ(Today().GetCellBackgroundColour(7, 4), LightYellow);
     EXPECT_EQ(Today().GetCellValue(3, 0),
-              TrainingTypes()[5].GetLevel(tempo->level)->GetTime(Km).mean.Format());
+              TrainingTypes()[5].GetLevel(tempo->level)->GetTime(Data().GetZonePaces(), Km).mean.Format());
     EXPECT_EQ(Today().GetCellValue(4, 0), wxString::FromUTF8("\xE2\x80\x93")) << "no paces yet";
 
     // A rest day: name, description and level, empty totals.

@@ -4,17 +4,17 @@
 
 namespace
 {
-ZoneSplit SplitSection(const SectionBase& section, Unit displayUnit)
+ZoneSplit SplitSection(const SectionBase& section, const ZonePaces& paces, Unit displayUnit)
 {
     ZoneSplit split;
     if (const auto* group = dynamic_cast<const SectionGroup*>(&section))
     {
         ZoneSplit once;
         for (const auto& child : group->children)
-            once += SplitSection(*child, displayUnit);
+            once += SplitSection(*child, paces, displayUnit);
         return {once.easy * group->repeat, once.total * group->repeat, once.load * group->repeat};
     }
-    const wxTimeSpan time = section.GetTime(displayUnit).mean;
+    const wxTimeSpan time = section.GetTime(paces, displayUnit).mean;
     split.total = time;
     if (section.zone <= 2)
         split.easy = time;
@@ -24,11 +24,11 @@ ZoneSplit SplitSection(const SectionBase& section, Unit displayUnit)
 }
 } // namespace
 
-ZoneSplit SplitByZone(const Intensity& workout, Unit displayUnit)
+ZoneSplit SplitByZone(const Intensity& workout, const ZonePaces& paces, Unit displayUnit)
 {
     ZoneSplit split;
     for (const auto& section : workout.sections)
-        split += SplitSection(*section, displayUnit);
+        split += SplitSection(*section, paces, displayUnit);
     return split;
 }
 
@@ -37,7 +37,7 @@ bool IsRace(int type)
     return type >= 14 && type <= 17;
 }
 
-ZoneSplit TrainingSplit(const Week& week, Unit displayUnit)
+ZoneSplit TrainingSplit(const Week& week, const ZonePaces& paces, Unit displayUnit)
 {
     ZoneSplit split;
     for (const Training& training : week.trainings)
@@ -45,7 +45,7 @@ ZoneSplit TrainingSplit(const Week& week, Unit displayUnit)
         if (IsRace(training.type))
             continue;
         if (const Intensity* workout = TrainingTypes()[training.type].GetLevel(training.level))
-            split += SplitByZone(*workout, displayUnit);
+            split += SplitByZone(*workout, paces, displayUnit);
     }
     return split;
 }

@@ -22,9 +22,9 @@ struct ZoneSplit
     }
 };
 
-ZoneSplit SplitByZone(const Intensity& workout, Unit displayUnit);
+ZoneSplit SplitByZone(const Intensity& workout, const ZonePaces& paces, Unit displayUnit);
 
 /// The week's training without race entries: a race is not training load.
-ZoneSplit TrainingSplit(const Week& week, Unit displayUnit);
+ZoneSplit TrainingSplit(const Week& week, const ZonePaces& paces, Unit displayUnit);
 
 bool IsRace(int type);

@@ -2,22 +2,14 @@
 
 #include "model/Zones.h"
 
-/// Sets the shared zone paces for one test and clears them again afterwards.
-class ZonePaces
+/// Zone paces from seconds per unit for the min and max pace of zones 0..5.
+inline ZonePaces PacesFromSeconds(const int (&seconds)[ZoneCount][2])
 {
-public:
-    /// Seconds per unit for the min and max pace of zones 0..5.
-    explicit ZonePaces(const int (&seconds)[ZoneCount][2])
+    ZonePaces paces;
+    for (int i = 0; i < ZoneCount; ++i)
     {
-        ZoneArray zones = GetZones();
-        for (int i = 0; i < ZoneCount; ++i)
-        {
-            zones[i].minPace = wxTimeSpan::Seconds(seconds[i][0]);
-            zones[i].maxPace = wxTimeSpan::Seconds(seconds[i][1]);
-        }
+        paces.minPaces[i] = wxTimeSpan::Seconds(seconds[i][0]);
+        paces.maxPaces[i] = wxTimeSpan::Seconds(seconds[i][1]);
     }
-    ~ZonePaces() { ResetZones(); }
-
-    ZonePaces(const ZonePaces&) = delete;
-    ZonePaces& operator=(const ZonePaces&) = delete;
-};
+    return paces;
+}
