@@ -1,5 +1,6 @@
 #include "app/Strivora.h"
 
+#include "model/CalendarExport.h"
 #include "model/ICalendar.h"
 
 #include <wx/filedlg.h>
@@ -97,7 +98,7 @@ void MyApp::OnExportCalendar(wxCommandEvent&)
     wxString error;
     const bool saved = type == ICalendarFile
                            ? SavePlanICalendar(*plan, runnerData->GetZoneGuide(), path, error)
-                           : plan->SaveCsv(path, error);
+                           : SavePlanCsv(*plan, plan->unit, path, error);
     if (!saved)
     {
         wxLogError("%s", error);

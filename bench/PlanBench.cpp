@@ -1,4 +1,5 @@
 #include "SampleMarathon.h"
+#include "model/CalendarExport.h"
 #include "model/ICalendar.h"
 #include "model/Plan.h"
 #include "model/TrainingType.h"
@@ -20,7 +21,7 @@ void BM_GeneratePlan(benchmark::State& state)
     {
         Plan plan(distance, level, race, IdentityWeekDayOrder());
         plan.Generate(Km);
-        benchmark::DoNotOptimize(plan.csvLines.GetLineCount());
+        benchmark::DoNotOptimize(plan.weeks.size());
     }
     state.SetLabel((DistanceNames()[distance] + " " + LevelNames()[level]).utf8_string());
 }
@@ -61,10 +62,7 @@ void BM_CalendarText(benchmark::State& state)
             benchmark::DoNotOptimize(PlanICalendar(plan, guide, stamp));
         else
         {
-            wxString text;
-            for (size_t i = 0; i < plan.csvLines.GetLineCount(); ++i)
-                text << plan.csvLines.GetLine(i) << "\n";
-            benchmark::DoNotOptimize(text.utf8_str());
+            benchmark::DoNotOptimize(PlanCsv(plan, plan.unit));
         }
     }
     state.SetLabel(ics ? "iCalendar" : "CSV");
@@ -82,7 +80,8 @@ void BM_CalendarSave(benchmark::State& state)
     for (auto _ : state)
     {
         const bool saved =
-            ics ? SavePlanICalendar(plan, guide, path, error) : plan.SaveCsv(path, error);
+            ics ? SavePlanICalendar(plan, guide, path, error)
+                : SavePlanCsv(plan, plan.unit, path, error);
         if (!saved)
             state.SkipWithError(error.utf8_str());
     }

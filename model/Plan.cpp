@@ -1,8 +1,6 @@
 #include "model/Plan.h"
 
 #include "data/PlanTexts.h"
-#include "model/AtomicFile.h"
-#include "model/CalendarRecord.h"
 #include "model/CommaFields.h"
 #include "model/IsoDate.h"
 #include "model/LocalFields.h"
@@ -115,7 +113,6 @@ void Plan::GenerateFrom(const wxString& planText, Unit displayUnit)
         startDate = PlanStartDate(raceDate, length);
         ParsePlanText(planText);
     }
-    BuildCsvLines();
 }
 
 void Plan::ParsePlanText(const wxString& text)
@@ -266,23 +263,4 @@ Plan::WeekDayCounts Plan::CountByWeekDay() const
         }
     }
     return counts;
-}
-
-void Plan::BuildCsvLines()
-{
-    csvLines.Clear();
-    csvLines.AddLine(CalendarHeader());
-    for (const Week& week : weeks)
-        for (const Training& training : week.trainings)
-            if (training.type != 0 && IsTrainingType(training.type))
-                csvLines.AddLine(CalendarRecord(training, unit));
-}
-
-bool Plan::SaveCsv(const wxString& path, wxString& error) const
-{
-    wxString text;
-    for (size_t i = 0; i < csvLines.GetLineCount(); ++i)
-        text << csvLines.GetLine(i) << wxTextBuffer::GetEOL(csvLines.GetLineType(i));
-    const wxScopedCharBuffer bytes = text.utf8_str();
-    return WriteFileAtomically(path, std::string(bytes.data(), bytes.length()), error);
 }

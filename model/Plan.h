@@ -6,7 +6,6 @@
 #include "model/WeekDayOrder.h"
 
 #include <wx/datetime.h>
-#include <wx/textfile.h>
 
 #include <array>
 #include <vector>
@@ -22,8 +21,8 @@ public:
     Plan(const Plan&) = delete;
     Plan& operator=(const Plan&) = delete;
 
-    /// Dates the weeks so the last one holds the race, reads the plan text and prepares
-    /// the calendar lines in the display unit.
+    /// Dates the weeks so the last one holds the race and reads the plan text; texts of the
+    /// plan are in the display unit.
     void Generate(Unit displayUnit);
     /// Generate from a week-notation text of the caller's instead of the embedded plan.
     void GenerateFrom(const wxString& planText, Unit displayUnit);
@@ -42,10 +41,6 @@ public:
     /// Rows are plan-text day entries, columns training types.
     WeekDayCounts CountByWeekDay() const;
 
-    /// Writes the calendar lines in one atomic step; false with the reason in `error` when
-    /// the file cannot be written (the old file, if any, is then untouched).
-    bool SaveCsv(const wxString& path, wxString& error) const;
-
     std::vector<Week> weeks;
     RaceDistance distance;
     Level level;
@@ -54,8 +49,6 @@ public:
     wxDateSpan length;
     /// The Monday of week 1; invalid before Generate.
     wxDateTime startDate;
-    /// Header and one record per non-rest training, built by Generate.
-    wxTextFile csvLines;
     WeekDayOrder weekDayOrder;
     /// Different for every plan of the run, so views can tell a new plan from the one
     /// they showed even when it reuses its memory. Never 0.
@@ -63,7 +56,6 @@ public:
 
 private:
     void ParsePlanText(const wxString& text);
-    void BuildCsvLines();
 };
 
 /// The Monday that begins a plan of `length` whose last week holds the race day.

@@ -1,3 +1,4 @@
+#include "model/CalendarExport.h"
 #include "model/Plan.h"
 
 #include "LogRecorder.h"
@@ -27,7 +28,7 @@ TEST(Calendar, RestOnlyPlanWritesTheHeaderAlone)
     const auto plan = MakePlanFrom("1,B,,,,,,,,,,,,,,");
     ASSERT_EQ(plan->weeks.size(), 1u);
     wxString error;
-    ASSERT_TRUE(plan->SaveCsv(dir.File("rest.csv"), error));
+    ASSERT_TRUE(SavePlanCsv(*plan, plan->unit, dir.File("rest.csv"), error));
     EXPECT_EQ(ReadBytes(dir.File("rest.csv")),
               "Subject,Start Date,All Day Event,Description,Private\n");
 }
@@ -39,14 +40,14 @@ TEST(Calendar, RecordsForEveryTrainingButRest)
     for (const Week& week : plan->weeks)
         for (const Training& training : week.trainings)
             trainings += training.type != 0;
-    ASSERT_EQ(plan->csvLines.GetLineCount(), trainings + 1);
+    const wxArrayString lines = PlanCsvLines(*plan, plan->unit);
+    ASSERT_EQ(lines.size(), trainings + 1);
 
     // The double day of week 1 gives two records on Tuesday, first-written first.
-    EXPECT_EQ(plan->csvLines.GetLine(1).BeforeFirst(','), "Foundation Run 6");
-    EXPECT_TRUE(plan->csvLines.GetLine(2).StartsWith("Speed Play Run 5,2025-04-01,True,\"Speed "
-                                                     "Play Run 5: "));
-    EXPECT_TRUE(plan->csvLines.GetLine(3).StartsWith("Foundation Run 4,2025-04-01,True,"));
-    EXPECT_TRUE(plan->csvLines.GetLine(3).EndsWith("\",True"));
+    EXPECT_EQ(lines[1].BeforeFirst(','), "Foundation Run 6");
+    EXPECT_TRUE(lines[2].StartsWith("Speed Play Run 5,2025-04-01,True,\"Speed Play Run 5: "));
+    EXPECT_TRUE(lines[3].StartsWith("Foundation Run 4,2025-04-01,True,"));
+    EXPECT_TRUE(lines[3].EndsWith("\",True"));
 }
 
 TEST(Calendar, RaceLineInEachUnit)
@@ -65,10 +66,11 @@ TEST(Calendar, RaceLineInEachUnit)
     for (const Row& row : rows)
     {
         const auto plan = MakePlan(Km5, Low, SundayRace(), IdentityWeekDayOrder(), row.unit);
-        EXPECT_EQ(plan->csvLines.GetLine(plan->csvLines.GetLineCount() - 1), row.line);
+        EXPECT_EQ(PlanCsvLines(*plan, row.unit).Last(), row.line);
     }
     const auto miles = MakePlan(Km5, Low, SundayRace(), IdentityWeekDayOrder(), Miles);
-    EXPECT_TRUE(miles->csvLines.GetLine(5).Contains(" miles Zone ")) << miles->csvLines.GetLine(5);
+    const wxString line = PlanCsvLines(*miles, Miles)[5];
+    EXPECT_TRUE(line.Contains(" miles Zone ")) << line;
 }
 
 TEST(Calendar, SavingTwiceWritesTheSameFile)
@@ -76,19 +78,19 @@ TEST(Calendar, SavingTwiceWritesTheSameFile)
     TempFolder dir;
     const auto plan = MakePlan(Marathon, Medium);
     wxString error;
-    ASSERT_TRUE(plan->SaveCsv(dir.File("a.csv"), error));
-    ASSERT_TRUE(plan->SaveCsv(dir.File("b.csv"), error));
-    ASSERT_TRUE(plan->SaveCsv(dir.File("b.csv"), error));
+    ASSERT_TRUE(SavePlanCsv(*plan, plan->unit, dir.File("a.csv"), error));
+    ASSERT_TRUE(SavePlanCsv(*plan, plan->unit, dir.File("b.csv"), error));
+    ASSERT_TRUE(SavePlanCsv(*plan, plan->unit, dir.File("b.csv"), error));
     const wxString first = ReadBytes(dir.File("a.csv"));
     EXPECT_EQ(first, ReadBytes(dir.File("b.csv")));
     EXPECT_TRUE(first.StartsWith("Subject,")) << "no byte-order mark";
-    EXPECT_EQ(static_cast<size_t>(first.Freq('\n')), plan->csvLines.GetLineCount());
+    EXPECT_EQ(static_cast<size_t>(first.Freq('\n')), PlanCsvLines(*plan, plan->unit).size());
 }
 
 TEST(Calendar, UnwritablePathReportsFailure)
 {
     const auto plan = MakePlan(Km5, Low);
     wxString error;
-    EXPECT_FALSE(plan->SaveCsv("/nonexistent-strivora-dir/plan.csv", error));
+    EXPECT_FALSE(SavePlanCsv(*plan, plan->unit, "/nonexistent-strivora-dir/plan.csv", error));
     EXPECT_TRUE(error.StartsWith("Could not write /nonexistent-strivora-dir/plan.csv: ")) << error;
 }

@@ -1,3 +1,4 @@
+#include "model/CalendarExport.h"
 #include "model/ICalendar.h"
 
 #include "PlanFixtures.h"
@@ -77,7 +78,8 @@ TEST(ICalendar, MarathonInMilesParsesBackWithOneEventPerCsvRecord)
                  "2.0");
 
     const auto events = Events(calendar.get());
-    ASSERT_EQ(events.size(), plan->csvLines.GetLineCount() - 1);
+    const wxArrayString csvLines = PlanCsvLines(*plan, plan->unit);
+    ASSERT_EQ(events.size(), csvLines.size() - 1);
     ASSERT_EQ(static_cast<int>(events.size()), CountCalendarEvents(*plan));
 
     std::set<std::string> uids;
@@ -97,7 +99,7 @@ TEST(ICalendar, MarathonInMilesParsesBackWithOneEventPerCsvRecord)
     // Summaries as the CSV subjects, in the same order.
     for (size_t i = 0; i < events.size(); ++i)
         EXPECT_EQ(wxString::FromUTF8(icalcomponent_get_summary(events[i])),
-                  plan->csvLines.GetLine(i + 1).BeforeFirst(','));
+                  csvLines[i + 1].BeforeFirst(','));
     // The race on its Sunday, with pulse and pace bounds in miles.
     icalcomponent* race = events.back();
     EXPECT_EQ(icaltime_as_ical_string(icalcomponent_get_dtstart(race)), std::string("20250601"));

@@ -1,3 +1,4 @@
+#include "model/CalendarExport.h"
 #include "model/LocalFields.h"
 #include "model/Plan.h"
 #include "model/TrainingType.h"
@@ -256,7 +257,7 @@ TEST(Plan, OutOfTableChoicesBuildNothing)
 {
     const auto distance = MakePlan(static_cast<RaceDistance>(7), Low);
     EXPECT_TRUE(distance->weeks.empty());
-    EXPECT_EQ(distance->csvLines.GetLineCount(), 1u);
+    EXPECT_EQ(PlanCsvLines(*distance, distance->unit).size(), 1u);
     EXPECT_TRUE(distance->GetSummary().StartsWith("Plan for 7, Low level."));
     const auto level = MakePlan(Km5, static_cast<Level>(-1));
     EXPECT_TRUE(level->weeks.empty());

@@ -1,6 +1,8 @@
 #include "AppSession.h"
-#include "app/SingleInstance.h"
 #include "TestHome.h"
+
+#include "app/SingleInstance.h"
+#include "model/CalendarExport.h"
 
 #include "LogRecorder.h"
 #include "WxPrint.h"
@@ -35,7 +37,7 @@ TEST(Export, SaveTrainingCalendar)
     MyApp& app = session.App();
     const Plan& plan = *app.GetPlan();
     const wxString summary = plan.GetSummary();
-    const int trainings = static_cast<int>(plan.csvLines.GetLineCount()) - 1;
+    const int trainings = static_cast<int>(PlanCsvLines(plan, plan.unit).size()) - 1;
     wxFileName::Mkdir(home + "/sub");
     {
         wxFFile existing(home + "/keep.csv", "wb");

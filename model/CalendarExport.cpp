@@ -1,0 +1,30 @@
+#include "model/CalendarExport.h"
+
+#include "model/AtomicFile.h"
+#include "model/CalendarRecord.h"
+#include "model/TrainingType.h"
+
+wxArrayString PlanCsvLines(const Plan& plan, Unit displayUnit)
+{
+    wxArrayString lines;
+    lines.Add(CalendarHeader());
+    for (const Week& week : plan.weeks)
+        for (const Training& training : week.trainings)
+            if (training.type != 0 && IsTrainingType(training.type))
+                lines.Add(CalendarRecord(training, displayUnit));
+    return lines;
+}
+
+std::string PlanCsv(const Plan& plan, Unit displayUnit)
+{
+    wxString text;
+    for (const wxString& line : PlanCsvLines(plan, displayUnit))
+        text << line << '\n';
+    const wxScopedCharBuffer bytes = text.utf8_str();
+    return std::string(bytes.data(), bytes.length());
+}
+
+bool SavePlanCsv(const Plan& plan, Unit displayUnit, const wxString& path, wxString& error)
+{
+    return WriteFileAtomically(path, PlanCsv(plan, displayUnit), error);
+}
