@@ -151,7 +151,9 @@ bool MyApp::OnInit()
 
     CreatePanes(buildLayouts);
     DockPanes(displaySize);
-    runnerData->AddObserver([this](unsigned changes) { OnRunnerDataChanged(changes); });
+    dataSubscription = runnerData->Subscribe(
+        RunnerData::PlanChanged | RunnerData::SettingsChanged | RunnerData::PacesChanged,
+        [this](unsigned changes) { OnRunnerDataChanged(changes); });
 
     AuiManagerPtr manager = GetAuiManager();
     manager->Update();
@@ -252,6 +254,7 @@ int MyApp::OnExit()
     typeGrid = nullptr;
     settingsPanel = nullptr;
     // The panes are gone with the frame; nothing observes the data any more.
+    dataSubscription = RunnerData::Subscription();
     runnerData.reset();
     settingsFile.reset();
     CloseStore();

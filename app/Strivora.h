@@ -184,6 +184,8 @@ private:
     bool handedOver = false;
     std::unique_ptr<SettingsStore> store;
     std::unique_ptr<RunnerData> runnerData;
+    /// Captions and pane sizes follow the plan, the settings and the paces.
+    RunnerData::Subscription dataSubscription;
     std::unique_ptr<SettingsFile> settingsFile;
     wxString lastDir;
     MyFrame* frame = nullptr;

@@ -106,6 +106,12 @@ int main(int argc, char** argv)
                     Median(week), Median(aui));
     }
 
+    // A click in the pace converter changes only the converter's own value.
+    std::vector<double> converterClicks;
+    for (int i = 0; i < runs; ++i)
+        converterClicks.push_back(Milliseconds(
+            [&] { app.GetRunnerData().SetCalculatorPace(4 + i % 2, 30); }));
+
     // The floor: the same number of rows and columns, plain texts, no colours or sizing.
     const TrainingProgramGrid& programGrid = *app.GetProgramGrid();
     auto* floor = new wxGrid(app.GetFrame(), wxID_ANY);
@@ -143,6 +149,7 @@ int main(int argc, char** argv)
     std::printf("Update median %.2f ms, floor median %.2f ms, ratio %.2f\n", updateMs, floorMs,
                 updateMs / floorMs);
     std::printf("floor AutoSize alone median %.2f ms\n", Median(sizedFloors));
+    std::printf("converter click median %.3f ms\n", Median(converterClicks));
     std::printf("resident after 10 Updates %ld KiB, after 1000 Updates %ld KiB\n", residentAfter10,
                 residentAfter1000);
 

@@ -1,9 +1,11 @@
 #include "user/RunnerData.h"
 
+
 #include "model/Converter.h"
 #include "model/Pace.h"
 #include "user/SettingsFile.h"
 
+#include <algorithm>
 #include <cmath>
 
 wxTimeSpan ConvertPaceUnit(const wxTimeSpan& pace, Unit from, Unit to)
@@ -21,16 +23,41 @@ RunnerData::RunnerData() : zones(MakeZoneArray()), weekDayOrder(IdentityWeekDayO
     SelectUser("Default");
 }
 
-int RunnerData::AddObserver(const Observer& observer)
+RunnerData::Subscription::Subscription(Subscription&& other) noexcept
+    : data(other.data), id(other.id)
 {
-    observers.emplace_back(nextObserverId, observer);
-    return nextObserverId++;
+    other.data = nullptr;
+}
+
+RunnerData::Subscription& RunnerData::Subscription::operator=(Subscription&& other) noexcept
+{
+    if (this != &other)
+    {
+        if (data)
+            data->RemoveObserver(id);
+        data = other.data;
+        id = other.id;
+        other.data = nullptr;
+    }
+    return *this;
+}
+
+RunnerData::Subscription::~Subscription()
+{
+    if (data)
+        data->RemoveObserver(id);
+}
+
+RunnerData::Subscription RunnerData::Subscribe(unsigned interest, const Observer& observer)
+{
+    observers.push_back({nextObserverId, interest, observer});
+    return Subscription(this, nextObserverId++);
 }
 
 void RunnerData::RemoveObserver(int id)
 {
     for (auto it = observers.begin(); it != observers.end(); ++it)
-        if (it->first == id)
+        if (it->id == id)
         {
             observers.erase(it);
             return;
@@ -39,10 +66,19 @@ void RunnerData::RemoveObserver(int id)
 
 void RunnerData::Notify(unsigned changes)
 {
-    // A copy: an observer may register or remove observers while it is told.
+    // A copy: an observer may register or remove observers while it is told; one removed
+    // meanwhile (its pane closed) is not told any more.
     const auto toldNow = observers;
-    for (const auto& [id, observer] : toldNow)
-        observer(changes);
+    for (const Registration& registration : toldNow)
+    {
+        if ((registration.interest & changes) == 0)
+            continue;
+        const bool stillRegistered =
+            std::any_of(observers.begin(), observers.end(),
+                        [&](const Registration& r) { return r.id == registration.id; });
+        if (stillRegistered)
+            registration.observer(changes);
+    }
 }
 
 UserPtr RunnerData::CreateUser(const wxString& name)

@@ -42,9 +42,27 @@ public:
     RunnerData(const RunnerData&) = delete;
     RunnerData& operator=(const RunnerData&) = delete;
 
-    /// Registers an observer; the id removes it again.
-    int AddObserver(const Observer& observer);
-    void RemoveObserver(int id);
+    /// An observer's registration: it ends when the handle goes, so a pane that holds it as
+    /// a member is never told of a change after it is gone.
+    class Subscription
+    {
+    public:
+        Subscription() = default;
+        Subscription(Subscription&& other) noexcept;
+        Subscription& operator=(Subscription&& other) noexcept;
+        Subscription(const Subscription&) = delete;
+        Subscription& operator=(const Subscription&) = delete;
+        ~Subscription();
+
+    private:
+        friend class RunnerData;
+        Subscription(RunnerData* data, int id) : data(data), id(id) {}
+        RunnerData* data = nullptr;
+        int id = 0;
+    };
+
+    /// Registers an observer that is told of the changes among `interest` only.
+    [[nodiscard]] Subscription Subscribe(unsigned interest, const Observer& observer);
 
     /// Reads users, the last user (or "Default") with its paces and the week-day order,
     /// and builds the plan. Returns how many stored user names had to be left out.
@@ -96,7 +114,15 @@ private:
     ZoneArray zones;
     WeekDayOrder weekDayOrder;
     std::unique_ptr<Plan> plan;
-    std::vector<std::pair<int, Observer>> observers;
+    struct Registration
+    {
+        int id;
+        unsigned interest;
+        Observer observer;
+    };
+    void RemoveObserver(int id);
+
+    std::vector<Registration> observers;
     int nextObserverId = 1;
 };
 

@@ -24,22 +24,17 @@ TodayControl::TodayControl(wxWindow* parent, RunnerData& data, const wxDateTime&
     : wxGrid(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS), data(data)
 {
     ShowDay(date, 0);
-    observer = data.AddObserver(
+    subscription = data.Subscribe(
+        RunnerData::SettingsChanged | RunnerData::PacesChanged | RunnerData::PlanChanged,
         [this](unsigned changes)
         {
             // A new plan is shown when the application selects a day in it.
-            if ((changes & RunnerData::PlanChanged) == 0 &&
-                (changes & (RunnerData::SettingsChanged | RunnerData::PacesChanged)))
+            if ((changes & RunnerData::PlanChanged) == 0)
             {
                 stale = true;
                 ShowDay(shownDate, shownIndex);
             }
         });
-}
-
-TodayControl::~TodayControl()
-{
-    data.RemoveObserver(observer);
 }
 
 void TodayControl::ShowDay(const wxDateTime& date, int index)

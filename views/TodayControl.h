@@ -10,7 +10,6 @@ class TodayControl : public wxGrid
 {
 public:
     TodayControl(wxWindow* parent, RunnerData& data, const wxDateTime& date);
-    ~TodayControl() override;
 
     /// Shows training `index` (0 or 1) of the day; a repeated request does nothing.
     void ShowDay(const wxDateTime& date, int index);
@@ -26,7 +25,7 @@ private:
     void ShowBounds(int row, int zone, Unit unit);
 
     RunnerData& data;
-    int observer = 0;
+    RunnerData::Subscription subscription;
 
     // The plan is recognised by its generation, never by its address: a new plan may
     // reuse the memory of the one it replaced.

@@ -37,12 +37,14 @@ TrainingProgramGrid::TrainingProgramGrid(wxWindow* parent, RunnerData& data)
     // The table shows the plan; typing into it would change nothing else.
     EnableEditing(false);
     ShowPlan();
-    observer = data.AddObserver([this](unsigned) { ShowPlan(); });
+    // Rows, units and week totals; the converter's value is none of the table's business.
+    subscription = data.Subscribe(RunnerData::PlanChanged | RunnerData::SettingsChanged |
+                                      RunnerData::PacesChanged,
+                                  [this](unsigned) { ShowPlan(); });
 }
 
 TrainingProgramGrid::~TrainingProgramGrid()
 {
-    data.RemoveObserver(observer);
     for (wxGridCellAttr* attr : paletteAttrs)
         attr->DecRef();
 }

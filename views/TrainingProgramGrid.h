@@ -84,7 +84,7 @@ private:
     void Paint(int row, int column, int paletteIndex);
 
     RunnerData& data;
-    int observer = 0;
+    RunnerData::Subscription subscription;
     std::vector<RowEntry> rowEntries;
     DateSelector selectDate;
     std::array<wxGridCellAttr*, 4> paletteAttrs;

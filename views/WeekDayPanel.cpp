@@ -87,17 +87,8 @@ WeekDay::WeekDay(wxWindow* parent, RunnerData& data)
                0, 0, 0);
     SetSizerAndFit(sizer);
     ShowPlan(data.GetPlan());
-    observer = data.AddObserver(
-        [this](unsigned changes)
-        {
-            if (changes & RunnerData::PlanChanged)
-                ShowPlan(this->data.GetPlan());
-        });
-}
-
-WeekDay::~WeekDay()
-{
-    data.RemoveObserver(observer);
+    subscription = data.Subscribe(RunnerData::PlanChanged,
+                                  [this](unsigned) { ShowPlan(this->data.GetPlan()); });
 }
 
 bool WeekDay::ShowPlan(const Plan* plan)

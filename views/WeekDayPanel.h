@@ -36,7 +36,6 @@ class WeekDay : public wxPanel
 {
 public:
     WeekDay(wxWindow* parent, RunnerData& data);
-    ~WeekDay() override;
 
     bool ShowPlan(const Plan* plan);
     /// Entry p is the plan day column shown at position p: the next plan's week-day order.
@@ -50,7 +49,7 @@ private:
     void ApplyOrder(const WeekDayOrder& order);
 
     RunnerData& data;
-    int observer = 0;
+    RunnerData::Subscription subscription;
 };
 
 /// 0, 1 or 2: the class with the most trainings in a day column; ties go to the harder.

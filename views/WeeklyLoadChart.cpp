@@ -55,22 +55,13 @@ WeeklyLoadChart::WeeklyLoadChart(wxWindow* parent, RunnerData& data)
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     SetMinSize(wxSize(300, 140));
-    observer = data.AddObserver(
-        [this](unsigned changes)
-        {
-            if (changes &
-                (RunnerData::PlanChanged | RunnerData::PacesChanged | RunnerData::SettingsChanged))
-                Reload();
-        });
+    subscription = data.Subscribe(
+        RunnerData::PlanChanged | RunnerData::PacesChanged | RunnerData::SettingsChanged,
+        [this](unsigned) { Reload(); });
     Bind(wxEVT_PAINT, &WeeklyLoadChart::OnPaint, this);
     Bind(wxEVT_MOTION, &WeeklyLoadChart::OnMotion, this);
     Bind(wxEVT_LEFT_DOWN, &WeeklyLoadChart::OnLeftDown, this);
     Reload();
-}
-
-WeeklyLoadChart::~WeeklyLoadChart()
-{
-    data.RemoveObserver(observer);
 }
 
 wxSize WeeklyLoadChart::DoGetBestSize() const

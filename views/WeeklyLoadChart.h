@@ -15,7 +15,6 @@ class WeeklyLoadChart : public wxWindow
 {
 public:
     WeeklyLoadChart(wxWindow* parent, RunnerData& data);
-    ~WeeklyLoadChart() override;
 
     /// Called with the Monday of a week whose bar was clicked.
     std::function<void(const wxDateTime& monday)> onWeekChosen;
@@ -49,7 +48,7 @@ private:
     void OnLeftDown(wxMouseEvent& event);
 
     RunnerData& data;
-    int observer;
+    RunnerData::Subscription subscription;
     std::vector<WeekLoad> loads;
     Unit unit = Km;
     wxDateTime today;

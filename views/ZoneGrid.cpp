@@ -58,19 +58,15 @@ ZoneGrid::ZoneGrid(wxWindow* parent, RunnerData& data)
     SetColAttr(DescriptionColumn, description);
     ShowData();
     FitContents();
-    observer = data.AddObserver(
-        [this](unsigned changes)
-        {
-            // Measuring the wrapped descriptions is slow: the grid is fitted again only when
-            // a text changed (a new pulse or unit), not at every Update.
-            if ((changes & (RunnerData::SettingsChanged | RunnerData::PacesChanged)) && ShowData())
-                FitContents();
-        });
-}
-
-ZoneGrid::~ZoneGrid()
-{
-    data.RemoveObserver(observer);
+    // Measuring the wrapped descriptions is slow: the grid is fitted again only when a text
+    // changed (a new pulse or unit), not at every Update.
+    subscription =
+        data.Subscribe(RunnerData::SettingsChanged | RunnerData::PacesChanged,
+                       [this](unsigned)
+                       {
+                           if (ShowData())
+                               FitContents();
+                       });
 }
 
 void ZoneGrid::FitContents()

@@ -21,7 +21,6 @@ public:
     };
 
     ZoneGrid(wxWindow* parent, RunnerData& data);
-    ~ZoneGrid() override;
 
     /// Shows the pulse bounds and paces of the runner's data again; true when a text changed.
     bool ShowData();
@@ -40,7 +39,7 @@ private:
     void OnCellChanged(wxGridEvent& event);
 
     RunnerData& data;
-    int observer = 0;
+    RunnerData::Subscription subscription;
     bool changed = false;
 
     wxDECLARE_EVENT_TABLE();

@@ -123,6 +123,15 @@ TEST_F(ViewsTest, UpdateOutsideThePlanShowsNoTraining)
     EXPECT_EQ(Grid().GetGridCursorRow(), 3) << "the cursor does not move";
 }
 
+TEST_F(ViewsTest, AConverterClickLeavesTheTableAlone)
+{
+    Grid().SetCellValue(0, 0, "marker");
+    Data().SetCalculatorPace(4, 45);
+    EXPECT_EQ(Grid().GetCellValue(0, 0), "marker") << "the table is not filled again";
+    Data().SetPace(3, true, wxTimeSpan::Seconds(299));
+    EXPECT_EQ(Grid().GetCellValue(0, 0), "Week 1") << "a pace changes the week totals";
+}
+
 TEST_F(ViewsTest, ProgramRowsTextsAndColours)
 {
     SetPaces(TypicalPacesPerKm());
