@@ -61,8 +61,8 @@ wxString JoinLines(const wxArrayString& files)
 class HandOverConnection : public wxConnection
 {
 public:
-    explicit HandOverConnection(const SingleInstance::HandOverReceiver& receiver)
-        : receiver(receiver)
+    explicit HandOverConnection(const SingleInstance::HandOverReceiver& onHandOver)
+        : receiver(onHandOver)
     {
     }
 
@@ -87,8 +87,8 @@ private:
 class HandOverServer : public wxServer
 {
 public:
-    explicit HandOverServer(const SingleInstance::HandOverReceiver& receiver)
-        : receiver(receiver)
+    explicit HandOverServer(const SingleInstance::HandOverReceiver& onHandOver)
+        : receiver(onHandOver)
     {
     }
 

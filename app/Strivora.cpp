@@ -49,13 +49,13 @@ MyApp::MyApp()
 {
 }
 
-bool MyApp::Initialize(int& argc, wxChar** argv)
+bool MyApp::Initialize(int& argCount, wxChar** arguments)
 {
     // Until the display is open no message box can be shown: trying to show the toolkit's
     // "unable to initialize" error in one aborts the process. It goes to the terminal.
     EndSessionOnSignals();
     wxLog* previous = wxLog::SetActiveTarget(new wxLogStderr);
-    const bool started = wxApp::Initialize(argc, argv);
+    const bool started = wxApp::Initialize(argCount, arguments);
     delete wxLog::SetActiveTarget(previous);
     if (started)
         delete wxLog::SetActiveTarget(new ProgramLog);

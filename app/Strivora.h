@@ -82,7 +82,7 @@ public:
     ~MyApp() override;
 
     /// Opens the display; without one the program says so on the terminal and ends.
-    bool Initialize(int& argc, wxChar** argv) override;
+    bool Initialize(int& argCount, wxChar** arguments) override;
     bool OnInit() override;
     /// Ends at once when this start handed its files to a program already running.
     int OnRun() override;

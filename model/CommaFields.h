@@ -9,7 +9,7 @@
 class CommaFields
 {
 public:
-    explicit CommaFields(const wxString& text) : text(text)
+    explicit CommaFields(const wxString& source) : text(source)
     {
         const size_t last = text.find_last_not_of(wxS(','));
         end = last == wxString::npos ? 0 : last + 1;

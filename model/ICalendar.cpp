@@ -51,8 +51,8 @@ const char* IntensityCategory(int type)
 class EventTexts
 {
 public:
-    EventTexts(const ZoneGuide& guide, Unit unit)
-        : bounds(MakeZoneBoundsTexts(guide, unit)), unit(unit)
+    EventTexts(const ZoneGuide& guide, Unit displayUnit)
+        : bounds(MakeZoneBoundsTexts(guide, displayUnit)), unit(displayUnit)
     {
     }
 

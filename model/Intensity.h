@@ -10,7 +10,7 @@
 class Intensity
 {
 public:
-    explicit Intensity(int level) : level(level) {}
+    explicit Intensity(int levelNumber) : level(levelNumber) {}
     virtual ~Intensity() = default;
 
     /// "1: 05 minutes Zone 1, 4 x (...)".

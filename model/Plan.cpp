@@ -78,10 +78,10 @@ wxString NameOr(const wxString* names, int count, int value)
 }
 } // namespace
 
-Plan::Plan(RaceDistance distance, Level level, const wxDateTime& raceDate,
-           const WeekDayOrder& weekDayOrder)
-    : distance(distance), level(level), raceDate(raceDate), length(PlanLength(distance)),
-      weekDayOrder(ValidWeekDayOrder(weekDayOrder)), generation(NextGeneration())
+Plan::Plan(RaceDistance raceDistance, Level planLevel, const wxDateTime& race,
+           const WeekDayOrder& order)
+    : distance(raceDistance), level(planLevel), raceDate(race), length(PlanLength(raceDistance)),
+      weekDayOrder(ValidWeekDayOrder(order)), generation(NextGeneration())
 {
     for (int d = 0; d < 7; ++d)
         wxLogTrace(TraceMask, "plan %d: -> %d", d, this->weekDayOrder[d]);

@@ -18,7 +18,7 @@ using SectionPtr = boost::shared_ptr<SectionBase>;
 class SectionBase
 {
 public:
-    explicit SectionBase(int zone) : zone(zone) {}
+    explicit SectionBase(int sectionZone) : zone(sectionZone) {}
     virtual ~SectionBase() = default;
 
     /// The amount in the display unit and/or the zone name.
@@ -40,7 +40,9 @@ public:
 class SectionTime : public SectionBase
 {
 public:
-    SectionTime(int zone, const wxTimeSpan& duration) : SectionBase(zone), duration(duration) {}
+    SectionTime(int sectionZone, const wxTimeSpan& time) : SectionBase(sectionZone), duration(time)
+    {
+    }
 
     void AppendText(wxString& text, Unit displayUnit, bool withZone,
                     bool withAmount) const override;
@@ -54,8 +56,8 @@ public:
 class SectionDistance : public SectionBase
 {
 public:
-    SectionDistance(int zone, double distance, Unit unit)
-        : SectionBase(zone), distance(distance), unit(unit)
+    SectionDistance(int sectionZone, double amount, Unit amountUnit)
+        : SectionBase(sectionZone), distance(amount), unit(amountUnit)
     {
     }
 
@@ -72,7 +74,7 @@ public:
 class SectionGroup : public SectionBase
 {
 public:
-    SectionGroup(int zone, int repeat) : SectionBase(zone), repeat(repeat) {}
+    SectionGroup(int groupZone, int times) : SectionBase(groupZone), repeat(times) {}
 
     void AppendText(wxString& text, Unit displayUnit, bool withZone,
                     bool withAmount) const override;

@@ -12,9 +12,9 @@ const std::array<const char*, TrainingTypeCount> TrainingAbbreviations = {
     "",    "RR",  "FR",  "LR",  "FFR", "TR", "CIR", "LRSP", "LRFF",
     "SPR", "HRR", "SIR", "LIR", "MIR", "HM", "M",   "KM10", "KM5"};
 
-TrainingType::TrainingType(int id, const wxString& name, const wxString& description,
+TrainingType::TrainingType(int typeId, const wxString& typeName, const wxString& typeDescription,
                            const wxString& sectionText)
-    : name(name), description(description), id(id), levels(ParseSections(sectionText))
+    : name(typeName), description(typeDescription), id(typeId), levels(ParseSections(sectionText))
 {
     for (Unit unit : {Km, Miles})
         for (const auto& level : levels)

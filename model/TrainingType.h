@@ -12,7 +12,7 @@
 class TrainingType
 {
 public:
-    TrainingType(int id, const wxString& name, const wxString& description,
+    TrainingType(int typeId, const wxString& typeName, const wxString& typeDescription,
                  const wxString& sectionText);
     virtual ~TrainingType() = default;
 

@@ -56,7 +56,7 @@ public:
 
     private:
         friend class RunnerData;
-        Subscription(RunnerData* data, int id) : data(data), id(id) {}
+        Subscription(RunnerData* owner, int registration) : data(owner), id(registration) {}
         RunnerData* data = nullptr;
         int id = 0;
     };

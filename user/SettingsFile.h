@@ -16,8 +16,8 @@ class SettingsFile
 public:
     /// `flush` writes the store to disk at once (the full-screen choice); without it the
     /// configuration's own Flush does.
-    explicit SettingsFile(wxConfigBase& config, std::function<void()> flush = nullptr)
-        : config(config), flush(std::move(flush))
+    explicit SettingsFile(wxConfigBase& store, std::function<void()> flushStore = nullptr)
+        : config(store), flush(std::move(flushStore))
     {
     }
 

@@ -260,7 +260,7 @@ wxString Reason(int number)
 }
 } // namespace
 
-SettingsStore::SettingsStore(const wxString& path) : path(path)
+SettingsStore::SettingsStore(const wxString& storePath) : path(storePath)
 {
     const wxScopedCharBuffer name = path.fn_str();
     struct stat info;

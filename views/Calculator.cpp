@@ -95,9 +95,9 @@ Calculator::Calculator(wxWindow* parent, RunnerData& data)
     Fit();
 }
 
-Calculator::Speed::Speed(wxWindow* parent, RunnerData& data)
+Calculator::Speed::Speed(wxWindow* parent, RunnerData& runnerData)
     : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER),
-      data(data)
+      data(runnerData)
 {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(PaceBox(this, _("Minutes per km [min/km]"), kmMinutes, kmSeconds, MaxKmMinutes), 0,
@@ -243,9 +243,9 @@ void Calculator::Speed::OnSpeedFocusLost(wxFocusEvent& event)
     event.Skip();
 }
 
-Calculator::Predictor::Predictor(wxWindow* parent, RunnerData& data)
+Calculator::Predictor::Predictor(wxWindow* parent, RunnerData& runnerData)
     : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER),
-      data(data)
+      data(runnerData)
 {
     confirmOverwrite = [this]
     {

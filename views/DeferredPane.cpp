@@ -3,9 +3,9 @@
 #include <wx/sizer.h>
 #include <wx/weakref.h>
 
-DeferredPane::DeferredPane(wxWindow* parent, Factory makeContent)
+DeferredPane::DeferredPane(wxWindow* parent, Factory factory)
     : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER),
-      makeContent(std::move(makeContent))
+      makeContent(std::move(factory))
 {
     SetSizer(new wxBoxSizer(wxVERTICAL));
     // A hidden pane gets no paint and no size of its own: the first of either with the pane

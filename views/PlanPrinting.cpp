@@ -26,9 +26,9 @@ const char* const FooterHtml = "<p align=\"right\"><font size=\"-1\">@TITLE@ &nb
 class PdfPageDCImpl : public wxGCDCImpl
 {
 public:
-    PdfPageDCImpl(wxDC* owner, wxGraphicsContext* context, const wxSize& points,
-                  const wxSize& millimetres)
-        : wxGCDCImpl(owner, context), points(points), millimetres(millimetres)
+    PdfPageDCImpl(wxDC* owner, wxGraphicsContext* context, const wxSize& pagePoints,
+                  const wxSize& pageMillimetres)
+        : wxGCDCImpl(owner, context), points(pagePoints), millimetres(pageMillimetres)
     {
     }
     void DoGetSize(int* width, int* height) const override

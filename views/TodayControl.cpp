@@ -20,8 +20,8 @@ wxColour PaletteColour(int index)
 }
 } // namespace
 
-TodayControl::TodayControl(wxWindow* parent, RunnerData& data, const wxDateTime& date)
-    : wxGrid(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS), data(data)
+TodayControl::TodayControl(wxWindow* parent, RunnerData& runnerData, const wxDateTime& date)
+    : wxGrid(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS), data(runnerData)
 {
     ShowDay(date, 0);
     subscription = data.Subscribe(

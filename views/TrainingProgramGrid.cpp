@@ -20,9 +20,9 @@ namespace
 constexpr int WeekRowColour = 3;
 } // namespace
 
-TrainingProgramGrid::TrainingProgramGrid(wxWindow* parent, RunnerData& data)
+TrainingProgramGrid::TrainingProgramGrid(wxWindow* parent, RunnerData& runnerData)
     : wxGrid(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS), todayRow(-1),
-      filled(false), data(data)
+      filled(false), data(runnerData)
 {
     for (size_t i = 0; i < paletteAttrs.size(); ++i)
     {

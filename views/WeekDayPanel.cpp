@@ -35,9 +35,9 @@ int DominantClass(const std::vector<int>& typeCounts)
     return sums[1] > sums[2] ? 1 : 2;
 }
 
-DragGrid::DragGrid(wxWindow* parent, wxWindowID id, wxButton* updateButton)
+DragGrid::DragGrid(wxWindow* parent, wxWindowID id, wxButton* update)
     : wxGrid(parent, id, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS), columnsMoved(false),
-      updateButton(updateButton)
+      updateButton(update)
 {
 }
 
@@ -67,9 +67,9 @@ void DragGrid::RenewLabels()
         updateButton->Enable();
 }
 
-WeekDay::WeekDay(wxWindow* parent, RunnerData& data)
+WeekDay::WeekDay(wxWindow* parent, RunnerData& runnerData)
     : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER),
-      data(data)
+      data(runnerData)
 {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     updateButton =

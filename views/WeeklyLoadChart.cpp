@@ -49,9 +49,9 @@ double NiceStep(double maximum, int ticks)
 }
 } // namespace
 
-WeeklyLoadChart::WeeklyLoadChart(wxWindow* parent, RunnerData& data)
+WeeklyLoadChart::WeeklyLoadChart(wxWindow* parent, RunnerData& runnerData)
     : wxWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxFULL_REPAINT_ON_RESIZE),
-      data(data), today(wxDateTime::Today())
+      data(runnerData), today(wxDateTime::Today())
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     SetMinSize(wxSize(300, 140));

@@ -26,9 +26,9 @@ bool IsPaceColumn(int column)
 }
 } // namespace
 
-ZoneGrid::ZoneGrid(wxWindow* parent, RunnerData& data)
+ZoneGrid::ZoneGrid(wxWindow* parent, RunnerData& runnerData)
     : wxGrid(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS, "ZoneGrid"),
-      data(data)
+      data(runnerData)
 {
     CreateGrid(ZoneCount, ColumnCount, wxGridSelectCells);
     SetColLabelValue(DescriptionColumn, _("Description"));

@@ -41,7 +41,7 @@ void WriteBytes(const wxString& path, const std::string& bytes)
 class FailingCalls : public FileSystemCalls
 {
 public:
-    FailingCalls(int failAt, int error) : failAt(failAt), error(error) {}
+    FailingCalls(int failingStep, int errorNumber) : failAt(failingStep), error(errorNumber) {}
     int CreateTemporary(char* pattern) override
     {
         return Fail(1) ? -1 : FileSystemCalls::CreateTemporary(pattern);
