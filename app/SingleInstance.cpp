@@ -116,6 +116,9 @@ SingleInstance::SingleInstance(const wxString& storePath)
     : lockPath(LockPath(storePath)), socketPath(SocketPath(storePath)),
       checker(std::make_unique<wxSingleInstanceChecker>())
 {
+    // Where no lock can be made (a home that cannot be written) there is no settings file
+    // to protect either: the program starts without a word about the lock.
+    wxLogNull quiet;
     const wxFileName lock(lockPath);
     checker->Create(lock.GetFullName(), lock.GetPath());
 }
@@ -129,6 +132,7 @@ SingleInstance::~SingleInstance()
 
 bool SingleInstance::IsAnotherRunning() const
 {
+    wxLogNull quiet;
     return checker->IsAnotherRunning();
 }
 

@@ -23,6 +23,8 @@
 #include <wx/log.h>
 #include <wx/utils.h>
 
+#include <typeinfo>
+
 wxBEGIN_EVENT_TABLE(MyApp, wxApp)
     EVT_BUTTON(ID_CREATE_PROGRAM, MyApp::OnCreateTrainingProgram)
     EVT_MENU(ID_EXPORT_CALENDAR, MyApp::OnExportCalendar)
@@ -57,13 +59,16 @@ bool MyApp::Initialize(int& argCount, wxChar** arguments)
     wxLog* previous = wxLog::SetActiveTarget(new wxLogStderr);
     const bool started = wxApp::Initialize(argCount, arguments);
     delete wxLog::SetActiveTarget(previous);
-    if (started)
-        delete wxLog::SetActiveTarget(new ProgramLog);
     return started;
 }
 
 bool MyApp::OnInit()
 {
+    // The toolkit's message boxes, with a way out at a session end; a log of the caller's
+    // (the tests' recorder) stays.
+    wxLog* log = wxLog::GetActiveTarget();
+    if (log && typeid(*log) == typeid(wxLogGui))
+        delete wxLog::SetActiveTarget(new ProgramLog);
     UseRunnersLanguage();
     wxInitAllImageHandlers();
     if (!wxApp::OnInit())

@@ -45,6 +45,7 @@ struct Outcome
     bool exited = false;
     int status = -1;
     int signal = 0;
+    std::string printed;
 };
 
 // Runs the probe with HOME pointing at `home`; one that has not ended after `limit` is
@@ -65,7 +66,21 @@ Outcome RunProbe(const std::string& moment, const std::string& home,
     char* argv[] = {program.data(), argument.data(), nullptr};
     pid_t pid = 0;
     Outcome outcome;
-    if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, envp.data()) != 0)
+    // What the program says on its way out goes to the terminal: kept to be read here.
+    char printedPattern[] = "/tmp/strivora-printed-XXXXXX";
+    const int printedFd = mkstemp(printedPattern);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, printedFd, 2);
+    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    close(printedFd);
+    struct Remove
+    {
+        const char* path;
+        ~Remove() { unlink(path); }
+    } removePrinted{printedPattern};
+    if (spawned != 0)
         return outcome;
     const auto deadline = std::chrono::steady_clock::now() + limit;
     int status = 0;
@@ -80,6 +95,7 @@ Outcome RunProbe(const std::string& moment, const std::string& home,
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
+    outcome.printed = Read(printedPattern);
     outcome.exited = WIFEXITED(status);
     outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     outcome.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
@@ -131,4 +147,17 @@ TEST(SessionEnd, EveryMomentEndsWithTheSettingsSaved)
         EXPECT_NE(written.find("LastUser="), std::string::npos) << "settings written: " << written;
         EXPECT_NE(written.find("LastMinorVersion=8"), std::string::npos);
     }
+}
+
+TEST(SessionEnd, WhatTheExitSaysReachesTheTerminal)
+{
+    // A home that is a file: the settings cannot be written, and the exit says so after
+    // the window is gone, where no box can show it.
+    Home home;
+    const std::string file = home.path + "/home";
+    std::ofstream(file) << "";
+    const Outcome outcome = RunProbe("idle", file);
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_NE(outcome.printed.find("Your settings could not be saved."), std::string::npos)
+        << outcome.printed;
 }
