@@ -84,14 +84,7 @@ public:
     /// Opens the display; without one the program says so on the terminal and ends.
     bool Initialize(int& argCount, wxChar** arguments) override;
     bool OnInit() override;
-    /// Ends at once when this start handed its files to a program already running.
-    int OnRun() override;
     int OnExit() override;
-    void OnInitCmdLine(wxCmdLineParser& parser) override;
-    bool OnCmdLineParsed(wxCmdLineParser& parser) override;
-
-    /// A later start handed over its files: the window comes to the front.
-    void OnAnotherStart(const wxArrayString& files);
 
     AuiManagerPtr GetAuiManager() const;
 
@@ -137,6 +130,13 @@ public:
     static constexpr int versionMinor = 8;
 
 private:
+    /// Ends at once when this start handed its files to a program already running.
+    int OnRun() override;
+    void OnInitCmdLine(wxCmdLineParser& parser) override;
+    bool OnCmdLineParsed(wxCmdLineParser& parser) override;
+    /// A later start handed over its files: the window comes to the front.
+    void OnAnotherStart(const wxArrayString& files);
+
     void OnExportCalendar(wxCommandEvent& event);
     void OnUpdateExport(wxUpdateUIEvent& event);
     void OnPrint(wxCommandEvent& event);
