@@ -1,3 +1,4 @@
+#include "GuiSupport.h"
 #include "TestHooks.h"
 #include "TestHome.h"
 
@@ -28,6 +29,7 @@ int main(int argc, char** argv)
     }
     InstallTestHooks();
     const int result = RUN_ALL_TESTS();
+    DestroyTestFrame();
     wxEntryCleanup();
     TestHome::RemoveAll();
     return result;

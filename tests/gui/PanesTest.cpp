@@ -1,4 +1,5 @@
 #include "AppSession.h"
+#include "GuiSupport.h"
 #include "TestHome.h"
 
 #include "LogRecorder.h"
@@ -6,9 +7,9 @@
 #include "app/PaneNames.h"
 #include "model/Zones.h"
 #include "user/User.h"
-#include "views/Colours.h"
 #include "views/CommandIds.h"
 #include "views/SettingsPanel.h"
+#include "views/TrainingTypesGrid.h"
 #include "views/ZoneGrid.h"
 
 #include <gtest/gtest.h>
@@ -16,23 +17,32 @@
 #include <wx/radiobox.h>
 #include <wx/spinctrl.h>
 
+#include <memory>
+
 namespace
 {
-const wxColour LightGreen(220, 255, 220);
-const wxColour LightYellow(255, 255, 220);
-const wxColour LightRed(255, 220, 220);
-const wxColour Grey(200, 200, 200);
+using namespace TestColour;
 
-// Types a text into a cell the way the grid's editor finishes an edit.
-void TypeIntoCell(wxGrid& grid, int row, int column, const wxString& text)
+// The zone pane alone, on the runner's data of a runner with pulse 170.
+class ZoneGridTest : public testing::Test
 {
-    const wxString previous = grid.GetCellValue(row, column);
-    grid.SetCellValue(row, column, text);
-    wxGridEvent event(grid.GetId(), wxEVT_GRID_CELL_CHANGED, &grid, row, column);
-    event.SetString(previous);
-    grid.GetEventHandler()->ProcessEvent(event);
-}
+protected:
+    void SetUp() override
+    {
+        RaceSettings settings;
+        settings.pulse = 170;
+        settings.raceDate = wxDateTime(8, wxDateTime::Jun, 2025);
+        data.ApplyRaceSettings(settings, data.GetWeekDayOrder());
+        grid = new ZoneGrid(&TestFrame(), data);
+        LogRecorder::Get().Clear();
+    }
+    void TearDown() override { delete grid; }
 
+    RunnerData data;
+    ZoneGrid* grid = nullptr;
+};
+
+// The settings and the Update command, in the running application.
 class PanesTest : public testing::Test
 {
 protected:
@@ -53,27 +63,26 @@ protected:
 };
 } // namespace
 
-TEST_F(PanesTest, ZoneGridShowsBoundsForThePulse)
+TEST_F(ZoneGridTest, ShowsBoundsForThePulse)
 {
-    ZoneGrid& grid = Zones();
-    EXPECT_EQ(grid.GetName(), "ZoneGrid");
-    ASSERT_EQ(grid.GetNumberRows(), 6);
-    ASSERT_EQ(grid.GetNumberCols(), 5);
-    EXPECT_EQ(grid.GetRowSize(0), 0) << "zone 0 is there but hidden";
-    EXPECT_GT(grid.GetRowSize(1), 0);
-    EXPECT_EQ(grid.GetRowLabelValue(3), "Zone 3");
-    EXPECT_EQ(grid.GetColLabelValue(3), "Min pace");
-    EXPECT_EQ(grid.GetCellValue(3, 1), "163 (96%)");
-    EXPECT_EQ(grid.GetCellValue(3, 2), "170 (100%)");
-    EXPECT_EQ(grid.GetCellValue(5, 2), "221 (130%)");
-    EXPECT_EQ(grid.GetCellValue(2, 3), "Enter your pace: m:ss min/km");
-    EXPECT_EQ(grid.GetCellBackgroundColour(2, 3), Grey);
-    EXPECT_EQ(grid.GetCellBackgroundColour(2, 0), LightGreen);
-    EXPECT_EQ(grid.GetCellBackgroundColour(3, 0), LightYellow);
-    EXPECT_EQ(grid.GetCellBackgroundColour(5, 1), LightRed);
+    EXPECT_EQ(grid->GetName(), "ZoneGrid");
+    ASSERT_EQ(grid->GetNumberRows(), 6);
+    ASSERT_EQ(grid->GetNumberCols(), 5);
+    EXPECT_EQ(grid->GetRowSize(0), 0) << "zone 0 is there but hidden";
+    EXPECT_GT(grid->GetRowSize(1), 0);
+    EXPECT_EQ(grid->GetRowLabelValue(3), "Zone 3");
+    EXPECT_EQ(grid->GetColLabelValue(3), "Min pace");
+    EXPECT_EQ(grid->GetCellValue(3, 1), "163 (96%)");
+    EXPECT_EQ(grid->GetCellValue(3, 2), "170 (100%)");
+    EXPECT_EQ(grid->GetCellValue(5, 2), "221 (130%)");
+    EXPECT_EQ(grid->GetCellValue(2, 3), "Enter your pace: m:ss min/km");
+    EXPECT_EQ(grid->GetCellBackgroundColour(2, 3), Grey);
+    EXPECT_EQ(grid->GetCellBackgroundColour(2, 0), LightGreen);
+    EXPECT_EQ(grid->GetCellBackgroundColour(3, 0), LightYellow);
+    EXPECT_EQ(grid->GetCellBackgroundColour(5, 1), LightRed);
 }
 
-TEST_F(PanesTest, TypingPacesIntoTheZoneGrid)
+TEST_F(ZoneGridTest, TypingPaces)
 {
     struct Row
     {
@@ -93,52 +102,50 @@ TEST_F(PanesTest, TypingPacesIntoTheZoneGrid)
         {"unreadable", 2, 3, "abc", "5:15 min/km", 315, true},
         {"negative", 2, 3, "-5:00", "5:15 min/km", 315, true},
     };
-    ZoneGrid& grid = Zones();
     for (const Row& row : rows)
     {
         SCOPED_TRACE(row.label);
         LogRecorder::Get().Clear();
-        TypeIntoCell(grid, row.zone, row.column, row.typed);
-        EXPECT_EQ(grid.GetCellValue(row.zone, row.column), row.shown);
-        EXPECT_EQ(Data().GetPace(row.zone, true), wxTimeSpan::Seconds(row.minSeconds));
+        TypeIntoCell(*grid, row.zone, row.column, row.typed);
+        EXPECT_EQ(grid->GetCellValue(row.zone, row.column), row.shown);
+        EXPECT_EQ(data.GetPace(row.zone, true), wxTimeSpan::Seconds(row.minSeconds));
         EXPECT_EQ(LogRecorder::Get().Warnings().size(), row.warns ? 1u : 0u);
     }
-    EXPECT_EQ(grid.GetCellBackgroundColour(2, 3), LightGreen);
+    EXPECT_EQ(grid->GetCellBackgroundColour(2, 3), LightGreen);
 
-    TypeIntoCell(grid, 4, 4, "4:10");
-    EXPECT_EQ(Data().GetPace(4, false), wxTimeSpan::Seconds(250));
-    EXPECT_EQ(grid.GetCellBackgroundColour(4, 4), LightRed);
+    TypeIntoCell(*grid, 4, 4, "4:10");
+    EXPECT_EQ(data.GetPace(4, false), wxTimeSpan::Seconds(250));
+    EXPECT_EQ(grid->GetCellBackgroundColour(4, 4), LightRed);
 }
 
-TEST_F(PanesTest, OnlyThePaceCellsOfZonesOneToFiveAcceptTyping)
+TEST_F(ZoneGridTest, OnlyThePaceCellsOfZonesOneToFiveAcceptTyping)
 {
-    ZoneGrid& grid = Zones();
     for (int row = 0; row < ZoneCount; ++row)
         for (int column = 0; column < ZoneGrid::ColumnCount; ++column)
         {
             SCOPED_TRACE(wxString::Format("zone %d, column %d", row, column));
             const bool pace =
                 column == ZoneGrid::MinPaceColumn || column == ZoneGrid::MaxPaceColumn;
-            EXPECT_EQ(grid.IsReadOnly(row, column), row == 0 || !pace);
+            EXPECT_EQ(grid->IsReadOnly(row, column), row == 0 || !pace);
         }
 }
 
-TEST_F(PanesTest, ZoneGridShowsTheRunnersPaces)
+TEST_F(ZoneGridTest, ShowsTheRunnersPaces)
 {
-    ZoneGrid& grid = Zones();
-    Data().SetPace(3, true, wxTimeSpan::Seconds(315));
-    EXPECT_EQ(grid.GetCellValue(3, 3), "5:15 min/km");
-    EXPECT_EQ(grid.GetCellBackgroundColour(3, 3), LightYellow);
-    EXPECT_EQ(grid.GetCellValue(3, 4), "Enter your pace: m:ss min/km");
-    EXPECT_EQ(grid.GetCellBackgroundColour(3, 4), Grey);
-    Data().SetPace(3, true, wxTimeSpan());
-    EXPECT_EQ(grid.GetCellValue(3, 3), "Enter your pace: m:ss min/km");
-    EXPECT_EQ(grid.GetCellBackgroundColour(3, 3), Grey);
+    data.SetPace(3, true, wxTimeSpan::Seconds(315));
+    EXPECT_EQ(grid->GetCellValue(3, 3), "5:15 min/km");
+    EXPECT_EQ(grid->GetCellBackgroundColour(3, 3), LightYellow);
+    EXPECT_EQ(grid->GetCellValue(3, 4), "Enter your pace: m:ss min/km");
+    EXPECT_EQ(grid->GetCellBackgroundColour(3, 4), Grey);
+    data.SetPace(3, true, wxTimeSpan());
+    EXPECT_EQ(grid->GetCellValue(3, 3), "Enter your pace: m:ss min/km");
+    EXPECT_EQ(grid->GetCellBackgroundColour(3, 3), Grey);
 }
 
-TEST_F(PanesTest, TrainingTypesPane)
+TEST(TrainingTypesPane, NamesDescriptionsAndColours)
 {
-    wxGrid& grid = *session.App().GetTypeGrid();
+    std::unique_ptr<wxGrid> pane(CreateTrainingTypesGrid(&TestFrame()));
+    wxGrid& grid = *pane;
     ASSERT_EQ(grid.GetNumberRows(), 18);
     // Every type name reads in full, in any language.
     for (int row = 0; row < grid.GetNumberRows(); ++row)

@@ -1,4 +1,5 @@
 #include "AppSession.h"
+#include "GuiSupport.h"
 #include "TestHome.h"
 
 #include "LogRecorder.h"
@@ -18,15 +19,10 @@
 #include <wx/calctrl.h>
 #include <wx/radiobox.h>
 #include <wx/spinctrl.h>
-#include <wx/stopwatch.h>
 
 namespace
 {
-const wxColour White(255, 255, 255);
-const wxColour LightGreen(220, 255, 220);
-const wxColour LightYellow(255, 255, 220);
-const wxColour LightRed(255, 220, 220);
-const wxColour LightBlue(220, 220, 255);
+using namespace TestColour;
 
 // The Sunday at least `weeks` weeks from today, so today lies inside a plan of that length.
 wxDateTime SundayInWeeks(int weeks)
@@ -35,19 +31,6 @@ wxDateTime SundayInWeeks(int weeks)
     while (date.GetWeekDay() != wxDateTime::Sun)
         date += wxDateSpan::Day();
     return date;
-}
-
-// Waits for the windows to paint, up to five seconds.
-template <typename Condition> bool WaitFor(Condition condition)
-{
-    wxStopWatch watch;
-    while (!condition() && watch.Time() < 5000)
-    {
-        wxTheApp->GetTopWindow()->Refresh();
-        wxTheApp->GetTopWindow()->Update();
-        wxYield();
-    }
-    return condition();
 }
 
 class ViewsTest : public testing::Test
@@ -420,10 +403,7 @@ TEST_F(ViewsTest, TodayFollowsPulseAndPacesAtOnce)
     const wxString totalBefore = Today().GetCellValue(4, 0);
     for (int row = 1; row < ZoneCount; ++row)
     {
-        zones.SetCellValue(row, ZoneGrid::MinPaceColumn, "4:30");
-        wxGridEvent event(zones.GetId(), wxEVT_GRID_CELL_CHANGED, &zones, row,
-                          ZoneGrid::MinPaceColumn);
-        zones.GetEventHandler()->ProcessEvent(event);
+        TypeIntoCell(zones, row, ZoneGrid::MinPaceColumn, "4:30");
     }
     EXPECT_EQ(Today().GetCellValue(5, 3), zone == 0 ? "0:00 min/km" : "4:30 min/km");
     EXPECT_NE(Today().GetCellValue(4, 0), totalBefore) << "a distance once paces are known";
