@@ -1,25 +1,18 @@
-#include "app/Strivora.h"
-
-#include "app/PaneNames.h"
-#include "views/TodayCaption.h"
+#include "app/LayoutCommands.h"
 
 #include <wx/intl.h>
 #include <wx/log.h>
 
-void MyApp::OnUpdatePerspectiveCommands(wxUpdateUIEvent& event)
+#include <utility>
+
+LayoutCommands::LayoutCommands(Layouts& layoutsToServe, std::function<AuiManagerPtr()> frameManager,
+                               std::function<void()> whenLoaded, LayoutDialogs askers)
+    : layouts(layoutsToServe), manager(std::move(frameManager)), afterLoad(std::move(whenLoaded)),
+      dialogs(std::move(askers))
 {
-    event.Enable(!layouts.perspectives.empty());
 }
 
-void MyApp::RefreshLayoutCaptions()
-{
-    AuiManagerPtr manager = GetAuiManager();
-    manager->GetPane(PaneName::TrainingTable)
-        .Caption(GetPlan() ? GetPlan()->GetSummary() : wxString());
-    manager->GetPane(PaneName::Today).Caption(TodayCaption(wxDateTime::Today()));
-}
-
-void MyApp::OnLoadPerspective(wxCommandEvent&)
+void LayoutCommands::Load()
 {
     if (layouts.perspectives.empty())
         return;
@@ -32,28 +25,26 @@ void MyApp::OnLoadPerspective(wxCommandEvent&)
         names.Add(entry.first);
     }
     const int chosen =
-        layoutDialogs.chooseOne(_("Select a perspective"), _("Perspectives"), names, initial);
+        dialogs.chooseOne(_("Select a perspective"), _("Perspectives"), names, initial);
     if (chosen < 0 || chosen >= static_cast<int>(names.size()))
         return;
-    AuiManagerPtr manager = GetAuiManager();
-    manager->LoadPerspective(layouts.perspectives[names[chosen]], true);
-    RefreshLayoutCaptions();
-    // The panes this layout shows for the first time are made before it is drawn.
-    MakeShownPanes();
-    manager->Update();
+    AuiManagerPtr frameManager = manager();
+    frameManager->LoadPerspective(layouts.perspectives[names[chosen]], true);
+    afterLoad();
+    frameManager->Update();
     layouts.currentPerspective = names[chosen];
 }
 
-void MyApp::OnSavePerspective(wxCommandEvent&)
+void LayoutCommands::Save()
 {
-    const wxString name = layoutDialogs.askName(_("Enter a name for the perspective"),
+    const wxString name = dialogs.askName(_("Enter a name for the perspective"),
                                                 _("Save perspective"), layouts.ProposedName());
     if (name.empty())
         return;
-    layouts.perspectives[name] = GetAuiManager()->SavePerspective();
+    layouts.perspectives[name] = manager()->SavePerspective();
 }
 
-void MyApp::OnDeletePerspective(wxCommandEvent&)
+void LayoutCommands::Delete()
 {
     if (layouts.perspectives.empty())
         return;
@@ -61,7 +52,7 @@ void MyApp::OnDeletePerspective(wxCommandEvent&)
     for (const auto& entry : layouts.perspectives)
         names.Add(entry.first);
     wxArrayInt selected =
-        layoutDialogs.chooseMany(_("Select perspectives to delete"), _("Perspectives"), names);
+        dialogs.chooseMany(_("Select perspectives to delete"), _("Perspectives"), names);
     selected.Sort([](int* a, int* b) { return *a - *b; });
     for (int position : selected)
     {

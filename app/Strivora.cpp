@@ -46,7 +46,15 @@ wxEND_EVENT_TABLE()
 MyApp::~MyApp() = default;
 
 MyApp::MyApp()
-    : layoutDialogs(LayoutDialogs::Standard([this]() -> wxWindow* { return frame; })),
+    : layoutCommands(layouts, [this] { return GetAuiManager(); },
+                     [this]
+                     {
+                         RefreshLayoutCaptions();
+                         // The panes a layout shows for the first time are made before it
+                         // is drawn.
+                         MakeShownPanes();
+                     },
+                     LayoutDialogs::Standard([this]() -> wxWindow* { return frame; })),
       chooseSaveFile(StandardSaveFileChooser()), confirmReplace(StandardReplaceConfirmer())
 {
 }

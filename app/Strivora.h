@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/LayoutCommands.h"
 #include "app/LayoutDialogs.h"
 #include "app/Layouts.h"
 #include "app/MyFrame.h"
@@ -102,7 +103,7 @@ public:
     void SetSaveFileChooser(const SaveFileChooser& chooser) { chooseSaveFile = chooser; }
     void SetReplaceConfirmer(const ReplaceConfirmer& confirmer) { confirmReplace = confirmer; }
     /// Replaces the layout commands' dialogs (tests answer them themselves).
-    void SetLayoutDialogs(const LayoutDialogs& dialogs) { layoutDialogs = dialogs; }
+    void SetLayoutDialogs(const LayoutDialogs& dialogs) { layoutCommands.SetDialogs(dialogs); }
     Layouts& GetLayouts() { return layouts; }
 
     MyFrame* GetFrame() const { return frame; }
@@ -206,7 +207,7 @@ private:
     int shownIndex = 0;
     bool helpBookLoaded = false;
     Layouts layouts;
-    LayoutDialogs layoutDialogs;
+    LayoutCommands layoutCommands;
     wxAuiPaneInfo paneTemplate;
     SaveFileChooser chooseSaveFile;
     int lastCalendarType = CsvCalendarFile;
