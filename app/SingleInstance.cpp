@@ -10,9 +10,8 @@
 
 namespace
 {
-// The topic and item of the one request a later start makes.
+// The topic of the one request a later start makes.
 const char handOverTopic[] = "strivora";
-const char filesItem[] = "files";
 
 // Names from the settings path, the same in every build: FNV-1a over its bytes.
 wxString PathDigest(const wxString& path)

@@ -90,8 +90,9 @@ bool MyApp::OnInit()
     instance = std::make_unique<SingleInstance>(storePath);
     if (instance->IsAnotherRunning())
     {
+        const bool reached = instance->HandOver(filesGiven);
         instance.reset();
-        if (SingleInstance(storePath).HandOver(filesGiven))
+        if (reached)
         {
             handedOver = true;
             return true;
