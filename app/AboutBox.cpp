@@ -1,4 +1,4 @@
-#include "app/Strivora.h"
+#include "app/AboutBox.h"
 
 #include "app/Icons.h"
 
@@ -6,9 +6,8 @@
 #include <wx/intl.h>
 #include <wx/utils.h>
 
-wxAboutDialogInfo MyApp::MakeAboutInfo() const
+wxAboutDialogInfo MakeAboutInfo(const wxString& title)
 {
-    const wxString title = frame ? frame->GetTitle() : wxString("Strivora");
     wxAboutDialogInfo info;
     info.SetName(title);
     info.SetCopyright(_("(C) 2026 The Strivora developers\nTraining plans (C) 2026 The Strivora "
@@ -25,5 +24,3 @@ wxAboutDialogInfo MyApp::MakeAboutInfo() const
     info.SetIcon(icon);
     return info;
 }
-
-// The entry point lives in Main.cpp, so the tests and benchmarks can link this application.

@@ -1,54 +1,62 @@
-#include "app/Strivora.h"
+#include "app/HelpPane.h"
 
 #include "app/HelpBook.h"
+#include "user/SettingsFile.h"
 
 #include <wx/filename.h>
 #include <wx/html/helpwnd.h>
 #include <wx/log.h>
+#include <wx/toplevel.h>
 #include <wx/splitter.h>
 #include <wx/treectrl.h>
 
 #include <algorithm>
 #include <functional>
 
-void MyApp::CreateHelp(wxWindow* parent)
+wxHtmlHelpWindow* HelpPane::Create(wxWindow* parent, wxConfigBase& config)
 {
-    helpController =
-        std::make_unique<wxHtmlHelpController>(wxHF_DEFAULT_STYLE | wxHF_FLAT_TOOLBAR, frame);
-    helpWindow = new wxHtmlHelpWindow;
-    helpWindow->UseConfig(&store->Config(), SettingsFile::HelpGroup());
-    helpController->SetHelpWindow(helpWindow);
-    helpWindow->Create(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                       wxTAB_TRAVERSAL | wxNO_BORDER, wxHF_DEFAULT_STYLE);
+    controller = std::make_unique<wxHtmlHelpController>(wxHF_DEFAULT_STYLE | wxHF_FLAT_TOOLBAR,
+                                                        wxGetTopLevelParent(parent));
+    window = new wxHtmlHelpWindow;
+    window->UseConfig(&config, SettingsFile::HelpGroup());
+    controller->SetHelpWindow(window);
+    window->Create(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                   wxTAB_TRAVERSAL | wxNO_BORDER, wxHF_DEFAULT_STYLE);
     // Reading the book is left to the first time the pane is on screen: most layouts never
     // show it, and a start should not pay for it.
-    helpBookLoaded = false;
+    bookLoaded = false;
     auto loadWhenShown = [this](wxEvent& event)
     {
-        if (!helpBookLoaded && helpWindow && helpWindow->IsShownOnScreen())
-            CallAfter([this] { LoadHelpBook(); });
+        if (!bookLoaded && window && window->IsShownOnScreen())
+            window->CallAfter([this] { LoadBook(); });
         event.Skip();
     };
-    helpWindow->Bind(wxEVT_PAINT, loadWhenShown);
-    helpWindow->Bind(wxEVT_SIZE, loadWhenShown);
+    window->Bind(wxEVT_PAINT, loadWhenShown);
+    window->Bind(wxEVT_SIZE, loadWhenShown);
+    return window;
 }
 
-void MyApp::LoadHelpBook()
+void HelpPane::Reset()
 {
-    GetHelpController();
-    if (helpBookLoaded || !helpController || !helpWindow)
+    window = nullptr;
+    controller.reset();
+}
+
+void HelpPane::LoadBook()
+{
+    if (bookLoaded || !controller || !window)
         return;
-    helpBookLoaded = true;
+    bookLoaded = true;
     // A missing or unreadable book is not an error: the pane stays empty.
     const wxString book = FindHelpBook(HelpBookFolders());
     if (!book.empty())
     {
         wxLogNull noUnreadableBookMessage;
-        helpController->AddBook(wxFileName(book), false);
+        controller->AddBook(wxFileName(book), false);
     }
-    helpWindow->GetTreeCtrl()->ExpandAll();
-    helpWindow->DisplayContents();
-    FitHelpPages();
+    window->GetTreeCtrl()->ExpandAll();
+    window->DisplayContents();
+    FitPages();
 }
 
 namespace
@@ -74,12 +82,12 @@ int HelpTreeWidth(wxTreeCtrl& tree)
 }
 } // namespace
 
-void MyApp::FitHelpPages()
+void HelpPane::FitPages()
 {
     // The help window's notebook sizes its pages only once GTK has shown it; until then its
     // tree is 10 pixels wide, too narrow for its scroll bar, and GTK complains at the first
     // show. The pages get the notebook's size now.
-    wxWindow* page = helpWindow ? helpWindow->GetTreeCtrl()->GetParent() : nullptr;
+    wxWindow* page = window ? window->GetTreeCtrl()->GetParent() : nullptr;
     wxWindow* notebook = page ? page->GetParent() : nullptr;
     if (!notebook)
         return;
@@ -89,8 +97,8 @@ void MyApp::FitHelpPages()
         child->Layout();
     }
     // The contents read in full: the sash leaves the tree the width of its longest entry.
-    wxSplitterWindow* splitter = helpWindow->GetSplitterWindow();
-    const int treeWidth = HelpTreeWidth(*helpWindow->GetTreeCtrl());
+    wxSplitterWindow* splitter = window->GetSplitterWindow();
+    const int treeWidth = HelpTreeWidth(*window->GetTreeCtrl());
     if (splitter && splitter->GetSashPosition() < treeWidth)
         splitter->SetSashPosition(treeWidth);
 }

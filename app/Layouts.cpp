@@ -68,18 +68,14 @@ wxString WithoutDockSizes(const wxString& perspective)
 }
 } // namespace
 
-void Layouts::BuildBuiltIn(wxAuiManager& manager, const wxSize& weekDaySize)
+void Layouts::BuildBuiltIn(wxAuiManager& manager, const std::vector<PaneSpec>& panes,
+                           const wxSize& weekDaySize)
 {
     auto pane = [&manager](const char* name) -> wxAuiPaneInfo& { return manager.GetPane(name); };
-    auto only = [&](std::initializer_list<const char*> shown)
+    auto only = [&](BuiltInLayout layout)
     {
-        for (const char* name :
-             {PaneName::Zones, PaneName::TrainingType, PaneName::Settings, PaneName::Today,
-              PaneName::WeekDay, PaneName::Book, PaneName::Calculator, PaneName::TrainingTable,
-              PaneName::Help, PaneName::WeeklyLoad})
-            pane(name).Show(std::find_if(shown.begin(), shown.end(),
-                                         [name](const char* s)
-                                         { return wxStrcmp(s, name) == 0; }) != shown.end());
+        for (const PaneSpec& spec : panes)
+            pane(spec.name).Show((spec.layouts & layout) != 0);
     };
     using namespace PaneName;
 
@@ -87,22 +83,22 @@ void Layouts::BuildBuiltIn(wxAuiManager& manager, const wxSize& weekDaySize)
     // below it, the weekly load at the bottom.
     perspectives["Default"] = manager.SavePerspective();
 
-    only({Settings, Zones, TrainingTable, WeekDay});
+    only(InCreate);
     pane(WeekDay).BestSize(weekDaySize);
     perspectives["Create"] = manager.SavePerspective();
 
     // Zones and the day's training above the table, the catalogue of trainings below it.
-    only({Zones, Today, TrainingTable, TrainingType, WeeklyLoad});
+    only(InTraining);
     pane(Zones).Top().Layer(1).Position(0);
     pane(Today).Top().Layer(1).Position(1);
     perspectives["Training"] = manager.SavePerspective();
 
-    only({Calculator});
+    only(InCalculator);
     pane(Calculator).Maximize();
     perspectives["Calculator"] = manager.SavePerspective();
     pane(Calculator).Restore();
 
-    only({Help, Book});
+    only(InHelp);
     pane(Book).Right().Layer(1);
     pane(Help).Centre().Layer(0).DefaultPane();
     perspectives["Help"] = manager.SavePerspective();

@@ -1,12 +1,15 @@
 #pragma once
 
-#include <wx/aui/aui.h>
+#include "app/PaneSpec.h"
 #include "user/SettingsFile.h"
+
+#include <wx/aui/aui.h>
 
 #include <wx/string.h>
 
 #include <map>
 #include <optional>
+#include <vector>
 
 /// The named window layouts (the docking manager's own texts) and the one in use.
 class Layouts
@@ -19,7 +22,8 @@ public:
     void WritePerspectives(SettingsFile& settings);
 
     /// Saves the five built-in arrangements, changing the live panes on the way.
-    void BuildBuiltIn(wxAuiManager& manager, const wxSize& weekDaySize);
+    void BuildBuiltIn(wxAuiManager& manager, const std::vector<PaneSpec>& panes,
+                      const wxSize& weekDaySize);
     /// Loads the layout in use; "Create" when none is named or the named one is not stored.
     /// False when there is nothing to load.
     bool RestoreCurrent(wxAuiManager& manager);

@@ -1,7 +1,7 @@
 #include "app/MyFrame.h"
 
+#include "app/AboutBox.h"
 #include "app/Icons.h"
-#include "app/PaneNames.h"
 #include "app/Strivora.h"
 #include "views/CommandIds.h"
 
@@ -85,19 +85,12 @@ void MyFrame::OnQuit(wxCommandEvent&)
 
 void MyFrame::OnAbout(wxCommandEvent&)
 {
-    wxAboutBox(wxGetApp().MakeAboutInfo());
+    wxAboutBox(MakeAboutInfo(GetTitle()));
 }
 
 void MyFrame::OnHelp(wxCommandEvent&)
 {
-    if (!auiManager)
-        return;
-    wxAuiPaneInfo& pane = auiManager->GetPane(PaneName::Help);
-    if (!pane.IsOk())
-        return;
-    wxGetApp().LoadHelpBook();
-    pane.Float().Show(true);
-    auiManager->Update();
+    wxGetApp().ShowHelp();
 }
 
 void MyFrame::OnFullscreen(wxCommandEvent&)

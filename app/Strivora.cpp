@@ -5,12 +5,9 @@
 #include "app/SessionEnd.h"
 #include "app/SingleInstance.h"
 #include "model/AtomicFile.h"
-#include "views/PlanPrinting.h"
 
-#include "app/Icons.h"
 #include "views/CommandIds.h"
 #include "views/TrainingProgramGrid.h"
-#include "views/WeekDayPanel.h"
 
 #include <wx/cmdline.h>
 #include <wx/config.h>
@@ -46,16 +43,24 @@ wxEND_EVENT_TABLE()
 MyApp::~MyApp() = default;
 
 MyApp::MyApp()
-    : layoutCommands(layouts, [this] { return GetAuiManager(); },
-                     [this]
+    : panes(ProgramPanes(), [this] { return GetAuiManager(); }),
+      layoutCommands(
+          layouts, [this] { return GetAuiManager(); },
+          [this]
+          {
+              RefreshCaptions();
+              // The panes a layout shows for the first time are made before it
+              // is drawn.
+              panes.MakeShown(*GetAuiManager());
+          },
+          LayoutDialogs::Standard([this]() -> wxWindow* { return frame; })),
+      exportCommands([this]() -> wxWindow* { return frame; },
+                     SaveDialogs::Standard([this]() -> wxWindow* { return frame; }),
+                     [this](const wxString& status)
                      {
-                         RefreshLayoutCaptions();
-                         // The panes a layout shows for the first time are made before it
-                         // is drawn.
-                         MakeShownPanes();
-                     },
-                     LayoutDialogs::Standard([this]() -> wxWindow* { return frame; })),
-      chooseSaveFile(StandardSaveFileChooser()), confirmReplace(StandardReplaceConfirmer())
+                         if (frame)
+                             frame->SetStatusText(status, 0);
+                     })
 {
 }
 
@@ -121,7 +126,7 @@ bool MyApp::OnInit()
     damaged += runnerData->Load(settings);
 
     const bool fullscreen = settings.ReadFullscreen();
-    lastDir = settings.ReadLastDir();
+    exportCommands.SetLastDir(settings.ReadLastDir());
     const int storedMajor = settings.ReadLastMajorVersion();
     const int storedMinor = settings.ReadLastMinorVersion();
 
@@ -156,15 +161,7 @@ bool MyApp::OnInit()
     if (fullscreen)
         frame->ShowFullScreen(true, MyFrame::FullScreenStyle);
 
-    const wxSize displaySize = wxGetDisplaySize();
-    paneTemplate = wxAuiPaneInfo();
-    paneTemplate.MaximizeButton(true)
-        .Icon(wxBitmap(LoadIconResource("aaaaaaaa")))
-        .MinimizeButton(true)
-        .CloseButton(true);
-
     CreatePanes(buildLayouts);
-    DockPanes(displaySize);
     dataSubscription = runnerData->Subscribe(
         RunnerData::PlanChanged | RunnerData::SettingsChanged | RunnerData::PacesChanged,
         [this](unsigned changes) { OnRunnerDataChanged(changes); });
@@ -172,9 +169,9 @@ bool MyApp::OnInit()
     AuiManagerPtr manager = GetAuiManager();
     manager->Update();
     if (buildLayouts)
-        layouts.BuildBuiltIn(*manager, weekDayPanel->GetBestSize());
+        layouts.BuildBuiltIn(*manager, panes.Specs(), panes.Get(PaneName::WeekDay)->GetBestSize());
     if (layouts.RestoreCurrent(*manager))
-        RefreshLayoutCaptions();
+        RefreshCaptions();
     // What cannot be read is reported once; the clean store written at exit ends it.
     if (store->GetKind() == SettingsStore::Kind::Unusable)
         wxLogWarning(_("Your settings could not be read from %s: %s. Strivora starts with the "
@@ -188,9 +185,9 @@ bool MyApp::OnInit()
                        "old file is in %s."),
                      copy);
     }
-    MakeShownPanes();
+    panes.MakeShown(*manager);
     manager->Update();
-    FitHelpPages();
+    help.FitPages();
     frame->Show();
     SetTopWindow(frame);
     ShowRaceCountdown();
@@ -199,6 +196,7 @@ bool MyApp::OnInit()
     countdownTimer.Start(60 * 1000);
 
     // The cursor starts on today's training, or on the first week when none is today.
+    auto* programGrid = panes.Get<TrainingProgramGrid>(PaneName::TrainingTable);
     programGrid->GoToCell(programGrid->todayRow, 0);
     programGrid->SetGridCursor(programGrid->todayRow, 0);
     instance->Serve([this](const wxArrayString& files) { OnAnotherStart(files); });
@@ -248,25 +246,15 @@ int MyApp::OnExit()
     if (settingsFile && runnerData)
     {
         runnerData->Save(*settingsFile);
-        settingsFile->WriteLastDir(lastDir);
+        settingsFile->WriteLastDir(exportCommands.GetLastDir());
         layouts.WritePerspectives(*settingsFile);
     }
-    helpWindow = nullptr;
-    helpController.reset();
-    // Its dialogs belong to the frame that is going away.
-    printing.reset();
+    // The windows are gone with the frame.
+    help.Reset();
+    exportCommands.ForgetFrame();
     countdownTimer.Stop();
     frame = nullptr;
-    programGrid = nullptr;
-    todayView = nullptr;
-    weekDayPanel = nullptr;
-    calculator = nullptr;
-    weeklyLoad = nullptr;
-    deferredPanes.clear();
-    bookPage = nullptr;
-    zoneGrid = nullptr;
-    typeGrid = nullptr;
-    settingsPanel = nullptr;
+    panes.Clear();
     // The panes are gone with the frame; nothing observes the data any more.
     dataSubscription = RunnerData::Subscription();
     runnerData.reset();

@@ -2,23 +2,23 @@
 
 #include "model/RaceCountdown.h"
 
-#include "app/PaneNames.h"
 #include "views/SettingsPanel.h"
 #include "views/TodayCaption.h"
 #include "views/TodayControl.h"
 #include "views/TrainingProgramGrid.h"
 #include "views/WeekDayPanel.h"
-#include "views/ZoneGrid.h"
 
 #include <wx/intl.h>
 #include <wx/log.h>
 
 void MyApp::OnCreateTrainingProgram(wxCommandEvent&)
 {
+    auto* settingsPanel = panes.Made<CreateTrainingProgramDialog>(PaneName::Settings);
     if (!settingsPanel || !runnerData)
         return;
     settingsPanel->validationLevel = 5;
     settingsPanel->TransferDataFromWindow();
+    const auto* weekDayPanel = panes.Made<WeekDay>(PaneName::WeekDay);
     const WeekDayOrder order =
         weekDayPanel ? weekDayPanel->GetOrder() : runnerData->GetWeekDayOrder();
     runnerData->ApplyRaceSettings(settingsPanel->GetRaceSettings(), order);
@@ -31,10 +31,10 @@ void MyApp::OnRunnerDataChanged(unsigned changes)
         return;
     if (changes & RunnerData::PlanChanged)
     {
-        ShowDate(wxDateTime::Today(), settingsPanel, 0);
+        ShowDate(wxDateTime::Today(), panes.Made(PaneName::Settings), 0);
         ShowRaceCountdown();
         manager->GetPane(PaneName::TrainingTable)
-            .BestSize(programGrid->GetSize())
+            .BestSize(panes.Made(PaneName::TrainingTable)->GetSize())
             .Caption(GetPlan()->GetSummary());
     }
     if (changes & (RunnerData::SettingsChanged | RunnerData::PacesChanged))
@@ -42,7 +42,7 @@ void MyApp::OnRunnerDataChanged(unsigned changes)
         // The zone grid fitted itself to new pulse bounds or pace texts.
         wxAuiPaneInfo& pane = manager->GetPane(PaneName::Zones);
         if (pane.IsOk())
-            pane.BestSize(zoneGrid->GetSize());
+            pane.BestSize(panes.Made(PaneName::Zones)->GetSize());
     }
     manager->Update();
 }
@@ -68,12 +68,14 @@ void MyApp::ShowDate(const wxDateTime& date, wxWindow* sender, int index)
     // A today view made later starts at this day.
     shownDate = date;
     shownIndex = index;
+    auto* todayView = panes.Made<TodayControl>(PaneName::Today);
     if (sender != todayView)
     {
         if (todayView)
             todayView->ShowDay(date, index);
         manager->GetPane(PaneName::Today).Caption(TodayCaption(date));
     }
+    auto* programGrid = panes.Made<TrainingProgramGrid>(PaneName::TrainingTable);
     if (sender != programGrid && programGrid)
     {
         // Moving the cursor selects the row, which calls back here with the grid as sender.

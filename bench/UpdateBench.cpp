@@ -69,7 +69,8 @@ int main(int argc, char** argv)
     if (!app.OnInit())
         return 1;
 
-    CreateTrainingProgramDialog& panel = *app.GetSettingsPanel();
+    CreateTrainingProgramDialog& panel =
+        *app.GetPanes().Get<CreateTrainingProgramDialog>(PaneName::Settings);
     panel.distanceBox->SetSelection(Marathon);
     panel.levelBox->SetSelection(High);
     panel.raceCalendar->SetDate(wxDateTime::Today() + wxDateSpan::Weeks(10));
@@ -98,8 +99,11 @@ int main(int argc, char** argv)
         std::vector<double> grid, week, aui;
         for (int i = 0; i < 20; ++i)
         {
-            grid.push_back(Milliseconds([&] { app.GetProgramGrid()->ShowPlan(); }));
-            week.push_back(Milliseconds([&] { app.GetWeekDayPanel()->ShowPlan(app.GetPlan()); }));
+            grid.push_back(Milliseconds(
+                [&]
+                { app.GetPanes().Get<TrainingProgramGrid>(PaneName::TrainingTable)->ShowPlan(); }));
+            week.push_back(Milliseconds(
+                [&] { app.GetPanes().Get<WeekDay>(PaneName::WeekDay)->ShowPlan(app.GetPlan()); }));
             aui.push_back(Milliseconds([&] { app.GetAuiManager()->Update(); }));
         }
         std::printf("parts: grid %.2f, week days %.2f, docking %.2f ms\n", Median(grid),
@@ -109,11 +113,12 @@ int main(int argc, char** argv)
     // A click in the pace converter changes only the converter's own value.
     std::vector<double> converterClicks;
     for (int i = 0; i < runs; ++i)
-        converterClicks.push_back(Milliseconds(
-            [&] { app.GetRunnerData().SetCalculatorPace(4 + i % 2, 30); }));
+        converterClicks.push_back(
+            Milliseconds([&] { app.GetRunnerData().SetCalculatorPace(4 + i % 2, 30); }));
 
     // The floor: the same number of rows and columns, plain texts, no colours or sizing.
-    const TrainingProgramGrid& programGrid = *app.GetProgramGrid();
+    const TrainingProgramGrid& programGrid =
+        *app.GetPanes().Get<TrainingProgramGrid>(PaneName::TrainingTable);
     auto* floor = new wxGrid(app.GetFrame(), wxID_ANY);
     floor->CreateGrid(programGrid.GetNumberRows(), programGrid.GetNumberCols());
     std::vector<double> floors;

@@ -1,5 +1,6 @@
 #include "AppSession.h"
 
+#include "LogRecorder.h"
 #include "TestHome.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,14 @@ AppSession::~AppSession()
 {
     if (running)
         Stop();
+}
+
+void AppTest::SetUp()
+{
+    TestHome::UseFresh();
+    TestHome::WriteStore(store);
+    ASSERT_TRUE(session.Start());
+    LogRecorder::Get().Clear();
 }
 
 bool AppSession::Start()
@@ -41,7 +50,10 @@ void AppSession::Click(int id, wxEventType type) const
     if (type == wxEVT_BUTTON)
     {
         // A button's event starts at the button and climbs to the frame and the app.
-        if (wxWindow* button = App().GetSettingsPanel()->FindWindow(id))
+        if (wxWindow* button = App()
+                                   .GetPanes()
+                                   .Get<CreateTrainingProgramDialog>(PaneName::Settings)
+                                   ->FindWindow(id))
         {
             event.SetEventObject(button);
             button->GetEventHandler()->ProcessEvent(event);

@@ -2,8 +2,12 @@
 
 #include "app/Strivora.h"
 
+#include <gtest/gtest.h>
 #include <wx/fileconf.h>
 #include <wx/sstream.h>
+
+#include <stdexcept>
+#include <string>
 
 /// Starts and stops the application in this process the way the program does: OnInit,
 /// then closing the frame and OnExit. Stops on destruction if still running.
@@ -30,6 +34,31 @@ public:
 
 private:
     bool running = false;
+};
+
+/// A test of the whole application, started on a fresh home from the settings file the
+/// test names; a runner who has started this version before unless it says otherwise.
+class AppTest : public testing::Test
+{
+protected:
+    static constexpr const char* KnownRunner = "LastMajorVersion=1\nLastMinorVersion=8\n";
+    explicit AppTest(const char* storeText = KnownRunner) : store(storeText) {}
+    void SetUp() override;
+
+    /// A pane by name, made now if it waits; the test fails when there is none of that type.
+    template <class Window> Window& Pane(const char* name)
+    {
+        if (auto* window = session.App().GetPanes().Get<Window>(name))
+            return *window;
+        throw std::runtime_error(std::string("no such pane: ") + name);
+    }
+    RunnerData& Data() { return session.App().GetRunnerData(); }
+    const Plan& CurrentPlan() { return *session.App().GetPlan(); }
+
+    AppSession session;
+
+private:
+    const char* store;
 };
 
 /// The written settings file, parsed.

@@ -50,28 +50,19 @@ struct Pace
     int seconds;
 };
 
-class CalculatorTest : public testing::Test
+class CalculatorTest : public AppTest
 {
 protected:
-    void SetUp() override
-    {
-        TestHome::UseFresh();
-        TestHome::WriteStore("LastMajorVersion=1\nLastMinorVersion=8\n");
-        ASSERT_TRUE(session.Start());
-        LogRecorder::Get().Clear();
-    }
-
-    zelq::Calculator::Speed& Speed() { return *session.App().GetCalculator()->speed; }
+    zelq::Calculator& Calculator() { return Pane<zelq::Calculator>(PaneName::Calculator); }
+    zelq::Calculator::Speed& Speed() { return *Calculator().speed; }
     Pace Km() { return {Speed().kmMinutes->GetValue(), Speed().kmSeconds->GetValue()}; }
     Pace Mile() { return {Speed().mileMinutes->GetValue(), Speed().mileSeconds->GetValue()}; }
-
-    AppSession session;
 };
 } // namespace
 
 TEST_F(CalculatorTest, PagesAndTheStartingPace)
 {
-    zelq::Calculator& calculator = *session.App().GetCalculator();
+    zelq::Calculator& calculator = Calculator();
     ASSERT_EQ(calculator.GetPageCount(), 2u);
     EXPECT_EQ(calculator.GetPageText(0), "Predict");
     EXPECT_EQ(calculator.GetPageText(1), "Convert");
@@ -205,7 +196,7 @@ TEST_F(CalculatorTest, OutOfRangeTypingIsCorrectedVisibly)
 
 TEST_F(CalculatorTest, PredictorFollowsItsInputs)
 {
-    zelq::Calculator::Predictor& predictor = *session.App().GetCalculator()->predictor;
+    zelq::Calculator::Predictor& predictor = *Calculator().predictor;
     predictor.raceChoice->SetSelection(4);
     predictor.hours->SetValue(3);
     predictor.minutes->SetValue(30);
@@ -222,7 +213,8 @@ TEST(CalculatorStore, KmPaceSurvivesARestart)
     {
         AppSession session;
         ASSERT_TRUE(session.Start());
-        zelq::Calculator::Speed& speed = *session.App().GetCalculator()->speed;
+        zelq::Calculator::Speed& speed =
+            *session.App().GetPanes().Get<zelq::Calculator>(PaneName::Calculator)->speed;
         speed.kmSeconds->SetValue(30);
         Spin(speed.kmMinutes, 4);
         EXPECT_EQ(session.App().GetRunnerData().GetUser().calcSpeedMin, 4);
@@ -232,7 +224,8 @@ TEST(CalculatorStore, KmPaceSurvivesARestart)
     EXPECT_EQ(StoreReader().Number("Default/CalcSpeedSec"), 30);
     AppSession session;
     ASSERT_TRUE(session.Start());
-    zelq::Calculator::Speed& speed = *session.App().GetCalculator()->speed;
+    zelq::Calculator::Speed& speed =
+        *session.App().GetPanes().Get<zelq::Calculator>(PaneName::Calculator)->speed;
     EXPECT_EQ(speed.kmMinutes->GetValue(), 4);
     EXPECT_EQ(speed.kmSeconds->GetValue(), 30);
     EXPECT_EQ(speed.mileMinutes->GetValue(), 7);
@@ -255,8 +248,8 @@ std::pair<wxString, wxString> ShownPaces(ZoneGrid& grid, int zone)
 TEST_F(CalculatorTest, RaceResultGivesTheTrainingPaces)
 {
     MyApp& app = session.App();
-    zelq::Calculator::Predictor& predictor = *app.GetCalculator()->predictor;
-    ZoneGrid& zones = *app.GetZoneGrid();
+    zelq::Calculator::Predictor& predictor = *Calculator().predictor;
+    ZoneGrid& zones = Pane<ZoneGrid>(PaneName::Zones);
     int asked = 0;
     bool answer = false;
     predictor.confirmOverwrite = [&]
@@ -265,7 +258,8 @@ TEST_F(CalculatorTest, RaceResultGivesTheTrainingPaces)
         return answer;
     };
     ASSERT_FALSE(app.GetRunnerData().HasAnyTrainingPace());
-    const wxString weekRowBefore = app.GetProgramGrid()->GetCellValue(0, 2);
+    const wxString weekRowBefore =
+        Pane<TrainingProgramGrid>(PaneName::TrainingTable).GetCellValue(0, 2);
     EXPECT_TRUE(weekRowBefore.StartsWith(wxString::FromUTF8("\xE2\x80\x93"))) << weekRowBefore;
 
     // The starting result, 45:00 over 10 km: no paces yet, so nothing to confirm.
@@ -274,15 +268,19 @@ TEST_F(CalculatorTest, RaceResultGivesTheTrainingPaces)
     click.SetEventObject(predictor.usePaces);
     predictor.usePaces->GetEventHandler()->ProcessEvent(click);
     EXPECT_EQ(asked, 0);
-    EXPECT_EQ(ShownPaces(zones, 1), std::make_pair(wxString("5:43 min/km"), wxString("6:10 min/km")));
-    EXPECT_EQ(ShownPaces(zones, 3), std::make_pair(wxString("4:29 min/km"), wxString("4:40 min/km")));
-    EXPECT_EQ(ShownPaces(zones, 5), std::make_pair(wxString("3:53 min/km"), wxString("4:12 min/km")));
+    EXPECT_EQ(ShownPaces(zones, 1),
+              std::make_pair(wxString("5:43 min/km"), wxString("6:10 min/km")));
+    EXPECT_EQ(ShownPaces(zones, 3),
+              std::make_pair(wxString("4:29 min/km"), wxString("4:40 min/km")));
+    EXPECT_EQ(ShownPaces(zones, 5),
+              std::make_pair(wxString("3:53 min/km"), wxString("4:12 min/km")));
     // The table's week rows know the distances at once.
-    EXPECT_NE(app.GetProgramGrid()->GetCellValue(0, 2), weekRowBefore);
-    EXPECT_TRUE(app.GetProgramGrid()->GetCellValue(0, 2).Contains(" km, "));
+    EXPECT_NE(Pane<TrainingProgramGrid>(PaneName::TrainingTable).GetCellValue(0, 2), weekRowBefore);
+    EXPECT_TRUE(
+        Pane<TrainingProgramGrid>(PaneName::TrainingTable).GetCellValue(0, 2).Contains(" km, "));
 
     // In miles, the runner's paces are replaced only when the runner agrees.
-    RaceSettings settings = app.GetSettingsPanel()->GetRaceSettings();
+    RaceSettings settings = Pane<CreateTrainingProgramDialog>(PaneName::Settings).GetRaceSettings();
     settings.unit = Miles;
     app.GetRunnerData().ApplyRaceSettings(settings, app.GetRunnerData().GetWeekDayOrder());
     const auto converted = ShownPaces(zones, 1);

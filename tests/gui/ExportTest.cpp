@@ -85,7 +85,7 @@ TEST(Export, SaveTrainingCalendar)
         wxString askedDir;
         wxString askedName;
         wxString offered;
-        app.SetSaveFileChooser(
+        app.GetExportCommands().SetFileChooser(
             [&](const wxString& message, const wxString& dir, const wxString& name,
                 const wxString& types, int)
             {
@@ -96,7 +96,7 @@ TEST(Export, SaveTrainingCalendar)
                 return SaveChoice{row.answer, row.typeIndex};
             });
         bool asked = false;
-        app.SetReplaceConfirmer(
+        app.GetExportCommands().SetReplaceConfirmer(
             [&](const wxString& path)
             {
                 EXPECT_EQ(path, home + "/keep.csv");
@@ -104,7 +104,7 @@ TEST(Export, SaveTrainingCalendar)
                 return row.replace;
             });
         session.Frame().SetStatusText(wxString(), 0);
-        const wxString dirBefore = app.GetLastDir();
+        const wxString dirBefore = app.GetExportCommands().GetLastDir();
         session.Click(ID_EXPORT_CALENDAR, wxEVT_MENU);
         EXPECT_EQ(askedDir, dirBefore);
         // The type saved last is proposed again.
@@ -132,7 +132,7 @@ TEST(Export, SaveTrainingCalendar)
         if (row.errs)
             EXPECT_TRUE(LogRecorder::Get().Contains(
                 wxLOG_Error, "Could not write " + row.answer + ": No such file or directory"));
-        EXPECT_EQ(app.GetLastDir(), row.lastDir);
+        EXPECT_EQ(app.GetExportCommands().GetLastDir(), row.lastDir);
     }
     EXPECT_FALSE(wxFileName::FileExists(home + "/winter.txt"));
     wxArrayString leftovers;
@@ -141,10 +141,11 @@ TEST(Export, SaveTrainingCalendar)
     const wxString store = TestHome::StorePath();
     for (const wxString& file : leftovers)
         if (file != SingleInstance::LockPath(store) && file != SingleInstance::SocketPath(store))
-            EXPECT_FALSE(wxFileName(file).GetFullName().StartsWith(".")) << "temporary file " << file;
+            EXPECT_FALSE(wxFileName(file).GetFullName().StartsWith("."))
+                << "temporary file " << file;
 
     // The settings panel's Export button runs the same command.
-    app.SetSaveFileChooser(
+    app.GetExportCommands().SetFileChooser(
         [&](const wxString&, const wxString&, const wxString&, const wxString&, int) {
             return SaveChoice{home + "/button.csv", 0};
         });
@@ -186,7 +187,7 @@ TEST(Export, PdfHoldsEveryWeekOfTheProgram)
     const Plan& plan = *app.GetPlan();
     ASSERT_EQ(plan.weeks.size(), 18u);
     const wxString home = wxGetHomeDir();
-    app.SetSaveFileChooser(
+    app.GetExportCommands().SetFileChooser(
         [&](const wxString& message, const wxString&, const wxString& name, const wxString& types,
             int)
         {

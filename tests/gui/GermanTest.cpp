@@ -39,22 +39,21 @@ void ExpectTranslated(const wxString& shown, const wxString& where)
         EXPECT_EQ(*german, shown) << where << ": \"" << shown << "\" is still English";
 }
 
-class German : public testing::Test
+// Run by the test entry that sets a German locale; the other runs leave it out.
+class German : public AppTest
 {
 protected:
+    German()
+        : AppTest("LastMajorVersion=1\nLastMinorVersion=8\nUsers=Default\n[Default]\n"
+                  "Level=2\nDistance=3\nPulse=172\nRaceDate=2027-04-18\n"
+                  "minPace1=6:40\nmaxPace1=7:00\nminPace2=5:50\nmaxPace2=6:20\n")
+    {
+    }
     void SetUp() override
     {
-        TestHome::UseFresh();
-        TestHome::WriteStore("LastMajorVersion=1\nLastMinorVersion=8\nUsers=Default\n[Default]\n"
-                             "Level=2\nDistance=3\nPulse=172\nRaceDate=2027-04-18\n"
-                             "minPace1=6:40\nmaxPace1=7:00\nminPace2=5:50\nmaxPace2=6:20\n");
-        ASSERT_TRUE(session.Start());
-        if (!ShowsGerman())
-            GTEST_SKIP() << "runs under LANG=de_DE.UTF-8 (ctest gui_tests_german)";
-        LogRecorder::Get().Clear();
+        AppTest::SetUp();
+        ASSERT_TRUE(ShowsGerman()) << "runs under LANG=de_DE.UTF-8";
     }
-
-    AppSession session;
 };
 } // namespace
 
@@ -80,17 +79,19 @@ TEST_F(German, MenusPanesTrainingsAndWarnings)
     wxAuiPaneInfoArray& panes = app.GetAuiManager()->GetAllPanes();
     for (size_t i = 0; i < panes.size(); ++i)
         ExpectTranslated(panes[i].caption, "pane " + panes[i].name);
-    for (wxGrid* grid : {static_cast<wxGrid*>(app.GetZoneGrid()),
-                         static_cast<wxGrid*>(app.GetProgramGrid())})
+    for (wxGrid* grid : {static_cast<wxGrid*>(&Pane<ZoneGrid>(PaneName::Zones)),
+                         static_cast<wxGrid*>(&Pane<TrainingProgramGrid>(PaneName::TrainingTable))})
         for (int column = 0; column < grid->GetNumberCols(); ++column)
             ExpectTranslated(grid->GetColLabelValue(column), "column label");
 
     EXPECT_EQ(TrainingTypes()[2].name, "Dauerlauf");
     EXPECT_EQ(TrainingTypes()[5].name, "Tempodauerlauf");
-    EXPECT_TRUE(app.GetProgramGrid()->GetCellValue(0, 1).EndsWith("-Phase"));
+    EXPECT_TRUE(
+        Pane<TrainingProgramGrid>(PaneName::TrainingTable).GetCellValue(0, 1).EndsWith("-Phase"));
 
     // A warning in German: an implausible race result.
-    zelq::Calculator::Predictor& predictor = *app.GetCalculator()->predictor;
+    zelq::Calculator::Predictor& predictor =
+        *Pane<zelq::Calculator>(PaneName::Calculator).predictor;
     predictor.raceChoice->SetSelection(4);
     predictor.hours->SetValue(0);
     predictor.minutes->SetValue(20);
@@ -116,11 +117,12 @@ TEST_F(German, NumbersFollowTheLanguageAndReadingDoesNot)
     EXPECT_EQ(app.GetRunnerData().GetPace(2, false), wxTimeSpan::Seconds(380));
     const Intensity* longRun = TrainingTypes()[3].GetLevel(1);
     ASSERT_NE(longRun, nullptr);
-    EXPECT_EQ(longRun->GetText(Km), wxString::FromUTF8("1: 2 km Zone 1, 7 km Zone 2, 0,80 km Zone 1"))
+    EXPECT_EQ(longRun->GetText(Km),
+              wxString::FromUTF8("1: 2 km Zone 1, 7 km Zone 2, 0,80 km Zone 1"))
         << "0.8 in the workout text was read as 0.8";
 
     // The speed field takes the comma and the point.
-    zelq::Calculator::Speed& speed = *app.GetCalculator()->speed;
+    zelq::Calculator::Speed& speed = *Pane<zelq::Calculator>(PaneName::Calculator).speed;
     for (const char* typed : {"12,5", "12.5"})
     {
         SCOPED_TRACE(typed);

@@ -136,10 +136,11 @@ TEST(Layouts, LoadPreselectsTheLayoutInUseAndRefreshesCaptions)
     AppSession session;
     ASSERT_TRUE(session.Start());
     ScriptedDialogs answers;
-    session.App().SetLayoutDialogs(answers.Make());
+    session.App().GetLayoutCommands().SetDialogs(answers.Make());
 
     // Another day in the today pane; the layout text carries stale captions as well.
-    session.App().SelectDate(wxDateTime::Today() + wxDateSpan::Days(3), nullptr, 0);
+    const wxDateTime shown = wxDateTime::Today() + wxDateSpan::Days(3);
+    session.App().SelectDate(shown, nullptr, 0);
     session.Pane(PaneName::TrainingTable).Caption("stale");
     session.App().GetLayouts().perspectives["Training"] =
         session.App().GetAuiManager()->SavePerspective();
@@ -149,7 +150,13 @@ TEST(Layouts, LoadPreselectsTheLayoutInUseAndRefreshesCaptions)
     EXPECT_EQ(answers.initialName, "Create");
     EXPECT_EQ(session.App().GetLayouts().currentPerspective, "Training");
     EXPECT_EQ(session.Pane(PaneName::TrainingTable).caption, session.App().GetPlan()->GetSummary());
-    EXPECT_EQ(session.Pane(PaneName::Today).caption, TodayCaption(wxDateTime::Today()));
+    // The caption names the day the pane shows.
+    EXPECT_EQ(session.Pane(PaneName::Today).caption, TodayCaption(shown));
+    EXPECT_TRUE(session.App()
+                    .GetPanes()
+                    .Get<TodayControl>(PaneName::Today)
+                    ->GetCellValue(0, 0)
+                    .EndsWith(shown.FormatISODate()));
 
     answers.chosenName = "";
     session.Click(ID_LOAD_PERSPECTIVE, wxEVT_MENU);
@@ -164,7 +171,7 @@ TEST(Layouts, SaveAndDelete)
     AppSession session;
     ASSERT_TRUE(session.Start());
     ScriptedDialogs answers;
-    session.App().SetLayoutDialogs(answers.Make());
+    session.App().GetLayoutCommands().SetDialogs(answers.Make());
     Layouts& layouts = session.App().GetLayouts();
 
     answers.name = "";
@@ -213,10 +220,10 @@ TEST(Layouts, EverySavedLayoutSurvivesARestart)
         ASSERT_TRUE(session.Start());
         ScriptedDialogs answers;
         answers.name = "Alpha";
-        session.App().SetLayoutDialogs(answers.Make());
+        session.App().GetLayoutCommands().SetDialogs(answers.Make());
         session.Click(ID_SAVE_PERSPECTIVE, wxEVT_MENU);
         answers.name = "Zulu";
-        session.App().SetLayoutDialogs(answers.Make());
+        session.App().GetLayoutCommands().SetDialogs(answers.Make());
         session.Click(ID_SAVE_PERSPECTIVE, wxEVT_MENU);
     }
     EXPECT_EQ(StoreReader().Text("PerspectiveName6"), "Zulu");
@@ -229,7 +236,7 @@ TEST(Layouts, EverySavedLayoutSurvivesARestart)
         // Fewer layouts afterwards: the names beyond them go, so nothing stale comes back.
         ScriptedDialogs answers;
         answers.chosenNames = {"Alpha", "Zulu", "Help"};
-        session.App().SetLayoutDialogs(answers.Make());
+        session.App().GetLayoutCommands().SetDialogs(answers.Make());
         session.Click(ID_DELETE_PERSPECTIVE, wxEVT_MENU);
     }
     StoreReader store;
@@ -249,7 +256,7 @@ TEST(Layouts, SecondStartRestoresTheLayoutInUse)
         ASSERT_TRUE(session.Start());
         ScriptedDialogs answers;
         answers.chosenName = "Training";
-        session.App().SetLayoutDialogs(answers.Make());
+        session.App().GetLayoutCommands().SetDialogs(answers.Make());
         session.Click(ID_LOAD_PERSPECTIVE, wxEVT_MENU);
     }
     EXPECT_EQ(StoreReader().Text("LastPerspective"), "Training");
@@ -301,7 +308,7 @@ TEST(Layouts, HelpTreeAndFloatingHelpFit)
     TestHome::UseFresh();
     AppSession session;
     ASSERT_TRUE(session.Start());
-    wxHtmlHelpWindow* help = session.App().GetHelpController()->GetHelpWindow();
+    wxHtmlHelpWindow* help = session.App().GetPanes().Get<wxHtmlHelpWindow>(PaneName::Help);
     EXPECT_TRUE(help->GetData()->GetBookRecArray().empty()) << "a start does not read the book";
     session.Click(ID_HELP, wxEVT_MENU);
     wxTreeCtrl* tree = help->GetTreeCtrl();
@@ -355,7 +362,8 @@ TEST(Layouts, BuiltInLayoutsShowWhatTheRunnerNeeds)
         app.GetAuiManager()->LoadPerspective(app.GetLayouts().perspectives[row.layout], true);
         app.GetAuiManager()->Update();
         wxYield();
-        TrainingProgramGrid& table = *app.GetProgramGrid();
+        TrainingProgramGrid& table =
+            *app.GetPanes().Get<TrainingProgramGrid>(PaneName::TrainingTable);
         if (row.table)
         {
             // Every column, or at least date, training, level and the first part on a small
@@ -365,15 +373,18 @@ TEST(Layouts, BuiltInLayoutsShowWhatTheRunnerNeeds)
             EXPECT_GT(table.GetClientSize().y, 3 * table.GetDefaultRowSize());
         }
         if (row.zones)
-            EXPECT_GE(app.GetZoneGrid()->GetClientSize().x, ColumnsWidth(*app.GetZoneGrid()));
+            EXPECT_GE(app.GetPanes().Get<ZoneGrid>(PaneName::Zones)->GetClientSize().x,
+                      ColumnsWidth(*app.GetPanes().Get<ZoneGrid>(PaneName::Zones)));
         if (row.weekDays)
         {
-            wxGrid& days = *app.GetWeekDayPanel()->grid;
-            EXPECT_GE(app.GetWeekDayPanel()->GetClientSize().x, ColumnsWidth(days));
+            wxGrid& days = *app.GetPanes().Get<WeekDay>(PaneName::WeekDay)->grid;
+            EXPECT_GE(app.GetPanes().Get<WeekDay>(PaneName::WeekDay)->GetClientSize().x,
+                      ColumnsWidth(days));
         }
         if (row.settings)
         {
-            wxWindow& settings = *app.GetSettingsPanel();
+            wxWindow& settings =
+                *app.GetPanes().Get<CreateTrainingProgramDialog>(PaneName::Settings);
             EXPECT_GE(settings.GetSize().x, settings.GetBestSize().x);
             EXPECT_GE(settings.GetSize().y, settings.GetBestSize().y);
         }
@@ -406,7 +417,7 @@ TEST(Layouts, HiddenPanesAreMadeWhenFirstShown)
     app.SelectDate(chosen, nullptr, 0);
     ScriptedDialogs answers;
     answers.chosenName = "Training";
-    app.SetLayoutDialogs(answers.Make());
+    app.GetLayoutCommands().SetDialogs(answers.Make());
     session.Click(ID_LOAD_PERSPECTIVE, wxEVT_MENU);
     for (const char* name : {P::Today, P::TrainingType, P::WeeklyLoad})
     {
@@ -420,8 +431,11 @@ TEST(Layouts, HiddenPanesAreMadeWhenFirstShown)
     }
     EXPECT_FALSE(made(P::Calculator));
     EXPECT_FALSE(made(P::Help));
-    EXPECT_TRUE(app.GetTodayView()->GetCellValue(0, 0).EndsWith(chosen.FormatISODate()))
-        << app.GetTodayView()->GetCellValue(0, 0);
+    EXPECT_TRUE(app.GetPanes()
+                    .Get<TodayControl>(PaneName::Today)
+                    ->GetCellValue(0, 0)
+                    .EndsWith(chosen.FormatISODate()))
+        << app.GetPanes().Get<TodayControl>(PaneName::Today)->GetCellValue(0, 0);
 }
 
 TEST(Layouts, BookPageStartsOnlyWhenShown)
@@ -432,22 +446,31 @@ TEST(Layouts, BookPageStartsOnlyWhenShown)
     MyApp& app = session.App();
     ASSERT_FALSE(session.Pane(PaneName::Book).IsShown());
     wxYield();
-    EXPECT_EQ(app.GetBookPane()->GetPageView(), nullptr) << "no web engine for a hidden pane";
+    EXPECT_EQ(app.GetPanes().Get<BookPane>(PaneName::Book)->GetPageView(), nullptr)
+        << "no web engine for a hidden pane";
     EXPECT_EQ(session.Pane(PaneName::Book).min_size, wxSize(256, 256));
 
     app.GetAuiManager()->LoadPerspective(app.GetLayouts().perspectives["Help"], true);
     app.GetAuiManager()->Update();
     wxStopWatch watch;
-    while (!app.GetBookPane()->GetPageView() && watch.Time() < 5000)
+    while (!app.GetPanes().Get<BookPane>(PaneName::Book)->GetPageView() && watch.Time() < 5000)
     {
         session.Frame().Refresh();
         session.Frame().Update();
         wxYield();
     }
-    ASSERT_NE(app.GetBookPane()->GetPageView(), nullptr);
-    EXPECT_TRUE(app.GetBookPane()->GetPageView()->IsShownOnScreen());
+    ASSERT_NE(app.GetPanes().Get<BookPane>(PaneName::Book)->GetPageView(), nullptr);
+    EXPECT_TRUE(app.GetPanes().Get<BookPane>(PaneName::Book)->GetPageView()->IsShownOnScreen());
     // The web engine is there on the test machines: the module was found and opened.
-    EXPECT_TRUE(wxString(app.GetBookPane()->GetPageView()->GetClassInfo()->GetClassName())
+    EXPECT_TRUE(wxString(app.GetPanes()
+                             .Get<BookPane>(PaneName::Book)
+                             ->GetPageView()
+                             ->GetClassInfo()
+                             ->GetClassName())
                     .StartsWith("wxWebView"))
-        << app.GetBookPane()->GetPageView()->GetClassInfo()->GetClassName();
+        << app.GetPanes()
+               .Get<BookPane>(PaneName::Book)
+               ->GetPageView()
+               ->GetClassInfo()
+               ->GetClassName();
 }

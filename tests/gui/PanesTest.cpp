@@ -43,23 +43,20 @@ protected:
 };
 
 // The settings and the Update command, in the running application.
-class PanesTest : public testing::Test
+class PanesTest : public AppTest
 {
 protected:
-    void SetUp() override
+    PanesTest()
+        : AppTest("LastMajorVersion=1\nLastMinorVersion=8\nUsers=Default\n"
+                  "[Default]\nPulse=170\nDistance=1\n")
     {
-        TestHome::UseFresh();
-        TestHome::WriteStore("LastMajorVersion=1\nLastMinorVersion=8\nUsers=Default\n"
-                             "[Default]\nPulse=170\nDistance=1\n");
-        ASSERT_TRUE(session.Start());
-        LogRecorder::Get().Clear();
     }
 
-    ZoneGrid& Zones() { return *session.App().GetZoneGrid(); }
-    CreateTrainingProgramDialog& Settings() { return *session.App().GetSettingsPanel(); }
-    RunnerData& Data() { return session.App().GetRunnerData(); }
-
-    AppSession session;
+    ZoneGrid& Zones() { return Pane<ZoneGrid>(PaneName::Zones); }
+    CreateTrainingProgramDialog& Settings()
+    {
+        return Pane<CreateTrainingProgramDialog>(PaneName::Settings);
+    }
 };
 } // namespace
 
@@ -149,8 +146,7 @@ TEST(TrainingTypesPane, NamesDescriptionsAndColours)
     ASSERT_EQ(grid.GetNumberRows(), 18);
     // Every type name reads in full, in any language.
     for (int row = 0; row < grid.GetNumberRows(); ++row)
-        EXPECT_GE(grid.GetRowLabelSize(),
-                  grid.GetTextExtent(grid.GetRowLabelValue(row)).x)
+        EXPECT_GE(grid.GetRowLabelSize(), grid.GetTextExtent(grid.GetRowLabelValue(row)).x)
             << grid.GetRowLabelValue(row);
     EXPECT_EQ(grid.GetColLabelValue(0), "Description");
     EXPECT_EQ(grid.GetRowLabelValue(0), "Rest");

@@ -7,6 +7,7 @@
 #include "app/PaneNames.h"
 #include "views/Calculator.h"
 #include "views/CommandIds.h"
+#include "views/SettingsPanel.h"
 #include "views/TrainingProgramGrid.h"
 #include "views/WeekDayPanel.h"
 #include "views/ZoneGrid.h"
@@ -95,23 +96,27 @@ int main(int argc, char** argv)
                     width += grid->GetColSize(column);
                 return width;
             };
-            std::fprintf(stderr, "table %d, zones %d, week days %d\n",
-                         contentWidth(app.GetProgramGrid()), contentWidth(app.GetZoneGrid()),
-                         contentWidth(app.GetWeekDayPanel()->grid));
-            wxWindow* panel = reinterpret_cast<wxWindow*>(app.GetSettingsPanel());
+            std::fprintf(
+                stderr, "table %d, zones %d, week days %d\n",
+                contentWidth(app.GetPanes().Get<TrainingProgramGrid>(PaneName::TrainingTable)),
+                contentWidth(app.GetPanes().Get<ZoneGrid>(PaneName::Zones)),
+                contentWidth(app.GetPanes().Get<WeekDay>(PaneName::WeekDay)->grid));
+            wxWindow* panel = reinterpret_cast<wxWindow*>(
+                app.GetPanes().Get<CreateTrainingProgramDialog>(PaneName::Settings));
             std::fprintf(stderr, "settings size %d x %d, best %d x %d, min %d x %d\n",
                          panel->GetSize().x, panel->GetSize().y, panel->GetBestSize().x,
                          panel->GetBestSize().y, panel->GetMinSize().x, panel->GetMinSize().y);
         }
         // The zone paces a 45:00 10 km gives, the Predict page's starting result.
-        app.GetCalculator()->predictor->confirmOverwrite = [] { return true; };
-        app.GetCalculator()->predictor->UseAsTrainingPaces();
-        app.GetCalculator()->SetSelection(1);
+        app.GetPanes().Get<zelq::Calculator>(PaneName::Calculator)->predictor->confirmOverwrite = []
+        { return true; };
+        app.GetPanes().Get<zelq::Calculator>(PaneName::Calculator)->predictor->UseAsTrainingPaces();
+        app.GetPanes().Get<zelq::Calculator>(PaneName::Calculator)->SetSelection(1);
         Shoot(folder, "calculator-convert");
-        app.GetCalculator()->SetSelection(0);
+        app.GetPanes().Get<zelq::Calculator>(PaneName::Calculator)->SetSelection(0);
         Shoot(folder, "calculator-predict");
         // The printed pages: the preview window, and the PDF beside the screenshots.
-        app.SetSaveFileChooser(
+        app.GetExportCommands().SetFileChooser(
             [&](const wxString&, const wxString&, const wxString&, const wxString&, int) {
                 return SaveChoice{folder + "/plan.pdf", 0};
             });

@@ -3,6 +3,7 @@
 
 #include "LogRecorder.h"
 #include "WxPrint.h"
+#include "app/AboutBox.h"
 #include "app/HelpBook.h"
 #include "app/Icons.h"
 #include "app/PaneNames.h"
@@ -229,7 +230,11 @@ TEST(Startup, MenusAndTheirUpdateRules)
     session.UpdateUI();
     for (int id : {int(ID_EXPORT_CALENDAR), int(wxID_PRINT), int(wxID_PREVIEW), int(ID_EXPORT_PDF)})
         EXPECT_TRUE(menuBar->IsEnabled(id)) << "a plan exists";
-    EXPECT_TRUE(session.App().GetSettingsPanel()->FindWindow(ID_EXPORT_CALENDAR)->IsEnabled());
+    EXPECT_TRUE(session.App()
+                    .GetPanes()
+                    .Get<CreateTrainingProgramDialog>(PaneName::Settings)
+                    ->FindWindow(ID_EXPORT_CALENDAR)
+                    ->IsEnabled());
     EXPECT_TRUE(menuBar->IsEnabled(ID_SAVE_PERSPECTIVE));
 }
 
@@ -248,11 +253,15 @@ TEST(Startup, TenPanesDockedByName)
     };
     // The table keeps the whole width: the other panes are docked above and below it.
     const Row rows[] = {
-        {PaneName::Settings, wxAUI_DOCK_TOP, 1},       {PaneName::Zones, wxAUI_DOCK_TOP, 1},
-        {PaneName::TrainingTable, wxAUI_DOCK_CENTRE, 0}, {PaneName::WeekDay, wxAUI_DOCK_BOTTOM, 1},
-        {PaneName::Calculator, wxAUI_DOCK_BOTTOM, 1},  {PaneName::WeeklyLoad, wxAUI_DOCK_BOTTOM, 2},
+        {PaneName::Settings, wxAUI_DOCK_TOP, 1},
+        {PaneName::Zones, wxAUI_DOCK_TOP, 1},
+        {PaneName::TrainingTable, wxAUI_DOCK_CENTRE, 0},
+        {PaneName::WeekDay, wxAUI_DOCK_BOTTOM, 1},
+        {PaneName::Calculator, wxAUI_DOCK_BOTTOM, 1},
+        {PaneName::WeeklyLoad, wxAUI_DOCK_BOTTOM, 2},
         {PaneName::Today, wxAUI_DOCK_TOP, 1},
-        {PaneName::TrainingType, wxAUI_DOCK_BOTTOM, 1}, {PaneName::Book, wxAUI_DOCK_RIGHT, 1},
+        {PaneName::TrainingType, wxAUI_DOCK_BOTTOM, 1},
+        {PaneName::Book, wxAUI_DOCK_RIGHT, 1},
         {PaneName::Help, wxAUI_DOCK_RIGHT, 2},
     };
     wxAuiPaneInfoArray& panes = session.App().GetAuiManager()->GetAllPanes();
@@ -329,7 +338,8 @@ TEST(Startup, HelpBookFoundFromAnyFolder)
         AppSession session;
         ASSERT_TRUE(session.Start());
         session.Click(ID_HELP, wxEVT_MENU);
-        const wxHtmlHelpData* data = session.App().GetHelpController()->GetHelpWindow()->GetData();
+        const wxHtmlHelpData* data =
+            session.App().GetPanes().Get<wxHtmlHelpWindow>(PaneName::Help)->GetData();
         EXPECT_EQ(data->GetBookRecArray().size(), 1u);
         EXPECT_GT(data->GetContentsArray().size(), 3u);
     }
@@ -376,7 +386,7 @@ TEST(Startup, AboutBoxNamesTheProgram)
     TestHome::UseFresh();
     AppSession session;
     ASSERT_TRUE(session.Start());
-    const wxAboutDialogInfo info = session.App().MakeAboutInfo();
+    const wxAboutDialogInfo info = MakeAboutInfo(session.Frame().GetTitle());
     EXPECT_EQ(info.GetName(), "Strivora v1.8");
     EXPECT_TRUE(info.GetDescription().Contains("get the most out of Strivora v1.8"));
     EXPECT_TRUE(info.GetDescription().EndsWith(wxGetOsDescription()));
@@ -413,7 +423,8 @@ TEST(Startup, RaceCountdownInTheStatusBar)
               wxString::Format("Race in %d days (Sunday %s)", days, race.FormatISODate()));
 
     // A new race date is counted at once.
-    RaceSettings settings = app.GetSettingsPanel()->GetRaceSettings();
+    RaceSettings settings =
+        app.GetPanes().Get<CreateTrainingProgramDialog>(PaneName::Settings)->GetRaceSettings();
     settings.raceDate = race + wxDateSpan::Weeks(2);
     app.GetRunnerData().ApplyRaceSettings(settings, app.GetRunnerData().GetWeekDayOrder());
     EXPECT_EQ(session.Frame().GetStatusBar()->GetStatusText(1),

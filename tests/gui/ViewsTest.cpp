@@ -33,21 +33,13 @@ wxDateTime SundayInWeeks(int weeks)
     return date;
 }
 
-class ViewsTest : public testing::Test
+class ViewsTest : public AppTest
 {
 protected:
-    void SetUp() override
-    {
-        TestHome::UseFresh();
-        TestHome::WriteStore("LastMajorVersion=1\nLastMinorVersion=8\n");
-        ASSERT_TRUE(session.Start());
-        LogRecorder::Get().Clear();
-    }
-
     // Chooses the settings a runner would and presses Update.
     void Update(RaceDistance distance, Level level, const wxDateTime& raceDate, Unit unit = Km)
     {
-        CreateTrainingProgramDialog& panel = *session.App().GetSettingsPanel();
+        auto& panel = Pane<CreateTrainingProgramDialog>(PaneName::Settings);
         panel.distanceBox->SetSelection(distance);
         panel.levelBox->SetSelection(level);
         panel.unitBox->SetSelection(unit);
@@ -55,11 +47,9 @@ protected:
         session.Click(ID_CREATE_PROGRAM);
     }
 
-    TrainingProgramGrid& Grid() { return *session.App().GetProgramGrid(); }
-    TodayControl& Today() { return *session.App().GetTodayView(); }
-    WeekDay& WeekDays() { return *session.App().GetWeekDayPanel(); }
-    const Plan& CurrentPlan() { return *session.App().GetPlan(); }
-    RunnerData& Data() { return session.App().GetRunnerData(); }
+    TrainingProgramGrid& Grid() { return Pane<TrainingProgramGrid>(PaneName::TrainingTable); }
+    TodayControl& Today() { return Pane<TodayControl>(PaneName::Today); }
+    WeekDay& WeekDays() { return Pane<WeekDay>(PaneName::WeekDay); }
 
     // Paces as the runner enters them, zone by zone.
     void SetPaces(const ZonePaces& paces)
@@ -70,8 +60,6 @@ protected:
             Data().SetPace(zone, false, paces.maxPaces[zone]);
         }
     }
-
-    AppSession session;
 };
 } // namespace
 
@@ -242,8 +230,10 @@ TEST_F(ViewsTest, TodayViewShowsSectionsWithZoneBounds)
     EXPECT_EQ(Today().GetCellValue(7, 2), "160 (100%)");
     EXPECT_EQ(Today().GetCellValue(7, 3), wxString::FromUTF8("\xE2\x80\x93")) << "no pace";
     EXPECT_EQ(Today().GetCellBackgroundColour(7, 4), LightYellow);
-    EXPECT_EQ(Today().GetCellValue(3, 0),
-              TrainingTypes()[5].GetLevel(tempo->level)->GetTime(Data().GetZonePaces(), Km).mean.Format());
+    EXPECT_EQ(Today().GetCellValue(3, 0), TrainingTypes()[5]
+                                              .GetLevel(tempo->level)
+                                              ->GetTime(Data().GetZonePaces(), Km)
+                                              .mean.Format());
     EXPECT_EQ(Today().GetCellValue(4, 0), wxString::FromUTF8("\xE2\x80\x93")) << "no paces yet";
 
     // A rest day: name, description and level, empty totals.
@@ -347,7 +337,7 @@ TEST_F(ViewsTest, SwitchingUnitsConvertsThePaces)
     {
         SCOPED_TRACE(UnitNames()[row.unit]);
         Update(Km10, Medium, race, row.unit);
-        ZoneGrid& zones = *session.App().GetZoneGrid();
+        ZoneGrid& zones = Pane<ZoneGrid>(PaneName::Zones);
         EXPECT_EQ(zones.GetCellValue(3, ZoneGrid::MinPaceColumn), row.zone3Min);
         EXPECT_EQ(zones.GetCellValue(0, ZoneGrid::MinPaceColumn),
                   wxString::Format("0:00 min/%s", row.todayUnit));
@@ -386,7 +376,7 @@ TEST_F(ViewsTest, TodayFollowsPulseAndPacesAtOnce)
     for (int pulse : {170, 180})
     {
         SCOPED_TRACE(pulse);
-        session.App().GetSettingsPanel()->pulseSpin->SetValue(pulse);
+        Pane<CreateTrainingProgramDialog>(PaneName::Settings).pulseSpin->SetValue(pulse);
         Update(Km10, High, race);
         const Training& training = *CurrentPlan().GetTrainingsOn(today)[0];
         const Intensity* workout = TrainingTypes()[training.type].GetLevel(training.level);
@@ -399,7 +389,7 @@ TEST_F(ViewsTest, TodayFollowsPulseAndPacesAtOnce)
     // A pace typed into the zone grid reaches the today view's bounds and totals.
     const Training& training = *CurrentPlan().GetTrainingsOn(today)[0];
     const int zone = TrainingTypes()[training.type].GetLevel(training.level)->sections[0]->zone;
-    ZoneGrid& zones = *session.App().GetZoneGrid();
+    ZoneGrid& zones = Pane<ZoneGrid>(PaneName::Zones);
     const wxString totalBefore = Today().GetCellValue(4, 0);
     for (int row = 1; row < ZoneCount; ++row)
     {

@@ -21,7 +21,7 @@ TEST(WeeklyLoadPane, BarsFollowThePlanAndLeadToTheWeek)
     wxAuiManager& manager = *app.GetAuiManager();
     manager.LoadPerspective(app.GetLayouts().perspectives["Training"], true);
     manager.Update();
-    WeeklyLoadChart& chart = *app.GetWeeklyLoad();
+    WeeklyLoadChart& chart = *app.GetPanes().Get<WeeklyLoadChart>(PaneName::WeeklyLoad);
     ASSERT_TRUE(chart.IsShownOnScreen());
 
     // Marathon High: 18 weeks, one bar each, inside the pane, the tallest in the peak.
@@ -72,6 +72,9 @@ TEST(WeeklyLoadPane, BarsFollowThePlanAndLeadToTheWeek)
     chart.GetEventHandler()->ProcessEvent(click);
     const wxDateTime monday = chart.GetLoads()[5].monday;
     EXPECT_EQ(monday.GetWeekDay(), wxDateTime::Mon);
-    EXPECT_TRUE(app.GetTodayView()->GetCellValue(0, 0).EndsWith(monday.FormatISODate()))
-        << app.GetTodayView()->GetCellValue(0, 0);
+    EXPECT_TRUE(app.GetPanes()
+                    .Get<TodayControl>(PaneName::Today)
+                    ->GetCellValue(0, 0)
+                    .EndsWith(monday.FormatISODate()))
+        << app.GetPanes().Get<TodayControl>(PaneName::Today)->GetCellValue(0, 0);
 }

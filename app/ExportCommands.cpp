@@ -1,0 +1,166 @@
+#include "app/ExportCommands.h"
+
+#include "model/CalendarExport.h"
+#include "model/ICalendar.h"
+#include "model/PlanHtml.h"
+#include "user/RunnerData.h"
+#include "views/PlanPrinting.h"
+
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/intl.h>
+#include <wx/log.h>
+#include <wx/msgdlg.h>
+
+SaveDialogs SaveDialogs::Standard(std::function<wxWindow*()> parent)
+{
+    SaveDialogs dialogs;
+    dialogs.chooseFile = [parent](const wxString& message, const wxString& dir,
+                                  const wxString& name, const wxString& types, int typeIndex)
+    {
+        wxFileDialog dialog(parent(), message, dir, name, types, wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+        dialog.SetFilterIndex(typeIndex);
+        SaveChoice choice;
+        if (dialog.ShowModal() == wxID_OK)
+            choice = {dialog.GetPath(), dialog.GetFilterIndex()};
+        return choice;
+    };
+    dialogs.confirmReplace = [parent](const wxString& path)
+    {
+        return wxMessageBox(wxString::Format(_("A file named %s already exists.\nDo you want to "
+                                               "replace it?"),
+                                             path),
+                            _("Save training plan"), wxYES_NO | wxNO_DEFAULT | wxICON_WARNING,
+                            parent()) == wxYES;
+    };
+    return dialogs;
+}
+
+wxString WithExtension(const wxString& path, const wxString& extension)
+{
+    // A runner may type any name: the file always carries the extension of its type.
+    if (path.Lower().EndsWith(extension.Lower()))
+        return path;
+    return path + extension;
+}
+
+CalendarTarget ResolveCalendarTarget(const wxString& chosen, int typeIndex)
+{
+    const wxString lower = chosen.Lower();
+    if (lower.EndsWith(".ics"))
+        return {chosen, ICalendarFile};
+    if (lower.EndsWith(".csv"))
+        return {chosen, CsvCalendarFile};
+    const CalendarFileType type = typeIndex == ICalendarFile ? ICalendarFile : CsvCalendarFile;
+    return {chosen + (type == ICalendarFile ? ".ics" : ".csv"), type};
+}
+
+ExportCommands::ExportCommands(std::function<wxWindow*()> frameWindow, SaveDialogs saveDialogs,
+                               std::function<void(const wxString& status)> statusShower)
+    : frame(std::move(frameWindow)), dialogs(std::move(saveDialogs)),
+      showStatus(std::move(statusShower))
+{
+}
+
+ExportCommands::~ExportCommands() = default;
+
+void ExportCommands::ForgetFrame()
+{
+    printing.reset();
+}
+
+wxString ExportCommands::ChooseSavePath(const wxString& message, const wxString& name,
+                                        const wxString& types, int typeIndex,
+                                        const std::function<wxString(const SaveChoice&)>& complete)
+{
+    const SaveChoice choice = dialogs.chooseFile(message, lastDir, name, types, typeIndex);
+    if (choice.path.empty())
+        return wxString();
+    const wxString path = complete(choice);
+    // The dialog asked about the name it returned, not about the one with the extension.
+    if (path != choice.path && wxFileName::Exists(path) && !dialogs.confirmReplace(path))
+        return wxString();
+    return path;
+}
+
+void ExportCommands::ShowSaved(const wxString& path, const wxString& status)
+{
+    lastDir = wxFileName(path).GetPath();
+    showStatus(status);
+}
+
+PlanPrinting& ExportCommands::GetPrinting()
+{
+    if (!printing)
+        printing = std::make_unique<PlanPrinting>(frame());
+    return *printing;
+}
+
+void ExportCommands::SaveCalendar(const RunnerData& data)
+{
+    const Plan* plan = data.GetPlan();
+    if (!plan)
+        return;
+    const wxString types = _("Comma Separated Values (*.csv)|*.csv|iCalendar (*.ics)|*.ics");
+    const wxString proposal =
+        plan->GetSummary() + (lastCalendarType == ICalendarFile ? ".ics" : ".csv");
+    CalendarFileType type = CsvCalendarFile;
+    const wxString path = ChooseSavePath(_("Save training plan"), proposal, types, lastCalendarType,
+                                         [&](const SaveChoice& choice)
+                                         {
+                                             const CalendarTarget target = ResolveCalendarTarget(
+                                                 choice.path, choice.typeIndex);
+                                             type = target.type;
+                                             return target.path;
+                                         });
+    if (path.empty())
+        return;
+    wxString error;
+    const bool saved = type == ICalendarFile
+                           ? SavePlanICalendar(*plan, data.GetZoneGuide(), path, error)
+                           : SavePlanCsv(*plan, plan->unit, path, error);
+    if (!saved)
+    {
+        wxLogError("%s", error);
+        return;
+    }
+    lastCalendarType = type;
+    const int trainings = CountCalendarEvents(*plan);
+    ShowSaved(path, wxString::Format(
+                        wxPLURAL("Saved %d training to %s", "Saved %d trainings to %s", trainings),
+                        trainings, path));
+}
+
+void ExportCommands::Print(const RunnerData& data)
+{
+    if (const Plan* plan = data.GetPlan())
+        GetPrinting().Print(PlanHtml(*plan, data.GetZoneGuide()), plan->GetSummary());
+}
+
+void ExportCommands::Preview(const RunnerData& data)
+{
+    if (const Plan* plan = data.GetPlan())
+        GetPrinting().Preview(PlanHtml(*plan, data.GetZoneGuide()), plan->GetSummary());
+}
+
+void ExportCommands::SavePdf(const RunnerData& data)
+{
+    const Plan* plan = data.GetPlan();
+    if (!plan)
+        return;
+    const wxString path = ChooseSavePath(
+        _("Export training plan as PDF"), plan->GetSummary() + ".pdf", _("PDF (*.pdf)|*.pdf"), 0,
+        [](const SaveChoice& choice) { return WithExtension(choice.path, ".pdf"); });
+    if (path.empty())
+        return;
+    wxString error;
+    const int pages = GetPrinting().SavePdf(PlanHtml(*plan, data.GetZoneGuide()),
+                                            plan->GetSummary(), path, error);
+    if (pages == 0)
+    {
+        wxLogError("%s", error);
+        return;
+    }
+    ShowSaved(path, wxString::Format(wxPLURAL("Saved %d page to %s", "Saved %d pages to %s", pages),
+                                     pages, path));
+}

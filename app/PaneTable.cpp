@@ -1,0 +1,176 @@
+#include "app/PaneSpec.h"
+
+#include "app/BookPage.h"
+#include "app/HelpPane.h"
+#include "app/PaneNames.h"
+#include "model/Plan.h"
+#include "user/RunnerData.h"
+#include "views/Calculator.h"
+#include "views/SettingsPanel.h"
+#include "views/TodayCaption.h"
+#include "views/TodayControl.h"
+#include "views/TrainingProgramGrid.h"
+#include "views/TrainingTypesGrid.h"
+#include "views/WeekDayPanel.h"
+#include "views/WeeklyLoadChart.h"
+#include "views/ZoneGrid.h"
+
+#include <wx/display.h>
+#include <wx/html/helpwnd.h>
+#include <wx/intl.h>
+
+#include <algorithm>
+
+namespace
+{
+// Panes sharing a row share its width in proportion to what they need.
+void ShareRowByWidth(wxAuiPaneInfo& pane)
+{
+    pane.dock_proportion = pane.best_size.x;
+}
+
+// Its controls must read in full, whatever the screen.
+void FixedToContent(wxAuiPaneInfo& pane, wxWindow& content)
+{
+    const wxSize best = content.GetBestSize();
+    pane.BestSize(best).MinSize(best);
+    ShareRowByWidth(pane);
+}
+
+// The size the content gave itself when it was made (a grid fitted to its columns).
+void AsMade(wxAuiPaneInfo& pane, wxWindow& content)
+{
+    pane.BestSize(content.GetSize());
+    ShareRowByWidth(pane);
+}
+
+void BestOfContent(wxAuiPaneInfo& pane, wxWindow& content)
+{
+    pane.BestSize(content.GetBestSize());
+    ShareRowByWidth(pane);
+}
+
+// Its own row: it takes the width it gets, down to the least the chart can draw.
+void BestAndLeastOfContent(wxAuiPaneInfo& pane, wxWindow& content)
+{
+    pane.BestSize(content.GetBestSize()).MinSize(content.GetMinSize());
+}
+
+// A quarter of the screen at most: the table above it keeps room for a few weeks.
+void QuarterScreenHigh(wxAuiPaneInfo& pane, wxWindow& content)
+{
+    const wxSize best = content.GetBestSize();
+    pane.BestSize(best.x, std::min(best.y, wxGetDisplaySize().y / 4));
+    ShareRowByWidth(pane);
+}
+
+void BookShare(wxAuiPaneInfo& pane)
+{
+    const wxSize display = wxGetDisplaySize();
+    pane.MinSize(256, 256).BestSize(display.x / 4, display.y / 2);
+}
+
+// A floating help window fits the screen with room to spare.
+void HelpShare(wxAuiPaneInfo& pane)
+{
+    const wxRect area = wxGetClientDisplayRect();
+    pane.BestSize(std::min(area.width / 2, 900), area.height * 3 / 4)
+        .FloatingSize(std::min(area.width * 3 / 5, 900), area.height * 4 / 5);
+}
+
+wxWindow* MakeSettings(wxWindow* parent, const PaneServices& services)
+{
+    auto* panel = new CreateTrainingProgramDialog(parent, services.data.GetUser());
+    // The first transfer is silent (no warning for a stored race date that is no Sunday);
+    // the panel's controls clamp what the store held, and the plan is built from that
+    // before the other panes are made.
+    panel->validationLevel = 1;
+    panel->TransferDataFromWindow();
+    services.data.ApplyRaceSettings(panel->GetRaceSettings(), services.data.GetWeekDayOrder());
+    return panel;
+}
+
+wxWindow* MakeZones(wxWindow* parent, const PaneServices& services)
+{
+    auto* grid = new ZoneGrid(parent, services.data);
+    grid->FitContents();
+    return grid;
+}
+
+wxWindow* MakeProgramTable(wxWindow* parent, const PaneServices& services)
+{
+    auto* grid = new TrainingProgramGrid(parent, services.data);
+    grid->SetDateSelector(services.selectDate);
+    return grid;
+}
+
+wxWindow* MakeWeeklyLoad(wxWindow* parent, const PaneServices& services)
+{
+    auto* chart = new WeeklyLoadChart(parent, services.data);
+    chart->onWeekChosen = [chart, select = services.selectDate](const wxDateTime& monday)
+    { select(monday, chart, 0); };
+    return chart;
+}
+
+wxWindow* MakeToday(wxWindow* parent, const PaneServices& services)
+{
+    // Filled once with the day chosen meanwhile; the index is a second step only when it is
+    // not the first training.
+    const auto [day, index] = services.shownDay();
+    auto* today =
+        new TodayControl(parent, services.data, day.IsValid() ? day : wxDateTime::Today());
+    if (day.IsValid() && index != 0)
+        today->ShowDay(day, index);
+    return today;
+}
+
+wxString TableCaption(const CaptionFacts& facts)
+{
+    return facts.plan ? facts.plan->GetSummary() : wxString();
+}
+
+wxString TodayPaneCaption(const CaptionFacts& facts)
+{
+    return TodayCaption(facts.shownDay.IsValid() ? facts.shownDay : wxDateTime::Today());
+}
+} // namespace
+
+const std::vector<PaneSpec>& ProgramPanes()
+{
+    // The program table needs the whole width for its columns, so the other panes sit in a
+    // row above it and a row below it: the "Default" layout.
+    static const std::vector<PaneSpec> panes = {
+        {PaneName::Settings, [](const CaptionFacts&) { return _("Settings for training program"); },
+         MakeSettings, wxAUI_DOCK_TOP, 1, 0, InDefault | InCreate, false, FixedToContent},
+        {PaneName::Zones, [](const CaptionFacts&) { return _("Zones"); }, MakeZones, wxAUI_DOCK_TOP,
+         1, 1, InDefault | InCreate | InTraining, false, AsMade},
+        {PaneName::TrainingTable, TableCaption, MakeProgramTable, wxAUI_DOCK_CENTRE, 0, 0,
+         InDefault | InCreate | InTraining, false},
+        {PaneName::WeekDay, [](const CaptionFacts&) { return _("Week day summary"); },
+         [](wxWindow* parent, const PaneServices& services) -> wxWindow*
+         { return new WeekDay(parent, services.data); },
+         wxAUI_DOCK_BOTTOM, 1, 0, InDefault | InCreate, false, AsMade},
+        {PaneName::Calculator, [](const CaptionFacts&) { return _("Calculator"); },
+         [](wxWindow* parent, const PaneServices& services) -> wxWindow*
+         { return new zelq::Calculator(parent, services.data); },
+         wxAUI_DOCK_BOTTOM, 1, 1, InDefault | InCalculator, true, FixedToContent},
+        // Its own row under the others: a bar per week needs the window's width.
+        {PaneName::WeeklyLoad, [](const CaptionFacts&) { return _("Weekly load"); }, MakeWeeklyLoad,
+         wxAUI_DOCK_BOTTOM, 2, 0, InDefault | InTraining, true, BestAndLeastOfContent},
+        {PaneName::Today, TodayPaneCaption, MakeToday, wxAUI_DOCK_TOP, 1, 2, InTraining, true,
+         BestOfContent},
+        {PaneName::TrainingType, [](const CaptionFacts&) { return _("Training types"); },
+         [](wxWindow* parent, const PaneServices&) { return CreateTrainingTypesGrid(parent); },
+         wxAUI_DOCK_BOTTOM, 1, 2, InTraining, true, QuarterScreenHigh},
+        {PaneName::Book,
+         [](const CaptionFacts&) { return _("Buy the \"Tembrel Running\" book by Orvandel"); },
+         [](wxWindow* parent, const PaneServices& services) -> wxWindow*
+         { return CreateBookPage(parent, services.settings); },
+         wxAUI_DOCK_RIGHT, 1, 0, InHelp, false, nullptr, BookShare},
+        {PaneName::Help, [](const CaptionFacts&) { return _("Help"); },
+         [](wxWindow* parent, const PaneServices& services) -> wxWindow*
+         { return services.help.Create(parent, services.config); },
+         wxAUI_DOCK_RIGHT, 2, 0, InHelp, true, nullptr, HelpShare},
+    };
+    return panes;
+}
