@@ -1,6 +1,7 @@
 #include "model/ICalendar.h"
 
 #include "model/AtomicFile.h"
+#include "model/RaceCountdown.h"
 #include "model/TrainingType.h"
 
 #include <libical/ical.h>
@@ -30,6 +31,41 @@ icaltimetype CalendarDay(const wxDateTime& date)
     day.month = static_cast<int>(date.GetMonth()) + 1;
     day.day = date.GetDay();
     return day;
+}
+
+// A TEXT value as written in a file: commas, semicolons, backslashes and line breaks
+// escaped, by libical's own writer.
+std::string EscapedText(const std::string& text)
+{
+    icalvalue* value = icalvalue_new_text(text.c_str());
+    char* written = value ? icalvalue_as_ical_string_r(value) : nullptr;
+    std::string escaped = written ? written : "";
+    icalmemory_free_buffer(written);
+    if (value)
+        icalvalue_free(value);
+    return escaped;
+}
+
+// A content line as RFC 5545 wants it: at most 75 octets, the rest on lines that begin with
+// a blank, never inside a UTF-8 sequence; ends in CRLF.
+std::string FoldedLine(const std::string& line)
+{
+    std::string folded;
+    size_t width = 0;
+    for (size_t i = 0; i < line.size();)
+    {
+        const auto lead = static_cast<unsigned char>(line[i]);
+        const size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        if (width + length > 75)
+        {
+            folded += "\r\n ";
+            width = 1;
+        }
+        folded.append(line, i, length);
+        width += length;
+        i += length;
+    }
+    return folded + "\r\n";
 }
 
 icaltimetype NextDay(icaltimetype day)
@@ -70,8 +106,7 @@ public:
             description << "\n";
         for (const wxString& line : lines)
             description << "\n" << line;
-        return texts
-            .emplace(key, std::make_pair(summary.utf8_string(), description.utf8_string()))
+        return texts.emplace(key, std::make_pair(summary.utf8_string(), description.utf8_string()))
             .first->second;
     }
 
@@ -89,30 +124,29 @@ wxString DayStamp(const wxDateTime& date)
                             date.GetDay());
 }
 
-/// The part of every identifier that names the plan: distance, level, race date, order.
+/// The part of every identifier that names the plan: distance, level and race day. The
+/// order of the week days is left out: moving a training keeps its event.
 wxString PlanUidPart(const Plan& plan)
 {
-    wxString order;
-    for (int entry : plan.weekDayOrder)
-        order << entry;
-    return wxString::Format("strivora-%d-%d-%s-%s@strivora", static_cast<int>(plan.distance),
-                            static_cast<int>(plan.level), DayStamp(plan.raceDate), order);
+    return wxString::Format("%d-%d-%s", static_cast<int>(plan.distance),
+                            static_cast<int>(plan.level), DayStamp(RaceDay(plan)));
 }
 
-wxString MakeUid(const wxString& planPart, const Training& training, int indexInDay)
+wxString MakeUid(const wxString& planPart, const Week& week, const Training& training)
 {
-    return DayStamp(training.date) + wxString::Format("-%d-", indexInDay) + planPart;
+    return wxString::Format("w%d-d%d-%d-", week.number, training.templateDay,
+                            training.templatePart) +
+           planPart + "@strivora";
 }
 
-Component MakeEvent(const wxString& planPart, const Training& training, int indexInDay,
-                    EventTexts& texts, const icaltimetype& stamp)
+Component MakeEvent(const wxString& uid, const Training& training, EventTexts& texts,
+                    const icaltimetype& stamp)
 {
     const auto& [summary, description] = texts.Of(training);
     const icaltimetype day = CalendarDay(training.date);
     Component event(icalcomponent_new_vevent());
     icalcomponent* e = event.get();
-    icalcomponent_add_property(
-        e, icalproperty_new_uid(MakeUid(planPart, training, indexInDay).utf8_str()));
+    icalcomponent_add_property(e, icalproperty_new_uid(uid.utf8_str()));
     icalcomponent_add_property(e, icalproperty_new_dtstamp(stamp));
     icalcomponent_add_property(e, icalproperty_new_dtstart(day));
     icalcomponent_add_property(e, icalproperty_new_dtend(NextDay(day)));
@@ -125,9 +159,9 @@ Component MakeEvent(const wxString& planPart, const Training& training, int inde
 }
 } // namespace
 
-wxString TrainingUid(const Plan& plan, const Training& training, int indexInDay)
+wxString TrainingUid(const Plan& plan, const Week& week, const Training& training)
 {
-    return MakeUid(PlanUidPart(plan), training, indexInDay);
+    return MakeUid(PlanUidPart(plan), week, training);
 }
 
 int CountCalendarEvents(const Plan& plan)
@@ -146,32 +180,28 @@ std::string PlanICalendar(const Plan& plan, const ZoneGuide& guide, const wxDate
     icalcomponent_add_property(c, icalproperty_new_version("2.0"));
     icalcomponent_add_property(c, icalproperty_new_prodid("-//Strivora//Strivora 1.8//EN"));
     icalcomponent_add_property(c, icalproperty_new_calscale("GREGORIAN"));
-    // The calendar's name as calendar programs show it; libical writes extension values
-    // as they are, and its parser and others read them back unchanged.
-    icalproperty* name = icalproperty_new_x(plan.GetSummary().utf8_str());
-    icalproperty_set_x_name(name, "X-WR-CALNAME");
-    icalcomponent_add_property(c, name);
 
     const icaltimetype utcStamp = icaltime_from_timet_with_zone(
         stamp.IsValid() ? stamp.GetTicks() : 0, 0, icaltimezone_get_utc_timezone());
     const wxString planPart = PlanUidPart(plan);
     EventTexts texts(guide, plan.unit);
     for (const Week& week : plan.weeks)
-    {
-        const wxDateTime* previousDay = nullptr;
-        int indexInDay = 0;
         for (const Training& training : week.trainings)
-        {
-            indexInDay = previousDay && previousDay->IsSameDate(training.date) ? indexInDay + 1 : 0;
-            previousDay = &training.date;
             if (IsCalendarEvent(training))
                 icalcomponent_add_component(
-                    c, MakeEvent(planPart, training, indexInDay, texts, utcStamp).release());
-        }
-    }
+                    c, MakeEvent(MakeUid(planPart, week, training), training, texts, utcStamp)
+                           .release());
     char* text = icalcomponent_as_ical_string_r(c);
     std::string result = text ? text : "";
     icalmemory_free_buffer(text);
+    // The calendar's name as calendar programs show it, after the calendar's own properties.
+    // Its value is text, whose commas and semicolons must be escaped; libical writes the
+    // commas of an extension property bare, and readers then cut the name at the first one.
+    const std::string properties = "CALSCALE:GREGORIAN\r\n";
+    const size_t after = result.find(properties);
+    if (after != std::string::npos)
+        result.insert(after + properties.size(),
+                      FoldedLine("X-WR-CALNAME:" + EscapedText(plan.GetSummary().utf8_string())));
     return result;
 }
 

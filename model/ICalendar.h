@@ -8,10 +8,12 @@
 
 #include <string>
 
-/// "20270103-0-strivora-3-2-20270418-0123456@strivora": the same for the same training of
-/// the same plan, so a calendar that imports the plan again updates its events instead of
-/// adding them twice. A new race date, plan or week-day order gives new identifiers.
-wxString TrainingUid(const Plan& plan, const Training& training, int indexInDay);
+/// "w7-d2-0-3-2-20270418@strivora" (week 7, Wednesday's entry, its first training, of the
+/// marathon plan at level High racing on 2027-04-18): the same for the same training of the
+/// same plan, so a calendar that imports the plan again updates its events instead of adding
+/// them twice. Moving trainings to other days, another pulse or unit keep the identifiers;
+/// another race day, distance or level gives new ones.
+wxString TrainingUid(const Plan& plan, const Week& week, const Training& training);
 
 /// The plan as an RFC 5545 calendar: one all-day, transparent event per training that is
 /// not a rest day, described with the workout and the runner's bounds. `stamp` is the

@@ -139,15 +139,19 @@ void Plan::ParsePlanText(const wxString& text)
         for (int entry = 0; entry < 7; ++entry)
         {
             wxString abbreviation = fields.Next();
+            std::vector<Training>& slot = slots[position[entry]];
             if (abbreviation == wxS("2X"))
             {
                 const wxString first = fields.Next();
-                slots[position[entry]].push_back(
-                    CreateTraining(first, fields.Next(), wxDateTime()));
+                slot.push_back(CreateTraining(first, fields.Next(), wxDateTime()));
                 abbreviation = fields.Next();
             }
-            slots[position[entry]].push_back(
-                CreateTraining(abbreviation, fields.Next(), wxDateTime()));
+            slot.push_back(CreateTraining(abbreviation, fields.Next(), wxDateTime()));
+            for (size_t part = 0; part < slot.size(); ++part)
+            {
+                slot[part].templateDay = entry;
+                slot[part].templatePart = static_cast<int>(part);
+            }
         }
 
         // The race week keeps the text's order whatever the runner's order, so the race
@@ -201,7 +205,11 @@ Training Plan::CreateTraining(const wxString& abbreviation, const wxString& leve
 wxString Plan::GetSummary() const
 {
     const wxString from = startDate.IsValid() ? IsoDate(startDate) : wxString();
-    const wxString to = raceDate.IsValid() ? IsoDate(raceDate) : wxString();
+    // The race stands on the Sunday after a race date on another day.
+    const wxString to = !weeks.empty() && !weeks.back().trainings.empty()
+                            ? IsoDate(weeks.back().trainings.back().date)
+                        : raceDate.IsValid() ? IsoDate(raceDate)
+                                             : wxString();
     return wxString::Format(_("Plan for %s, %s level. Dates %s to %s (%d weeks)"),
                             NameOr(DistanceNames().data(), RaceDistanceCount, distance),
                             NameOr(LevelNames().data(), LevelCount, level), from, to,

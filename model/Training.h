@@ -22,4 +22,8 @@ public:
     int level = 1;
     /// Local midnight of the training's day.
     wxDateTime date;
+    /// Where the plan text puts it, which moving days leaves alone: the day entry of its
+    /// week (0 for Monday to 6 for Sunday) and, on a day of two, the first (0) or second (1).
+    int templateDay = 0;
+    int templatePart = 0;
 };

@@ -122,7 +122,7 @@ TEST(ICalendar, FileFormatDetails)
         {"\r\nVERSION:2.0\r\n"},
         {"\r\nPRODID:-//Strivora//Strivora 1.8//EN\r\n"},
         {"\r\nCALSCALE:GREGORIAN\r\n"},
-        {"\r\nX-WR-CALNAME:Plan for 5 km, High level. Dates "},
+        {"\r\nX-WR-CALNAME:Plan for 5 km\\, High level. Dates "},
         {"\r\nDTSTAMP:20261217T073000Z\r\n"},
         {"\r\nDTSTART;VALUE=DATE:20250601\r\n"},
         {"\r\nDTEND;VALUE=DATE:20250602\r\n"},
@@ -161,35 +161,97 @@ TEST(ICalendar, DoubleDayGivesTwoEventsWithTheirOwnIdentifiers)
     ASSERT_EQ(events.size(), 3u);
     EXPECT_STREQ(icalcomponent_get_summary(events[1]), "Speed Play Run 5");
     EXPECT_STREQ(icalcomponent_get_summary(events[2]), "Foundation Run 4");
-    const std::string second = icalcomponent_get_uid(events[1]);
-    const std::string third = icalcomponent_get_uid(events[2]);
-    EXPECT_NE(second, third);
-    EXPECT_EQ(second.substr(0, 11), third.substr(0, 9) + "0-");
-    EXPECT_EQ(third.substr(8, 3), "-1-");
+    // Week 1, Tuesday's entry, its first and second training; 5 km Low, the one week ending
+    // on 2025-04-06.
+    EXPECT_STREQ(icalcomponent_get_uid(events[1]), "w1-d1-0-0-0-20250406@strivora");
+    EXPECT_STREQ(icalcomponent_get_uid(events[2]), "w1-d1-1-0-0-20250406@strivora");
     // Without pulse or paces the description is the workout alone.
     EXPECT_EQ(std::string(icalcomponent_get_description(events[0])),
               plan->weeks[0].trainings[0].Describe(Km).utf8_string());
 }
 
-TEST(ICalendar, ExportingAgainKeepsIdentifiersAndNewPlansGetNewOnes)
+// Each event's identifier with its day.
+std::map<std::string, std::string> DaysByUid(const std::string& text)
+{
+    std::map<std::string, std::string> days;
+    Component calendar(icalparser_parse_string(text.c_str()));
+    for (icalcomponent* event : Events(calendar.get()))
+        days[icalcomponent_get_uid(event)] =
+            icaltime_as_ical_string(icalcomponent_get_dtstart(event));
+    return days;
+}
+
+TEST(ICalendar, IdentifiersNameTheTrainingNotItsDay)
 {
     const auto plan = MakePlan(HalfMarathon, Medium);
-    const auto again = MakePlan(HalfMarathon, Medium);
     const std::string first = PlanICalendar(*plan, GuideWithPaces(Km), Stamp);
-    const std::string second =
-        PlanICalendar(*again, GuideWithPaces(Km), Stamp + wxTimeSpan::Hours(5));
-    EXPECT_NE(first, second);
-    EXPECT_EQ(WithoutStamps(first), WithoutStamps(second));
+    const std::string again = PlanICalendar(*MakePlan(HalfMarathon, Medium), GuideWithPaces(Km),
+                                            Stamp + wxTimeSpan::Hours(5));
+    EXPECT_NE(first, again);
+    EXPECT_EQ(WithoutStamps(first), WithoutStamps(again)) << "only the export's moment differs";
+    const std::map<std::string, std::string> before = DaysByUid(first);
+    ASSERT_EQ(before.size(), static_cast<size_t>(CountCalendarEvents(*plan)))
+        << "one identifier per event";
 
-    const Training& firstTraining = plan->weeks[0].trainings[0];
-    const wxString uid = TrainingUid(*plan, firstTraining, 0);
-    const auto laterRace = MakePlan(HalfMarathon, Medium, SundayRace() + wxDateSpan::Week());
-    WeekDayOrder swapped = IdentityWeekDayOrder();
-    std::swap(swapped[5], swapped[6]);
-    const auto otherOrder = MakePlan(HalfMarathon, Medium, SundayRace(), swapped);
-    const auto otherLevel = MakePlan(HalfMarathon, High);
-    for (const Plan* other : {laterRace.get(), otherOrder.get(), otherLevel.get()})
-        EXPECT_NE(TrainingUid(*other, firstTraining, 0), uid);
+    WeekDayOrder tuesdayWednesday = IdentityWeekDayOrder();
+    std::swap(tuesdayWednesday[1], tuesdayWednesday[2]);
+    WeekDayOrder rotated = {6, 0, 1, 2, 3, 4, 5};
+    struct Row
+    {
+        const char* label;
+        std::unique_ptr<Plan> other;
+        ZoneGuide guide;
+        bool sameEvents;
+    };
+    Row rows[] = {
+        {"exported again", MakePlan(HalfMarathon, Medium), GuideWithPaces(Km), true},
+        {"Tuesday and Wednesday swapped",
+         MakePlan(HalfMarathon, Medium, SundayRace(), tuesdayWednesday), GuideWithPaces(Km), true},
+        {"every day moved", MakePlan(HalfMarathon, Medium, SundayRace(), rotated),
+         GuideWithPaces(Km), true},
+        {"miles, no pulse",
+         MakePlan(HalfMarathon, Medium, SundayRace(), IdentityWeekDayOrder(), Miles), ZoneGuide(),
+         true},
+        // Picking the Wednesday before puts the race on the same Sunday: the same plan.
+        {"race date on a weekday before the race Sunday",
+         MakePlan(HalfMarathon, Medium, SundayRace() - wxDateSpan::Days(4)), GuideWithPaces(Km),
+         true},
+        {"a week later", MakePlan(HalfMarathon, Medium, SundayRace() + wxDateSpan::Week()),
+         GuideWithPaces(Km), false},
+        {"another level", MakePlan(HalfMarathon, High), GuideWithPaces(Km), false},
+        {"another distance", MakePlan(Marathon, Medium), GuideWithPaces(Km), false},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.label);
+        const std::map<std::string, std::string> after =
+            DaysByUid(PlanICalendar(*row.other, row.guide, Stamp + wxTimeSpan::Hours(5)));
+        int kept = 0;
+        for (const auto& [uid, day] : after)
+            kept += before.count(uid);
+        EXPECT_EQ(kept, row.sameEvents ? static_cast<int>(before.size()) : 0);
+        if (row.sameEvents)
+            EXPECT_EQ(after.size(), before.size());
+    }
+
+    // A swap moves the events of the two days and leaves every other event on its day.
+    const auto swapped = MakePlan(HalfMarathon, Medium, SundayRace(), tuesdayWednesday);
+    const std::map<std::string, std::string> after =
+        DaysByUid(PlanICalendar(*swapped, GuideWithPaces(Km), Stamp));
+    int moved = 0;
+    for (const Week& week : swapped->weeks)
+        for (const Training& training : week.trainings)
+        {
+            if (training.type == 0)
+                continue;
+            const std::string uid = TrainingUid(*swapped, week, training).utf8_string();
+            ASSERT_EQ(after.count(uid), 1u) << uid;
+            const bool onMovedDay = (training.templateDay == 1 || training.templateDay == 2) &&
+                                    &week != &swapped->weeks.back();
+            EXPECT_EQ(after.at(uid) != before.at(uid), onMovedDay) << uid;
+            moved += onMovedDay ? 1 : 0;
+        }
+    EXPECT_GT(moved, 0);
 }
 
 TEST(ICalendar, TextsAreEscapedAndEmptyPlansGiveEmptyCalendars)
@@ -214,9 +276,20 @@ TEST(ICalendar, TextsAreEscapedAndEmptyPlansGiveEmptyCalendars)
     EXPECT_TRUE(description.StartsWith(training->Describe(Km) + "\n\n")) << description;
     EXPECT_NE(description.Find(","), wxNOT_FOUND);
     EXPECT_NE(km5Text.find("\\,"), std::string::npos);
-    const char* name =
-        icalproperty_get_x(icalcomponent_get_first_property(parsed.get(), ICAL_X_PROPERTY));
-    EXPECT_EQ(wxString::FromUTF8(name), km5->GetSummary());
+    // The calendar's name is text: escaped commas, folded when long, read back whole.
+    const auto halfMarathon = MakePlan(HalfMarathon, Medium);
+    for (const Plan* named : {km5.get(), halfMarathon.get()})
+    {
+        const std::string written = PlanICalendar(*named, ZoneGuide(), Stamp);
+        EXPECT_NE(written.find(
+                      "X-WR-CALNAME:" + named->GetSummary().BeforeFirst(',').utf8_string() + "\\,"),
+                  std::string::npos);
+        Component read(icalparser_parse_string(written.c_str()));
+        const char* name =
+            icalproperty_get_x(icalcomponent_get_first_property(read.get(), ICAL_X_PROPERTY));
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(wxString::FromUTF8(name), named->GetSummary());
+    }
 }
 
 TEST(ICalendar, SaveWritesTheFileOrReportsWhy)

@@ -54,8 +54,9 @@ TEST(Plan, RaceOnAWednesdayMovesToTheNextSunday)
     EXPECT_EQ(last.trainings.front().date, Date(2, wxDateTime::Jun, 2025));
     EXPECT_EQ(last.trainings.back().date, Date(8, wxDateTime::Jun, 2025));
     EXPECT_EQ(last.trainings.back().type, 16);
+    // The summary ends on the race's day.
     EXPECT_EQ(plan->GetSummary(),
-              "Plan for 10 km, Medium level. Dates 2025-03-17 to 2025-06-04 (12 weeks)");
+              "Plan for 10 km, Medium level. Dates 2025-03-17 to 2025-06-08 (12 weeks)");
 }
 
 TEST(Plan, WeekDayOrderMovesEveryWeekButTheRaceWeek)

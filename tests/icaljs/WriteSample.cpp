@@ -1,5 +1,6 @@
 // Writes the .ics of a marathon High plan in miles with pulse and paces, and beside it the
-// events a reader must find: uid, start date (YYYY-MM-DD) and summary per line.
+// calendar's name and the events a reader must find: uid, start date (YYYY-MM-DD) and
+// summary per line.
 #include "SampleMarathon.h"
 #include "model/ICalendar.h"
 #include "model/TrainingType.h"
@@ -26,20 +27,17 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n", static_cast<const char*>(error.utf8_str()));
         return 1;
     }
-    wxString expected;
+    // First the calendar's name, then the events.
+    wxString expected = "name\t" + plan.GetSummary() + "\n";
     for (const Week& week : plan.weeks)
     {
-        int indexInDay = 0;
-        const wxDateTime* previous = nullptr;
         for (const Training& training : week.trainings)
         {
-            indexInDay = previous && previous->IsSameDate(training.date) ? indexInDay + 1 : 0;
-            previous = &training.date;
             if (training.type == 0)
                 continue;
-            expected << TrainingUid(plan, training, indexInDay) << "\t"
-                     << training.date.FormatISODate() << "\t" << TrainingTypes()[training.type].name
-                     << " " << training.level << "\n";
+            expected << TrainingUid(plan, week, training) << "\t" << training.date.FormatISODate()
+                     << "\t" << TrainingTypes()[training.type].name << " " << training.level
+                     << "\n";
         }
     }
     wxFFile file(wxString::FromUTF8(argv[2]), "wb");
