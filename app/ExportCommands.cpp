@@ -6,35 +6,10 @@
 #include "user/RunnerData.h"
 #include "views/PlanPrinting.h"
 
-#include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/log.h>
-#include <wx/msgdlg.h>
-
-SaveDialogs SaveDialogs::Standard(std::function<wxWindow*()> parent)
-{
-    SaveDialogs dialogs;
-    dialogs.chooseFile = [parent](const wxString& message, const wxString& dir,
-                                  const wxString& name, const wxString& types, int typeIndex)
-    {
-        wxFileDialog dialog(parent(), message, dir, name, types, wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-        dialog.SetFilterIndex(typeIndex);
-        SaveChoice choice;
-        if (dialog.ShowModal() == wxID_OK)
-            choice = {dialog.GetPath(), dialog.GetFilterIndex()};
-        return choice;
-    };
-    dialogs.confirmReplace = [parent](const wxString& path)
-    {
-        return wxMessageBox(wxString::Format(_("A file named %s already exists.\nDo you want to "
-                                               "replace it?"),
-                                             path),
-                            _("Save training plan"), wxYES_NO | wxNO_DEFAULT | wxICON_WARNING,
-                            parent()) == wxYES;
-    };
-    return dialogs;
-}
+#include <wx/stdpaths.h>
 
 wxString WithExtension(const wxString& path, const wxString& extension)
 {
@@ -73,7 +48,11 @@ wxString ExportCommands::ChooseSavePath(const wxString& message, const wxString&
                                         const wxString& types, int typeIndex,
                                         const std::function<wxString(const SaveChoice&)>& complete)
 {
-    const SaveChoice choice = dialogs.chooseFile(message, lastDir, name, types, typeIndex);
+    // Never the working folder: started from the desktop's menu that is "/".
+    const wxString folder = !lastDir.empty() && wxFileName::DirExists(lastDir)
+                                ? lastDir
+                                : wxStandardPaths::Get().GetDocumentsDir();
+    const SaveChoice choice = dialogs.chooseFile(message, folder, name, types, typeIndex);
     if (choice.path.empty())
         return wxString();
     const wxString path = complete(choice);
@@ -103,7 +82,7 @@ void ExportCommands::SaveCalendar(const RunnerData& data)
         return;
     const wxString types = _("Comma Separated Values (*.csv)|*.csv|iCalendar (*.ics)|*.ics");
     const wxString proposal =
-        plan->GetSummary() + (lastCalendarType == ICalendarFile ? ".ics" : ".csv");
+        ExportFileStem(*plan) + (lastCalendarType == ICalendarFile ? ".ics" : ".csv");
     CalendarFileType type = CsvCalendarFile;
     const wxString path = ChooseSavePath(_("Save training plan"), proposal, types, lastCalendarType,
                                          [&](const SaveChoice& choice)
@@ -149,7 +128,7 @@ void ExportCommands::SavePdf(const RunnerData& data)
     if (!plan)
         return;
     const wxString path = ChooseSavePath(
-        _("Export training plan as PDF"), plan->GetSummary() + ".pdf", _("PDF (*.pdf)|*.pdf"), 0,
+        _("Export training plan as PDF"), ExportFileStem(*plan) + ".pdf", _("PDF (*.pdf)|*.pdf"), 0,
         [](const SaveChoice& choice) { return WithExtension(choice.path, ".pdf"); });
     if (path.empty())
         return;

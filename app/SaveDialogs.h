@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class wxFileDialog;
 class wxWindow;
 
 /// What the runner picked in a save dialog: the path (empty when cancelled) and the index
@@ -32,3 +33,7 @@ struct SaveDialogs
     /// The toolkit's save dialog and a message box, over the window `parent` gives.
     static SaveDialogs Standard(std::function<wxWindow*()> parent);
 };
+
+/// Choosing another type in the dialog gives the proposed name that type's extension, when
+/// the name ends in one of the offered extensions.
+void NameFollowsType(wxFileDialog& dialog, const wxString& types);

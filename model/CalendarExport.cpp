@@ -2,7 +2,11 @@
 
 #include "model/AtomicFile.h"
 #include "model/CalendarRecord.h"
+#include "model/IsoDate.h"
+#include "model/RaceCountdown.h"
 #include "model/TrainingType.h"
+
+#include <wx/intl.h>
 
 wxArrayString PlanCsvLines(const Plan& plan, Unit displayUnit)
 {
@@ -27,4 +31,12 @@ std::string PlanCsv(const Plan& plan, Unit displayUnit)
 bool SavePlanCsv(const Plan& plan, Unit displayUnit, const wxString& path, wxString& error)
 {
     return WriteFileAtomically(path, PlanCsv(plan, displayUnit), error);
+}
+
+wxString ExportFileStem(const Plan& plan)
+{
+    const wxString distance =
+        IsRaceDistance(plan.distance) ? ShortDistanceNames()[plan.distance] : _("Training plan");
+    const wxDateTime raceDay = RaceDay(plan);
+    return raceDay.IsValid() ? distance + " " + IsoDate(raceDay) : distance;
 }

@@ -15,6 +15,10 @@ std::string PlanCsv(const Plan& plan, Unit displayUnit);
 /// The lines of PlanCsv, without their ends.
 wxArrayString PlanCsvLines(const Plan& plan, Unit displayUnit);
 
+/// "Half marathon 2027-04-11": a name for the plan's files that a file manager shows whole,
+/// the distance and the race's day.
+wxString ExportFileStem(const Plan& plan);
+
 /// Writes PlanCsv in one atomic step; false with the reason in `error` when the file cannot
 /// be written (the old file, if any, is then untouched).
 bool SavePlanCsv(const Plan& plan, Unit displayUnit, const wxString& path, wxString& error);

@@ -9,6 +9,13 @@ const std::array<wxString, RaceDistanceCount>& DistanceNames()
     return names;
 }
 
+const std::array<wxString, RaceDistanceCount>& ShortDistanceNames()
+{
+    static const std::array<wxString, RaceDistanceCount> names = {
+        _("5 km"), _("10 km"), _("Half marathon"), _("Marathon")};
+    return names;
+}
+
 const std::array<wxString, LevelCount>& LevelNames()
 {
     static const std::array<wxString, LevelCount> names = {_("Low"), _("Medium"), _("High")};

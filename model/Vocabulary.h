@@ -45,6 +45,8 @@ constexpr int UnitCount = 3;
 /// Display names indexed by the enumeration value, translated on first use.
 const std::array<wxString, RaceDistanceCount>& DistanceNames();
 const std::array<wxString, LevelCount>& LevelNames();
+/// "Half marathon": the distance without its length, for file names.
+const std::array<wxString, RaceDistanceCount>& ShortDistanceNames();
 const std::array<wxString, PhaseCount>& PhaseNames();
 const std::array<wxString, UnitCount>& UnitNames();
 

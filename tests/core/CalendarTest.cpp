@@ -94,3 +94,23 @@ TEST(Calendar, UnwritablePathReportsFailure)
     EXPECT_FALSE(SavePlanCsv(*plan, plan->unit, "/nonexistent-strivora-dir/plan.csv", error));
     EXPECT_TRUE(error.StartsWith("Could not write /nonexistent-strivora-dir/plan.csv: ")) << error;
 }
+
+TEST(Calendar, FileNamesAreShortWithTheRaceDay)
+{
+    struct Row
+    {
+        RaceDistance distance;
+        wxDateTime raceDate;
+        const char* stem;
+    };
+    const Row rows[] = {
+        {Km5, SundayRace(), "5 km 2025-06-01"},
+        {Km10, SundayRace(), "10 km 2025-06-01"},
+        {HalfMarathon, SundayRace(), "Half marathon 2025-06-01"},
+        // A race date on a weekday: the race stands on the Sunday after it.
+        {Marathon, SundayRace() - wxDateSpan::Days(3), "Marathon 2025-06-01"},
+        {Marathon, wxDateTime(), "Marathon"},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(ExportFileStem(*MakePlan(row.distance, Medium, row.raceDate)), row.stem);
+}

@@ -1,11 +1,13 @@
 #include "AppSession.h"
 #include "TestHome.h"
 
+#include "app/SaveDialogs.h"
 #include "app/SingleInstance.h"
 #include "model/CalendarExport.h"
 
 #include "LogRecorder.h"
 #include "WxPrint.h"
+#include "GuiSupport.h"
 #include "views/CommandIds.h"
 #include "model/TrainingType.h"
 
@@ -15,6 +17,9 @@
 #include <wx/filename.h>
 #include <wx/print.h>
 #include <wx/statusbr.h>
+#include <wx/stdpaths.h>
+#include <wx/filedlg.h>
+#include <gtk/gtk.h>
 #include <wx/utils.h>
 
 namespace
@@ -36,7 +41,12 @@ TEST(Export, SaveTrainingCalendar)
     ASSERT_TRUE(session.Start());
     MyApp& app = session.App();
     const Plan& plan = *app.GetPlan();
-    const wxString summary = plan.GetSummary();
+    // Distance and race day: 10 km Low is the plan of a first start.
+    const wxString stem = ExportFileStem(plan);
+    EXPECT_TRUE(stem.StartsWith("10 km 20")) << stem;
+    // Without a folder saved into, the documents folder, never the working folder.
+    const wxString documents = wxStandardPaths::Get().GetDocumentsDir();
+    EXPECT_NE(documents, wxGetCwd());
     const int trainings = static_cast<int>(PlanCsvLines(plan, plan.unit).size()) - 1;
     wxFileName::Mkdir(home + "/sub");
     {
@@ -57,8 +67,8 @@ TEST(Export, SaveTrainingCalendar)
     };
     const Row rows[] = {
         {"cancelled", "", 0, false, "", false, false, ""},
-        {"proposed name accepted", home + "/" + summary, 0, false, home + "/" + summary + ".csv",
-         false, false, home},
+        {"proposed name accepted", home + "/" + stem, 0, false, home + "/" + stem + ".csv", false,
+         false, home},
         {"csv file in a folder", home + "/sub/spring.csv", 0, false, home + "/sub/spring.csv",
          false, false, home + "/sub"},
         {"extension in capitals", home + "/LOUD.CSV", 0, false, home + "/LOUD.CSV", false, false,
@@ -106,9 +116,9 @@ TEST(Export, SaveTrainingCalendar)
         session.Frame().SetStatusText(wxString(), 0);
         const wxString dirBefore = app.GetExportCommands().GetLastDir();
         session.Click(ID_EXPORT_CALENDAR, wxEVT_MENU);
-        EXPECT_EQ(askedDir, dirBefore);
+        EXPECT_EQ(askedDir, dirBefore.empty() ? documents : dirBefore);
         // The type saved last is proposed again.
-        EXPECT_EQ(askedName, summary + proposedExtension);
+        EXPECT_EQ(askedName, stem + proposedExtension);
         EXPECT_EQ(offered, "Comma Separated Values (*.csv)|*.csv|iCalendar (*.ics)|*.ics");
         EXPECT_EQ(asked, row.asked);
         const wxString status = session.Frame().GetStatusBar()->GetStatusText(0);
@@ -192,7 +202,7 @@ TEST(Export, PdfHoldsEveryWeekOfTheProgram)
             int)
         {
             EXPECT_EQ(message, "Export training plan as PDF");
-            EXPECT_EQ(name, plan.GetSummary() + ".pdf");
+            EXPECT_EQ(name, "Marathon 2027-04-18.pdf");
             EXPECT_EQ(types, "PDF (*.pdf)|*.pdf");
             return SaveChoice{home + "/plan", 0};
         });
@@ -262,4 +272,36 @@ TEST(Export, PrintPreviewShowsThePages)
     EXPECT_GE(preview->GetSize().y, session.Frame().GetSize().y * 3 / 4);
     preview->Close(true);
     wxTheApp->ProcessIdle();
+}
+
+TEST(Export, ChoosingATypeChangesTheProposedExtension)
+{
+    const wxString types = "Comma Separated Values (*.csv)|*.csv|iCalendar (*.ics)|*.ics";
+    struct Row
+    {
+        const char* proposed;
+        int chosenType;
+        const char* shown;
+    };
+    const Row rows[] = {
+        {"Marathon 2027-04-18.csv", 1, "Marathon 2027-04-18.ics"},
+        {"Marathon 2027-04-18.ics", 0, "Marathon 2027-04-18.csv"},
+        {"Marathon 2027-04-18.ICS", 0, "Marathon 2027-04-18.csv"},
+        // A name the runner typed with another ending stays as it is; one without an ending
+        // gets the type's.
+        {"notes.txt", 1, "notes.txt"},
+        {"spring", 1, "spring.ics"},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.proposed);
+        wxFileDialog dialog(&TestFrame(), "Save training plan", wxGetHomeDir(), row.proposed, types,
+                            wxFD_SAVE);
+        dialog.SetFilterIndex(row.chosenType == 0 ? 1 : 0);
+        NameFollowsType(dialog, types);
+        dialog.SetFilterIndex(row.chosenType);
+        gchar* shown = gtk_file_chooser_get_current_name(GTK_FILE_CHOOSER(dialog.GetHandle()));
+        EXPECT_STREQ(shown, row.shown);
+        g_free(shown);
+    }
 }
