@@ -1,5 +1,6 @@
 #include "app/Strivora.h"
 
+#include "app/CommandLine.h"
 #include "app/Language.h"
 #include "app/ProgramLog.h"
 #include "app/SessionEnd.h"
@@ -211,8 +212,7 @@ int MyApp::OnRun()
 void MyApp::OnInitCmdLine(wxCmdLineParser& parser)
 {
     wxApp::OnInitCmdLine(parser);
-    parser.AddParam(_("file"), wxCMD_LINE_VAL_STRING,
-                    wxCMD_LINE_PARAM_OPTIONAL | wxCMD_LINE_PARAM_MULTIPLE);
+    DescribeCommandLine(parser);
 }
 
 bool MyApp::OnCmdLineParsed(wxCmdLineParser& parser)

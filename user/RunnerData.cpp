@@ -1,6 +1,5 @@
 #include "user/RunnerData.h"
 
-
 #include "model/Converter.h"
 #include "model/Pace.h"
 #include "user/SettingsFile.h"
@@ -247,4 +246,17 @@ void RunnerData::BuildPlan()
     plan =
         std::make_unique<Plan>(current->distance, current->level, current->raceDate, weekDayOrder);
     plan->Generate(current->unit);
+}
+
+RaceSettings RunnerData::StoredRaceSettings() const
+{
+    const User& user = GetUser();
+    auto clamped = [](int value, int count) { return value < 0 || value >= count ? 0 : value; };
+    RaceSettings settings;
+    settings.distance = static_cast<RaceDistance>(clamped(user.distance, RaceDistanceCount));
+    settings.level = static_cast<Level>(clamped(user.level, LevelCount));
+    settings.unit = static_cast<Unit>(clamped(user.unit, 2));
+    settings.pulse = std::clamp(user.pulse, 0, 220);
+    settings.raceDate = user.raceDate.IsValid() ? user.raceDate.GetDateOnly() : wxDateTime::Today();
+    return settings;
 }

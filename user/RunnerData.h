@@ -95,6 +95,9 @@ public:
     /// Takes the panel's choices and the week-day order and builds a new plan. A change of
     /// unit converts the zone paces, so they keep meaning the same speed.
     void ApplyRaceSettings(const RaceSettings& settings, const WeekDayOrder& order);
+    /// The current user's stored race settings as the settings pane takes them: choices out
+    /// of range clamped, no race date meaning today.
+    RaceSettings StoredRaceSettings() const;
 
     /// The pace per km the pace converter shows.
     void SetCalculatorPace(int minutes, int seconds);
