@@ -28,6 +28,12 @@ int Layouts::Read(SettingsFile& settings)
     }
     highestStored = i - 1;
     currentPerspective = settings.ReadLastPerspective();
+    exitLayout = settings.ReadExitLayout();
+    if (!exitLayout.empty() && !IsReadableLayout(exitLayout))
+    {
+        exitLayout.clear();
+        ++damaged;
+    }
     return damaged;
 }
 
@@ -48,6 +54,7 @@ void Layouts::WritePerspectives(SettingsFile& settings)
     if (!currentKept)
         currentPerspective.clear();
     settings.WriteLastPerspective(currentPerspective);
+    settings.WriteExitLayout(exitLayout);
 }
 
 namespace
@@ -107,26 +114,34 @@ void Layouts::BuildBuiltIn(wxAuiManager& manager, const std::vector<PaneSpec>& p
         perspectives[name] = WithoutDockSizes(perspectives[name]);
 }
 
+const wxString* Layouts::RestoredText() const
+{
+    if (!exitLayout.empty())
+        return &exitLayout;
+    auto found = perspectives.find(currentPerspective);
+    if (found == perspectives.end())
+        found = perspectives.find("Create");
+    return found == perspectives.end() ? nullptr : &found->second;
+}
+
 bool Layouts::RestoreCurrent(wxAuiManager& manager)
 {
     if (perspectives.count(currentPerspective) == 0)
         currentPerspective = "Create";
-    const auto found = perspectives.find(currentPerspective);
-    if (found == perspectives.end())
+    const wxString* text = RestoredText();
+    if (!text)
         return false;
-    manager.LoadPerspective(found->second, true);
+    manager.LoadPerspective(*text, true);
     return true;
 }
 
 std::optional<bool> Layouts::RestoredLayoutShows(wxAuiManager& manager, const wxString& pane) const
 {
-    auto found = perspectives.find(currentPerspective);
-    if (found == perspectives.end())
-        found = perspectives.find("Create");
-    if (found == perspectives.end())
+    const wxString* text = RestoredText();
+    if (!text)
         return std::nullopt;
     // Loading a layout hides every pane it does not name.
-    wxStringTokenizer parts(found->second, "|");
+    wxStringTokenizer parts(*text, "|");
     while (parts.HasMoreTokens())
     {
         const wxString part = parts.GetNextToken();

@@ -24,12 +24,17 @@ public:
     /// Saves the five built-in arrangements, changing the live panes on the way.
     void BuildBuiltIn(wxAuiManager& manager, const std::vector<PaneSpec>& panes,
                       const wxSize& weekDaySize);
-    /// Loads the layout in use; "Create" when none is named or the named one is not stored.
-    /// False when there is nothing to load.
+    /// Loads the arrangement kept at the last exit, else the layout in use; "Create" when
+    /// none is named or the named one is not stored. False when there is nothing to load.
     bool RestoreCurrent(wxAuiManager& manager);
     /// Whether the layout RestoreCurrent would load shows the named pane; no value when
     /// there is no such layout.
     std::optional<bool> RestoredLayoutShows(wxAuiManager& manager, const wxString& pane) const;
+
+    /// Keeps the arrangement on screen, to be written at exit and restored at the next start.
+    void KeepExitLayout(wxAuiManager& manager) { exitLayout = manager.SavePerspective(); }
+    /// Starts from a layout by name, not from the last arrangement (a new version).
+    void ForgetExitLayout() { exitLayout.clear(); }
 
     /// "Perspective 6" with five stored.
     wxString ProposedName() const;
@@ -38,6 +43,10 @@ public:
     wxString currentPerspective;
 
 private:
+    /// The text RestoreCurrent loads; null when there is none.
+    const wxString* RestoredText() const;
+
+    wxString exitLayout;
     // Highest layout number the store held at start-up: its stale names go at exit.
     int highestStored = -1;
 };

@@ -147,6 +147,7 @@ bool MyApp::OnInit()
                            "training in detail, \"Help\" the help book."));
         settings.WriteLastVersion(versionMajor, versionMinor);
         layouts.currentPerspective = "Create";
+        layouts.ForgetExitLayout();
         buildLayouts = true;
     }
 
@@ -156,6 +157,14 @@ bool MyApp::OnInit()
     // window to show all their controls.
     frame->GetAuiManager()->SetDockSizeConstraint(0.45, 0.45);
     frame->SetBackgroundColour(wxColour(255, 255, 255));
+    // The arrangement on screen is what the next start shows, whatever layout was loaded.
+    frame->Bind(wxEVT_CLOSE_WINDOW,
+                [this](wxCloseEvent& event)
+                {
+                    if (AuiManagerPtr manager = GetAuiManager())
+                        layouts.KeepExitLayout(*manager);
+                    event.Skip();
+                });
     // Without a window manager maximising does nothing, so start at the full work area.
     frame->SetSize(wxGetClientDisplayRect());
     frame->Maximize(true);

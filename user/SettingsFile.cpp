@@ -256,6 +256,16 @@ void SettingsFile::WriteLastPerspective(const wxString& name)
     config.Write(wxS("LastPerspective"), name);
 }
 
+wxString SettingsFile::ReadExitLayout() const
+{
+    return config.Read(wxS("ExitLayout"), wxString());
+}
+
+void SettingsFile::WriteExitLayout(const wxString& code)
+{
+    config.Write(wxS("ExitLayout"), code);
+}
+
 wxString SettingsFile::ReadBookPage() const
 {
     return config.Read(wxS("BookPage"), wxString());

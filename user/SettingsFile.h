@@ -60,6 +60,9 @@ public:
     void DeletePerspective(int i);
     wxString ReadLastPerspective() const;
     void WriteLastPerspective(const wxString& name);
+    /// The arrangement on screen when the program ended, restored at the next start.
+    wxString ReadExitLayout() const;
+    void WriteExitLayout(const wxString& code);
 
     /// The runner's own address for the book pane; empty for the built-in page.
     wxString ReadBookPage() const;

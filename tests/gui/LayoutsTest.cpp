@@ -248,7 +248,7 @@ TEST(Layouts, EverySavedLayoutSurvivesARestart)
     EXPECT_EQ(session.App().GetLayouts().perspectives.size(), 4u);
 }
 
-TEST(Layouts, SecondStartRestoresTheLayoutInUse)
+TEST(Layouts, SecondStartRestoresTheArrangementAtExit)
 {
     TestHome::UseFresh();
     {
@@ -258,14 +258,34 @@ TEST(Layouts, SecondStartRestoresTheLayoutInUse)
         answers.chosenName = "Training";
         session.App().GetLayoutCommands().SetDialogs(answers.Make());
         session.Click(ID_LOAD_PERSPECTIVE, wxEVT_MENU);
+        // Then the runner closes a pane of that layout.
+        session.App().GetAuiManager()->ClosePane(session.Pane(PaneName::WeeklyLoad));
+        session.App().GetAuiManager()->Update();
     }
-    EXPECT_EQ(StoreReader().Text("LastPerspective"), "Training");
+    StoreReader store;
+    EXPECT_EQ(store.Text("LastPerspective"), "Training");
+    EXPECT_TRUE(store.Text("ExitLayout").Contains("name=WeeklyLoad"));
+    {
+        AppSession session;
+        ASSERT_TRUE(session.Start());
+        EXPECT_EQ(session.App().GetLayouts().currentPerspective, "Training");
+        EXPECT_FALSE(session.Pane(PaneName::Settings).IsShown());
+        EXPECT_TRUE(session.Pane(PaneName::Today).IsShown());
+        EXPECT_FALSE(session.Pane(PaneName::WeeklyLoad).IsShown()) << "closed at exit";
+        EXPECT_EQ(session.Pane(PaneName::TrainingTable).caption,
+                  session.App().GetPlan()->GetSummary());
+    }
+
+    // An arrangement that cannot be read: the layout in use, and the damage is reported.
+    const wxString text = TestHome::ReadStore();
+    const int at = text.Find("ExitLayout=");
+    ASSERT_NE(at, wxNOT_FOUND);
+    TestHome::WriteStore(text.Left(at) + "ExitLayout=garbage|" + text.Mid(at).AfterFirst('\n'));
+    LogRecorder::Get().Clear();
     AppSession session;
     ASSERT_TRUE(session.Start());
-    EXPECT_EQ(session.App().GetLayouts().currentPerspective, "Training");
-    EXPECT_FALSE(session.Pane(PaneName::Settings).IsShown());
-    EXPECT_TRUE(session.Pane(PaneName::Today).IsShown());
-    EXPECT_EQ(session.Pane(PaneName::TrainingTable).caption, session.App().GetPlan()->GetSummary());
+    EXPECT_TRUE(session.Pane(PaneName::WeeklyLoad).IsShown()) << "as the Training layout has it";
+    EXPECT_TRUE(LogRecorder::Get().Contains(wxLOG_Warning, "could not be read"));
 }
 
 TEST(Layouts, HelpPaneComesBackAfterClosing)
