@@ -51,6 +51,8 @@ struct PaneSpec
 {
     /// The docking manager's name, kept in stored layouts.
     const char* name;
+    /// What the View menu calls it, untranslated (marked with wxTRANSLATE).
+    const char* title;
     wxString (*caption)(const CaptionFacts& facts);
     /// Makes the pane's window (or, for a pane that waits, its content) in `parent`.
     std::function<wxWindow*(wxWindow* parent, const PaneServices& services)> make;

@@ -140,34 +140,34 @@ const std::vector<PaneSpec>& ProgramPanes()
     // The program table needs the whole width for its columns, so the other panes sit in a
     // row above it and a row below it: the "Default" layout.
     static const std::vector<PaneSpec> panes = {
-        {PaneName::Settings, [](const CaptionFacts&) { return _("Settings for training program"); },
+        {PaneName::Settings, wxTRANSLATE("Race settings"), [](const CaptionFacts&) { return _("Settings for training program"); },
          MakeSettings, wxAUI_DOCK_TOP, 1, 0, InDefault | InCreate, false, FixedToContent},
-        {PaneName::Zones, [](const CaptionFacts&) { return _("Zones"); }, MakeZones, wxAUI_DOCK_TOP,
+        {PaneName::Zones, wxTRANSLATE("Zones"), [](const CaptionFacts&) { return _("Zones"); }, MakeZones, wxAUI_DOCK_TOP,
          1, 1, InDefault | InCreate | InTraining, false, AsMade},
-        {PaneName::TrainingTable, TableCaption, MakeProgramTable, wxAUI_DOCK_CENTRE, 0, 0,
+        {PaneName::TrainingTable, wxTRANSLATE("Training table"), TableCaption, MakeProgramTable, wxAUI_DOCK_CENTRE, 0, 0,
          InDefault | InCreate | InTraining, false},
-        {PaneName::WeekDay, [](const CaptionFacts&) { return _("Week day summary"); },
+        {PaneName::WeekDay, wxTRANSLATE("Week day summary"), [](const CaptionFacts&) { return _("Week day summary"); },
          [](wxWindow* parent, const PaneServices& services) -> wxWindow*
          { return new WeekDay(parent, services.data); },
          wxAUI_DOCK_BOTTOM, 1, 0, InDefault | InCreate, false, AsMade},
-        {PaneName::Calculator, [](const CaptionFacts&) { return _("Calculator"); },
+        {PaneName::Calculator, wxTRANSLATE("Calculator"), [](const CaptionFacts&) { return _("Calculator"); },
          [](wxWindow* parent, const PaneServices& services) -> wxWindow*
          { return new zelq::Calculator(parent, services.data); },
          wxAUI_DOCK_BOTTOM, 1, 1, InDefault | InCalculator, true, FixedToContent},
         // Its own row under the others: a bar per week needs the window's width.
-        {PaneName::WeeklyLoad, [](const CaptionFacts&) { return _("Weekly load"); }, MakeWeeklyLoad,
+        {PaneName::WeeklyLoad, wxTRANSLATE("Weekly load"), [](const CaptionFacts&) { return _("Weekly load"); }, MakeWeeklyLoad,
          wxAUI_DOCK_BOTTOM, 2, 0, InDefault | InTraining, true, BestAndLeastOfContent},
-        {PaneName::Today, TodayPaneCaption, MakeToday, wxAUI_DOCK_TOP, 1, 2, InTraining, true,
+        {PaneName::Today, wxTRANSLATE("Today"), TodayPaneCaption, MakeToday, wxAUI_DOCK_TOP, 1, 2, InTraining, true,
          BestOfContent},
-        {PaneName::TrainingType, [](const CaptionFacts&) { return _("Training types"); },
+        {PaneName::TrainingType, wxTRANSLATE("Training types"), [](const CaptionFacts&) { return _("Training types"); },
          [](wxWindow* parent, const PaneServices&) { return CreateTrainingTypesGrid(parent); },
          wxAUI_DOCK_BOTTOM, 1, 2, InTraining, true, QuarterScreenHigh},
-        {PaneName::Book,
+        {PaneName::Book, wxTRANSLATE("Book"),
          [](const CaptionFacts&) { return _("Buy the \"Tembrel Running\" book by Orvandel"); },
          [](wxWindow* parent, const PaneServices& services) -> wxWindow*
          { return CreateBookPage(parent, services.settings); },
          wxAUI_DOCK_RIGHT, 1, 0, InHelp, false, nullptr, BookShare},
-        {PaneName::Help, [](const CaptionFacts&) { return _("Help"); },
+        {PaneName::Help, wxTRANSLATE("Help"), [](const CaptionFacts&) { return _("Help"); },
          [](wxWindow* parent, const PaneServices& services) -> wxWindow*
          { return services.help.Create(parent, services.config); },
          wxAUI_DOCK_RIGHT, 2, 0, InHelp, true, nullptr, HelpShare},

@@ -172,6 +172,7 @@ bool MyApp::OnInit()
         frame->ShowFullScreen(true, MyFrame::FullScreenStyle);
 
     CreatePanes(buildLayouts);
+    AddViewMenu();
     dataSubscription = runnerData->Subscribe(
         RunnerData::PlanChanged | RunnerData::SettingsChanged | RunnerData::PacesChanged,
         [this](unsigned changes) { OnRunnerDataChanged(changes); });

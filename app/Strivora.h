@@ -71,6 +71,12 @@ private:
     void OnLoadPerspective(wxCommandEvent& event);
     void OnSavePerspective(wxCommandEvent& event);
     void OnDeletePerspective(wxCommandEvent& event);
+    /// The View menu, made from the pane table; its items show and hide the panes.
+    void AddViewMenu();
+    void OnViewPane(wxCommandEvent& event);
+    void OnUpdateViewPane(wxUpdateUIEvent& event);
+    /// The pane a View menu item stands for; null for another command or after exit.
+    wxAuiPaneInfo* ViewedPane(int commandId) const;
 
     /// SelectDate without laying out the panes again (the caller does).
     void ShowDate(const wxDateTime& date, wxWindow* sender, int index);

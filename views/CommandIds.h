@@ -13,5 +13,8 @@ enum CommandId
     ID_DELETE_PERSPECTIVE = 8,
     ID_FULLSCREEN = 9,
     ID_WEEKDAY_GRID = 11,
-    ID_EXPORT_PDF = 12
+    ID_EXPORT_PDF = 12,
+    /// The View menu's items, one per pane in the order of the pane table.
+    ID_VIEW_PANE_FIRST = 100,
+    ID_VIEW_PANE_LAST = 149
 };

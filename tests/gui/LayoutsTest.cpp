@@ -288,6 +288,48 @@ TEST(Layouts, SecondStartRestoresTheArrangementAtExit)
     EXPECT_TRUE(LogRecorder::Get().Contains(wxLOG_Warning, "could not be read"));
 }
 
+TEST(Layouts, ViewMenuShowsAndHidesEveryPane)
+{
+    TestHome::UseFresh();
+    AppSession session;
+    ASSERT_TRUE(session.Start());
+    wxMenu* view = session.Frame().GetMenuBar()->GetMenu(1);
+    const std::vector<PaneSpec>& specs = session.App().GetPanes().Specs();
+    ASSERT_EQ(view->GetMenuItemCount(), specs.size());
+    const char* titles[] = {"Race settings", "Zones",         "Training table", "Week day summary",
+                            "Calculator",    "Weekly load",   "Today",          "Training types",
+                            "Book",          "Help"};
+    for (size_t i = 0; i < specs.size(); ++i)
+    {
+        SCOPED_TRACE(specs[i].name);
+        const int id = ID_VIEW_PANE_FIRST + static_cast<int>(i);
+        wxMenuItem* item = view->FindItem(id);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->GetItemLabelText(), titles[i]);
+        EXPECT_TRUE(item->IsCheckable());
+        wxAuiPaneInfo& pane = session.Pane(specs[i].name);
+        const bool shownAtStart = pane.IsShown();
+        session.UpdateUI();
+        EXPECT_EQ(item->IsChecked(), shownAtStart);
+
+        // A pane closed with its close button comes back from the menu, with its content.
+        if (shownAtStart)
+        {
+            session.App().GetAuiManager()->ClosePane(pane);
+            session.App().GetAuiManager()->Update();
+        }
+        session.Click(id, wxEVT_MENU);
+        EXPECT_TRUE(session.Pane(specs[i].name).IsShown());
+        EXPECT_NE(session.App().GetPanes().Made(specs[i].name), nullptr);
+        session.UpdateUI();
+        EXPECT_TRUE(item->IsChecked());
+        session.Click(id, wxEVT_MENU);
+        EXPECT_FALSE(session.Pane(specs[i].name).IsShown());
+        session.UpdateUI();
+        EXPECT_FALSE(item->IsChecked());
+    }
+}
+
 TEST(Layouts, HelpPaneComesBackAfterClosing)
 {
     TestHome::UseFresh();

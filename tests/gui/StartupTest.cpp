@@ -200,10 +200,11 @@ TEST(Startup, MenusAndTheirUpdateRules)
     AppSession session;
     ASSERT_TRUE(session.Start());
     wxMenuBar* menuBar = session.Frame().GetMenuBar();
-    ASSERT_EQ(menuBar->GetMenuCount(), 3u);
+    ASSERT_EQ(menuBar->GetMenuCount(), 4u);
     EXPECT_EQ(menuBar->GetMenuLabel(0), "&File");
-    EXPECT_EQ(menuBar->GetMenuLabel(1), "&Perspective");
-    EXPECT_EQ(menuBar->GetMenuLabel(2), "&Help");
+    EXPECT_EQ(menuBar->GetMenuLabel(1), "&View");
+    EXPECT_EQ(menuBar->GetMenuLabel(2), "&Perspective");
+    EXPECT_EQ(menuBar->GetMenuLabel(3), "&Help");
 
     const std::pair<int, const char*> items[] = {
         {ID_EXPORT_CALENDAR, "Save training calendar...\tCtrl+S"},
