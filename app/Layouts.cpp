@@ -75,40 +75,183 @@ wxString WithoutDockSizes(const wxString& perspective)
 }
 } // namespace
 
+namespace
+{
+// The rows of panes above and below the table give up height, in proportion to what they ask
+// for, until the table has `tableHeight`. A row with a pane of fixed height (its least size
+// is its best) keeps it, and no pane goes below a few lines: when even that leaves the table
+// too little, the rows farthest from the table are left out, bottom ones first.
+struct RowsAroundTable
+{
+    /// Height the flexible rows may have, and what they ask for.
+    int room = 0;
+    int flexibleHeight = 0;
+    int flexibleRows = 0;
+    /// The outermost flexible row (layer, direction); a bottom row before a top row.
+    std::pair<int, int> outermost{-1, 0};
+};
+
+bool InRow(const wxAuiPaneInfo& pane)
+{
+    return pane.IsShown() && pane.IsDocked() &&
+           (pane.dock_direction == wxAUI_DOCK_TOP || pane.dock_direction == wxAUI_DOCK_BOTTOM);
+}
+
+// A row with a pane of fixed height (its least size is its best) keeps that height.
+bool IsFixed(const wxAuiPaneInfo& pane)
+{
+    return pane.min_size.y > 0 && pane.min_size.y >= pane.best_size.y;
+}
+
+RowsAroundTable MeasureRows(wxAuiManager& manager, int clientHeight, int tableHeight,
+                            std::map<std::pair<int, int>, bool>& fixedRows)
+{
+    wxAuiDockArt& art = *manager.GetArtProvider();
+    const int chromePerRow =
+        art.GetMetric(wxAUI_DOCKART_CAPTION_SIZE) + art.GetMetric(wxAUI_DOCKART_SASH_SIZE);
+    std::map<std::pair<int, int>, int> heights;
+    fixedRows.clear();
+    wxAuiPaneInfoArray& all = manager.GetAllPanes();
+    for (size_t i = 0; i < all.size(); ++i)
+    {
+        const wxAuiPaneInfo& pane = all[i];
+        if (!InRow(pane))
+            continue;
+        const std::pair<int, int> place{pane.dock_layer, pane.dock_direction};
+        heights[place] = std::max(heights[place], std::max(pane.best_size.y, pane.min_size.y));
+        fixedRows[place] = fixedRows[place] || IsFixed(pane);
+    }
+    RowsAroundTable rows;
+    int fixedHeight = 0;
+    for (const auto& [place, height] : heights)
+    {
+        if (fixedRows[place])
+        {
+            fixedHeight += height;
+            continue;
+        }
+        rows.flexibleHeight += height;
+        ++rows.flexibleRows;
+        if (place.first > rows.outermost.first ||
+            (place.first == rows.outermost.first && place.second == wxAUI_DOCK_BOTTOM))
+            rows.outermost = place;
+    }
+    const int chrome = static_cast<int>(heights.size() + 1) * chromePerRow;
+    rows.room = clientHeight - tableHeight - chrome - fixedHeight;
+    return rows;
+}
+
+// The least height of a flexible row: a few lines under its caption.
+int RowFloor(wxAuiManager& manager)
+{
+    return 5 * manager.GetArtProvider()->GetMetric(wxAUI_DOCKART_CAPTION_SIZE);
+}
+
+// Whether the table keeps `tableHeight` with every row shown, flexible rows squeezed.
+bool RowsFitAroundTable(wxAuiManager& manager, int clientHeight, int tableHeight)
+{
+    std::map<std::pair<int, int>, bool> fixedRows;
+    const RowsAroundTable rows = MeasureRows(manager, clientHeight, tableHeight, fixedRows);
+    return rows.flexibleHeight <= rows.room || rows.room >= rows.flexibleRows * RowFloor(manager);
+}
+
+// The rows of panes above and below the table give up height, in proportion to what they ask
+// for, until the table has `tableHeight`. Fixed rows keep theirs, and no pane goes below a
+// few lines: when even that leaves the table too little, the rows farthest from the table are
+// left out, bottom ones first.
+void FitRowsAroundTable(wxAuiManager& manager, int clientHeight, int tableHeight)
+{
+    const int floor = RowFloor(manager);
+    wxAuiPaneInfoArray& all = manager.GetAllPanes();
+    for (;;)
+    {
+        std::map<std::pair<int, int>, bool> fixedRows;
+        const RowsAroundTable rows = MeasureRows(manager, clientHeight, tableHeight, fixedRows);
+        if (rows.flexibleRows == 0 || rows.flexibleHeight <= rows.room)
+            return;
+        const bool squeezed = rows.room >= rows.flexibleRows * floor;
+        for (size_t i = 0; i < all.size(); ++i)
+        {
+            wxAuiPaneInfo& pane = all[i];
+            const std::pair<int, int> place{pane.dock_layer, pane.dock_direction};
+            if (!InRow(pane) || fixedRows[place])
+                continue;
+            if (!squeezed)
+            {
+                if (place == rows.outermost)
+                    pane.Hide();
+                continue;
+            }
+            const double share = static_cast<double>(rows.room) / rows.flexibleHeight;
+            pane.best_size.y = std::max(floor, static_cast<int>(pane.best_size.y * share));
+            if (pane.min_size.y > pane.best_size.y)
+                pane.min_size.y = pane.best_size.y;
+        }
+        if (squeezed)
+            return;
+    }
+}
+} // namespace
+
 void Layouts::BuildBuiltIn(wxAuiManager& manager, const std::vector<PaneSpec>& panes,
-                           const wxSize& weekDaySize)
+                           const wxSize& weekDaySize, int clientHeight, int tableHeight)
 {
     auto pane = [&manager](const char* name) -> wxAuiPaneInfo& { return manager.GetPane(name); };
+    // Each layout starts from the panes' own sizes, and so do the live panes afterwards.
+    std::map<wxString, std::pair<wxSize, wxSize>> ownSizes;
+    for (const PaneSpec& spec : panes)
+        ownSizes[spec.name] = {pane(spec.name).best_size, pane(spec.name).min_size};
+    auto restoreSizes = [&]
+    {
+        for (const auto& [name, sizes] : ownSizes)
+        {
+            manager.GetPane(name).best_size = sizes.first;
+            manager.GetPane(name).min_size = sizes.second;
+        }
+    };
     auto only = [&](BuiltInLayout layout)
     {
+        restoreSizes();
         for (const PaneSpec& spec : panes)
             pane(spec.name).Show((spec.layouts & layout) != 0);
     };
+    auto save = [&](const char* name)
+    {
+        FitRowsAroundTable(manager, clientHeight, tableHeight);
+        perspectives[name] = manager.SavePerspective();
+    };
     using namespace PaneName;
 
-    // The panes as docked: settings and zones above the table, week days and calculator
-    // below it, the weekly load at the bottom.
-    perspectives["Default"] = manager.SavePerspective();
+    // The panes as docked: settings and zones above the table, week days and calculator below
+    // it, the weekly load at the bottom. When the settings and the calculator in rows of their
+    // own leave the table too little, the calculator joins the settings' row: it is as high.
+    only(InDefault);
+    if (!RowsFitAroundTable(manager, clientHeight, tableHeight))
+        pane(Calculator).Top().Layer(1).Position(2);
+    save("Default");
+
+    pane(Calculator).Bottom().Layer(1).Position(1);
 
     only(InCreate);
     pane(WeekDay).BestSize(weekDaySize);
-    perspectives["Create"] = manager.SavePerspective();
+    save("Create");
 
     // Zones and the day's training above the table, the catalogue of trainings below it.
     only(InTraining);
     pane(Zones).Top().Layer(1).Position(0);
     pane(Today).Top().Layer(1).Position(1);
-    perspectives["Training"] = manager.SavePerspective();
+    save("Training");
 
     only(InCalculator);
     pane(Calculator).Maximize();
-    perspectives["Calculator"] = manager.SavePerspective();
+    save("Calculator");
     pane(Calculator).Restore();
 
     only(InHelp);
     pane(Book).Right().Layer(1);
     pane(Help).Centre().Layer(0).DefaultPane();
-    perspectives["Help"] = manager.SavePerspective();
+    save("Help");
+    restoreSizes();
 
     for (const char* name : {"Default", "Create", "Training", "Calculator", "Help"})
         perspectives[name] = WithoutDockSizes(perspectives[name]);

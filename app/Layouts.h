@@ -21,9 +21,10 @@ public:
     /// Writes every layout and "LastPerspective"; stale numbered names are removed.
     void WritePerspectives(SettingsFile& settings);
 
-    /// Saves the five built-in arrangements, changing the live panes on the way.
+    /// Saves the five built-in arrangements for a window whose panes have `clientHeight`,
+    /// each leaving the table at least `tableHeight`; the live panes keep their sizes.
     void BuildBuiltIn(wxAuiManager& manager, const std::vector<PaneSpec>& panes,
-                      const wxSize& weekDaySize);
+                      const wxSize& weekDaySize, int clientHeight, int tableHeight);
     /// Loads the arrangement kept at the last exit, else the layout in use; "Create" when
     /// none is named or the named one is not stored. False when there is nothing to load.
     bool RestoreCurrent(wxAuiManager& manager);

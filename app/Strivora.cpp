@@ -19,6 +19,7 @@
 #include <wx/image.h>
 #include <wx/intl.h>
 #include <wx/log.h>
+#include <wx/settings.h>
 #include <wx/utils.h>
 
 #include <typeinfo>
@@ -180,7 +181,14 @@ bool MyApp::OnInit()
     AuiManagerPtr manager = GetAuiManager();
     manager->Update();
     if (buildLayouts)
-        layouts.BuildBuiltIn(*manager, panes.Specs(), panes.Get(PaneName::WeekDay)->GetBestSize());
+    {
+        // Ten weeks' rows of the table on any screen, with its column labels.
+        auto* table = panes.Get<TrainingProgramGrid>(PaneName::TrainingTable);
+        const int tableHeight = table->GetColLabelSize() + 10 * table->GetDefaultRowSize() +
+                                wxSystemSettings::GetMetric(wxSYS_HSCROLL_Y, table);
+        layouts.BuildBuiltIn(*manager, panes.Specs(), panes.Get(PaneName::WeekDay)->GetBestSize(),
+                             frame->GetClientSize().y, tableHeight);
+    }
     if (layouts.RestoreCurrent(*manager))
         RefreshCaptions();
     // What cannot be read is reported once; the clean store written at exit ends it.

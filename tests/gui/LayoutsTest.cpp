@@ -296,8 +296,8 @@ TEST(Layouts, ViewMenuShowsAndHidesEveryPane)
     wxMenu* view = session.Frame().GetMenuBar()->GetMenu(1);
     const std::vector<PaneSpec>& specs = session.App().GetPanes().Specs();
     ASSERT_EQ(view->GetMenuItemCount(), specs.size());
-    const char* titles[] = {"Race settings", "Zones",         "Training table", "Week day summary",
-                            "Calculator",    "Weekly load",   "Today",          "Training types",
+    const char* titles[] = {"Race settings", "Zones",       "Training table", "Week day summary",
+                            "Calculator",    "Weekly load", "Today",          "Training types",
                             "Book",          "Help"};
     for (size_t i = 0; i < specs.size(); ++i)
     {
@@ -389,11 +389,74 @@ TEST(Layouts, HelpTreeAndFloatingHelpFit)
     EXPECT_LE(floating.x, area.width);
 }
 
+// Run once per screen size, each in a display of that size (STRIVORA_SCREEN=1280x800): the
+// built-in layouts are made for the screen at the first start.
+TEST(Layouts, BuiltInLayoutsFitTheScreen)
+{
+    const wxSize display = wxGetDisplaySize();
+    if (const char* expected = std::getenv("STRIVORA_SCREEN"))
+        ASSERT_EQ(wxString::Format("%dx%d", display.x, display.y), expected)
+            << "the display is not the size this run is for";
+    TestHome::UseFresh();
+    TestHome::WriteStore("LastMajorVersion=1\nLastMinorVersion=7\nUsers=Default\n[Default]\n"
+                         "Level=2\nDistance=3\n");
+    AppSession session;
+    ASSERT_TRUE(session.Start());
+    MyApp& app = session.App();
+    wxAuiManager& manager = *app.GetAuiManager();
+    // The rows of the default layout (settings, calculator) keep their full height: below
+    // 1000 pixels they leave the table less than ten rows.
+    const bool tall = display.y >= 1000;
+    struct Row
+    {
+        const char* layout;
+        bool tenRows;
+    };
+    const Row rows[] = {{"Create", true}, {"Training", true}, {"Default", tall}};
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.layout);
+        manager.LoadPerspective(app.GetLayouts().perspectives[row.layout], true);
+        manager.Update();
+        wxYield();
+        auto& table = *app.GetPanes().Get<TrainingProgramGrid>(PaneName::TrainingTable);
+        const int rowsShown =
+            (table.GetClientSize().y - table.GetColLabelSize()) / table.GetDefaultRowSize();
+        if (row.tenRows)
+            EXPECT_GE(rowsShown, 10);
+        else
+            EXPECT_GE(rowsShown, 2);
+
+        // No pane covers another, and each lies inside the window.
+        const wxRect client(wxPoint(0, 0), session.Frame().GetClientSize());
+        std::vector<std::pair<wxString, wxRect>> shown;
+        for (size_t i = 0; i < manager.GetAllPanes().size(); ++i)
+        {
+            const wxAuiPaneInfo& pane = manager.GetAllPanes()[i];
+            if (pane.IsShown() && pane.IsDocked())
+                shown.emplace_back(pane.name, pane.rect);
+        }
+        for (size_t i = 0; i < shown.size(); ++i)
+        {
+            EXPECT_TRUE(client.Contains(shown[i].second)) << shown[i].first;
+            for (size_t j = i + 1; j < shown.size(); ++j)
+                EXPECT_FALSE(shown[i].second.Intersects(shown[j].second))
+                    << shown[i].first << " and " << shown[j].first;
+        }
+
+        // The zone pane shows every column, or scrolls to them.
+        auto& zones = *app.GetPanes().Get<ZoneGrid>(PaneName::Zones);
+        if (zones.IsShownOnScreen() && zones.GetClientSize().x < ColumnsWidth(zones))
+            EXPECT_GT(zones.GetScrollRange(wxHORIZONTAL), 0);
+    }
+}
+
 TEST(Layouts, BuiltInLayoutsShowWhatTheRunnerNeeds)
 {
+    // The test script's display; other sizes have a test of their own.
     const wxRect area = wxGetClientDisplayRect();
-    if (area.width < 1600 || area.height < 1100)
-        GTEST_SKIP() << "needs the test script's 1600 x 1200 display";
+    ASSERT_GE(area.width, 1600);
+    ASSERT_GE(area.height, 1100);
     // A marathon High plan: the widest table there is.
     TestHome::UseFresh();
     TestHome::WriteStore("LastMajorVersion=1\nLastMinorVersion=7\nUsers=Default\n[Default]\n"
@@ -413,7 +476,8 @@ TEST(Layouts, BuiltInLayoutsShowWhatTheRunnerNeeds)
     const Row rows[] = {
         {"Create", wxSize(1600, 1170), true, true, true, true},
         {"Training", wxSize(1600, 1170), true, true, false, false},
-        {"Default", wxSize(1600, 1170), true, true, true, true},
+        // The calculator shares the zones' row: the zone pane scrolls to its last columns.
+        {"Default", wxSize(1600, 1170), true, false, true, true},
         {"Create", wxSize(1024, 740), true, false, false, true},
     };
     for (const Row& row : rows)
