@@ -239,6 +239,15 @@ void RunnerData::SetCalculatorPace(int minutes, int seconds)
     Notify(CalculatorChanged);
 }
 
+void RunnerData::SetRaceResult(int race, int seconds)
+{
+    if (current->resultRace == race && current->resultSeconds == seconds)
+        return;
+    current->resultRace = race;
+    current->resultSeconds = seconds;
+    Notify(CalculatorChanged);
+}
+
 void RunnerData::BuildPlan()
 {
     // The old plan goes first: views recognise plans by generation, not by address.

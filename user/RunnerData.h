@@ -101,6 +101,8 @@ public:
 
     /// The pace per km the pace converter shows.
     void SetCalculatorPace(int minutes, int seconds);
+    /// The race result entered in the predictor: its race and the time in seconds.
+    void SetRaceResult(int race, int seconds);
 
     const Plan* GetPlan() const { return plan.get(); }
     const WeekDayOrder& GetWeekDayOrder() const { return weekDayOrder; }

@@ -121,6 +121,11 @@ void SettingsFile::ReadUser(const wxString& name, User& user) const
 
     user.calcSpeedMin = ReadInt(UserKey(name, wxS("CalcSpeedMin")), 5);
     user.calcSpeedSec = ReadInt(UserKey(name, wxS("CalcSpeedSec")), 0);
+    // The predictor offers five races and times below eight hours.
+    const int race = ReadInt(UserKey(name, wxS("ResultRace")), 2);
+    user.resultRace = race >= 0 && race < 5 ? race : 2;
+    const int seconds = ReadInt(UserKey(name, wxS("ResultSeconds")), 45 * 60);
+    user.resultSeconds = seconds > 0 && seconds < 8 * 3600 ? seconds : 45 * 60;
 }
 
 void SettingsFile::WriteUser(const wxString& name, const User& user)
@@ -133,6 +138,8 @@ void SettingsFile::WriteUser(const wxString& name, const User& user)
                  user.raceDate.IsValid() ? user.raceDate.FormatISODate() : wxString());
     config.Write(UserKey(name, wxS("CalcSpeedMin")), user.calcSpeedMin);
     config.Write(UserKey(name, wxS("CalcSpeedSec")), user.calcSpeedSec);
+    config.Write(UserKey(name, wxS("ResultRace")), user.resultRace);
+    config.Write(UserKey(name, wxS("ResultSeconds")), user.resultSeconds);
 }
 
 wxString SettingsFile::ReadPace(const wxString& name, int zone, bool isMin) const

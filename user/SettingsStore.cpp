@@ -299,8 +299,7 @@ SettingsStore::SettingsStore(const wxString& storePath) : path(storePath)
         {
             char buffer[65536];
             ssize_t count = 0;
-            while ((count = read(fd, buffer, sizeof buffer)) > 0 ||
-                   (count < 0 && errno == EINTR))
+            while ((count = read(fd, buffer, sizeof buffer)) > 0 || (count < 0 && errno == EINTR))
                 if (count > 0)
                     originalBytes.append(buffer, static_cast<size_t>(count));
             if (count < 0)

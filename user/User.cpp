@@ -9,6 +9,7 @@ wxDateTime DefaultRaceDate(const wxDateTime& today)
 
 User::User()
     : unit(Km), level(Low), distance(Km10), pulse(160),
-      raceDate(DefaultRaceDate(wxDateTime::Today())), calcSpeedMin(5), calcSpeedSec(0)
+      raceDate(DefaultRaceDate(wxDateTime::Today())), calcSpeedMin(5), calcSpeedSec(0),
+      resultRace(2), resultSeconds(45 * 60)
 {
 }

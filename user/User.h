@@ -9,7 +9,8 @@
 
 #include <map>
 
-/// One runner's race settings and the pace last set in the pace converter.
+/// One runner's race settings, the pace last set in the pace converter and the race result
+/// last entered in the race predictor.
 struct User
 {
     User();
@@ -23,6 +24,9 @@ struct User
     wxDateTime raceDate;
     int calcSpeedMin;
     int calcSpeedSec;
+    /// The predictor's race (an index into its list of races) and the time run, in seconds.
+    int resultRace;
+    int resultSeconds;
 };
 
 using UserPtr = boost::shared_ptr<User>;

@@ -251,8 +251,8 @@ Calculator::Predictor::Predictor(wxWindow* parent, RunnerData& runnerData)
     {
         return wxMessageBox(_("Replace the paces of zones 1 to 5 with the paces from this "
                               "result?"),
-                            _("Use as my training paces"), wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION,
-                            this) == wxYES;
+                            _("Use as my training paces"),
+                            wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION, this) == wxYES;
     };
     const PredictorRaces races;
     RaceNames = races.names;
@@ -263,13 +263,18 @@ Calculator::Predictor::Predictor(wxWindow* parent, RunnerData& runnerData)
     auto* inputs = new wxStaticBoxSizer(wxVERTICAL, this, _("Predict times for this race"));
     auto* timeRow = new wxBoxSizer(wxHORIZONTAL);
     wxWindow* box = inputs->GetStaticBox();
-    raceChoice = new wxComboBox(box, wxID_ANY, RaceNames[2], wxDefaultPosition, wxDefaultSize,
+    // The result the runner entered last.
+    const User& user = data.GetUser();
+    const int race = user.resultRace >= 0 && static_cast<size_t>(user.resultRace) < RaceNames.size()
+                         ? user.resultRace
+                         : 2;
+    raceChoice = new wxComboBox(box, wxID_ANY, RaceNames[race], wxDefaultPosition, wxDefaultSize,
                                 RaceNames, wxCB_READONLY | wxCB_DROPDOWN);
-    raceChoice->SetSelection(2);
+    raceChoice->SetSelection(race);
     inputs->Add(raceChoice, 0, wxBOTTOM, 2);
-    hours = MakeSpin(box, 0, 7, _("Enter hours."));
-    minutes = MakeSpin(box, 45, 59, _("Enter minutes."));
-    seconds = MakeSpin(box, 0, 59, _("Enter seconds."));
+    hours = MakeSpin(box, user.resultSeconds / 3600, 7, _("Enter hours."));
+    minutes = MakeSpin(box, user.resultSeconds / 60 % 60, 59, _("Enter minutes."));
+    seconds = MakeSpin(box, user.resultSeconds % 60, 59, _("Enter seconds."));
     for (auto [spin, label] :
          {std::pair{hours, _("hours")}, {minutes, _("min")}, {seconds, _("sec")}})
     {
@@ -311,6 +316,8 @@ void Calculator::Predictor::Update()
     result->SetFont(wxFont(14, wxFONTFAMILY_TELETYPE, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD));
     result->SetLabel(table);
     Fit();
+    data.SetRaceResult(selection < 0 ? 2 : selection,
+                       hours->GetValue() * 3600 + minutes->GetValue() * 60 + seconds->GetValue());
 }
 } // namespace zelq
 

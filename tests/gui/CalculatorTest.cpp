@@ -245,6 +245,55 @@ std::pair<wxString, wxString> ShownPaces(ZoneGrid& grid, int zone)
 }
 } // namespace
 
+TEST(CalculatorStore, RaceResultSurvivesARestart)
+{
+    TestHome::UseFresh();
+    TestHome::WriteStore("LastMajorVersion=1\nLastMinorVersion=8\n");
+    {
+        AppSession session;
+        ASSERT_TRUE(session.Start());
+        zelq::Calculator::Predictor& predictor =
+            *session.App().GetPanes().Get<zelq::Calculator>(PaneName::Calculator)->predictor;
+        predictor.raceChoice->SetSelection(4);
+        predictor.hours->SetValue(3);
+        predictor.seconds->SetValue(9);
+        Spin(predictor.minutes, 27);
+    }
+    EXPECT_EQ(StoreReader().Number("Default/ResultRace"), 4);
+    EXPECT_EQ(StoreReader().Number("Default/ResultSeconds"), 3 * 3600 + 27 * 60 + 9);
+
+    // What the store holds comes back; what no predictor offers gives the first start's 10 km
+    // in 45 minutes.
+    struct Row
+    {
+        const char* stored;
+        int race;
+        int hours;
+        int minutes;
+        int seconds;
+    };
+    const Row rows[] = {
+        {"ResultRace=4\nResultSeconds=12429\n", 4, 3, 27, 9},
+        {"ResultRace=9\nResultSeconds=-5\n", 2, 0, 45, 0},
+        {"ResultRace=x\nResultSeconds=99999\n", 2, 0, 45, 0},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.stored);
+        TestHome::WriteStore(wxString("LastMajorVersion=1\nLastMinorVersion=8\nUsers=Default\n"
+                                      "[Default]\n") +
+                             row.stored);
+        AppSession session;
+        ASSERT_TRUE(session.Start());
+        zelq::Calculator::Predictor& predictor =
+            *session.App().GetPanes().Get<zelq::Calculator>(PaneName::Calculator)->predictor;
+        EXPECT_EQ(predictor.raceChoice->GetSelection(), row.race);
+        EXPECT_EQ(predictor.hours->GetValue(), row.hours);
+        EXPECT_EQ(predictor.minutes->GetValue(), row.minutes);
+        EXPECT_EQ(predictor.seconds->GetValue(), row.seconds);
+    }
+}
+
 TEST_F(CalculatorTest, RaceResultGivesTheTrainingPaces)
 {
     MyApp& app = session.App();
