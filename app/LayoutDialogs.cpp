@@ -18,9 +18,14 @@ void FitListToNames(wxDialog& dialog)
             widest = std::max(widest, list->GetTextExtent(list->GetString(i)).x);
         // Room for the check boxes of a multiple choice and for the scroll bar.
         const int width = widest + list->FromDIP(70);
-        if (list->GetSize().x < width)
+        // Every name in view, up to a dozen: a row is a line of text with the toolkit's
+        // padding around it.
+        const int rows = std::min(static_cast<int>(list->GetCount()), 12);
+        const int height = rows * (list->GetCharHeight() + list->FromDIP(12)) + list->FromDIP(8);
+        if (list->GetSize().x < width || list->GetSize().y < height)
         {
-            list->SetMinSize(wxSize(width, list->GetMinSize().y));
+            list->SetMinSize(
+                wxSize(std::max(width, list->GetSize().x), std::max(height, list->GetSize().y)));
             dialog.Fit();
         }
     }

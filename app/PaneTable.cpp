@@ -70,12 +70,16 @@ void BookShare(wxAuiPaneInfo& pane)
     pane.MinSize(256, 256).BestSize(display.x / 4, display.y / 2);
 }
 
-// A floating help window fits the screen with room to spare.
+// A floating help window fits the screen with room to spare, at its right side and below
+// the main window's menu bar, which stays in reach.
 void HelpShare(wxAuiPaneInfo& pane)
 {
     const wxRect area = wxGetClientDisplayRect();
+    const wxSize floating(std::min(area.width * 3 / 5, 900), area.height * 4 / 5);
     pane.BestSize(std::min(area.width / 2, 900), area.height * 3 / 4)
-        .FloatingSize(std::min(area.width * 3 / 5, 900), area.height * 4 / 5);
+        .FloatingSize(floating)
+        .FloatingPosition(area.GetRight() - floating.x - area.width / 50,
+                          area.GetBottom() - floating.y - area.height / 50);
 }
 
 wxWindow* MakeSettings(wxWindow* parent, const PaneServices& services)
@@ -140,26 +144,31 @@ const std::vector<PaneSpec>& ProgramPanes()
     // The program table needs the whole width for its columns, so the other panes sit in a
     // row above it and a row below it: the "Default" layout.
     static const std::vector<PaneSpec> panes = {
-        {PaneName::Settings, wxTRANSLATE("Race settings"), [](const CaptionFacts&) { return _("Settings for training program"); },
-         MakeSettings, wxAUI_DOCK_TOP, 1, 0, InDefault | InCreate, false, FixedToContent},
-        {PaneName::Zones, wxTRANSLATE("Zones"), [](const CaptionFacts&) { return _("Zones"); }, MakeZones, wxAUI_DOCK_TOP,
-         1, 1, InDefault | InCreate | InTraining, false, AsMade},
-        {PaneName::TrainingTable, wxTRANSLATE("Training table"), TableCaption, MakeProgramTable, wxAUI_DOCK_CENTRE, 0, 0,
-         InDefault | InCreate | InTraining, false},
-        {PaneName::WeekDay, wxTRANSLATE("Week day summary"), [](const CaptionFacts&) { return _("Week day summary"); },
+        {PaneName::Settings, wxTRANSLATE("Race settings"),
+         [](const CaptionFacts&) { return _("Settings for training program"); }, MakeSettings,
+         wxAUI_DOCK_TOP, 1, 0, InDefault | InCreate, false, FixedToContent},
+        {PaneName::Zones, wxTRANSLATE("Zones"), [](const CaptionFacts&) { return _("Zones"); },
+         MakeZones, wxAUI_DOCK_TOP, 1, 1, InDefault | InCreate | InTraining, false, AsMade},
+        {PaneName::TrainingTable, wxTRANSLATE("Training table"), TableCaption, MakeProgramTable,
+         wxAUI_DOCK_CENTRE, 0, 0, InDefault | InCreate | InTraining, false},
+        {PaneName::WeekDay, wxTRANSLATE("Week day summary"),
+         [](const CaptionFacts&) { return _("Week day summary"); },
          [](wxWindow* parent, const PaneServices& services) -> wxWindow*
          { return new WeekDay(parent, services.data); },
          wxAUI_DOCK_BOTTOM, 1, 0, InDefault | InCreate, false, AsMade},
-        {PaneName::Calculator, wxTRANSLATE("Calculator"), [](const CaptionFacts&) { return _("Calculator"); },
+        {PaneName::Calculator, wxTRANSLATE("Calculator"),
+         [](const CaptionFacts&) { return _("Calculator"); },
          [](wxWindow* parent, const PaneServices& services) -> wxWindow*
          { return new zelq::Calculator(parent, services.data); },
          wxAUI_DOCK_BOTTOM, 1, 1, InDefault | InCalculator, true, FixedToContent},
         // Its own row under the others: a bar per week needs the window's width.
-        {PaneName::WeeklyLoad, wxTRANSLATE("Weekly load"), [](const CaptionFacts&) { return _("Weekly load"); }, MakeWeeklyLoad,
-         wxAUI_DOCK_BOTTOM, 2, 0, InDefault | InTraining, true, BestAndLeastOfContent},
-        {PaneName::Today, wxTRANSLATE("Today"), TodayPaneCaption, MakeToday, wxAUI_DOCK_TOP, 1, 2, InTraining, true,
-         BestOfContent},
-        {PaneName::TrainingType, wxTRANSLATE("Training types"), [](const CaptionFacts&) { return _("Training types"); },
+        {PaneName::WeeklyLoad, wxTRANSLATE("Weekly load"),
+         [](const CaptionFacts&) { return _("Weekly load"); }, MakeWeeklyLoad, wxAUI_DOCK_BOTTOM, 2,
+         0, InDefault | InTraining, true, BestAndLeastOfContent},
+        {PaneName::Today, wxTRANSLATE("Today"), TodayPaneCaption, MakeToday, wxAUI_DOCK_TOP, 1, 2,
+         InTraining, true, BestOfContent},
+        {PaneName::TrainingType, wxTRANSLATE("Training types"),
+         [](const CaptionFacts&) { return _("Training types"); },
          [](wxWindow* parent, const PaneServices&) { return CreateTrainingTypesGrid(parent); },
          wxAUI_DOCK_BOTTOM, 1, 2, InTraining, true, QuarterScreenHigh},
         {PaneName::Book, wxTRANSLATE("Book"),

@@ -1,6 +1,7 @@
 #include "AppSession.h"
 #include "TestHome.h"
 
+#include "GuiSupport.h"
 #include "LogRecorder.h"
 #include "WxPrint.h"
 #include "app/PaneNames.h"
@@ -363,6 +364,24 @@ TEST(Layouts, ChooserShowsNamesInFull)
             list = dynamic_cast<wxListBoxBase*>(child);
     ASSERT_NE(list, nullptr);
     EXPECT_GT(list->GetSize().x, list->GetTextExtent(names[1]).x);
+
+    // The five built-in names stand one under the other, all in view.
+    wxArrayString builtInNames;
+    for (const wxString& name : Names(session.App().GetLayouts()))
+        builtInNames.Add(name);
+    wxSingleChoiceDialog builtIn(&session.Frame(), "Select a perspective", "Perspectives",
+                                 builtInNames);
+    FitListToNames(builtIn);
+    builtIn.Show();
+    wxListBox* names5 = nullptr;
+    for (wxWindow* child : builtIn.GetChildren())
+        if (!names5)
+            names5 = dynamic_cast<wxListBox*>(child);
+    ASSERT_NE(names5, nullptr);
+    ASSERT_EQ(names5->GetCount(), 5u);
+    WaitFor([&] { return names5->IsShownOnScreen(); });
+    EXPECT_GE(names5->GetCountPerPage(), 5) << "every name in view";
+    builtIn.Hide();
 }
 
 TEST(Layouts, HelpTreeAndFloatingHelpFit)
@@ -383,10 +402,15 @@ TEST(Layouts, HelpTreeAndFloatingHelpFit)
     ASSERT_GT(widest, 0) << "the book is loaded";
     EXPECT_GT(help->GetSplitterWindow()->GetSashPosition(), widest + 2 * tree->GetIndent());
 
+    // On the screen, below the menu bar of the main window.
     const wxRect area = wxGetClientDisplayRect();
-    const wxSize floating = session.Pane(PaneName::Help).floating_size;
-    EXPECT_LE(floating.y, area.height);
-    EXPECT_LE(floating.x, area.width);
+    const wxAuiPaneInfo& pane = session.Pane(PaneName::Help);
+    const wxRect floating(pane.floating_pos, pane.floating_size);
+    EXPECT_TRUE(area.Contains(floating));
+    EXPECT_GT(floating.GetTop(), session.Frame().GetMenuBar()->GetScreenRect().GetBottom());
+    ASSERT_NE(pane.frame, nullptr);
+    EXPECT_GT(pane.frame->GetScreenPosition().y,
+              session.Frame().GetMenuBar()->GetScreenRect().GetBottom());
 }
 
 // Run once per screen size, each in a display of that size (STRIVORA_SCREEN=1280x800): the
