@@ -82,7 +82,7 @@ std::optional<int> RunWithoutWindow(int argumentCount, char** arguments)
     wxInitializer initializer(argumentCount, arguments);
     if (!initializer.IsOk())
         return 1;
-    wxTheApp->SetAppName("Strivora");
+    wxAppConsole::GetInstance()->SetAppName("Strivora");
     UseRunnersLanguage();
     wxMessageOutput::Set(new wxMessageOutputStderr);
 
