@@ -169,8 +169,6 @@ bool MyApp::OnInit()
     // Without a window manager maximising does nothing, so start at the full work area.
     frame->SetSize(wxGetClientDisplayRect());
     frame->Maximize(true);
-    if (fullscreen)
-        frame->ShowFullScreen(true, MyFrame::FullScreenStyle);
 
     CreatePanes(buildLayouts);
     AddViewMenu();
@@ -208,6 +206,10 @@ bool MyApp::OnInit()
     manager->Update();
     help.FitPages();
     frame->Show();
+    // Full screen once the window is shown: a hidden window hands GTK negative sizes while
+    // it hides the bars.
+    if (fullscreen)
+        frame->ShowFullScreen(true, MyFrame::FullScreenStyle);
     SetTopWindow(frame);
     ShowRaceCountdown();
     // The count changes at midnight while the program stays open.
