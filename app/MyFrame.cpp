@@ -51,6 +51,10 @@ void MyFrame::BuildMenuBar()
     fileMenu->AppendSeparator();
     fileMenu->Append(wxID_EXIT, _("E&xit\tAlt-X"), _("Quit this program"));
 
+    auto* editMenu = new wxMenu;
+    editMenu->Append(wxID_UNDO, _("&Undo move\tCtrl+Z"),
+                     _("Put the trainings back on their days before the last move"));
+
     auto* perspectiveMenu = new wxMenu;
     perspectiveMenu->Append(ID_LOAD_PERSPECTIVE, _("Load...\tCtrl+L"),
                             _("Apply a saved window layout"));
@@ -67,6 +71,7 @@ void MyFrame::BuildMenuBar()
 
     auto* menuBar = new wxMenuBar;
     menuBar->Append(fileMenu, _("&File"));
+    menuBar->Append(editMenu, _("&Edit"));
     menuBar->Append(perspectiveMenu, _("&Perspective"));
     menuBar->Append(helpMenu, _("&Help"));
     SetMenuBar(menuBar);

@@ -36,6 +36,8 @@ struct PaneServices
     std::function<void(const wxDateTime& date, wxWindow* sender, int index)> selectDate;
     /// The day shown last and which of its trainings; for a pane made later.
     std::function<std::pair<wxDateTime, int>()> shownDay;
+    /// Says something in the window's status bar.
+    std::function<void(const wxString& text)> showStatus;
 };
 
 /// What captions are made of.

@@ -154,7 +154,11 @@ const std::vector<PaneSpec>& ProgramPanes()
         {PaneName::WeekDay, wxTRANSLATE("Week day summary"),
          [](const CaptionFacts&) { return _("Week day summary"); },
          [](wxWindow* parent, const PaneServices& services) -> wxWindow*
-         { return new WeekDay(parent, services.data); },
+         {
+             auto* days = new WeekDay(parent, services.data);
+             days->onAdvice = services.showStatus;
+             return days;
+         },
          wxAUI_DOCK_BOTTOM, 1, 0, InDefault | InCreate, false, AsMade},
         {PaneName::Calculator, wxTRANSLATE("Calculator"),
          [](const CaptionFacts&) { return _("Calculator"); },

@@ -12,7 +12,12 @@ void MyApp::CreatePanes(bool makeAll)
                                 help,
                                 [this](const wxDateTime& date, wxWindow* sender, int index)
                                 { SelectDate(date, sender, index); },
-                                [this] { return std::make_pair(shownDate, shownIndex); }};
+                                [this] { return std::make_pair(shownDate, shownIndex); },
+                                [this](const wxString& text)
+                                {
+                                    if (frame)
+                                        frame->SetStatusText(text, 0);
+                                }};
     // What the restored layout shows is made now, so the first paint is complete; with no
     // layout to restore, the panes stand as docked.
     AuiManagerPtr manager = GetAuiManager();

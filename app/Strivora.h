@@ -62,6 +62,9 @@ private:
 
     /// Rebuilds the program from the settings panel (the Update buttons).
     void OnCreateTrainingProgram(wxCommandEvent& event);
+    /// Puts the trainings back on their days before the last move.
+    void OnUndoMove(wxCommandEvent& event);
+    void OnUpdateUndoMove(wxUpdateUIEvent& event);
     void OnExportCalendar(wxCommandEvent& event);
     void OnUpdateExport(wxUpdateUIEvent& event);
     void OnPrint(wxCommandEvent& event);

@@ -24,6 +24,21 @@ void MyApp::OnCreateTrainingProgram(wxCommandEvent&)
     runnerData->ApplyRaceSettings(settingsPanel->GetRaceSettings(), order);
 }
 
+void MyApp::OnUndoMove(wxCommandEvent&)
+{
+    if (runnerData && runnerData->CanUndoMove())
+    {
+        runnerData->UndoMove();
+        if (frame)
+            frame->SetStatusText(_("The last move is undone."), 0);
+    }
+}
+
+void MyApp::OnUpdateUndoMove(wxUpdateUIEvent& event)
+{
+    event.Enable(runnerData && runnerData->CanUndoMove());
+}
+
 void MyApp::OnRunnerDataChanged(unsigned changes)
 {
     AuiManagerPtr manager = GetAuiManager();

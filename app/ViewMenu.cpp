@@ -12,7 +12,8 @@ void MyApp::AddViewMenu()
     int id = ID_VIEW_PANE_FIRST;
     for (const PaneSpec& spec : panes.Specs())
         menu->AppendCheckItem(id++, wxGetTranslation(spec.title), _("Show or hide this pane"));
-    frame->GetMenuBar()->Insert(1, menu, _("&View"));
+    // After File and Edit.
+    frame->GetMenuBar()->Insert(2, menu, _("&View"));
     frame->Bind(wxEVT_MENU, &MyApp::OnViewPane, this, ID_VIEW_PANE_FIRST, ID_VIEW_PANE_LAST);
     frame->Bind(wxEVT_UPDATE_UI, &MyApp::OnUpdateViewPane, this, ID_VIEW_PANE_FIRST,
                 ID_VIEW_PANE_LAST);

@@ -230,6 +230,27 @@ void RunnerData::ApplyRaceSettings(const RaceSettings& settings, const WeekDayOr
     Notify(changes);
 }
 
+void RunnerData::MoveWeekDays(const WeekDayOrder& order)
+{
+    const WeekDayOrder moved = ValidWeekDayOrder(order);
+    if (moved == weekDayOrder)
+        return;
+    ordersBefore.push_back(weekDayOrder);
+    weekDayOrder = moved;
+    BuildPlan();
+    Notify(PlanChanged);
+}
+
+void RunnerData::UndoMove()
+{
+    if (ordersBefore.empty())
+        return;
+    weekDayOrder = ordersBefore.back();
+    ordersBefore.pop_back();
+    BuildPlan();
+    Notify(PlanChanged);
+}
+
 void RunnerData::SetCalculatorPace(int minutes, int seconds)
 {
     if (current->calcSpeedMin == minutes && current->calcSpeedSec == seconds)

@@ -95,6 +95,12 @@ public:
     /// Takes the panel's choices and the week-day order and builds a new plan. A change of
     /// unit converts the zone paces, so they keep meaning the same speed.
     void ApplyRaceSettings(const RaceSettings& settings, const WeekDayOrder& order);
+    /// Moves the trainings to other week days: a new plan from the same settings in `order`.
+    /// The order before is kept for UndoMove; a move to the order in use changes nothing.
+    void MoveWeekDays(const WeekDayOrder& order);
+    bool CanUndoMove() const { return !ordersBefore.empty(); }
+    /// Back to the order before the last move.
+    void UndoMove();
     /// The current user's stored race settings as the settings pane takes them: choices out
     /// of range clamped, no race date meaning today.
     RaceSettings StoredRaceSettings() const;
@@ -118,6 +124,8 @@ private:
     /// The current user's zones; their paces reach the estimates only through GetZonePaces.
     ZoneArray zones;
     WeekDayOrder weekDayOrder;
+    /// The orders before each move, the last one last.
+    std::vector<WeekDayOrder> ordersBefore;
     std::unique_ptr<Plan> plan;
     struct Registration
     {

@@ -1,6 +1,7 @@
 #include "views/WeekDayPanel.h"
 
 #include "model/TrainingType.h"
+#include "model/WeekDayClasses.h"
 #include "views/Colours.h"
 #include "views/CommandIds.h"
 #include "views/GridSizing.h"
@@ -14,6 +15,7 @@
 wxBEGIN_EVENT_TABLE(DragGrid, wxGrid)
     EVT_GRID_COL_MOVE(DragGrid::OnColMove)
     EVT_PAINT(DragGrid::OnPaint)
+    EVT_KEY_DOWN(DragGrid::OnKeyDown)
 wxEND_EVENT_TABLE()
 
 namespace
@@ -25,28 +27,55 @@ std::array<wxString, 7> DayNames()
 }
 } // namespace
 
-int DominantClass(const std::vector<int>& typeCounts)
-{
-    int sums[3] = {0, 0, 0};
-    for (size_t type = 0; type < typeCounts.size() && type < TrainingTypeColourIndex.size(); ++type)
-        sums[TrainingTypeColourIndex[type]] += typeCounts[type];
-    if (sums[0] > sums[1])
-        return sums[0] > sums[2] ? 0 : 2;
-    return sums[1] > sums[2] ? 1 : 2;
-}
-
-DragGrid::DragGrid(wxWindow* parent, wxWindowID id, wxButton* update)
-    : wxGrid(parent, id, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS), columnsMoved(false),
-      updateButton(update)
+DragGrid::DragGrid(wxWindow* parent, wxWindowID id)
+    : wxGrid(parent, id, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS), columnsMoved(false)
 {
 }
 
 void DragGrid::OnColMove(wxGridEvent& event)
 {
-    // Comes before the grid applies the move; the labels follow at the next paint.
+    // Comes before the grid applies the move; the labels follow at the next paint, the plan
+    // once the move is done.
     columnsMoved = true;
     Refresh(true);
+    CallAfter(
+        [this]
+        {
+            if (onMoved)
+                onMoved();
+        });
     event.Skip();
+}
+
+void DragGrid::OnKeyDown(wxKeyEvent& event)
+{
+    const bool alone = event.GetModifiers() == wxMOD_ALT;
+    if (alone && (event.GetKeyCode() == WXK_LEFT || event.GetKeyCode() == WXK_NUMPAD_LEFT))
+        MoveCursorColumn(-1);
+    else if (alone && (event.GetKeyCode() == WXK_RIGHT || event.GetKeyCode() == WXK_NUMPAD_RIGHT))
+        MoveCursorColumn(+1);
+    else
+        event.Skip();
+}
+
+void DragGrid::MoveCursorColumn(int step)
+{
+    const int column = GetGridCursorCol();
+    if (column < 0)
+        return;
+    const int position = GetColPos(column);
+    const int target = position + step;
+    if (target < 0 || target >= GetNumberCols())
+        return;
+    wxArrayInt order;
+    for (int p = 0; p < GetNumberCols(); ++p)
+        order.push_back(GetColAt(p));
+    std::swap(order[static_cast<size_t>(position)], order[static_cast<size_t>(target)]);
+    SetColumnsOrder(order);
+    columnsMoved = true;
+    Refresh(true);
+    if (onMoved)
+        onMoved();
 }
 
 void DragGrid::OnPaint(wxPaintEvent& event)
@@ -63,8 +92,6 @@ void DragGrid::RenewLabels()
     const auto names = DayNames();
     for (int position = 0; position < 7 && position < GetNumberCols(); ++position)
         SetColLabelValue(GetColAt(position), names[position]);
-    if (updateButton)
-        updateButton->Enable();
 }
 
 WeekDay::WeekDay(wxWindow* parent, RunnerData& runnerData)
@@ -72,19 +99,17 @@ WeekDay::WeekDay(wxWindow* parent, RunnerData& runnerData)
       data(runnerData)
 {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
-    updateButton =
-        new wxButton(this, ID_CREATE_PROGRAM, _("&Update"), wxDefaultPosition, wxDefaultSize, 0);
-    grid = new DragGrid(this, ID_WEEKDAY_GRID, updateButton);
+    grid = new DragGrid(this, ID_WEEKDAY_GRID);
     sizer->Add(grid, 0, 0, 0);
     grid->CreateGrid(2, 7, wxGrid::wxGridSelectCells);
-    updateButton->Disable();
-    updateButton->SetToolTip(_("Create/update training plan\nbased on changed weekday order."));
-    sizer->Add(updateButton, 0, wxALL, 5);
+    // A summary to read and rearrange, not to type into.
+    grid->EnableEditing(false);
+    grid->onMoved = [this] { TakeShownOrder(); };
     sizer->Add(new wxStaticText(this, wxID_ANY,
-                                _("Select a weekday (e.g. Monday) and drag it to the weekday where "
-                                  "you want the training.\nRelease the mouse button when the "
-                                  "marker between desired weekdays is highlighted.")),
-               0, 0, 0);
+                                _("Drag a weekday (e.g. Monday) to the day where you want its "
+                                  "trainings, or move the selected one\nwith Alt+Left and "
+                                  "Alt+Right. The program follows at once; Ctrl+Z undoes a move.")),
+               0, wxTOP, 5);
     SetSizerAndFit(sizer);
     ShowPlan(data.GetPlan());
     subscription = data.Subscribe(RunnerData::PlanChanged,
@@ -156,6 +181,22 @@ void WeekDay::ApplyOrder(const WeekDayOrder& order)
     grid->SetColumnsOrder(columns);
     grid->columnsMoved = true;
     grid->Refresh(true);
+}
+
+void WeekDay::TakeShownOrder()
+{
+    data.MoveWeekDays(GetOrder());
+    if (!onAdvice || !data.GetPlan())
+        return;
+    const std::vector<int> pairs = HardNeighbours(*data.GetPlan());
+    const auto names = DayNames();
+    if (pairs.empty())
+        onAdvice(_("Trainings moved. Ctrl+Z undoes the move."));
+    else
+        onAdvice(wxString::Format(_("%s and %s are hard days next to each other now: an easy day "
+                                    "between them helps you recover. Ctrl+Z undoes the move."),
+                                  names[static_cast<size_t>(pairs.front())],
+                                  names[static_cast<size_t>((pairs.front() + 1) % 7)]));
 }
 
 WeekDayOrder WeekDay::GetOrder() const

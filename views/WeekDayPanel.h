@@ -7,31 +7,37 @@
 #include <wx/panel.h>
 
 #include <array>
+#include <functional>
 #include <vector>
 
-/// The week-day table: the runner drags a column to another day. The day names stay
-/// Monday to Sunday from left to right; they are renewed at the next paint after a move.
+/// The week-day table: the runner drags a column to another day, or moves the column of the
+/// cursor with Alt+Left and Alt+Right. The day names stay Monday to Sunday from left to
+/// right; they are renewed at the next paint after a move.
 class DragGrid : public wxGrid
 {
 public:
-    DragGrid(wxWindow* parent, wxWindowID id, wxButton* updateButton);
+    DragGrid(wxWindow* parent, wxWindowID id);
 
-    /// Labels must be renewed (and Update enabled) at the next paint.
+    /// Labels must be renewed at the next paint.
     bool columnsMoved;
-    wxButton* updateButton;
+    /// Told after the runner moved a column, with the order now shown.
+    std::function<void()> onMoved;
 
     /// Renews the labels now if a move is pending; the paint handler calls it.
     void RenewLabels();
+    /// Moves the column at the cursor one day left (-1) or right (+1), as Alt+arrow does.
+    void MoveCursorColumn(int step);
 
 private:
     void OnColMove(wxGridEvent& event);
     void OnPaint(wxPaintEvent& event);
+    void OnKeyDown(wxKeyEvent& event);
 
     wxDECLARE_EVENT_TABLE();
 };
 
-/// Per calendar day, what the program puts there and how hard that day is overall; its
-/// Update button rebuilds the program with the dragged order.
+/// Per calendar day, what the program puts there and how hard that day is overall. A move
+/// rebuilds the program at once; the runner hears of hard days that came to stand together.
 class WeekDay : public wxPanel
 {
 public:
@@ -42,15 +48,15 @@ public:
     WeekDayOrder GetOrder() const;
 
     DragGrid* grid;
-    wxButton* updateButton;
     std::vector<std::vector<int>> counts;
+    /// Says what a move did (the status bar of the window).
+    std::function<void(const wxString& text)> onAdvice;
 
 private:
     void ApplyOrder(const WeekDayOrder& order);
+    /// The order shown becomes the plan's.
+    void TakeShownOrder();
 
     RunnerData& data;
     RunnerData::Subscription subscription;
 };
-
-/// 0, 1 or 2: the class with the most trainings in a day column; ties go to the harder.
-int DominantClass(const std::vector<int>& typeCounts);

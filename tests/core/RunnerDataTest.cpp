@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 TEST(RunnerData, ObserversHearTheirChangesOnlyAndEndWithTheirHandle)
 {
     RunnerData data;
@@ -43,9 +45,53 @@ TEST(RunnerData, AnObserverEndedWhileOthersAreToldIsNotToldAnyMore)
     RunnerData::Subscription second;
     int secondTold = 0;
     // The first observer closes the pane of the second, as a layout change may.
-    RunnerData::Subscription first = data.Subscribe(
-        RunnerData::PacesChanged, [&](unsigned) { second = RunnerData::Subscription(); });
+    RunnerData::Subscription first = data.Subscribe(RunnerData::PacesChanged, [&](unsigned)
+                                                    { second = RunnerData::Subscription(); });
     second = data.Subscribe(RunnerData::PacesChanged, [&](unsigned) { ++secondTold; });
     data.SetPace(2, false, wxTimeSpan::Seconds(400));
     EXPECT_EQ(secondTold, 0);
+}
+
+TEST(RunnerData, MovesBuildThePlanAtOnceAndUndoInTurn)
+{
+    RunnerData data;
+    data.ApplyRaceSettings(data.StoredRaceSettings(), IdentityWeekDayOrder());
+    int planChanges = 0;
+    RunnerData::Subscription plans =
+        data.Subscribe(RunnerData::PlanChanged, [&](unsigned) { ++planChanges; });
+    EXPECT_FALSE(data.CanUndoMove());
+    const WeekDayOrder swapped{0, 2, 1, 3, 4, 5, 6};
+    const WeekDayOrder rotated{6, 0, 1, 2, 3, 4, 5};
+
+    struct Step
+    {
+        const char* label;
+        std::function<void()> act;
+        WeekDayOrder order;
+        int planChanges;
+        bool canUndo;
+    };
+    const Step steps[] = {
+        {"swap", [&] { data.MoveWeekDays(swapped); }, swapped, 1, true},
+        {"the same order again", [&] { data.MoveWeekDays(swapped); }, swapped, 1, true},
+        {"rotate", [&] { data.MoveWeekDays(rotated); }, rotated, 2, true},
+        {"undo the rotation", [&] { data.UndoMove(); }, swapped, 3, true},
+        {"undo the swap", [&] { data.UndoMove(); }, IdentityWeekDayOrder(), 4, false},
+        {"nothing left to undo", [&] { data.UndoMove(); }, IdentityWeekDayOrder(), 4, false},
+        {"no order at all stays a valid one",
+         [&] {
+             data.MoveWeekDays({0, 0, 0, 0, 0, 0, 0});
+         },
+         IdentityWeekDayOrder(), 4, false},
+    };
+    for (const Step& step : steps)
+    {
+        SCOPED_TRACE(step.label);
+        step.act();
+        EXPECT_EQ(data.GetWeekDayOrder(), step.order);
+        ASSERT_NE(data.GetPlan(), nullptr);
+        EXPECT_EQ(data.GetPlan()->weekDayOrder, step.order) << "the plan follows at once";
+        EXPECT_EQ(planChanges, step.planChanges);
+        EXPECT_EQ(data.CanUndoMove(), step.canUndo);
+    }
 }

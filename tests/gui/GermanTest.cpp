@@ -62,9 +62,10 @@ TEST_F(German, MenusPanesTrainingsAndWarnings)
     MyApp& app = session.App();
     wxMenuBar* menuBar = session.Frame().GetMenuBar();
     EXPECT_EQ(menuBar->GetMenuLabel(0), "&Datei");
-    EXPECT_EQ(menuBar->GetMenuLabel(1), "&Ansicht");
-    EXPECT_EQ(menuBar->GetMenuLabel(2), "&Layout");
-    EXPECT_EQ(menuBar->GetMenuLabel(3), "&Hilfe");
+    EXPECT_EQ(menuBar->GetMenuLabel(1), "&Bearbeiten");
+    EXPECT_EQ(menuBar->GetMenuLabel(2), "&Ansicht");
+    EXPECT_EQ(menuBar->GetMenuLabel(3), "&Layout");
+    EXPECT_EQ(menuBar->GetMenuLabel(4), "&Hilfe");
     EXPECT_EQ(menuBar->FindItem(ID_EXPORT_CALENDAR)->GetItemLabel(),
               wxString::FromUTF8("Trainingskalender speichern …\tCtrl+S"));
     for (size_t m = 0; m < menuBar->GetMenuCount(); ++m)

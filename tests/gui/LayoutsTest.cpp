@@ -294,7 +294,7 @@ TEST(Layouts, ViewMenuShowsAndHidesEveryPane)
     TestHome::UseFresh();
     AppSession session;
     ASSERT_TRUE(session.Start());
-    wxMenu* view = session.Frame().GetMenuBar()->GetMenu(1);
+    wxMenu* view = session.Frame().GetMenuBar()->GetMenu(2);
     const std::vector<PaneSpec>& specs = session.App().GetPanes().Specs();
     ASSERT_EQ(view->GetMenuItemCount(), specs.size());
     const char* titles[] = {"Race settings", "Zones",       "Training table", "Week day summary",

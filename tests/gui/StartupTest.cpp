@@ -200,11 +200,12 @@ TEST(Startup, MenusAndTheirUpdateRules)
     AppSession session;
     ASSERT_TRUE(session.Start());
     wxMenuBar* menuBar = session.Frame().GetMenuBar();
-    ASSERT_EQ(menuBar->GetMenuCount(), 4u);
+    ASSERT_EQ(menuBar->GetMenuCount(), 5u);
     EXPECT_EQ(menuBar->GetMenuLabel(0), "&File");
-    EXPECT_EQ(menuBar->GetMenuLabel(1), "&View");
-    EXPECT_EQ(menuBar->GetMenuLabel(2), "&Perspective");
-    EXPECT_EQ(menuBar->GetMenuLabel(3), "&Help");
+    EXPECT_EQ(menuBar->GetMenuLabel(1), "&Edit");
+    EXPECT_EQ(menuBar->GetMenuLabel(2), "&View");
+    EXPECT_EQ(menuBar->GetMenuLabel(3), "&Perspective");
+    EXPECT_EQ(menuBar->GetMenuLabel(4), "&Help");
 
     const std::pair<int, const char*> items[] = {
         {ID_EXPORT_CALENDAR, "Save training calendar...\tCtrl+S"},
@@ -212,6 +213,7 @@ TEST(Startup, MenusAndTheirUpdateRules)
         {wxID_PREVIEW, "Print pre&view..."},
         {ID_EXPORT_PDF, "Export as P&DF..."},
         {wxID_EXIT, "E&xit\tAlt-X"},
+        {wxID_UNDO, "&Undo move\tCtrl+Z"},
         {ID_LOAD_PERSPECTIVE, "Load...\tCtrl+L"},
         {ID_SAVE_PERSPECTIVE, "Save...\tCtrl+Shift+P"},
         {ID_DELETE_PERSPECTIVE, "Delete...\tCtrl+D"},

@@ -7,6 +7,7 @@
 #include "TypicalPaces.h"
 #include "app/PaneNames.h"
 #include "model/TrainingType.h"
+#include "model/WeekDayClasses.h"
 #include "model/Zones.h"
 #include "views/CommandIds.h"
 #include "views/SettingsPanel.h"
@@ -251,33 +252,73 @@ TEST_F(ViewsTest, TodayViewShowsSectionsWithZoneBounds)
     EXPECT_EQ(Today().GetCellValue(1, 0), "Tempo Run");
 }
 
-TEST_F(ViewsTest, WeekDayOrderFromTheDraggedColumns)
+TEST_F(ViewsTest, MovingWeekDaysRebuildsAtOnceAndUndoes)
 {
     Update(Km10, Medium, wxDateTime(1, wxDateTime::Jun, 2025));
     DragGrid& grid = *WeekDays().grid;
-    EXPECT_TRUE(WaitFor([&] { return WeekDays().updateButton->IsEnabled(); }))
-        << "enabled once the panel is painted";
+    EXPECT_FALSE(grid.IsEditable()) << "typing opens no editor";
+    const Training mondayEntry = CurrentPlan().weeks[1].trainings.front();
+    auto status = [&] { return session.Frame().GetStatusBar()->GetStatusText(0); };
 
-    // Monday's column dragged to the far right.
-    wxArrayInt order;
+    // Monday's column dragged to the far right: the grid tells of the move before it makes it.
+    wxArrayInt dragged;
     for (int column : {1, 2, 3, 4, 5, 6, 0})
-        order.push_back(column);
-    grid.SetColumnsOrder(order);
-    EXPECT_EQ(WeekDays().GetOrder(), (WeekDayOrder{1, 2, 3, 4, 5, 6, 0}));
-
-    const Plan& before = CurrentPlan();
-    const Training mondayEntry = before.weeks[1].trainings.front();
-    session.Click(ID_CREATE_PROGRAM, wxEVT_BUTTON);
-    const Plan& after = CurrentPlan();
-    EXPECT_EQ(after.weekDayOrder, (WeekDayOrder{1, 2, 3, 4, 5, 6, 0}));
-    EXPECT_EQ(after.weeks[1].trainings.back().type, mondayEntry.type) << "Monday's entry on Sunday";
-
-    grid.columnsMoved = true;
-    grid.RenewLabels();
+        dragged.push_back(column);
+    wxGridEvent drop(grid.GetId(), wxEVT_GRID_COL_MOVE, &grid, -1, 0);
+    grid.GetEventHandler()->ProcessEvent(drop);
+    grid.SetColumnsOrder(dragged);
+    EXPECT_TRUE(WaitFor([&] { return CurrentPlan().weekDayOrder[6] == 0; }))
+        << "the table follows without another Update";
+    EXPECT_EQ(CurrentPlan().weeks[1].trainings.back().type, mondayEntry.type)
+        << "Monday's entry on Sunday";
+    EXPECT_TRUE(status().StartsWith("Trainings moved")) << status();
     const char* days[] = {"Monday", "Tuesday",  "Wednesday", "Thursday",
                           "Friday", "Saturday", "Sunday"};
+    grid.RenewLabels();
     for (int position = 0; position < 7; ++position)
         EXPECT_EQ(grid.GetColLabelValue(grid.GetColAt(position)), days[position]);
+
+    // The keyboard moves the column of the cursor: Sunday's (Monday's entry) back one day.
+    grid.SetGridCursor(0, 0);
+    wxKeyEvent left(wxEVT_KEY_DOWN);
+    left.m_keyCode = WXK_LEFT;
+    left.m_altDown = true;
+    grid.GetEventHandler()->ProcessEvent(left);
+    EXPECT_EQ(CurrentPlan().weekDayOrder, (WeekDayOrder{1, 2, 3, 4, 5, 0, 6}));
+
+    // Ctrl+Z: back one move, then the other.
+    session.UpdateUI();
+    EXPECT_TRUE(session.Frame().GetMenuBar()->IsEnabled(wxID_UNDO));
+    session.Click(wxID_UNDO, wxEVT_MENU);
+    EXPECT_EQ(CurrentPlan().weekDayOrder, (WeekDayOrder{1, 2, 3, 4, 5, 6, 0}));
+    session.Click(wxID_UNDO, wxEVT_MENU);
+    EXPECT_EQ(CurrentPlan().weekDayOrder, IdentityWeekDayOrder());
+    EXPECT_EQ(WeekDays().GetOrder(), IdentityWeekDayOrder()) << "the columns follow the undo";
+    session.UpdateUI();
+    EXPECT_FALSE(session.Frame().GetMenuBar()->IsEnabled(wxID_UNDO));
+}
+
+TEST_F(ViewsTest, AMoveThatPutsHardDaysTogetherSaysSo)
+{
+    // The pane colours Tuesday high and Thursday medium, with an easy Wednesday between.
+    Update(Marathon, Medium, wxDateTime(1, wxDateTime::Jun, 2025));
+    ASSERT_TRUE(HardNeighbours(CurrentPlan()).empty()) << "the plan keeps easy days between";
+    DragGrid& grid = *WeekDays().grid;
+    // Neighbouring days swapped in turn (each swap undone) until two hard days stand together.
+    for (int position = 0; position < 6 && HardNeighbours(CurrentPlan()).empty(); ++position)
+    {
+        Data().MoveWeekDays(IdentityWeekDayOrder());
+        grid.SetGridCursor(0, grid.GetColAt(position));
+        grid.MoveCursorColumn(+1);
+    }
+    const std::vector<int> pairs = HardNeighbours(CurrentPlan());
+    ASSERT_FALSE(pairs.empty());
+    const wxString text = session.Frame().GetStatusBar()->GetStatusText(0);
+    const char* days[] = {"Monday", "Tuesday",  "Wednesday", "Thursday",
+                          "Friday", "Saturday", "Sunday"};
+    EXPECT_TRUE(text.StartsWith(wxString(days[pairs.front()]) + " and " +
+                                days[(pairs.front() + 1) % 7] + " are hard days"))
+        << text;
 }
 
 TEST_F(ViewsTest, WeekDayColumnsSumThePlan)
@@ -289,31 +330,6 @@ TEST_F(ViewsTest, WeekDayColumnsSumThePlan)
     EXPECT_EQ(grid.GetCellValue(1, 0), "Rest : 12 ");
     EXPECT_EQ(grid.GetCellBackgroundColour(0, 0), LightGreen);
     EXPECT_EQ(grid.GetCellBackgroundColour(grid.GetNumberRows() - 1, 0), LightGreen);
-}
-
-TEST(WeekDayClass, DominantClassAndTies)
-{
-    struct Row
-    {
-        const char* label;
-        std::vector<std::pair<int, int>> counts; // type, count
-        int expected;
-    };
-    const Row rows[] = {
-        {"mostly easy", {{0, 10}, {2, 5}, {5, 3}}, 0},
-        {"tie goes to the harder", {{0, 2}, {5, 5}, {11, 5}}, 2},
-        {"medium", {{0, 2}, {5, 5}, {11, 1}}, 1},
-        {"easy and hard tie", {{0, 4}, {11, 4}}, 2},
-        {"empty", {}, 2},
-    };
-    for (const Row& row : rows)
-    {
-        SCOPED_TRACE(row.label);
-        std::vector<int> counts(TrainingTypeCount, 0);
-        for (auto [type, count] : row.counts)
-            counts[type] = count;
-        EXPECT_EQ(DominantClass(counts), row.expected);
-    }
 }
 
 TEST_F(ViewsTest, SwitchingUnitsConvertsThePaces)
