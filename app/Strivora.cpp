@@ -8,6 +8,8 @@
 #include "model/AtomicFile.h"
 
 #include "views/CommandIds.h"
+#include "views/FirstStartWizard.h"
+#include "views/SettingsPanel.h"
 #include "views/TrainingProgramGrid.h"
 
 #include <wx/cmdline.h>
@@ -64,7 +66,9 @@ MyApp::MyApp()
                      {
                          if (frame)
                              frame->SetStatusText(status, 0);
-                     })
+                     }),
+      firstStartSetup([](wxWindow* parent, const User& user)
+                      { return FirstStartWizard(parent, user).Run(); })
 {
 }
 
@@ -136,6 +140,7 @@ bool MyApp::OnInit()
 
     damaged += layouts.Read(settings);
     bool buildLayouts = false;
+    bool offerSetup = false;
 
     if (versionMajor != storedMajor || versionMinor != storedMinor)
     {
@@ -144,10 +149,7 @@ bool MyApp::OnInit()
         const SettingsStore::Kind kind = store->GetKind();
         if (storedMajor == 0 && damaged == 0 &&
             (kind == SettingsStore::Kind::File || kind == SettingsStore::Kind::Missing))
-            wxLogMessage(_("Welcome to Strivora!\n\nFill in race distance, race date and intensity "
-                           "and click Update to generate your training program!\n\nPerspective > "
-                           "Load changes the window layout: \"Training\" shows each day's "
-                           "training in detail, \"Help\" the help book."));
+            offerSetup = true;
         settings.WriteLastVersion(versionMajor, versionMinor);
         layouts.currentPerspective = "Create";
         layouts.ForgetExitLayout();
@@ -223,6 +225,10 @@ bool MyApp::OnInit()
     programGrid->GoToCell(programGrid->todayRow, 0);
     programGrid->SetGridCursor(programGrid->todayRow, 0);
     instance->Serve([this](const wxArrayString& files) { OnAnotherStart(files); });
+    // Asked in the main loop, over the window, as a message would be.
+    setupPending = offerSetup;
+    if (offerSetup)
+        CallAfter([this] { OfferFirstStartSetup(); });
     return true;
 }
 
@@ -271,6 +277,7 @@ int MyApp::OnExit()
         settingsFile->WriteLastDir(exportCommands.GetLastDir());
         layouts.WritePerspectives(*settingsFile);
     }
+    setupPending = false;
     // The windows are gone with the frame.
     help.Reset();
     exportCommands.ForgetFrame();
@@ -285,6 +292,22 @@ int MyApp::OnExit()
     // Last: the settings are written before a new start may take over.
     instance.reset();
     return 0;
+}
+
+void MyApp::OfferFirstStartSetup()
+{
+    if (!setupPending || !frame || !runnerData || IsSessionEnding())
+        return;
+    setupPending = false;
+    const std::optional<FirstStartChoices> choices = firstStartSetup(frame, runnerData->GetUser());
+    if (!choices || !runnerData)
+        return;
+    if (!ApplyFirstStartChoices(*runnerData, *choices))
+        wxLogWarning(_("That race time is not one a runner can have: the plan is built, and "
+                       "your zone paces stay empty. The calculator's Predict page sets them "
+                       "from a result."));
+    if (auto* settingsPanel = panes.Made<CreateTrainingProgramDialog>(PaneName::Settings))
+        settingsPanel->ShowUser(runnerData->GetUser());
 }
 
 void MyApp::CloseStore()

@@ -11,13 +11,20 @@
 #include "user/RunnerData.h"
 #include "user/SettingsFile.h"
 #include "user/SettingsStore.h"
+#include "user/FirstStart.h"
 
 #include <wx/app.h>
 #include <wx/timer.h>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 class SingleInstance;
+
+/// Asks a new runner for the first plan's settings; none when skipped.
+using FirstStartSetup =
+    std::function<std::optional<FirstStartChoices>(wxWindow* parent, const User& user)>;
 
 /// The application: start-up and exit. It owns the runner's data, the panes made from the
 /// pane table and the commands, and hands each menu command to the one that does the work.
@@ -48,6 +55,8 @@ public:
     void SelectDate(const wxDateTime& date, wxWindow* sender, int index);
     /// Shows the help book in a floating pane.
     void ShowHelp();
+    /// Replaces the first start's setup wizard (tests answer it themselves).
+    void SetFirstStartSetup(const FirstStartSetup& setup) { firstStartSetup = setup; }
 
     static constexpr int versionMajor = 1;
     static constexpr int versionMinor = 8;
@@ -94,6 +103,8 @@ private:
     /// Keeps captions and pane sizes in step with the runner's data.
     void OnRunnerDataChanged(unsigned changes);
     void CloseStore();
+    /// A new runner's setup, once the window is up; the plan follows the answers.
+    void OfferFirstStartSetup();
 
     std::unique_ptr<SingleInstance> instance;
     /// The files given on the command line.
@@ -114,6 +125,9 @@ private:
     LayoutCommands layoutCommands;
     ExportCommands exportCommands;
     wxTimer countdownTimer;
+    FirstStartSetup firstStartSetup;
+    /// The setup is waiting for the main loop of this run.
+    bool setupPending = false;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -126,6 +126,17 @@ bool CreateTrainingProgramDialog::TransferDataFromWindow()
     return true;
 }
 
+void CreateTrainingProgramDialog::ShowUser(const User& user)
+{
+    distanceBox->SetSelection(ClampedSelection(user.distance, 4));
+    levelBox->SetSelection(ClampedSelection(user.level, 3));
+    unitBox->SetSelection(ClampedSelection(user.unit, 2));
+    pulseSpin->SetValue(user.pulse);
+    if (user.raceDate.IsValid())
+        raceCalendar->SetDate(user.raceDate);
+    TransferDataFromWindow();
+}
+
 RaceSettings CreateTrainingProgramDialog::GetRaceSettings() const
 {
     RaceSettings settings;

@@ -25,6 +25,8 @@ public:
     bool TransferDataFromWindow() override;
     /// The fields as of the last transfer.
     RaceSettings GetRaceSettings() const;
+    /// Shows the user's race settings in the controls (after the first start's setup).
+    void ShowUser(const User& user);
 
     /// The race-date check runs only above 1.
     int validationLevel;

@@ -24,6 +24,12 @@ void AppTest::SetUp()
 
 bool AppSession::Start()
 {
+    App().SetFirstStartSetup(
+        [this](wxWindow*, const User&)
+        {
+            ++firstStartOffers;
+            return firstStartAnswer();
+        });
     running = App().OnInit();
     return running;
 }

@@ -24,6 +24,12 @@ public:
     void Stop();
 
     MyApp& App() const { return wxGetApp(); }
+
+    /// How the first start's setup is answered: skipped unless a test says otherwise.
+    std::function<std::optional<FirstStartChoices>()> firstStartAnswer = []
+    { return std::optional<FirstStartChoices>(); };
+    /// How often the setup was offered; it comes in the main loop, after Start.
+    int firstStartOffers = 0;
     MyFrame& Frame() const { return *App().GetFrame(); }
     wxAuiPaneInfo& Pane(const wxString& name) const;
 

@@ -253,9 +253,12 @@ StartReport StartWithStoreBytes(const std::string& bytes)
     {
         AppSession session;
         EXPECT_TRUE(session.Start());
-        // Anything logged before the window closes would be shown at the start.
+        // Anything logged before the window closes would be shown at the start, and so is
+        // the setup of a first start.
+        wxTheApp->ProcessPendingEvents();
         for (const LogRecorder::Entry& entry : LogRecorder::Get().Entries())
             report.messages += entry.level <= wxLOG_Message;
+        report.messages += session.firstStartOffers;
         report.warnings = static_cast<int>(LogRecorder::Get().Warnings().size());
         LogRecorder::Get().Clear();
     }

@@ -7,6 +7,7 @@
 #include "app/PaneNames.h"
 #include "views/Calculator.h"
 #include "views/CommandIds.h"
+#include "views/FirstStartWizard.h"
 #include "views/SettingsPanel.h"
 #include "views/TrainingProgramGrid.h"
 #include "views/WeekDayPanel.h"
@@ -134,6 +135,22 @@ int main(int argc, char** argv)
             app.GetAuiManager()->Update();
             Shoot(folder, wxString("layout-") + name);
         }
+        // The first start's setup, page by page, then cancelled.
+        FirstStartWizard wizard(&session.Frame(), app.GetRunnerData().GetUser());
+        wizard.CallAfter(
+            [&]
+            {
+                int page = 1;
+                for (wxWizardPage* shown = wizard.firstPage; shown;
+                     shown = shown->GetNext(), ++page)
+                {
+                    if (shown != wizard.GetCurrentPage())
+                        wizard.ShowPage(shown);
+                    Shoot(folder, wxString::Format("first-start-%d", page));
+                }
+                wizard.EndModal(wxID_CANCEL);
+            });
+        wizard.RunWizard(wizard.firstPage);
     }
     wxEntryCleanup();
     TestHome::RemoveAll();

@@ -3,6 +3,7 @@
 
 #include "LogRecorder.h"
 #include "WxPrint.h"
+#include "GuiSupport.h"
 #include "app/AboutBox.h"
 #include "app/HelpBook.h"
 #include "app/Icons.h"
@@ -10,6 +11,12 @@
 #include "model/RaceCountdown.h"
 #include "model/Zones.h"
 #include "user/User.h"
+#include "views/FirstStartWizard.h"
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/radiobox.h>
+#include <wx/spinctrl.h>
+#include "views/SettingsPanel.h"
 #include "views/SettingsPanel.h"
 #include "views/CommandIds.h"
 
@@ -27,12 +34,11 @@
 
 namespace
 {
-int WelcomeMessages()
+// The first start's setup comes in the main loop, after the start.
+int SetupsOffered(AppSession& session)
 {
-    int count = 0;
-    for (const wxString& message : LogRecorder::Get().Messages())
-        count += message.StartsWith("Welcome to Strivora!");
-    return count;
+    wxTheApp->ProcessPendingEvents();
+    return session.firstStartOffers;
 }
 
 wxString InElevenWeeks()
@@ -47,7 +53,8 @@ TEST(Startup, FirstStartWelcomesAndWritesTheStore)
     {
         AppSession session;
         ASSERT_TRUE(session.Start());
-        EXPECT_EQ(WelcomeMessages(), 1);
+        EXPECT_EQ(SetupsOffered(session), 1);
+        EXPECT_TRUE(LogRecorder::Get().Messages().empty()) << "no message box besides";
         EXPECT_EQ(session.Frame().GetTitle(), "Strivora v1.8");
         EXPECT_EQ(session.Frame().GetStatusBar()->GetStatusText(0), "Welcome to Strivora!");
         EXPECT_EQ(session.Frame().GetStatusBar()->GetFieldsCount(), 2);
@@ -106,7 +113,7 @@ TEST(Startup, VersionDecidesWelcomeAndLayout)
         {
             AppSession session;
             ASSERT_TRUE(session.Start());
-            EXPECT_EQ(WelcomeMessages(), row.welcomes);
+            EXPECT_EQ(SetupsOffered(session), row.welcomes);
         }
         StoreReader store;
         EXPECT_EQ(store.Number("LastMajorVersion"), 1);
@@ -476,4 +483,75 @@ TEST(Startup, ASecondStartHandsItsFilesToTheFirstAndEnds)
     EXPECT_EQ(TestHome::ReadStore(), storeBefore) << "the second start wrote nothing";
     if (!ended)
         wxProcess::Kill(process->GetPid(), wxSIGKILL);
+}
+
+TEST(Startup, FirstStartSetupBuildsThePlanFromTheAnswers)
+{
+    const wxDateTime race(18, wxDateTime::Apr, 2027);
+    TestHome::UseFresh();
+    {
+        AppSession session;
+        session.firstStartAnswer = [&]
+        {
+            FirstStartChoices choices;
+            choices.race = {HalfMarathon, Medium, Miles, 0, race};
+            choices.result = FirstStartChoices::Result{2, 45 * 60};
+            return std::optional<FirstStartChoices>(choices);
+        };
+        ASSERT_TRUE(session.Start());
+        EXPECT_EQ(SetupsOffered(session), 1);
+        const Plan& plan = *session.App().GetPlan();
+        EXPECT_EQ(plan.distance, HalfMarathon);
+        EXPECT_EQ(plan.level, Medium);
+        EXPECT_EQ(plan.unit, Miles);
+        EXPECT_TRUE(session.App().GetRunnerData().HasAnyTrainingPace());
+        // The settings pane shows what the plan was built from.
+        const RaceSettings shown = session.App()
+                                       .GetPanes()
+                                       .Get<CreateTrainingProgramDialog>(PaneName::Settings)
+                                       ->GetRaceSettings();
+        EXPECT_EQ(shown.distance, HalfMarathon);
+        EXPECT_EQ(shown.level, Medium);
+        EXPECT_EQ(shown.unit, Miles);
+        EXPECT_EQ(shown.pulse, 0);
+        EXPECT_EQ(shown.raceDate, race);
+    }
+    // Answered once: the next start asks nothing.
+    AppSession session;
+    ASSERT_TRUE(session.Start());
+    EXPECT_EQ(SetupsOffered(session), 0);
+    EXPECT_EQ(session.App().GetPlan()->distance, HalfMarathon);
+}
+
+TEST(Startup, FirstStartWizardPagesGiveTheChoices)
+{
+    User user;
+    FirstStartWizard wizard(&TestFrame(), user);
+    // A new runner's starting answers: 10 km, Low, km, race in eleven weeks, no result.
+    FirstStartChoices choices = wizard.Choices();
+    EXPECT_EQ(choices.race.distance, Km10);
+    EXPECT_EQ(choices.race.level, Low);
+    EXPECT_EQ(choices.race.unit, Km);
+    EXPECT_EQ(choices.race.raceDate, DefaultRaceDate(wxDateTime::Today()));
+    EXPECT_EQ(choices.race.pulse, 160);
+    EXPECT_FALSE(choices.result);
+    EXPECT_FALSE(wizard.resultRace->IsEnabled()) << "the result waits for its check box";
+
+    wizard.distanceBox->SetSelection(Marathon);
+    wizard.levelBox->SetSelection(High);
+    wizard.unitBox->SetSelection(1);
+    wizard.pulseUnknown->SetValue(true);
+    wizard.resultGiven->SetValue(true);
+    wizard.resultRace->SetSelection(3);
+    wizard.hours->SetValue(1);
+    wizard.minutes->SetValue(39);
+    wizard.seconds->SetValue(17);
+    choices = wizard.Choices();
+    EXPECT_EQ(choices.race.distance, Marathon);
+    EXPECT_EQ(choices.race.level, High);
+    EXPECT_EQ(choices.race.unit, Miles);
+    EXPECT_EQ(choices.race.pulse, 0) << "not known";
+    ASSERT_TRUE(choices.result);
+    EXPECT_EQ(choices.result->race, 3);
+    EXPECT_EQ(choices.result->seconds, 3600 + 39 * 60 + 17);
 }

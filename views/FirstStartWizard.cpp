@@ -1,0 +1,161 @@
+#include "views/FirstStartWizard.h"
+
+#include "model/RacePrediction.h"
+
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/datectrl.h>
+#include <wx/intl.h>
+#include <wx/radiobox.h>
+#include <wx/sizer.h>
+#include <wx/spinctrl.h>
+#include <wx/stattext.h>
+
+namespace
+{
+wxWizardPageSimple* Page(wxWizard* wizard, wxBoxSizer*& sizer)
+{
+    auto* page = new wxWizardPageSimple(wizard);
+    sizer = new wxBoxSizer(wxVERTICAL);
+    page->SetSizer(sizer);
+    return page;
+}
+
+wxStaticText* Text(wxWindow* parent, const wxString& text, int wrap)
+{
+    auto* label = new wxStaticText(parent, wxID_ANY, text);
+    label->Wrap(wrap);
+    return label;
+}
+
+wxArrayString Names(const wxString* names, size_t count)
+{
+    wxArrayString array;
+    for (size_t i = 0; i < count; ++i)
+        array.Add(names[i]);
+    return array;
+}
+} // namespace
+
+FirstStartWizard::FirstStartWizard(wxWindow* parent, const User& user)
+    : wxWizard(parent, wxID_ANY, _("Your training plan"))
+{
+    const int wrap = FromDIP(460);
+    wxBoxSizer* sizer = nullptr;
+
+    auto* welcome = Page(this, sizer);
+    sizer->Add(Text(welcome,
+                    _("Welcome to Strivora!\n\nFill in race distance, race date and intensity "
+                      "and click Update to generate your training program!\n\nPerspective > "
+                      "Load changes the window layout: \"Training\" shows each day's "
+                      "training in detail, \"Help\" the help book."),
+                    wrap));
+    sizer->Add(Text(welcome,
+                    _("The next pages ask for these now, and Strivora builds your plan when "
+                      "you finish. Cancel skips them: the plan is then a 10 km plan at level "
+                      "Low, which you change in the settings pane."),
+                    wrap),
+               0, wxTOP, FromDIP(12));
+
+    auto* racePage = Page(this, sizer);
+    distanceBox =
+        new wxRadioBox(racePage, wxID_ANY, _("Distance"), wxDefaultPosition, wxDefaultSize,
+                       Names(DistanceNames().data(), DistanceNames().size()), 0, wxRA_SPECIFY_ROWS);
+    distanceBox->SetSelection(IsRaceDistance(user.distance) ? user.distance : Km10);
+    sizer->Add(distanceBox, 0, wxEXPAND);
+    // A label made just before the field names it for screen readers too.
+    sizer->Add(new wxStaticText(racePage, wxID_ANY, _("Race date (plans end on a Sunday):")), 0,
+               wxTOP, FromDIP(10));
+    raceDate = new wxDatePickerCtrl(racePage, wxID_ANY, DefaultRaceDate(wxDateTime::Today()));
+    sizer->Add(raceDate, 0, wxTOP, FromDIP(4));
+    const wxString units[] = {UnitNames()[Km], UnitNames()[Miles]};
+    unitBox = new wxRadioBox(racePage, wxID_ANY, _("Distance unit"), wxDefaultPosition,
+                             wxDefaultSize, Names(units, 2), 0, wxRA_SPECIFY_COLS);
+    unitBox->SetSelection(user.unit == Miles ? 1 : 0);
+    sizer->Add(unitBox, 0, wxEXPAND | wxTOP, FromDIP(10));
+
+    auto* levelPage = Page(this, sizer);
+    const wxString levels[] = {
+        _("Low: you already run three or four times a week"),
+        _("Medium: you run five or six days a week"),
+        _("High: you run every day, on some days twice"),
+    };
+    levelBox = new wxRadioBox(levelPage, wxID_ANY, _("Training level"), wxDefaultPosition,
+                              wxDefaultSize, Names(levels, 3), 1, wxRA_SPECIFY_COLS);
+    levelBox->SetSelection(IsLevel(user.level) ? user.level : Low);
+    sizer->Add(levelBox, 0, wxEXPAND);
+    sizer->Add(Text(levelPage,
+                    _("Even the low level expects a good running foundation. When in doubt, "
+                      "take the lower level."),
+                    wrap),
+               0, wxTOP, FromDIP(10));
+
+    auto* knownPage = Page(this, sizer);
+    sizer->Add(new wxStaticText(knownPage, wxID_ANY, _("Lactate-threshold pulse:")));
+    pulseSpin = new wxSpinCtrl(knownPage, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                               wxSP_ARROW_KEYS, 100, 220,
+                               user.pulse >= 100 && user.pulse <= 220 ? user.pulse : 160);
+    sizer->Add(pulseSpin, 0, wxTOP, FromDIP(4));
+    pulseUnknown = new wxCheckBox(knownPage, wxID_ANY, _("I don't know my threshold pulse"));
+    sizer->Add(pulseUnknown, 0, wxTOP, FromDIP(4));
+    pulseUnknown->Bind(wxEVT_CHECKBOX,
+                       [this](wxCommandEvent&) { pulseSpin->Enable(!pulseUnknown->IsChecked()); });
+
+    resultGiven =
+        new wxCheckBox(knownPage, wxID_ANY, _("I ran a race recently: set my zone paces from it"));
+    sizer->Add(resultGiven, 0, wxTOP, FromDIP(16));
+    const PredictorRaces races;
+    resultRace = new wxChoice(knownPage, wxID_ANY, wxDefaultPosition, wxDefaultSize, races.names);
+    resultRace->SetSelection(2);
+    sizer->Add(resultRace, 0, wxTOP, FromDIP(4));
+    auto* timeRow = new wxBoxSizer(wxHORIZONTAL);
+    auto spin = [&](int value, int max, const wxString& unit)
+    {
+        auto* field = new wxSpinCtrl(knownPage, wxID_ANY, wxEmptyString, wxDefaultPosition,
+                                     wxDefaultSize, wxSP_ARROW_KEYS, 0, max, value);
+        timeRow->Add(field);
+        timeRow->Add(new wxStaticText(knownPage, wxID_ANY, unit), 0,
+                     wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, FromDIP(4));
+        return field;
+    };
+    hours = spin(0, 7, _("hours"));
+    minutes = spin(45, 59, _("min"));
+    seconds = spin(0, 59, _("sec"));
+    sizer->Add(timeRow, 0, wxTOP, FromDIP(4));
+    auto showResult = [this]
+    {
+        for (wxWindow* field : {static_cast<wxWindow*>(resultRace), static_cast<wxWindow*>(hours),
+                                static_cast<wxWindow*>(minutes), static_cast<wxWindow*>(seconds)})
+            field->Enable(resultGiven->IsChecked());
+    };
+    resultGiven->Bind(wxEVT_CHECKBOX, [showResult](wxCommandEvent&) { showResult(); });
+    showResult();
+
+    wxWizardPageSimple::Chain(welcome, racePage);
+    wxWizardPageSimple::Chain(racePage, levelPage);
+    wxWizardPageSimple::Chain(levelPage, knownPage);
+    firstPage = welcome;
+    GetPageAreaSizer()->Add(welcome);
+}
+
+FirstStartChoices FirstStartWizard::Choices() const
+{
+    FirstStartChoices choices;
+    choices.race.distance = static_cast<RaceDistance>(distanceBox->GetSelection());
+    choices.race.level = static_cast<Level>(levelBox->GetSelection());
+    choices.race.unit = unitBox->GetSelection() == 1 ? Miles : Km;
+    choices.race.pulse = pulseUnknown->IsChecked() ? 0 : pulseSpin->GetValue();
+    choices.race.raceDate = raceDate->GetValue().GetDateOnly();
+    if (resultGiven->IsChecked())
+        choices.result = FirstStartChoices::Result{
+            resultRace->GetSelection(),
+            hours->GetValue() * 3600 + minutes->GetValue() * 60 + seconds->GetValue()};
+    return choices;
+}
+
+std::optional<FirstStartChoices> FirstStartWizard::Run()
+{
+    if (!RunWizard(firstPage))
+        return std::nullopt;
+    return Choices();
+}
