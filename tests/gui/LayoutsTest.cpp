@@ -413,19 +413,25 @@ TEST(Layouts, HelpTreeAndFloatingHelpFit)
               session.Frame().GetMenuBar()->GetScreenRect().GetBottom());
 }
 
-// Run once per screen size, each in a display of that size (STRIVORA_SCREEN=1280x800): the
-// built-in layouts are made for the screen at the first start.
-TEST(Layouts, BuiltInLayoutsFitTheScreen)
+// A marathon High plan, the widest table there is, started after an older version: the
+// built-in layouts are made for the screen at this start.
+class BuiltInLayouts : public AppTest
+{
+protected:
+    BuiltInLayouts()
+        : AppTest("LastMajorVersion=1\nLastMinorVersion=7\nUsers=Default\n[Default]\n"
+                  "Level=2\nDistance=3\n")
+    {
+    }
+};
+
+// Run once per screen size, each in a display of that size (STRIVORA_SCREEN=1280x800).
+TEST_F(BuiltInLayouts, FitTheScreen)
 {
     const wxSize display = wxGetDisplaySize();
     if (const char* expected = std::getenv("STRIVORA_SCREEN"))
         ASSERT_EQ(wxString::Format("%dx%d", display.x, display.y), expected)
             << "the display is not the size this run is for";
-    TestHome::UseFresh();
-    TestHome::WriteStore("LastMajorVersion=1\nLastMinorVersion=7\nUsers=Default\n[Default]\n"
-                         "Level=2\nDistance=3\n");
-    AppSession session;
-    ASSERT_TRUE(session.Start());
     MyApp& app = session.App();
     wxAuiManager& manager = *app.GetAuiManager();
     // The rows of the default layout (settings, calculator) keep their full height: below
@@ -475,18 +481,12 @@ TEST(Layouts, BuiltInLayoutsFitTheScreen)
     }
 }
 
-TEST(Layouts, BuiltInLayoutsShowWhatTheRunnerNeeds)
+TEST_F(BuiltInLayouts, ShowWhatTheRunnerNeeds)
 {
     // The test script's display; other sizes have a test of their own.
     const wxRect area = wxGetClientDisplayRect();
     ASSERT_GE(area.width, 1600);
     ASSERT_GE(area.height, 1100);
-    // A marathon High plan: the widest table there is.
-    TestHome::UseFresh();
-    TestHome::WriteStore("LastMajorVersion=1\nLastMinorVersion=7\nUsers=Default\n[Default]\n"
-                         "Level=2\nDistance=3\n");
-    AppSession session;
-    ASSERT_TRUE(session.Start());
     MyApp& app = session.App();
     struct Row
     {
