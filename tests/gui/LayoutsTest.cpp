@@ -434,15 +434,15 @@ TEST_F(BuiltInLayouts, FitTheScreen)
             << "the display is not the size this run is for";
     MyApp& app = session.App();
     wxAuiManager& manager = *app.GetAuiManager();
-    // The rows of the default layout (settings, calculator) keep their full height: below
-    // 1000 pixels they leave the table less than ten rows.
-    const bool tall = display.y >= 1000;
+    // The settings pane in the default layout keeps its full height (its controls would clip):
+    // below 1000 pixels the table keeps eight rows or more there (8 at 1366 x 768, 9 at
+    // 1280 x 800), ten in every other layout and size.
     struct Row
     {
         const char* layout;
-        bool tenRows;
+        int rows;
     };
-    const Row rows[] = {{"Create", true}, {"Training", true}, {"Default", tall}};
+    const Row rows[] = {{"Create", 10}, {"Training", 10}, {"Default", display.y >= 1000 ? 10 : 8}};
     for (const Row& row : rows)
     {
         SCOPED_TRACE(row.layout);
@@ -452,10 +452,7 @@ TEST_F(BuiltInLayouts, FitTheScreen)
         auto& table = *app.GetPanes().Get<TrainingProgramGrid>(PaneName::TrainingTable);
         const int rowsShown =
             (table.GetClientSize().y - table.GetColLabelSize()) / table.GetDefaultRowSize();
-        if (row.tenRows)
-            EXPECT_GE(rowsShown, 10);
-        else
-            EXPECT_GE(rowsShown, 2);
+        EXPECT_GE(rowsShown, row.rows);
 
         // No pane covers another, and each lies inside the window.
         const wxRect client(wxPoint(0, 0), session.Frame().GetClientSize());
