@@ -41,7 +41,7 @@ MyFrame::~MyFrame()
 void MyFrame::BuildMenuBar()
 {
     auto* fileMenu = new wxMenu;
-    fileMenu->Append(ID_EXPORT_CALENDAR, _("Save training calendar...\tCtrl+S"),
+    fileMenu->Append(ID_EXPORT_CALENDAR, _("&Save training calendar...\tCtrl+S"),
                      _("Save training plan to a calendar file (*.csv, *.ics)"));
     fileMenu->AppendSeparator();
     fileMenu->Append(wxID_PRINT, _("&Print...\tCtrl+P"), _("Print the training plan"));
@@ -56,13 +56,13 @@ void MyFrame::BuildMenuBar()
                      _("Put the trainings back on their days before the last move"));
 
     auto* perspectiveMenu = new wxMenu;
-    perspectiveMenu->Append(ID_LOAD_PERSPECTIVE, _("Load...\tCtrl+L"),
+    perspectiveMenu->Append(ID_LOAD_PERSPECTIVE, _("&Load...\tCtrl+L"),
                             _("Apply a saved window layout"));
-    perspectiveMenu->Append(ID_SAVE_PERSPECTIVE, _("Save...\tCtrl+Shift+P"),
+    perspectiveMenu->Append(ID_SAVE_PERSPECTIVE, _("&Save...\tCtrl+Shift+P"),
                             _("Saved current window layout"));
-    perspectiveMenu->Append(ID_DELETE_PERSPECTIVE, _("Delete...\tCtrl+D"),
+    perspectiveMenu->Append(ID_DELETE_PERSPECTIVE, _("&Delete...\tCtrl+D"),
                             _("Delete one or more window layouts"));
-    perspectiveMenu->Append(ID_FULLSCREEN, _("Show fullscreen\tCtrl+F"),
+    perspectiveMenu->Append(ID_FULLSCREEN, _("Show &fullscreen\tCtrl+F"),
                             _("Show fullscreen layout"), wxITEM_CHECK);
 
     auto* helpMenu = new wxMenu;

@@ -67,7 +67,7 @@ TEST_F(German, MenusPanesTrainingsAndWarnings)
     EXPECT_EQ(menuBar->GetMenuLabel(3), "&Layout");
     EXPECT_EQ(menuBar->GetMenuLabel(4), "&Hilfe");
     EXPECT_EQ(menuBar->FindItem(ID_EXPORT_CALENDAR)->GetItemLabel(),
-              wxString::FromUTF8("Trainingskalender speichern …\tCtrl+S"));
+              wxString::FromUTF8("Trainingskalender &speichern …\tCtrl+S"));
     for (size_t m = 0; m < menuBar->GetMenuCount(); ++m)
         for (wxMenuItem* item : menuBar->GetMenu(m)->GetMenuItems())
             if (!item->IsSeparator())

@@ -215,16 +215,16 @@ TEST(Startup, MenusAndTheirUpdateRules)
     EXPECT_EQ(menuBar->GetMenuLabel(4), "&Help");
 
     const std::pair<int, const char*> items[] = {
-        {ID_EXPORT_CALENDAR, "Save training calendar...\tCtrl+S"},
+        {ID_EXPORT_CALENDAR, "&Save training calendar...\tCtrl+S"},
         {wxID_PRINT, "&Print...\tCtrl+P"},
         {wxID_PREVIEW, "Print pre&view..."},
         {ID_EXPORT_PDF, "Export as P&DF..."},
         {wxID_EXIT, "E&xit\tAlt-X"},
         {wxID_UNDO, "&Undo move\tCtrl+Z"},
-        {ID_LOAD_PERSPECTIVE, "Load...\tCtrl+L"},
-        {ID_SAVE_PERSPECTIVE, "Save...\tCtrl+Shift+P"},
-        {ID_DELETE_PERSPECTIVE, "Delete...\tCtrl+D"},
-        {ID_FULLSCREEN, "Show fullscreen\tCtrl+F"},
+        {ID_LOAD_PERSPECTIVE, "&Load...\tCtrl+L"},
+        {ID_SAVE_PERSPECTIVE, "&Save...\tCtrl+Shift+P"},
+        {ID_DELETE_PERSPECTIVE, "&Delete...\tCtrl+D"},
+        {ID_FULLSCREEN, "Show &fullscreen\tCtrl+F"},
         {ID_HELP, "&Contents\tF1"},
         {wxID_ABOUT, "&About\tF8"},
     };
