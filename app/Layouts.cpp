@@ -193,14 +193,14 @@ void FitRowsAroundTable(wxAuiManager& manager, int clientHeight, int tableHeight
 }
 } // namespace
 
-void Layouts::BuildBuiltIn(wxAuiManager& manager, const std::vector<PaneSpec>& panes,
+void Layouts::BuildBuiltIn(wxAuiManager& manager, const std::vector<PaneRow>& panes,
                            const wxSize& weekDaySize, int clientHeight, int tableHeight)
 {
     auto pane = [&manager](const char* name) -> wxAuiPaneInfo& { return manager.GetPane(name); };
     // Each layout starts from the panes' own sizes, and so do the live panes afterwards.
     std::map<wxString, std::pair<wxSize, wxSize>> ownSizes;
-    for (const PaneSpec& spec : panes)
-        ownSizes[spec.name] = {pane(spec.name).best_size, pane(spec.name).min_size};
+    for (const PaneRow& entry : panes)
+        ownSizes[entry.name] = {pane(entry.name).best_size, pane(entry.name).min_size};
     auto restoreSizes = [&]
     {
         for (const auto& [name, sizes] : ownSizes)
@@ -212,8 +212,8 @@ void Layouts::BuildBuiltIn(wxAuiManager& manager, const std::vector<PaneSpec>& p
     auto only = [&](BuiltInLayout layout)
     {
         restoreSizes();
-        for (const PaneSpec& spec : panes)
-            pane(spec.name).Show((spec.layouts & layout) != 0);
+        for (const PaneRow& entry : panes)
+            pane(entry.name).Show((entry.layouts & layout) != 0);
     };
     auto save = [&](const char* name)
     {

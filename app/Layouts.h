@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/PaneSpec.h"
+#include "app/PaneRow.h"
 #include "user/SettingsFile.h"
 
 #include <wx/aui/aui.h>
@@ -23,7 +23,7 @@ public:
 
     /// Saves the five built-in arrangements for a window whose panes have `clientHeight`,
     /// each leaving the table at least `tableHeight`; the live panes keep their sizes.
-    void BuildBuiltIn(wxAuiManager& manager, const std::vector<PaneSpec>& panes,
+    void BuildBuiltIn(wxAuiManager& manager, const std::vector<PaneRow>& panes,
                       const wxSize& weekDaySize, int clientHeight, int tableHeight);
     /// Loads the arrangement kept at the last exit, else the layout in use; "Create" when
     /// none is named or the named one is not stored. False when there is nothing to load.

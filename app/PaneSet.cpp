@@ -2,75 +2,75 @@
 
 #include "views/DeferredPane.h"
 
-PaneSet::PaneSet(const std::vector<PaneSpec>& paneSpecs,
+PaneSet::PaneSet(const std::vector<PaneRow>& paneEntries,
                  std::function<AuiManagerPtr()> frameManager)
-    : specs(paneSpecs), manager(std::move(frameManager))
+    : entries(paneEntries), manager(std::move(frameManager))
 {
 }
 
 void PaneSet::Create(wxWindow* frame, const PaneServices& services,
-                     const std::function<bool(const PaneSpec&)>& makeNow)
+                     const std::function<bool(const PaneRow&)>& makeNow)
 {
     panes.clear();
-    for (const PaneSpec& spec : specs)
+    for (const PaneRow& entry : entries)
     {
-        if (!spec.waitsUntilShown)
+        if (!entry.waitsUntilShown)
         {
-            panes[spec.name] = {&spec, spec.make(frame, services), nullptr};
+            panes[entry.name] = {&entry, entry.make(frame, services), nullptr};
             continue;
         }
-        auto* waiting = new DeferredPane(frame, [&spec, services](wxWindow* parent)
-                                         { return spec.make(parent, services); });
-        waiting->onMade = [this, &spec](wxWindow* content)
+        auto* waiting = new DeferredPane(frame, [&entry, services](wxWindow* parent)
+                                         { return entry.make(parent, services); });
+        waiting->onMade = [this, &entry](wxWindow* content)
         {
             // Made after docking: the pane takes its sizes from the content as it would have
             // at start, and shows it.
             AuiManagerPtr docking = manager();
-            if (docking && docking->GetPane(spec.name).IsOk())
+            if (docking && docking->GetPane(entry.name).IsOk())
             {
-                SizeFromContent(spec, *content);
+                SizeFromContent(entry, *content);
                 docking->Update();
             }
         };
-        panes[spec.name] = {&spec, waiting, waiting};
+        panes[entry.name] = {&entry, waiting, waiting};
     }
-    for (const PaneSpec& spec : specs)
-        if (spec.waitsUntilShown && makeNow(spec))
-            Get(spec.name);
+    for (const PaneRow& entry : entries)
+        if (entry.waitsUntilShown && makeNow(entry))
+            Get(entry.name);
 }
 
 void PaneSet::Dock(wxAuiManager& docking, const wxAuiPaneInfo& paneTemplate,
                    const CaptionFacts& facts)
 {
-    for (const PaneSpec& spec : specs)
+    for (const PaneRow& entry : entries)
     {
-        const Live& live = panes.at(spec.name);
+        const Live& live = panes.at(entry.name);
         docking.AddPane(live.window, wxAuiPaneInfo(paneTemplate)
-                                         .Name(spec.name)
-                                         .Caption(spec.caption(facts))
-                                         .Direction(spec.direction)
-                                         .Layer(spec.layer)
-                                         .Position(spec.position)
-                                         .Show((spec.layouts & InDefault) != 0));
-        wxAuiPaneInfo& pane = docking.GetPane(spec.name);
+                                         .Name(entry.name)
+                                         .Caption(entry.caption(facts))
+                                         .Direction(entry.direction)
+                                         .Layer(entry.layer)
+                                         .Position(entry.position)
+                                         .Show((entry.layouts & InDefault) != 0));
+        wxAuiPaneInfo& pane = docking.GetPane(entry.name);
         // A pane without size rules keeps what docking measured (the table fills the rest).
-        if (!spec.waitsUntilShown && !spec.sizeFromContent && !spec.sizeFromScreen)
+        if (!entry.waitsUntilShown && !entry.sizeFromContent && !entry.sizeFromScreen)
             continue;
         // A pane that waits is still empty: its sizes come from its content once it is made,
         // unless a layout brings them first.
         pane.best_size = wxDefaultSize;
-        if (spec.sizeFromScreen)
-            spec.sizeFromScreen(pane);
-        if (wxWindow* content = Made(spec.name); content && spec.sizeFromContent)
-            spec.sizeFromContent(pane, *content);
+        if (entry.sizeFromScreen)
+            entry.sizeFromScreen(pane);
+        if (wxWindow* content = Made(entry.name); content && entry.sizeFromContent)
+            entry.sizeFromContent(pane, *content);
     }
 }
 
 void PaneSet::RefreshCaptions(wxAuiManager& docking, const CaptionFacts& facts) const
 {
-    for (const PaneSpec& spec : specs)
-        if (wxAuiPaneInfo& pane = docking.GetPane(spec.name); pane.IsOk())
-            pane.Caption(spec.caption(facts));
+    for (const PaneRow& entry : entries)
+        if (wxAuiPaneInfo& pane = docking.GetPane(entry.name); pane.IsOk())
+            pane.Caption(entry.caption(facts));
 }
 
 void PaneSet::MakeShown(wxAuiManager& docking)
@@ -98,13 +98,13 @@ wxWindow* PaneSet::Made(const wxString& name) const
     return live.waiting ? live.waiting->MadeContent() : live.window;
 }
 
-void PaneSet::SizeFromContent(const PaneSpec& spec, wxWindow& content)
+void PaneSet::SizeFromContent(const PaneRow& entry, wxWindow& content)
 {
     AuiManagerPtr docking = manager();
-    if (!docking || !spec.sizeFromContent)
+    if (!docking || !entry.sizeFromContent)
         return;
-    wxAuiPaneInfo& pane = docking->GetPane(spec.name);
+    wxAuiPaneInfo& pane = docking->GetPane(entry.name);
     // A restored layout brought the sizes the pane had when the layout was saved.
     if (pane.IsOk() && pane.best_size == wxDefaultSize)
-        spec.sizeFromContent(pane, content);
+        entry.sizeFromContent(pane, content);
 }

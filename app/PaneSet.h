@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/MyFrame.h"
-#include "app/PaneSpec.h"
+#include "app/PaneRow.h"
 
 #include <functional>
 #include <map>
@@ -14,16 +14,16 @@ class PaneSet
 {
 public:
     /// `manager` gives the docking manager of the frame that exists now, or none.
-    PaneSet(const std::vector<PaneSpec>& specs, std::function<AuiManagerPtr()> manager);
+    PaneSet(const std::vector<PaneRow>& entries, std::function<AuiManagerPtr()> manager);
     PaneSet(const PaneSet&) = delete;
     PaneSet& operator=(const PaneSet&) = delete;
 
-    const std::vector<PaneSpec>& Specs() const { return specs; }
+    const std::vector<PaneRow>& Entries() const { return entries; }
 
     /// Makes every pane in `frame`; the content of a pane that waits only when `makeNow`
     /// says so.
     void Create(wxWindow* frame, const PaneServices& services,
-                const std::function<bool(const PaneSpec&)>& makeNow);
+                const std::function<bool(const PaneRow&)>& makeNow);
     /// Adds every pane to the docking manager, as the "Default" layout arranges them.
     void Dock(wxAuiManager& manager, const wxAuiPaneInfo& paneTemplate, const CaptionFacts& facts);
     /// Gives every pane the caption of its row (layouts carry the captions they were saved
@@ -52,14 +52,14 @@ public:
 private:
     struct Live
     {
-        const PaneSpec* spec;
+        const PaneRow* entry;
         /// What is docked: the content itself, or the pane that waits for it.
         wxWindow* window;
         DeferredPane* waiting;
     };
-    void SizeFromContent(const PaneSpec& spec, wxWindow& content);
+    void SizeFromContent(const PaneRow& entry, wxWindow& content);
 
-    const std::vector<PaneSpec>& specs;
+    const std::vector<PaneRow>& entries;
     std::function<AuiManagerPtr()> manager;
     std::map<wxString, Live> panes;
 };

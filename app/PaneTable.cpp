@@ -1,4 +1,4 @@
-#include "app/PaneSpec.h"
+#include "app/PaneRow.h"
 
 #include "app/BookPage.h"
 #include "app/HelpPane.h"
@@ -139,11 +139,11 @@ wxString TodayPaneCaption(const CaptionFacts& facts)
 }
 } // namespace
 
-const std::vector<PaneSpec>& ProgramPanes()
+const std::vector<PaneRow>& ProgramPanes()
 {
     // The program table needs the whole width for its columns, so the other panes sit in a
     // row above it and a row below it: the "Default" layout.
-    static const std::vector<PaneSpec> panes = {
+    static const std::vector<PaneRow> panes = {
         {PaneName::Settings, wxTRANSLATE("Race settings"),
          [](const CaptionFacts&) { return _("Settings for training program"); }, MakeSettings,
          wxAUI_DOCK_TOP, 1, 0, InDefault | InCreate, false, FixedToContent},

@@ -22,10 +22,10 @@ void MyApp::CreatePanes(bool makeAll)
     // layout to restore, the panes stand as docked.
     AuiManagerPtr manager = GetAuiManager();
     panes.Create(frame, services,
-                 [&](const PaneSpec& spec)
+                 [&](const PaneRow& entry)
                  {
-                     return makeAll || layouts.RestoredLayoutShows(*manager, spec.name)
-                                           .value_or((spec.layouts & InDefault) != 0);
+                     return makeAll || layouts.RestoredLayoutShows(*manager, entry.name)
+                                           .value_or((entry.layouts & InDefault) != 0);
                  });
 
     wxAuiPaneInfo paneTemplate;

@@ -188,7 +188,7 @@ bool MyApp::OnInit()
         auto* table = panes.Get<TrainingProgramGrid>(PaneName::TrainingTable);
         const int tableHeight = table->GetColLabelSize() + 10 * table->GetDefaultRowSize() +
                                 wxSystemSettings::GetMetric(wxSYS_HSCROLL_Y, table);
-        layouts.BuildBuiltIn(*manager, panes.Specs(), panes.Get(PaneName::WeekDay)->GetBestSize(),
+        layouts.BuildBuiltIn(*manager, panes.Entries(), panes.Get(PaneName::WeekDay)->GetBestSize(),
                              frame->GetClientSize().y, tableHeight);
     }
     if (layouts.RestoreCurrent(*manager))

@@ -10,8 +10,8 @@ void MyApp::AddViewMenu()
 {
     auto* menu = new wxMenu;
     int id = ID_VIEW_PANE_FIRST;
-    for (const PaneSpec& spec : panes.Specs())
-        menu->AppendCheckItem(id++, wxGetTranslation(spec.title), _("Show or hide this pane"));
+    for (const PaneRow& entry : panes.Entries())
+        menu->AppendCheckItem(id++, wxGetTranslation(entry.title), _("Show or hide this pane"));
     // After File and Edit.
     frame->GetMenuBar()->Insert(2, menu, _("&View"));
     frame->Bind(wxEVT_MENU, &MyApp::OnViewPane, this, ID_VIEW_PANE_FIRST, ID_VIEW_PANE_LAST);
@@ -23,9 +23,9 @@ wxAuiPaneInfo* MyApp::ViewedPane(int commandId) const
 {
     AuiManagerPtr manager = GetAuiManager();
     const auto index = static_cast<size_t>(commandId - ID_VIEW_PANE_FIRST);
-    if (!manager || commandId < ID_VIEW_PANE_FIRST || index >= panes.Specs().size())
+    if (!manager || commandId < ID_VIEW_PANE_FIRST || index >= panes.Entries().size())
         return nullptr;
-    wxAuiPaneInfo& pane = manager->GetPane(panes.Specs()[index].name);
+    wxAuiPaneInfo& pane = manager->GetPane(panes.Entries()[index].name);
     return pane.IsOk() ? &pane : nullptr;
 }
 

@@ -295,20 +295,20 @@ TEST(Layouts, ViewMenuShowsAndHidesEveryPane)
     AppSession session;
     ASSERT_TRUE(session.Start());
     wxMenu* view = session.Frame().GetMenuBar()->GetMenu(2);
-    const std::vector<PaneSpec>& specs = session.App().GetPanes().Specs();
-    ASSERT_EQ(view->GetMenuItemCount(), specs.size());
+    const std::vector<PaneRow>& entries = session.App().GetPanes().Entries();
+    ASSERT_EQ(view->GetMenuItemCount(), entries.size());
     const char* titles[] = {"Race settings", "Zones",       "Training table", "Week day summary",
                             "Calculator",    "Weekly load", "Today",          "Training types",
                             "Book",          "Help"};
-    for (size_t i = 0; i < specs.size(); ++i)
+    for (size_t i = 0; i < entries.size(); ++i)
     {
-        SCOPED_TRACE(specs[i].name);
+        SCOPED_TRACE(entries[i].name);
         const int id = ID_VIEW_PANE_FIRST + static_cast<int>(i);
         wxMenuItem* item = view->FindItem(id);
         ASSERT_NE(item, nullptr);
         EXPECT_EQ(item->GetItemLabelText(), titles[i]);
         EXPECT_TRUE(item->IsCheckable());
-        wxAuiPaneInfo& pane = session.Pane(specs[i].name);
+        wxAuiPaneInfo& pane = session.Pane(entries[i].name);
         const bool shownAtStart = pane.IsShown();
         session.UpdateUI();
         EXPECT_EQ(item->IsChecked(), shownAtStart);
@@ -320,12 +320,12 @@ TEST(Layouts, ViewMenuShowsAndHidesEveryPane)
             session.App().GetAuiManager()->Update();
         }
         session.Click(id, wxEVT_MENU);
-        EXPECT_TRUE(session.Pane(specs[i].name).IsShown());
-        EXPECT_NE(session.App().GetPanes().Made(specs[i].name), nullptr);
+        EXPECT_TRUE(session.Pane(entries[i].name).IsShown());
+        EXPECT_NE(session.App().GetPanes().Made(entries[i].name), nullptr);
         session.UpdateUI();
         EXPECT_TRUE(item->IsChecked());
         session.Click(id, wxEVT_MENU);
-        EXPECT_FALSE(session.Pane(specs[i].name).IsShown());
+        EXPECT_FALSE(session.Pane(entries[i].name).IsShown());
         session.UpdateUI();
         EXPECT_FALSE(item->IsChecked());
     }

@@ -49,7 +49,7 @@ struct CaptionFacts
 };
 
 /// One docked pane: everything the application needs to make, dock, size and name it.
-struct PaneSpec
+struct PaneRow
 {
     /// The docking manager's name, kept in stored layouts.
     const char* name;
@@ -74,4 +74,4 @@ struct PaneSpec
 };
 
 /// Every pane of the program, in the order they are made and docked.
-const std::vector<PaneSpec>& ProgramPanes();
+const std::vector<PaneRow>& ProgramPanes();
