@@ -2,10 +2,12 @@
 
 #include "app/HelpBook.h"
 #include "user/SettingsFile.h"
+#include "views/Accessibility.h"
 
 #include <wx/filename.h>
 #include <wx/html/helpwnd.h>
 #include <wx/log.h>
+#include <wx/notebook.h>
 #include <wx/toplevel.h>
 #include <wx/splitter.h>
 #include <wx/treectrl.h>
@@ -33,7 +35,62 @@ wxHtmlHelpWindow* HelpPane::Create(wxWindow* parent, wxConfigBase& config)
     };
     window->Bind(wxEVT_PAINT, loadWhenShown);
     window->Bind(wxEVT_SIZE, loadWhenShown);
+    MakeReadable();
     return window;
+}
+
+void HelpPane::MakeReadable()
+{
+    Accessibility::NameIconButtons(*window);
+    // The fields and lists of the Index and Search pages have no labels of their own: each
+    // is named after its page.
+    std::function<void(wxWindow&, const wxString&)> nameAfterPage =
+        [&nameAfterPage](wxWindow& part, const wxString& page)
+    {
+        if (part.AcceptsFocusFromKeyboard() && Accessibility::GetName(part).empty())
+            Accessibility::SetName(part, page);
+        for (wxWindow* child : part.GetChildren())
+            nameAfterPage(*child, page);
+    };
+    std::function<void(wxWindow&)> findPages = [&](wxWindow& part)
+    {
+        if (auto* pages = wxDynamicCast(&part, wxNotebook))
+        {
+            for (size_t page = 0; page < pages->GetPageCount(); ++page)
+                nameAfterPage(*pages->GetPage(page), pages->GetPageText(page));
+            return;
+        }
+        for (wxWindow* child : part.GetChildren())
+            findPages(*child);
+    };
+    findPages(*window);
+    wxTreeCtrl* tree = window->GetTreeCtrl();
+    Accessibility::SetRole(*tree, Accessibility::Role::Tree);
+    Accessibility::SetName(*tree, _("Help contents"));
+    // The tree is drawn by the toolkit: its name says which entry is selected.
+    tree->Bind(wxEVT_TREE_SEL_CHANGED, [tree](wxTreeEvent& event)
+               {
+                   const wxTreeItemId item = tree->GetSelection();
+                   Accessibility::SetName(
+                       *tree, item.IsOk() ? wxString::Format(_("Help contents: %s"),
+                                                             tree->GetItemText(item))
+                                          : _("Help contents"));
+                   event.Skip();
+               });
+    // So is the page: its title is its name and its text the description, renewed when
+    // another page is painted.
+    wxHtmlWindow* page = window->GetHtmlWindow();
+    Accessibility::SetRole(*page, Accessibility::Role::Document);
+    page->Bind(wxEVT_PAINT, [this, page](wxPaintEvent& event)
+               {
+                   if (page->GetOpenedPage() != readablePage)
+                   {
+                       readablePage = page->GetOpenedPage();
+                       Accessibility::SetName(*page, page->GetOpenedPageTitle());
+                       Accessibility::SetDescription(*page, page->ToText());
+                   }
+                   event.Skip();
+               });
 }
 
 void HelpPane::Reset()

@@ -26,7 +26,11 @@ public:
     void Reset();
 
 private:
+    /// Names the window's buttons, tree and page for a screen reader.
+    void MakeReadable();
+
     std::unique_ptr<wxHtmlHelpController> controller;
+    wxString readablePage;
     wxHtmlHelpWindow* window = nullptr;
     bool bookLoaded = false;
 };

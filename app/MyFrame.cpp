@@ -2,7 +2,9 @@
 
 #include "app/AboutBox.h"
 #include "app/Icons.h"
+#include "app/PaneFocus.h"
 #include "app/Strivora.h"
+#include "views/AccessibleStatusBar.h"
 #include "views/CommandIds.h"
 
 #include <wx/aboutdlg.h>
@@ -18,6 +20,7 @@ wxBEGIN_EVENT_TABLE(MyFrame, wxFrame)
     EVT_MENU(ID_FULLSCREEN, MyFrame::OnFullscreen)
     EVT_UPDATE_UI(ID_FULLSCREEN, MyFrame::OnUpdateFullscreen)
     EVT_CLOSE(MyFrame::OnClose)
+    EVT_CHAR_HOOK(MyFrame::OnCharHook)
 wxEND_EVENT_TABLE()
 
 MyFrame::MyFrame(const wxString& title)
@@ -27,6 +30,23 @@ MyFrame::MyFrame(const wxString& title)
     BuildMenuBar();
     CreateStatusBar(2, wxSTB_DEFAULT_STYLE);
     SetStatusText(_("Welcome to Strivora!"), 0);
+}
+
+wxStatusBar* MyFrame::OnCreateStatusBar(int number, long style, wxWindowID id,
+                                        const wxString& name)
+{
+    auto* bar = new AccessibleStatusBar(this, id, style, name);
+    bar->SetFieldsCount(number);
+    return bar;
+}
+
+void MyFrame::OnCharHook(wxKeyEvent& event)
+{
+    // F6 and Shift+F6 go from pane to pane, as in other programs with panes.
+    if (event.GetKeyCode() == WXK_F6 && auiManager && !event.ControlDown() && !event.AltDown() &&
+        FocusNeighbourPane(*auiManager, event.ShiftDown() ? -1 : 1))
+        return;
+    event.Skip();
 }
 
 MyFrame::~MyFrame()

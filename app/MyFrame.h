@@ -29,6 +29,9 @@ private:
     void OnFullscreen(wxCommandEvent& event);
     void OnUpdateFullscreen(wxUpdateUIEvent& event);
     void OnClose(wxCloseEvent& event);
+    void OnCharHook(wxKeyEvent& event);
+    wxStatusBar* OnCreateStatusBar(int number, long style, wxWindowID id,
+                                   const wxString& name) override;
 
     AuiManagerPtr auiManager;
 

@@ -1,5 +1,6 @@
 #include "app/PaneSet.h"
 
+#include "views/Accessibility.h"
 #include "views/DeferredPane.h"
 
 PaneSet::PaneSet(const std::vector<PaneRow>& paneEntries,
@@ -53,6 +54,8 @@ void PaneSet::Dock(wxAuiManager& docking, const wxAuiPaneInfo& paneTemplate,
                                          .Position(entry.position)
                                          .Show((entry.layouts & InDefault) != 0));
         wxAuiPaneInfo& pane = docking.GetPane(entry.name);
+        // The docking manager draws the caption: a screen reader finds it as the pane's name.
+        Accessibility::SetName(*live.window, pane.caption);
         // A pane without size rules keeps what docking measured (the table fills the rest).
         if (!entry.waitsUntilShown && !entry.sizeFromContent && !entry.sizeFromScreen)
             continue;
@@ -70,7 +73,11 @@ void PaneSet::RefreshCaptions(wxAuiManager& docking, const CaptionFacts& facts) 
 {
     for (const PaneRow& entry : entries)
         if (wxAuiPaneInfo& pane = docking.GetPane(entry.name); pane.IsOk())
+        {
             pane.Caption(entry.caption(facts));
+            if (pane.window)
+                Accessibility::SetName(*pane.window, pane.caption);
+        }
 }
 
 void PaneSet::MakeShown(wxAuiManager& docking)

@@ -173,7 +173,7 @@ const std::vector<PaneRow>& ProgramPanes()
          InTraining, true, BestOfContent},
         {PaneName::TrainingType, wxTRANSLATE("Training types"),
          [](const CaptionFacts&) { return _("Training types"); },
-         [](wxWindow* parent, const PaneServices&) { return CreateTrainingTypesGrid(parent); },
+         [](wxWindow* parent, const PaneServices&) { return new TrainingTypesGrid(parent); },
          wxAUI_DOCK_BOTTOM, 1, 2, InTraining, true, QuarterScreenHigh},
         {PaneName::Book, wxTRANSLATE("Book"),
          [](const CaptionFacts&) { return _("Buy the \"Tembrel Running\" book by Orvandel"); },

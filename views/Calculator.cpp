@@ -1,6 +1,7 @@
 #include "views/Calculator.h"
 
 #include "model/Converter.h"
+#include "views/Accessibility.h"
 
 #include <wx/button.h>
 #include <wx/combobox.h>
@@ -70,6 +71,8 @@ wxStaticBoxSizer* PaceBox(wxWindow* parent, const wxString& caption, wxSpinCtrl*
     auto* box = new wxStaticBoxSizer(wxHORIZONTAL, parent, caption);
     minutes = MakeSpin(box->GetStaticBox(), 5, maxMinutes, _("Enter minutes."));
     seconds = MakeSpin(box->GetStaticBox(), 0, 59, _("Enter seconds."));
+    Accessibility::SetName(*minutes, wxString::Format(_("%s, minutes"), caption));
+    Accessibility::SetName(*seconds, wxString::Format(_("%s, seconds"), caption));
     box->Add(minutes, 0, wxEXPAND | wxALL, 0);
     box->Add(new wxStaticText(box->GetStaticBox(), wxID_ANY, _("min")), 0,
              wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 3);
@@ -80,17 +83,17 @@ wxStaticBoxSizer* PaceBox(wxWindow* parent, const wxString& caption, wxSpinCtrl*
 }
 } // namespace
 
+// The toolkit's own notebook: a screen reader finds its pages as named tabs, and Ctrl+Page
+// Up/Down turns them.
 Calculator::Calculator(wxWindow* parent, RunnerData& data)
-    : wxAuiNotebook(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                    wxAUI_NB_TOP | wxAUI_NB_TAB_SPLIT | wxAUI_NB_TAB_MOVE | wxAUI_NB_SCROLL_BUTTONS)
+    : wxNotebook(parent, wxID_ANY)
 {
-    SetArtProvider(new wxAuiSimpleTabArt);
     predictor = new Predictor(this, data);
     speed = new Speed(this, data);
     AddPage(predictor, _("Predict"));
-    SetPageToolTip(0, _("Predict time for different distances."));
+    predictor->SetToolTip(_("Predict time for different distances."));
     AddPage(speed, _("Convert"));
-    SetPageToolTip(1, _("Convert between units and \nget times for common distances."));
+    speed->SetToolTip(_("Convert between units and \nget times for common distances."));
     SetMinSize(wxSize(200, 200));
     Fit();
 }
@@ -110,6 +113,7 @@ Calculator::Speed::Speed(wxWindow* parent, RunnerData& runnerData)
     speed = new wxTextCtrl(speedBox->GetStaticBox(), wxID_ANY, "12", wxDefaultPosition,
                            wxSize(70, -1), wxTE_PROCESS_ENTER);
     speed->SetToolTip(_("Enter km/h."));
+    Accessibility::SetName(*speed, speedBox->GetStaticBox()->GetLabel());
     speedBox->Add(speed, 0, wxEXPAND | wxALL, 0);
     sizer->Add(speedBox, 0, wxEXPAND | wxALL, 0);
 
@@ -120,6 +124,8 @@ Calculator::Speed::Speed(wxWindow* parent, RunnerData& runnerData)
         times->SetRowLabelValue(row, wxGetTranslation(TableRows[row].label));
     times->SetRowLabelSize(wxGRID_AUTOSIZE);
     times->AutoSize();
+    times->EnableEditing(false);
+    timesTable = std::make_unique<AccessibleTable>(*times, _("Times at this pace"));
     sizer->Add(times, 1, wxEXPAND | wxALL, 5);
     SetSizerAndFit(sizer);
 
@@ -192,6 +198,7 @@ void Calculator::Speed::Recalculate(int source)
                                 .Format(wxDefaultTimeSpanFormat));
     times->SetColSize(0, 64);
     times->Thaw();
+    timesTable->Refresh();
 
     data.SetCalculatorPace(kmMinutes->GetValue(), kmSeconds->GetValue());
 }
@@ -271,10 +278,14 @@ Calculator::Predictor::Predictor(wxWindow* parent, RunnerData& runnerData)
     raceChoice = new wxComboBox(box, wxID_ANY, RaceNames[race], wxDefaultPosition, wxDefaultSize,
                                 RaceNames, wxCB_READONLY | wxCB_DROPDOWN);
     raceChoice->SetSelection(race);
+    Accessibility::SetName(*raceChoice, _("Race"));
     inputs->Add(raceChoice, 0, wxBOTTOM, 2);
     hours = MakeSpin(box, user.resultSeconds / 3600, 7, _("Enter hours."));
     minutes = MakeSpin(box, user.resultSeconds / 60 % 60, 59, _("Enter minutes."));
     seconds = MakeSpin(box, user.resultSeconds % 60, 59, _("Enter seconds."));
+    Accessibility::SetName(*hours, _("Race time, hours"));
+    Accessibility::SetName(*minutes, _("Race time, minutes"));
+    Accessibility::SetName(*seconds, _("Race time, seconds"));
     for (auto [spin, label] :
          {std::pair{hours, _("hours")}, {minutes, _("min")}, {seconds, _("sec")}})
     {

@@ -2,11 +2,13 @@
 
 #include "model/RacePrediction.h"
 #include "user/RunnerData.h"
+#include "views/AccessibleTable.h"
 
-#include <wx/aui/auibook.h>
+#include <wx/notebook.h>
 #include <wx/panel.h>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class wxButton;
@@ -20,7 +22,7 @@ class wxTextCtrl;
 namespace zelq
 {
 /// The calculator pane: a race time predictor and a pace converter on two pages.
-class Calculator : public wxAuiNotebook
+class Calculator : public wxNotebook
 {
 public:
     Calculator(wxWindow* parent, RunnerData& data);
@@ -54,6 +56,7 @@ public:
 
         RunnerData& data;
         wxString shownSpeed;
+        std::unique_ptr<AccessibleTable> timesTable;
     };
 
     /// Predicts the times of five races from one result, and sets the runner's zone paces

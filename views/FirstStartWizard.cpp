@@ -1,6 +1,7 @@
 #include "views/FirstStartWizard.h"
 
 #include "model/RacePrediction.h"
+#include "views/Accessibility.h"
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -63,11 +64,12 @@ FirstStartWizard::FirstStartWizard(wxWindow* parent, const User& user)
                        Names(DistanceNames().data(), DistanceNames().size()), 0, wxRA_SPECIFY_ROWS);
     distanceBox->SetSelection(IsRaceDistance(user.distance) ? user.distance : Km10);
     sizer->Add(distanceBox, 0, wxEXPAND);
-    // A label made just before the field names it for screen readers too.
     sizer->Add(new wxStaticText(racePage, wxID_ANY, _("Race date (plans end on a Sunday):")), 0,
                wxTOP, FromDIP(10));
     raceDate = new wxDatePickerCtrl(racePage, wxID_ANY, DefaultRaceDate(wxDateTime::Today()));
     sizer->Add(raceDate, 0, wxTOP, FromDIP(4));
+    // The label beside a field is not tied to it for a screen reader; the field is named.
+    Accessibility::SetNameWithin(*raceDate, _("Race date"));
     const wxString units[] = {UnitNames()[Km], UnitNames()[Miles]};
     unitBox = new wxRadioBox(racePage, wxID_ANY, _("Distance unit"), wxDefaultPosition,
                              wxDefaultSize, Names(units, 2), 0, wxRA_SPECIFY_COLS);
@@ -96,6 +98,7 @@ FirstStartWizard::FirstStartWizard(wxWindow* parent, const User& user)
                                wxSP_ARROW_KEYS, 100, 220,
                                user.pulse >= 100 && user.pulse <= 220 ? user.pulse : 160);
     sizer->Add(pulseSpin, 0, wxTOP, FromDIP(4));
+    Accessibility::SetName(*pulseSpin, _("Lactate pulse"));
     pulseUnknown = new wxCheckBox(knownPage, wxID_ANY, _("I don't know my threshold pulse"));
     sizer->Add(pulseUnknown, 0, wxTOP, FromDIP(4));
     pulseUnknown->Bind(wxEVT_CHECKBOX,
@@ -107,6 +110,7 @@ FirstStartWizard::FirstStartWizard(wxWindow* parent, const User& user)
     const PredictorRaces races;
     resultRace = new wxChoice(knownPage, wxID_ANY, wxDefaultPosition, wxDefaultSize, races.names);
     resultRace->SetSelection(2);
+    Accessibility::SetName(*resultRace, _("Race"));
     sizer->Add(resultRace, 0, wxTOP, FromDIP(4));
     auto* timeRow = new wxBoxSizer(wxHORIZONTAL);
     auto spin = [&](int value, int max, const wxString& unit)
@@ -121,6 +125,9 @@ FirstStartWizard::FirstStartWizard(wxWindow* parent, const User& user)
     hours = spin(0, 7, _("hours"));
     minutes = spin(45, 59, _("min"));
     seconds = spin(0, 59, _("sec"));
+    Accessibility::SetName(*hours, _("Race time, hours"));
+    Accessibility::SetName(*minutes, _("Race time, minutes"));
+    Accessibility::SetName(*seconds, _("Race time, seconds"));
     sizer->Add(timeRow, 0, wxTOP, FromDIP(4));
     auto showResult = [this]
     {

@@ -1,5 +1,6 @@
 #include "views/SettingsPanel.h"
 
+#include "views/Accessibility.h"
 #include "views/CommandIds.h"
 #include "model/Vocabulary.h"
 
@@ -10,6 +11,7 @@
 #include <wx/radiobox.h>
 #include <wx/sizer.h>
 #include <wx/spinctrl.h>
+#include <wx/settings.h>
 #include <wx/statbox.h>
 
 wxBEGIN_EVENT_TABLE(CreateTrainingProgramDialog, wxPanel)
@@ -62,6 +64,8 @@ CreateTrainingProgramDialog::CreateTrainingProgramDialog(wxWindow* parent, const
                                "wxSpinCtrl");
     pulseSpin->SetToolTip(_("Set your lactate threshold pulse.\nOptional, but helps defining your "
                             "zones."));
+    // The box's caption is drawn beside the field, not tied to it.
+    Accessibility::SetName(*pulseSpin, _("Lactate pulse"));
 
     auto* dateBox = new wxStaticBoxSizer(wxVERTICAL, this, _("Race date"));
     raceCalendar = new wxGenericCalendarCtrl(
@@ -75,12 +79,34 @@ CreateTrainingProgramDialog::CreateTrainingProgramDialog(wxWindow* parent, const
     raceCalendar->SetForegroundColour(raceCalendar->GetForegroundColour());
     raceCalendar->SetBackgroundColour(raceCalendar->GetBackgroundColour());
     this->raceDate = raceCalendar->GetDate().GetDateOnly();
+    Accessibility::SetRole(*raceCalendar, Accessibility::Role::Calendar);
+    Accessibility::SetName(*raceCalendar->GetMonthControl(), _("Race month"));
+    Accessibility::SetName(*raceCalendar->GetYearControl(), _("Race year"));
+    NameRaceCalendar();
+    raceCalendar->Bind(wxEVT_CALENDAR_SEL_CHANGED, [this](wxCalendarEvent& event)
+                       {
+                           NameRaceCalendar();
+                           event.Skip();
+                       });
+    // The selected day is drawn in the selection colour only while the calendar has the
+    // focus, so a keyboard user sees where the arrow keys act.
+    raceCalendar->Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& event)
+                       {
+                           ShowCalendarFocus(true);
+                           event.Skip();
+                       });
+    raceCalendar->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event)
+                       {
+                           ShowCalendarFocus(false);
+                           event.Skip();
+                       });
+    ShowCalendarFocus(false);
 
     updateButton = new wxButton(this, ID_CREATE_PROGRAM, _("&Update"));
     updateButton->SetToolTip(_("Click to generate training program"));
-    auto* exportButton = new wxButton(this, ID_EXPORT_CALENDAR, _("&Export..."));
+    auto* exportButton = new wxButton(this, ID_EXPORT_CALENDAR, _("E&xport..."));
     exportButton->SetToolTip(_("Click to export the program to calendar"));
-    auto* helpButton = new wxButton(this, ID_HELP, _("&Help..."));
+    auto* helpButton = new wxButton(this, ID_HELP, _("He&lp..."));
     helpButton->SetToolTip(_("Show help"));
 
     // The calendar sits beside the choices, so the pane is short enough to leave the
@@ -105,6 +131,25 @@ CreateTrainingProgramDialog::CreateTrainingProgramDialog(wxWindow* parent, const
     dateBox->Add(raceCalendar, 1, wxEXPAND, 0);
     top->Add(dateBox, 1, wxEXPAND | wxALL, 2);
     SetSizerAndFit(top);
+}
+
+void CreateTrainingProgramDialog::NameRaceCalendar()
+{
+    // The calendar is drawn: a screen reader learns its date from its name only.
+    Accessibility::SetName(*raceCalendar,
+                           wxString::Format(_("Race date: %s"),
+                                            raceCalendar->GetDate().Format("%A %x")));
+}
+
+void CreateTrainingProgramDialog::ShowCalendarFocus(bool focused)
+{
+    if (focused)
+        raceCalendar->SetHighlightColours(wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHTTEXT),
+                                          wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT));
+    else
+        raceCalendar->SetHighlightColours(raceCalendar->GetForegroundColour(),
+                                          wxSystemSettings::GetColour(wxSYS_COLOUR_BTNSHADOW));
+    raceCalendar->Refresh();
 }
 
 bool CreateTrainingProgramDialog::TransferDataFromWindow()
@@ -134,6 +179,7 @@ void CreateTrainingProgramDialog::ShowUser(const User& user)
     pulseSpin->SetValue(user.pulse);
     if (user.raceDate.IsValid())
         raceCalendar->SetDate(user.raceDate);
+    NameRaceCalendar();
     TransferDataFromWindow();
 }
 

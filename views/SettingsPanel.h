@@ -47,5 +47,10 @@ public:
     wxDateTime raceDate;
     int pulse = 0;
 
+private:
+    /// The calendar's accessible name carries its date.
+    void NameRaceCalendar();
+    void ShowCalendarFocus(bool focused);
+
     wxDECLARE_EVENT_TABLE();
 };

@@ -23,6 +23,7 @@ wxColour PaletteColour(int index)
 TodayControl::TodayControl(wxWindow* parent, RunnerData& runnerData, const wxDateTime& date)
     : wxGrid(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS), data(runnerData)
 {
+    accessible = std::make_unique<AccessibleTable>(*this, _("Today"), std::vector<int>{0});
     ShowDay(date, 0);
     subscription = data.Subscribe(
         RunnerData::SettingsChanged | RunnerData::PacesChanged | RunnerData::PlanChanged,
@@ -74,6 +75,7 @@ void TodayControl::ShowDay(const wxDateTime& date, int index)
     shownGeneration = generation;
     shownDate = date;
     stale = false;
+    accessible->Refresh();
 }
 
 void TodayControl::ResetCells()

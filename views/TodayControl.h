@@ -1,8 +1,11 @@
 #pragma once
 
 #include "user/RunnerData.h"
+#include "views/AccessibleTable.h"
 
 #include <wx/grid.h>
+
+#include <memory>
 
 /// One training in detail: the day, the type and its description, the level, the total
 /// time and distance, and each section with its zone's pulse and pace bounds.
@@ -26,6 +29,7 @@ private:
 
     RunnerData& data;
     RunnerData::Subscription subscription;
+    std::unique_ptr<AccessibleTable> accessible;
 
     // The plan is recognised by its generation, never by its address: a new plan may
     // reuse the memory of the one it replaced.

@@ -36,6 +36,8 @@ TrainingProgramGrid::TrainingProgramGrid(wxWindow* parent, RunnerData& runnerDat
     SetColLabelValue(LevelColumn, _("Level"));
     // The table shows the plan; typing into it would change nothing else.
     EnableEditing(false);
+    accessible = std::make_unique<AccessibleTable>(*this, _("Training table"),
+                                                   std::vector<int>{DateColumn, TrainingColumn});
     ShowPlan();
     // Rows, units and week totals; the converter's value is none of the table's business.
     subscription = data.Subscribe(RunnerData::PlanChanged | RunnerData::SettingsChanged |
@@ -111,6 +113,7 @@ void TrainingProgramGrid::ShowPlan()
     ApplySizes();
     filled = true;
     Thaw();
+    accessible->Refresh();
 }
 
 void TrainingProgramGrid::ResizeRows(int needed)

@@ -3,6 +3,7 @@
 #include "model/Pace.h"
 
 #include "user/RunnerData.h"
+#include "views/AccessibleTable.h"
 #include "views/GridSizing.h"
 
 #include <wx/dcclient.h>
@@ -85,6 +86,7 @@ private:
 
     RunnerData& data;
     RunnerData::Subscription subscription;
+    std::unique_ptr<AccessibleTable> accessible;
     std::vector<RowEntry> rowEntries;
     DateSelector selectDate;
     std::array<wxGridCellAttr*, 4> paletteAttrs;

@@ -5,23 +5,24 @@
 
 #include <wx/intl.h>
 
-wxGrid* CreateTrainingTypesGrid(wxWindow* parent)
+TrainingTypesGrid::TrainingTypesGrid(wxWindow* parent)
+    : wxGrid(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS),
+      accessible(*this, _("Training types"))
 {
-    auto* grid = new wxGrid(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS);
-    grid->CreateGrid(TrainingTypeCount, 1);
-    grid->SetColLabelValue(0, _("Description"));
+    CreateGrid(TrainingTypeCount, 1);
+    SetColLabelValue(0, _("Description"));
     const auto& catalogue = TrainingTypes();
     for (int id = 0; id < TrainingTypeCount; ++id)
     {
-        grid->SetRowLabelValue(id, catalogue[id].name);
-        grid->SetCellValue(id, 0, catalogue[id].description);
-        grid->SetCellBackgroundColour(id, 0,
-                                      ToColour(IntensityColours[TrainingTypeColourIndex[id]]));
+        SetRowLabelValue(id, catalogue[id].name);
+        SetCellValue(id, 0, catalogue[id].description);
+        SetCellBackgroundColour(id, 0, ToColour(IntensityColours[TrainingTypeColourIndex[id]]));
     }
     for (int race = 14; race < TrainingTypeCount; ++race)
-        grid->SetRowSize(race, 0);
-    grid->AutoSize();
+        SetRowSize(race, 0);
+    AutoSize();
     // Type names are longer in some languages: the labels take what they need.
-    grid->SetRowLabelSize(wxGRID_AUTOSIZE);
-    return grid;
+    SetRowLabelSize(wxGRID_AUTOSIZE);
+    EnableEditing(false);
+    accessible.Refresh();
 }

@@ -105,6 +105,7 @@ WeekDay::WeekDay(wxWindow* parent, RunnerData& runnerData)
     // A summary to read and rearrange, not to type into.
     grid->EnableEditing(false);
     grid->onMoved = [this] { TakeShownOrder(); };
+    accessible = std::make_unique<AccessibleTable>(*grid, _("Week day summary"));
     sizer->Add(new wxStaticText(this, wxID_ANY,
                                 _("Drag a weekday (e.g. Monday) to the day where you want its "
                                   "trainings, or move the selected one\nwith Alt+Left and "
@@ -168,6 +169,7 @@ bool WeekDay::ShowPlan(const Plan* plan)
     FitGridToContents(*grid);
     grid->SetInitialSize(grid->GetSize());
     Fit();
+    accessible->Refresh();
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "user/RunnerData.h"
+#include "views/AccessibleTable.h"
 
 #include <wx/button.h>
 #include <wx/grid.h>
@@ -8,6 +9,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
 /// The week-day table: the runner drags a column to another day, or moves the column of the
@@ -59,4 +61,5 @@ private:
 
     RunnerData& data;
     RunnerData::Subscription subscription;
+    std::unique_ptr<AccessibleTable> accessible;
 };

@@ -1,6 +1,7 @@
 #include "views/WeeklyLoadChart.h"
 
 #include "model/Pace.h"
+#include "views/Accessibility.h"
 
 #include <wx/dcbuffer.h>
 #include <wx/graphics.h>
@@ -61,6 +62,19 @@ WeeklyLoadChart::WeeklyLoadChart(wxWindow* parent, RunnerData& runnerData)
     Bind(wxEVT_PAINT, &WeeklyLoadChart::OnPaint, this);
     Bind(wxEVT_MOTION, &WeeklyLoadChart::OnMotion, this);
     Bind(wxEVT_LEFT_DOWN, &WeeklyLoadChart::OnLeftDown, this);
+    Bind(wxEVT_KEY_DOWN, &WeeklyLoadChart::OnKeyDown, this);
+    // The focus mark is drawn only while the chart has the focus.
+    Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& event)
+         {
+             Refresh();
+             event.Skip();
+         });
+    Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event)
+         {
+             Refresh();
+             event.Skip();
+         });
+    Accessibility::SetRole(*this, Accessibility::Role::Chart);
     Reload();
 }
 
@@ -81,7 +95,84 @@ void WeeklyLoadChart::Reload()
     loads = data.GetPlan() ? WeeklyLoads(*data.GetPlan(), data.GetZonePaces(), unit) : std::vector<WeekLoad>();
     tooltipWeek = -1;
     UnsetToolTip();
+    const int current = WeekIndexOf(loads, today);
+    markedWeek = loads.empty() ? -1 : std::max(0, current);
+    UpdateAccessibleTexts();
     Refresh();
+}
+
+void WeeklyLoadChart::MarkWeek(int week)
+{
+    if (loads.empty())
+        return;
+    week = std::min(std::max(week, 0), static_cast<int>(loads.size()) - 1);
+    if (week == markedWeek)
+        return;
+    markedWeek = week;
+    UpdateAccessibleTexts();
+    Refresh();
+}
+
+void WeeklyLoadChart::OnKeyDown(wxKeyEvent& event)
+{
+    switch (event.GetKeyCode())
+    {
+    case WXK_LEFT:
+    case WXK_NUMPAD_LEFT:
+        MarkWeek(markedWeek - 1);
+        break;
+    case WXK_RIGHT:
+    case WXK_NUMPAD_RIGHT:
+        MarkWeek(markedWeek + 1);
+        break;
+    case WXK_HOME:
+        MarkWeek(0);
+        break;
+    case WXK_END:
+        MarkWeek(static_cast<int>(loads.size()) - 1);
+        break;
+    case WXK_RETURN:
+    case WXK_NUMPAD_ENTER:
+    case WXK_SPACE:
+        if (markedWeek >= 0 && onWeekChosen && loads[markedWeek].monday.IsValid())
+            onWeekChosen(loads[markedWeek].monday);
+        break;
+    default:
+        event.Skip();
+    }
+}
+
+wxString WeeklyLoadChart::DescribePlan() const
+{
+    if (loads.empty())
+        return _("No plan yet.");
+    size_t peak = 0;
+    for (size_t week = 1; week < loads.size(); ++week)
+        if (loads[week].TotalMinutes() > loads[peak].TotalMinutes())
+            peak = week;
+    wxString text = wxString::Format(wxPLURAL("%zu week", "%zu weeks", loads.size()),
+                                     loads.size());
+    text << "; "
+         << wxString::Format(_("peak week %d: %s hours, %s"), loads[peak].number,
+                             HoursText(loads[peak].TotalMinutes()),
+                             DistanceText(loads[peak].distance, unit));
+    const int current = WeekIndexOf(loads, today);
+    if (current >= 0)
+        text << "; " << wxString::Format(_("this week is week %d"), loads[current].number);
+    return text;
+}
+
+void WeeklyLoadChart::UpdateAccessibleTexts()
+{
+    wxString name = _("Weekly load");
+    if (markedWeek >= 0)
+    {
+        wxString week = DescribeWeek(static_cast<size_t>(markedWeek));
+        week.Replace("\n", "; ");
+        name << ": " << wxString::Format(_("%s (%d of %zu)"), week, markedWeek + 1, loads.size());
+    }
+    Accessibility::SetName(*this, name);
+    Accessibility::SetDescription(*this, DescribePlan());
 }
 
 WeeklyLoadChart::Geometry WeeklyLoadChart::Measure() const
@@ -186,6 +277,14 @@ void WeeklyLoadChart::OnPaint(wxPaintEvent&)
         gc->SetPen(*wxTRANSPARENT_PEN);
         gc->SetBrush(wxBrush(wxColour(255, 244, 190)));
         gc->DrawRectangle(g.plot.x + g.slot * current, g.plot.y, g.slot, g.plot.height);
+    }
+    // The keyboard's mark, where the arrow keys left it.
+    if (HasFocus() && markedWeek >= 0)
+    {
+        gc->SetPen(wxPen(text, 2, wxPENSTYLE_SHORT_DASH));
+        gc->SetBrush(*wxTRANSPARENT_BRUSH);
+        gc->DrawRectangle(g.plot.x + g.slot * markedWeek + 1, g.plot.y + 1, g.slot - 2,
+                          g.plot.height + BandHeight);
     }
 
     // Stacked bars: easy at the bottom, then zone 3, then zones 4-5.

@@ -11,6 +11,9 @@
 /// One bar per plan week, stacked by intensity (zones 0-2, zone 3, zones 4-5), over a band
 /// of the phases; the weekly distance as a line on a second axis when paces are known. The
 /// current week is marked and the race week labelled. It follows the runner's data.
+/// By keyboard, the arrow keys move a focus mark from week to week and Enter opens the
+/// marked week; a screen reader reads the marked week as the chart's name and the whole
+/// plan's load as its description.
 class WeeklyLoadChart : public wxWindow
 {
 public:
@@ -28,8 +31,13 @@ public:
     wxString DescribeWeek(size_t week) const;
     /// The day whose week is marked as the current one (today unless a test says otherwise).
     void SetToday(const wxDateTime& day);
+    /// The week the keyboard marks, or -1 without a plan.
+    int GetMarkedWeek() const { return markedWeek; }
+    /// "18 weeks; peak week 14: 9:10 hours, 101.5 km; race week 18" as the description reads.
+    wxString DescribePlan() const;
 
     wxSize DoGetBestSize() const override;
+    bool AcceptsFocus() const override { return !loads.empty(); }
 
 private:
     struct Geometry
@@ -46,6 +54,10 @@ private:
     void OnPaint(wxPaintEvent& event);
     void OnMotion(wxMouseEvent& event);
     void OnLeftDown(wxMouseEvent& event);
+    void OnKeyDown(wxKeyEvent& event);
+    void MarkWeek(int week);
+    /// The accessible name and description follow the marked week and the plan.
+    void UpdateAccessibleTexts();
 
     RunnerData& data;
     RunnerData::Subscription subscription;
@@ -53,4 +65,5 @@ private:
     Unit unit = Km;
     wxDateTime today;
     int tooltipWeek = -1;
+    int markedWeek = -1;
 };

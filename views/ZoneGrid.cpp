@@ -56,6 +56,7 @@ ZoneGrid::ZoneGrid(wxWindow* parent, RunnerData& runnerData)
     wxGridCellAttr* description = new wxGridCellAttr;
     description->SetRenderer(new wxGridCellAutoWrapStringRenderer);
     SetColAttr(DescriptionColumn, description);
+    accessible = std::make_unique<AccessibleTable>(*this, _("Zones"));
     ShowData();
     FitContents();
     // Measuring the wrapped descriptions is slow: the grid is fitted again only when a text
@@ -115,6 +116,7 @@ bool ZoneGrid::ShowData()
         ShowPace(row, MinPaceColumn, data.GetPace(row, true), user.unit);
         ShowPace(row, MaxPaceColumn, data.GetPace(row, false), user.unit);
     }
+    accessible->Refresh();
     return changed;
 }
 

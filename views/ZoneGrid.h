@@ -1,8 +1,11 @@
 #pragma once
 
 #include "user/RunnerData.h"
+#include "views/AccessibleTable.h"
 
 #include <wx/grid.h>
+
+#include <memory>
 
 /// The zones with their pulse bounds and the two paces the runner may type in. It shows
 /// the runner's data and hands a typed pace to it; only the pace cells of zones 1 to 5
@@ -40,6 +43,7 @@ private:
 
     RunnerData& data;
     RunnerData::Subscription subscription;
+    std::unique_ptr<AccessibleTable> accessible;
     bool changed = false;
 
     wxDECLARE_EVENT_TABLE();

@@ -1,0 +1,69 @@
+#include "app/PaneFocus.h"
+
+#include <wx/aui/aui.h>
+#include <wx/grid.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace
+{
+// The window inside `root` that takes the focus when the pane is entered by key; a grid
+// takes it in its cell window, where the arrow keys act.
+wxWindow* FirstFocusable(wxWindow* root)
+{
+    if (!root->IsShown() || !root->IsEnabled())
+        return nullptr;
+    if (auto* grid = wxDynamicCast(root, wxGrid))
+        return grid->GetGridWindow();
+    if (root->AcceptsFocusFromKeyboard() && root->GetChildren().empty())
+        return root;
+    for (wxWindow* child : root->GetChildren())
+        if (wxWindow* found = FirstFocusable(child))
+            return found;
+    return root->AcceptsFocusFromKeyboard() ? root : nullptr;
+}
+
+bool Contains(wxWindow* pane, wxWindow* window)
+{
+    for (; window; window = window->GetParent())
+        if (window == pane)
+            return true;
+    return false;
+}
+} // namespace
+
+bool FocusNeighbourPane(wxAuiManager& docking, int step)
+{
+    std::vector<wxWindow*> panes;
+    wxAuiPaneInfoArray& all = docking.GetAllPanes();
+    for (size_t index = 0; index < all.GetCount(); ++index)
+        if (all[index].IsShown() && all[index].window && all[index].window->IsShownOnScreen())
+            panes.push_back(all[index].window);
+    if (panes.empty())
+        return false;
+    std::sort(panes.begin(), panes.end(),
+              [](wxWindow* a, wxWindow* b)
+              {
+                  const wxPoint pa = a->GetScreenPosition();
+                  const wxPoint pb = b->GetScreenPosition();
+                  return pa.y != pb.y ? pa.y < pb.y : pa.x < pb.x;
+              });
+    const int count = static_cast<int>(panes.size());
+    int current = -1;
+    wxWindow* focus = wxWindow::FindFocus();
+    for (int index = 0; index < count; ++index)
+        if (Contains(panes[static_cast<size_t>(index)], focus))
+            current = index;
+    int index = current < 0 ? (step > 0 ? -1 : count) : current;
+    for (int tried = 0; tried < count; ++tried)
+    {
+        index = ((index + step) % count + count) % count;
+        if (wxWindow* target = FirstFocusable(panes[static_cast<size_t>(index)]))
+        {
+            target->SetFocusFromKbd();
+            return true;
+        }
+    }
+    return false;
+}

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# The program as a screen reader and a keyboard user meet it: started on the test display
+# with a private D-Bus session and the accessibility bridge on, once in each built-in
+# layout, read through the accessibility bus by probe.py.
+# Usage: accessibility.sh PROGRAM [LAYOUT...]   (run under xvfb-run)
+set -euo pipefail
+program=$(readlink -f "$1")
+shift
+layouts=("$@")
+[ ${#layouts[@]} -gt 0 ] || layouts=(Default Create Training Calculator Help)
+here=$(cd "$(dirname "$0")" && pwd)
+home=$(mktemp -d)
+trap 'rm -rf "$home"' EXIT
+
+# The test runs with the bridge on; everything else as in the other GUI tests.
+unset NO_AT_BRIDGE
+export HOME="$home" GSETTINGS_BACKEND=memory LANG=C.UTF-8 LC_ALL=C.UTF-8 LANGUAGE=
+unset XDG_CONFIG_HOME XDG_DATA_HOME
+# Settings of an earlier version: no first-start questions, and the start writes the
+# built-in layouts.
+printf 'LastMajorVersion=1\nLastMinorVersion=7\n' > "$home/.Strivora"
+
+session() {
+  local layout=$1 probe=("${@:2}")
+  # Ahead of every group: the key belongs to the top level.
+  sed -i -e "1i LastPerspective=$layout" -e '/^LastPerspective=/d' -e '/^ExitLayout=/d' \
+    "$home/.Strivora"
+  (cd "$(dirname "$program")" && exec "$program") > "$home/out" 2>&1 &
+  local pid=$!
+  local status=0
+  PYTHONPATH="$here" /usr/bin/python3 "$here/probe.py" "${probe[@]}" || status=$?
+  kill -TERM "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  return $status
+}
+
+if [ "${A11Y_DUMP:-}" ]; then
+  export -f session
+  export program here home
+  exec dbus-run-session -- bash -c "session Default ready && session $A11Y_DUMP dump"
+fi
+
+run_all() {
+  local failed=0
+  # The first start writes the built-in layouts; the next ones start in one of them.
+  session Default ready
+  for layout in "${layouts[@]}"; do
+    session "$layout" count "$layout" || failed=1
+  done
+  session Default keyboard || failed=1
+  session Training keyboard || failed=1
+  return $failed
+}
+export -f session run_all
+export program here home
+layouts_list="${layouts[*]}"
+exec dbus-run-session -- bash -c "layouts=($layouts_list); run_all"

@@ -1,0 +1,126 @@
+#include "views/Accessibility.h"
+
+#include <wx/window.h>
+
+#include <gtk/gtk.h>
+
+#include <vector>
+
+// GTK's type checks cast the C way.
+#pragma GCC diagnostic ignored "-Wold-style-cast"
+
+namespace
+{
+// A button showing only an icon has no name; its tooltip, which is its description, says
+// what it does.
+void NameIconButtonsUnder(GtkWidget* widget, gpointer)
+{
+    // A combo box's own text field, unnamed, is read as the combo box.
+    if (GTK_IS_COMBO_BOX(widget) && gtk_combo_box_get_has_entry(GTK_COMBO_BOX(widget)))
+        if (GtkWidget* entry = gtk_bin_get_child(GTK_BIN(widget)))
+        {
+            AtkObject* field = gtk_widget_get_accessible(entry);
+            const char* name = atk_object_get_name(field);
+            const char* comboName = atk_object_get_name(gtk_widget_get_accessible(widget));
+            if ((!name || !*name) && comboName && *comboName)
+                atk_object_set_name(field, comboName);
+        }
+    if (GTK_IS_BUTTON(widget))
+    {
+        AtkObject* accessible = gtk_widget_get_accessible(widget);
+        const char* name = atk_object_get_name(accessible);
+        const char* description = atk_object_get_description(accessible);
+        if ((!name || !*name) && description && *description)
+            atk_object_set_name(accessible, description);
+    }
+    if (GTK_IS_CONTAINER(widget))
+        gtk_container_forall(GTK_CONTAINER(widget), NameIconButtonsUnder, nullptr);
+}
+
+AtkObject* AccessibleOf(wxWindow& window)
+{
+    GtkWidget* widget = window.GetHandle();
+    return widget ? gtk_widget_get_accessible(widget) : nullptr;
+}
+
+// The widgets a text goes to: the window's own, and for a scrolled window also the inner
+// one that takes the focus; a combo box's text field is read as the combo box.
+std::vector<AtkObject*> AccessiblesOf(wxWindow& window)
+{
+    std::vector<AtkObject*> accessibles;
+    GtkWidget* outer = window.GetHandle();
+    if (!outer)
+        return accessibles;
+    accessibles.push_back(gtk_widget_get_accessible(outer));
+    if (window.m_wxwindow && window.m_wxwindow != outer)
+        accessibles.push_back(gtk_widget_get_accessible(window.m_wxwindow));
+    if (GTK_IS_COMBO_BOX(outer) && gtk_combo_box_get_has_entry(GTK_COMBO_BOX(outer)))
+        if (GtkWidget* entry = gtk_bin_get_child(GTK_BIN(outer)))
+            accessibles.push_back(gtk_widget_get_accessible(entry));
+    return accessibles;
+}
+} // namespace
+
+namespace Accessibility
+{
+void SetName(wxWindow& window, const wxString& name)
+{
+    for (AtkObject* accessible : AccessiblesOf(window))
+        atk_object_set_name(accessible, name.utf8_str());
+}
+
+void SetNameWithin(wxWindow& field, const wxString& name)
+{
+    SetName(field, name);
+    for (wxWindow* part : field.GetChildren())
+        SetNameWithin(*part, name);
+}
+
+void SetDescription(wxWindow& window, const wxString& description)
+{
+    for (AtkObject* accessible : AccessiblesOf(window))
+        atk_object_set_description(accessible, description.utf8_str());
+}
+
+wxString GetName(wxWindow& window)
+{
+    AtkObject* accessible = AccessibleOf(window);
+    const char* name = accessible ? atk_object_get_name(accessible) : nullptr;
+    return name ? wxString::FromUTF8(name) : wxString();
+}
+
+void SetRole(wxWindow& window, Role role)
+{
+    const std::vector<AtkObject*> accessibles = AccessiblesOf(window);
+    if (accessibles.empty())
+        return;
+    // The inner widget of a scrolled window is the one that takes the focus.
+    AtkObject* accessible = accessibles.size() > 1 && window.m_wxwindow
+                                ? gtk_widget_get_accessible(window.m_wxwindow)
+                                : accessibles.front();
+    switch (role)
+    {
+    case Role::Chart:
+        atk_object_set_role(accessible, ATK_ROLE_CHART);
+        break;
+    case Role::StatusBar:
+        atk_object_set_role(accessible, ATK_ROLE_STATUSBAR);
+        break;
+    case Role::Calendar:
+        atk_object_set_role(accessible, ATK_ROLE_CALENDAR);
+        break;
+    case Role::Tree:
+        atk_object_set_role(accessible, ATK_ROLE_TREE);
+        break;
+    case Role::Document:
+        atk_object_set_role(accessible, ATK_ROLE_DOCUMENT_TEXT);
+        break;
+    }
+}
+
+void NameIconButtons(wxWindow& root)
+{
+    if (GtkWidget* widget = root.GetHandle())
+        NameIconButtonsUnder(widget, nullptr);
+}
+} // namespace Accessibility

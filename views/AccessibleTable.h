@@ -1,0 +1,41 @@
+#pragma once
+
+#include <wx/string.h>
+
+#include <vector>
+
+class wxGrid;
+class wxFocusEvent;
+class wxGridEvent;
+class wxKeyEvent;
+typedef struct _AtkObject AtkObject;
+
+/// Makes a grid readable by a screen reader: a table of cells, each read with its text, its
+/// column's header and what identifies its row (the row label and the texts of the key
+/// columns, a date and a training name for example); the grid's cursor is the table's active
+/// cell. The grid draws its cells itself, so without this the reader finds an empty panel.
+/// It also makes the grid usable by keyboard alone: Tab and Shift+Tab leave it, and its
+/// cursor is seen as soon as it has the focus.
+///
+/// The table keeps a copy of the texts, taken by Refresh: it never reaches into the grid, so
+/// a reader asking while the grid is being destroyed finds the last texts, not freed memory.
+class AccessibleTable
+{
+public:
+    AccessibleTable(wxGrid& grid, const wxString& name, std::vector<int> keyColumns = {});
+    ~AccessibleTable();
+    AccessibleTable(const AccessibleTable&) = delete;
+    AccessibleTable& operator=(const AccessibleTable&) = delete;
+
+    /// Takes the grid's texts again; the owner calls it after every fill.
+    void Refresh();
+
+private:
+    void OnSelectCell(wxGridEvent& event);
+    void OnFocus(wxFocusEvent& event);
+    void OnKeyDown(wxKeyEvent& event);
+
+    wxGrid& grid;
+    std::vector<int> keyColumns;
+    AtkObject* table;
+};
