@@ -141,7 +141,7 @@ TEST_F(ZoneGridTest, ShowsTheRunnersPaces)
 
 TEST(TrainingTypesPane, NamesDescriptionsAndColours)
 {
-    std::unique_ptr<wxGrid> pane(CreateTrainingTypesGrid(&TestFrame()));
+    std::unique_ptr<wxGrid> pane(new TrainingTypesGrid(&TestFrame()));
     wxGrid& grid = *pane;
     ASSERT_EQ(grid.GetNumberRows(), 18);
     // Every type name reads in full, in any language.
