@@ -15,6 +15,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace zelq
@@ -96,6 +97,13 @@ Calculator::Calculator(wxWindow* parent, RunnerData& data)
     speed->SetToolTip(_("Convert between units and \nget times for common distances."));
     SetMinSize(wxSize(200, 200));
     Fit();
+}
+
+wxSize Calculator::DoGetBestSize() const
+{
+    const wxSize predict = CalcSizeFromPage(predictor->GetBestSize());
+    const wxSize convert = CalcSizeFromPage(speed->GetBestSize());
+    return wxSize(std::max(predict.x, convert.x), predict.y);
 }
 
 Calculator::Speed::Speed(wxWindow* parent, RunnerData& runnerData)
@@ -324,7 +332,7 @@ void Calculator::Predictor::Update()
     const wxString table =
         PredictionTable(races, selection < 0 ? 2 : static_cast<size_t>(selection),
                         hours->GetValue(), minutes->GetValue(), seconds->GetValue());
-    result->SetFont(wxFont(14, wxFONTFAMILY_TELETYPE, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD));
+    result->SetFont(wxFont(12, wxFONTFAMILY_TELETYPE, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD));
     result->SetLabel(table);
     Fit();
     data.SetRaceResult(selection < 0 ? 2 : selection,

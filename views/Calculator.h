@@ -27,6 +27,10 @@ class Calculator : public wxNotebook
 public:
     Calculator(wxWindow* parent, RunnerData& data);
 
+    /// As high as the prediction page: the converter's table scrolls rather than making the
+    /// pane's whole row of the window taller.
+    wxSize DoGetBestSize() const override;
+
     /// One pace as minutes per km, minutes per mile and km/h, with times for ten distances.
     class Speed : public wxPanel
     {

@@ -1,0 +1,192 @@
+// What a screen reader finds in a grid and in the panes that draw themselves: read through
+// the same accessible objects the accessibility bus hands out.
+#include "GuiSupport.h"
+
+#include "views/Accessibility.h"
+#include "views/AccessibleTable.h"
+
+#include <gtest/gtest.h>
+#include <wx/combobox.h>
+#include <wx/grid.h>
+#include <wx/scrolwin.h>
+#include <wx/spinctrl.h>
+
+#include <gtk/gtk.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// GLib's checked casts are C casts.
+#pragma GCC diagnostic ignored "-Wold-style-cast"
+
+namespace
+{
+AtkTable* TableOf(wxGrid& grid)
+{
+    AtkObject* accessible = gtk_widget_get_accessible(grid.GetGridWindow()->GetHandle());
+    return ATK_IS_TABLE(accessible) ? ATK_TABLE(accessible) : nullptr;
+}
+
+std::string NameAt(AtkTable* table, int row, int column)
+{
+    AtkObject* cell = atk_table_ref_at(table, row, column);
+    if (!cell)
+        return "<none>";
+    const char* name = atk_object_get_name(cell);
+    std::string text = name ? name : "";
+    g_object_unref(cell);
+    return text;
+}
+
+std::string DescriptionAt(AtkTable* table, int row, int column)
+{
+    AtkObject* cell = atk_table_ref_at(table, row, column);
+    if (!cell)
+        return "<none>";
+    const char* description = atk_object_get_description(cell);
+    std::string text = description ? description : "";
+    g_object_unref(cell);
+    return text;
+}
+
+bool CellHasState(AtkTable* table, int row, int column, AtkStateType state)
+{
+    AtkObject* cell = atk_table_ref_at(table, row, column);
+    AtkStateSet* states = atk_object_ref_state_set(cell);
+    const bool has = atk_state_set_contains_state(states, state);
+    g_object_unref(states);
+    g_object_unref(cell);
+    return has;
+}
+
+// A small plan: the date and the training identify a row; the second row is hidden.
+class GridTable : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        grid = new wxGrid(&TestFrame(), wxID_ANY);
+        grid->CreateGrid(3, 3);
+        grid->SetRowLabelSize(0);
+        const char* labels[] = {"Date", "Training", "Time"};
+        for (int column = 0; column < 3; ++column)
+            grid->SetColLabelValue(column, labels[column]);
+        const char* cells[3][3] = {{"2027-01-11", "Foundation Run", "45 minutes"},
+                                   {"2027-01-12", "Hidden Run", "10 minutes"},
+                                   {"2027-01-13", "Speed Play Run", "5 km\nin zone 3"}};
+        for (int row = 0; row < 3; ++row)
+            for (int column = 0; column < 3; ++column)
+                grid->SetCellValue(row, column, cells[row][column]);
+        grid->SetRowSize(1, 0);
+        accessible = std::make_unique<AccessibleTable>(*grid, "Plan", std::vector<int>{0, 1});
+    }
+    void TearDown() override
+    {
+        accessible.reset();
+        delete grid;
+    }
+
+    wxGrid* grid = nullptr;
+    std::unique_ptr<AccessibleTable> accessible;
+};
+} // namespace
+
+TEST_F(GridTable, CellsCarryTheirTextHeaderAndRow)
+{
+    AtkTable* table = TableOf(*grid);
+    ASSERT_NE(table, nullptr) << "the grid window is not read as a table";
+    EXPECT_STREQ(atk_object_get_name(ATK_OBJECT(table)), "Plan");
+    EXPECT_EQ(atk_object_get_role(ATK_OBJECT(table)), ATK_ROLE_TABLE);
+    // The hidden row is left out; what is read is what is seen.
+    EXPECT_EQ(atk_table_get_n_rows(table), 2);
+    EXPECT_EQ(atk_table_get_n_columns(table), 3);
+    EXPECT_EQ(atk_object_get_n_accessible_children(ATK_OBJECT(table)), 6);
+    struct Case
+    {
+        int row, column;
+        const char* name;
+        const char* description;
+    };
+    const Case cases[] = {
+        {0, 0, "2027-01-11", "Date, 2027-01-11, Foundation Run"},
+        {0, 2, "45 minutes", "Time, 2027-01-11, Foundation Run"},
+        // A line break in a cell reads as a space.
+        {1, 2, "5 km in zone 3", "Time, 2027-01-13, Speed Play Run"},
+        {1, 1, "Speed Play Run", "Training, 2027-01-13, Speed Play Run"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "row " << c.row << ", column " << c.column);
+        EXPECT_EQ(NameAt(table, c.row, c.column), c.name);
+        EXPECT_EQ(DescriptionAt(table, c.row, c.column), c.description);
+    }
+    EXPECT_STREQ(atk_table_get_column_description(table, 2), "Time");
+    EXPECT_EQ(NameAt(table, 2, 0), "<none>");
+    EXPECT_EQ(NameAt(table, 0, 3), "<none>");
+}
+
+TEST_F(GridTable, FollowsRefillsMovedColumnsAndTheCursor)
+{
+    AtkTable* table = TableOf(*grid);
+    ASSERT_NE(table, nullptr);
+
+    // A refill is read only after Refresh: the owner calls it after every fill.
+    grid->AppendRows(1);
+    grid->SetCellValue(3, 1, "Long Run");
+    accessible->Refresh();
+    EXPECT_EQ(atk_table_get_n_rows(table), 3);
+    EXPECT_EQ(NameAt(table, 2, 1), "Long Run");
+
+    // A moved column is read where it is seen.
+    grid->SetColPos(2, 0);
+    accessible->Refresh();
+    EXPECT_STREQ(atk_table_get_column_description(table, 0), "Time");
+    EXPECT_EQ(NameAt(table, 0, 0), "45 minutes");
+
+    // The grid's cursor is the selected cell; the hidden row does not count.
+    grid->SetGridCursor(2, 1);
+    EXPECT_TRUE(CellHasState(table, 1, 2, ATK_STATE_SELECTED));
+    EXPECT_FALSE(CellHasState(table, 0, 2, ATK_STATE_SELECTED));
+}
+
+TEST_F(GridTable, KeepsItsTextsWhenTheGridIsGone)
+{
+    AtkTable* table = TableOf(*grid);
+    ASSERT_NE(table, nullptr);
+    g_object_ref(table);
+    AtkObject* cell = atk_table_ref_at(table, 0, 1);
+    accessible.reset();
+    delete grid;
+    grid = nullptr;
+    // A screen reader may still hold both: they answer from the copy, never from the grid.
+    EXPECT_EQ(atk_table_get_n_rows(table), 2);
+    EXPECT_EQ(NameAt(table, 0, 1), "Foundation Run");
+    EXPECT_STREQ(atk_object_get_name(cell), "Foundation Run");
+    g_object_unref(cell);
+    g_object_unref(table);
+}
+
+TEST(AccessibleNames, ReachTheWidgetsAScreenReaderReads)
+{
+    // A spin field, a scrolled window and a combo box with a text field: each gets the name
+    // on the widget that takes the focus.
+    auto* spin = new wxSpinCtrl(&TestFrame(), wxID_ANY);
+    Accessibility::SetName(*spin, "Lactate pulse");
+    EXPECT_STREQ(atk_object_get_name(gtk_widget_get_accessible(spin->GetHandle())),
+                 "Lactate pulse");
+    auto* scrolled = new wxScrolledWindow(&TestFrame(), wxID_ANY);
+    Accessibility::SetName(*scrolled, "Help page");
+    EXPECT_STREQ(atk_object_get_name(gtk_widget_get_accessible(scrolled->m_wxwindow)),
+                 "Help page");
+    const wxString choices[] = {"5 km", "10 km"};
+    auto* combo = new wxComboBox(&TestFrame(), wxID_ANY, "5 km", wxDefaultPosition,
+                                 wxDefaultSize, 2, choices);
+    Accessibility::SetName(*combo, "Race");
+    GtkWidget* entry = gtk_bin_get_child(GTK_BIN(combo->GetHandle()));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_STREQ(atk_object_get_name(gtk_widget_get_accessible(entry)), "Race");
+    delete spin;
+    delete scrolled;
+    delete combo;
+}
