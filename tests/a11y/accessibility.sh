@@ -31,6 +31,10 @@ session() {
   PYTHONPATH="$here" /usr/bin/python3 "$here/probe.py" "${probe[@]}" || status=$?
   kill -TERM "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
+  if [ $status -ne 0 ]; then
+    echo "-- the program printed (layout $layout):"
+    cat "$home/out"
+  fi
   return $status
 }
 

@@ -1,5 +1,6 @@
 """The keyboard walk: Tab from the settings reaches the training table and leaves it,
-Shift+Tab leaves it backwards, F6 goes to another pane, the arrow keys move in the chart."""
+Shift+Tab leaves it backwards, the arrow keys move the race date, F6 goes to another pane,
+the arrow keys move in the chart."""
 import subprocess
 import time
 
@@ -101,6 +102,15 @@ def walk_settings_and_table(frame, start):
         node = focused(frame)
         if node is None or node.name == "Training table":
             failures.append(f"Shift+Tab did not leave the training table ({describe(node)})")
+
+    calendar = find(frame, "calendar", "Race date: ")
+    calendar.queryComponent().grabFocus()
+    time.sleep(0.3)
+    before = calendar.name
+    key("Right")
+    if calendar.name == before:
+        failures.append(f"the arrow keys do not move the race date: {before!r}")
+    key("Left")
 
     start.queryComponent().grabFocus()
     time.sleep(0.3)
