@@ -155,6 +155,13 @@ bool MyApp::OnInit()
         layouts.ForgetExitLayout();
         buildLayouts = true;
     }
+    else if (layouts.perspectives.count("Default") == 0)
+    {
+        // Layouts lost from the store (cut short, edited by hand): the panes as first docked
+        // are no arrangement for this screen, so the built-in ones are made again; the
+        // arrangement kept at exit, if any, is still what the runner sees.
+        buildLayouts = true;
+    }
 
     frame = new MyFrame(wxString::Format("Strivora v%d.%d", versionMajor, versionMinor));
     frame->SetAuiManager(AuiManagerPtr(new wxAuiManager(nullptr, wxAUI_MGR_DEFAULT)));

@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <string>
 #include <wx/choicdlg.h>
 #include <wx/html/helpctrl.h>
 #include <wx/html/helpwnd.h>
@@ -476,6 +477,32 @@ TEST_F(BuiltInLayouts, FitTheScreen)
         if (zones.IsShownOnScreen() && zones.GetClientSize().x < ColumnsWidth(zones))
             EXPECT_GT(zones.GetScrollRange(wxHORIZONTAL), 0);
     }
+}
+
+// A store of this version whose layouts are gone: the start makes the built-in ones again
+// instead of leaving the panes as first docked, where the table may get no room at all.
+const char* ThisVersionOnly()
+{
+    static const std::string text = "LastMajorVersion=" + std::to_string(MyApp::versionMajor) +
+                                    "\nLastMinorVersion=" +
+                                    std::to_string(MyApp::versionMinor) + "\n";
+    return text.c_str();
+}
+
+class LostLayouts : public AppTest
+{
+protected:
+    LostLayouts() : AppTest(ThisVersionOnly()) {}
+};
+
+TEST_F(LostLayouts, AreMadeAgainAtStart)
+{
+    MyApp& app = session.App();
+    for (const char* name : {"Default", "Create", "Training", "Calculator", "Help"})
+        EXPECT_EQ(app.GetLayouts().perspectives.count(name), 1u) << name;
+    auto& table = *app.GetPanes().Get<TrainingProgramGrid>(PaneName::TrainingTable);
+    EXPECT_TRUE(table.IsShownOnScreen());
+    EXPECT_GE((table.GetClientSize().y - table.GetColLabelSize()) / table.GetDefaultRowSize(), 8);
 }
 
 TEST_F(BuiltInLayouts, ShowWhatTheRunnerNeeds)
