@@ -54,7 +54,7 @@ void HelpPane::MakeReadable()
     };
     std::function<void(wxWindow&)> findPages = [&](wxWindow& part)
     {
-        if (auto* pages = wxDynamicCast(&part, wxNotebook))
+        if (auto* pages = dynamic_cast<wxNotebook*>(&part))
         {
             for (size_t page = 0; page < pages->GetPageCount(); ++page)
                 nameAfterPage(*pages->GetPage(page), pages->GetPageText(page));

@@ -14,7 +14,7 @@ wxWindow* FirstFocusable(wxWindow* root)
 {
     if (!root->IsShown() || !root->IsEnabled())
         return nullptr;
-    if (auto* grid = wxDynamicCast(root, wxGrid))
+    if (auto* grid = dynamic_cast<wxGrid*>(root))
         return grid->GetGridWindow();
     if (root->AcceptsFocusFromKeyboard() && root->GetChildren().empty())
         return root;

@@ -10,7 +10,7 @@ layouts=("$@")
 [ ${#layouts[@]} -gt 0 ] || layouts=(Default Create Training Calculator Help)
 here=$(cd "$(dirname "$0")" && pwd)
 home=$(mktemp -d)
-trap 'rm -rf "$home"' EXIT
+trap 'rm -rf "$home"; xprop -root -remove AT_SPI_BUS 2>/dev/null || true' EXIT
 
 # The test runs with the bridge on; everything else as in the other GUI tests.
 unset NO_AT_BRIDGE
@@ -22,6 +22,9 @@ printf 'LastMajorVersion=1\nLastMinorVersion=7\n' > "$home/.Strivora"
 
 session() {
   local layout=$1 probe=("${@:2}")
+  # The accessibility bus is found through a property of the display's root window first;
+  # a program of another test may have left one there that leads to a bus long gone.
+  xprop -root -remove AT_SPI_BUS 2>/dev/null || true
   # Ahead of every group: the key belongs to the top level.
   sed -i -e "1i LastPerspective=$layout" -e '/^LastPerspective=/d' -e '/^ExitLayout=/d' \
     "$home/.Strivora"

@@ -98,8 +98,10 @@ TEST(Startup, VersionDecidesWelcomeAndLayout)
         const char* perspective;
     };
     const Row rows[] = {
-        // A layout in use that is not stored is forgotten at exit.
-        {"same version", "LastMajorVersion=1\nLastMinorVersion=8\nLastPerspective=Mine\n", 0, ""},
+        // A layout in use that is not stored is forgotten; a store without layouts gets the
+        // built-in ones again, and the start shows "Create" as after an update.
+        {"same version", "LastMajorVersion=1\nLastMinorVersion=8\nLastPerspective=Mine\n", 0,
+         "Create"},
         {"older version", "LastMajorVersion=1\nLastMinorVersion=7\nLastPerspective=Mine\n", 0,
          "Create"},
         {"never ran", "LastPerspective=Mine\n", 1, "Create"},
