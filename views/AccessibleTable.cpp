@@ -7,6 +7,7 @@
 #include <gtk/gtk.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 // GLib's type macros cast the C way.
@@ -28,6 +29,10 @@ struct TableContents
     std::vector<int> gridRows;
     std::vector<int> gridColumns;
     int cursor = -1;
+    // The texts are taken when a reader first asks after a change, not at every fill: with
+    // no screen reader running nobody asks, and a fill costs nothing more.
+    bool stale = true;
+    std::function<void()> takeTexts; // empty once the grid's owner is gone
 
     int IndexOfGridCell(int gridRow, int gridColumn) const
     {
@@ -93,7 +98,19 @@ StrivoraTable* AsTable(gpointer object)
                : nullptr;
 }
 
-TableContents& ContentsOf(AtkTable* table) { return *AsTable(table)->contents; }
+// The contents as the grid shows them now, taken again if the grid changed since.
+TableContents& Current(StrivoraTable* table)
+{
+    TableContents& contents = *table->contents;
+    if (contents.stale && contents.takeTexts)
+    {
+        contents.stale = false;
+        contents.takeTexts();
+    }
+    return contents;
+}
+
+TableContents& ContentsOf(AtkTable* table) { return Current(AsTable(table)); }
 
 bool ValidCell(const TableContents& contents, int row, int column)
 {
@@ -143,6 +160,9 @@ extern "C" {
 static const gchar* strivora_cell_get_name(AtkObject* object)
 {
     StrivoraCell* cell = AsCell(object);
+    if (cell->table)
+        Current(cell->table);
+    // Taking the texts again may have dropped this cell.
     if (!cell->table)
         return "";
     return cell->table->contents->texts[static_cast<size_t>(cell->index)].c_str();
@@ -151,6 +171,8 @@ static const gchar* strivora_cell_get_name(AtkObject* object)
 static const gchar* strivora_cell_get_description(AtkObject* object)
 {
     StrivoraCell* cell = AsCell(object);
+    if (cell->table)
+        Current(cell->table);
     if (!cell->table)
         return "";
     return cell->table->contents->descriptions[static_cast<size_t>(cell->index)].c_str();
@@ -172,6 +194,8 @@ static AtkStateSet* strivora_cell_ref_state_set(AtkObject* object)
 {
     AtkStateSet* states = atk_state_set_new();
     StrivoraCell* cell = AsCell(object);
+    if (cell->table)
+        Current(cell->table);
     if (!cell->table)
     {
         atk_state_set_add_state(states, ATK_STATE_DEFUNCT);
@@ -210,11 +234,12 @@ static void strivora_cell_init(StrivoraCell* cell)
 
 static gint strivora_table_get_n_children(AtkObject* object)
 {
-    return static_cast<gint>(AsTable(object)->contents->cells.size());
+    return static_cast<gint>(Current(AsTable(object)).cells.size());
 }
 
 static AtkObject* strivora_table_ref_child(AtkObject* object, gint index)
 {
+    Current(AsTable(object));
     AtkObject* cell = CellAt(AsTable(object), index);
     return cell ? ATK_OBJECT(g_object_ref(cell)) : nullptr;
 }
@@ -373,6 +398,7 @@ AccessibleTable::AccessibleTable(wxGrid& shown, const wxString& name, std::vecto
     atk_object_set_name(table, name.utf8_str());
     // The widget keeps the table as long as it lives; a reader may keep it longer.
     g_object_set_data_full(G_OBJECT(widget), TableKey, g_object_ref(table), g_object_unref);
+    AsTable(table)->contents->takeTexts = [this] { TakeTexts(); };
     // Tab and Shift+Tab go on to the next or previous control at once, not cell by cell
     // across the row first: the arrow keys move in the table.
     grid.SetTabBehaviour(wxGrid::Tab_Leave);
@@ -391,6 +417,8 @@ AccessibleTable::AccessibleTable(wxGrid& shown, const wxString& name, std::vecto
 
 AccessibleTable::~AccessibleTable()
 {
+    // A reader asking later finds the texts it last read.
+    AsTable(table)->contents->takeTexts = nullptr;
     grid.Unbind(wxEVT_GRID_SELECT_CELL, &AccessibleTable::OnSelectCell, this);
     grid.GetGridWindow()->Unbind(wxEVT_KEY_DOWN, &AccessibleTable::OnKeyDown, this);
     grid.GetGridWindow()->Unbind(wxEVT_SET_FOCUS, &AccessibleTable::OnFocus, this);
@@ -398,6 +426,16 @@ AccessibleTable::~AccessibleTable()
 }
 
 void AccessibleTable::Refresh()
+{
+    TableContents& contents = *AsTable(table)->contents;
+    const bool wasCurrent = !contents.stale;
+    contents.stale = true;
+    // A reader that read the table before is told; it asks again and gets the new texts.
+    if (wasCurrent)
+        g_signal_emit_by_name(table, "model-changed");
+}
+
+void AccessibleTable::TakeTexts()
 {
     TableContents& contents = *AsTable(table)->contents;
     std::vector<int> gridRows;
@@ -456,13 +494,15 @@ void AccessibleTable::Refresh()
         }
     }
     contents.cursor = contents.IndexOfGridCell(grid.GetGridCursorRow(), grid.GetGridCursorCol());
-    g_signal_emit_by_name(table, reshaped ? "model-changed" : "visible-data-changed");
 }
 
 void AccessibleTable::OnSelectCell(wxGridEvent& event)
 {
     event.Skip();
     TableContents& contents = *AsTable(table)->contents;
+    // Texts nobody has read since the last change are taken with the cursor as it is then.
+    if (contents.stale)
+        return;
     const int index = contents.IndexOfGridCell(event.GetRow(), event.GetCol());
     if (index < 0 || index == contents.cursor)
         return;
@@ -487,10 +527,17 @@ void AccessibleTable::OnFocus(wxFocusEvent& event)
     event.Skip();
     // A cursor left in a hidden row (a hidden zone, a hidden race type) is not seen: it goes
     // to the first cell shown.
-    TableContents& contents = *AsTable(table)->contents;
-    if (contents.cursor < 0 && contents.rows > 0 && contents.columns > 0)
-        grid.SetGridCursor(contents.gridRows.front(), contents.gridColumns.front());
+    const int cursorRow = grid.GetGridCursorRow();
+    if (cursorRow < 0 || !grid.IsRowShown(cursorRow))
+        for (int row = 0; row < grid.GetNumberRows(); ++row)
+            if (grid.IsRowShown(row))
+            {
+                grid.SetGridCursor(row, std::max(0, grid.GetGridCursorCol()));
+                break;
+            }
     StrivoraTable* owner = AsTable(table);
+    if (owner->contents->stale)
+        return;
     if (AtkObject* cell = CellAt(owner, owner->contents->cursor))
         g_signal_emit_by_name(table, "active-descendant-changed", cell);
 }

@@ -17,8 +17,9 @@ typedef struct _AtkObject AtkObject;
 /// It also makes the grid usable by keyboard alone: Tab and Shift+Tab leave it, and its
 /// cursor is seen as soon as it has the focus.
 ///
-/// The table keeps a copy of the texts, taken by Refresh: it never reaches into the grid, so
-/// a reader asking while the grid is being destroyed finds the last texts, not freed memory.
+/// The table keeps a copy of the texts, taken when a reader asks after a change. Once this
+/// object is gone it never reaches into the grid again: a reader asking while the grid is
+/// being destroyed finds the last texts, not freed memory.
 class AccessibleTable
 {
 public:
@@ -27,10 +28,12 @@ public:
     AccessibleTable(const AccessibleTable&) = delete;
     AccessibleTable& operator=(const AccessibleTable&) = delete;
 
-    /// Takes the grid's texts again; the owner calls it after every fill.
+    /// Says that the grid's texts changed; the owner calls it after every fill. They are
+    /// taken when a reader next asks.
     void Refresh();
 
 private:
+    void TakeTexts();
     void OnSelectCell(wxGridEvent& event);
     void OnFocus(wxFocusEvent& event);
     void OnKeyDown(wxKeyEvent& event);

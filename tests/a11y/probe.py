@@ -7,7 +7,7 @@ probe.py dump              prints the tree
 probe.py keyboard          walks the window by keyboard (Tab, Shift+Tab, F6, arrows) and
                            fails where a key does not get where a keyboard user expects
 """
-import subprocess
+import datetime
 import sys
 import time
 
@@ -103,8 +103,17 @@ def check_default(frame, tables):
     descriptions = [c.description for c in cells_of(plan[0])]
     if not any(t.strip() for t in texts):
         failures.append("the training table's cells are empty")
-    if not any(d.startswith("Date, ") for d in descriptions):
-        failures.append("no cell of the training table names its column 'Date'")
+    # The next training from today on: its date cell is read with the training's name.
+    today = datetime.date.today().isoformat()
+    upcoming = sorted((t, d) for t, d in zip(texts, descriptions)
+                      if d.startswith("Date, ") and t >= today and t[:4].isdigit())
+    if not upcoming:
+        failures.append(f"the training table has no date from {today} on")
+    elif len(upcoming[0][1].split(", ")) < 3:
+        failures.append(f"the next training's date is read without its training: "
+                        f"{upcoming[0][1]!r}")
+    else:
+        print("next training reads as:", upcoming[0][0], "-", upcoming[0][1])
     found = {}
 
     def visit(node):
