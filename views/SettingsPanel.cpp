@@ -104,7 +104,7 @@ CreateTrainingProgramDialog::CreateTrainingProgramDialog(wxWindow* parent, const
 
     updateButton = new wxButton(this, ID_CREATE_PROGRAM, _("&Update"));
     updateButton->SetToolTip(_("Click to generate training program"));
-    auto* exportButton = new wxButton(this, ID_EXPORT_CALENDAR, _("E&xport..."));
+    auto* exportButton = new wxButton(this, ID_EXPORT_CALENDAR, _("Exp&ort..."));
     exportButton->SetToolTip(_("Click to export the program to calendar"));
     auto* helpButton = new wxButton(this, ID_HELP, _("He&lp..."));
     helpButton->SetToolTip(_("Show help"));

@@ -1,5 +1,6 @@
 // What a screen reader finds in a grid and in the panes that draw themselves: read through
 // the same accessible objects the accessibility bus hands out.
+#include "AppSession.h"
 #include "GuiSupport.h"
 
 #include "views/Accessibility.h"
@@ -189,4 +190,16 @@ TEST(AccessibleNames, ReachTheWidgetsAScreenReaderReads)
     delete spin;
     delete scrolled;
     delete combo;
+}
+
+// Alt+letter must press one thing: a button sharing its letter with a menu title, or two
+// buttons sharing one, leave the key doing neither.
+class KeyboardAccess : public AppTest
+{
+};
+
+TEST_F(KeyboardAccess, MnemonicsAreUniqueInTheWindowAndEachMenu)
+{
+    for (const wxString& clash : MnemonicClashes(session.Frame()))
+        ADD_FAILURE() << clash;
 }

@@ -1,6 +1,7 @@
 // The program in German, run by the ctest entry gui_tests_german under LANG=de_DE.UTF-8;
 // in any other language these tests are skipped.
 #include "AppSession.h"
+#include "GuiSupport.h"
 #include "TestHome.h"
 
 #include "LogRecorder.h"
@@ -56,6 +57,12 @@ protected:
     }
 };
 } // namespace
+
+TEST_F(German, MnemonicsAreUniqueInTheWindowAndEachMenu)
+{
+    for (const wxString& clash : MnemonicClashes(session.Frame()))
+        ADD_FAILURE() << clash;
+}
 
 TEST_F(German, MenusPanesTrainingsAndWarnings)
 {

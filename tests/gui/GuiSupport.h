@@ -6,6 +6,8 @@
 #include <wx/grid.h>
 #include <wx/stopwatch.h>
 
+#include <vector>
+
 /// The cell colours a runner sees, as the tests name them.
 namespace TestColour
 {
@@ -41,3 +43,9 @@ template <typename Condition> bool WaitFor(Condition condition)
     }
     return condition();
 }
+
+/// The Alt+letter keys that two things of `frame` answer to: the menu titles, the Alt+letter
+/// shortcuts of menu items and the labels of its buttons, check boxes and radio boxes (one
+/// window), then the items of each menu.
+/// Each clash reads "Alt+E: &Edit, &Export...".
+std::vector<wxString> MnemonicClashes(wxFrame& frame);
