@@ -2,6 +2,7 @@
 
 #include <wx/grid.h>
 #include <wx/intl.h>
+#include <wx/settings.h>
 
 #include <gtk/gtk-a11y.h>
 #include <gtk/gtk.h>
@@ -408,8 +409,11 @@ AccessibleTable::AccessibleTable(wxGrid& shown, const wxString& name, std::vecto
     for (wxWindow* part : {static_cast<wxWindow*>(&grid), grid.GetGridCornerLabelWindow(),
                            grid.GetGridRowLabelWindow(), grid.GetGridColLabelWindow()})
         part->SetCanFocus(false);
-    // Read-only cells get a hairline cursor by default, too thin to find.
-    grid.SetCellHighlightROPenWidth(grid.GetCellHighlightPenWidth());
+    // The cursor's frame says where the focus is: thick in the selection colour while the
+    // grid has the focus, a thin grey line otherwise (read-only cells get a hairline by
+    // default, too thin to find).
+    ShowFocus(false);
+    grid.GetGridWindow()->Bind(wxEVT_KILL_FOCUS, &AccessibleTable::OnFocusLost, this);
     grid.Bind(wxEVT_GRID_SELECT_CELL, &AccessibleTable::OnSelectCell, this);
     grid.GetGridWindow()->Bind(wxEVT_SET_FOCUS, &AccessibleTable::OnFocus, this);
     Refresh();
@@ -421,6 +425,7 @@ AccessibleTable::~AccessibleTable()
     AsTable(table)->contents->takeTexts = nullptr;
     grid.Unbind(wxEVT_GRID_SELECT_CELL, &AccessibleTable::OnSelectCell, this);
     grid.GetGridWindow()->Unbind(wxEVT_KEY_DOWN, &AccessibleTable::OnKeyDown, this);
+    grid.GetGridWindow()->Unbind(wxEVT_KILL_FOCUS, &AccessibleTable::OnFocusLost, this);
     grid.GetGridWindow()->Unbind(wxEVT_SET_FOCUS, &AccessibleTable::OnFocus, this);
     g_object_unref(table);
 }
@@ -522,9 +527,25 @@ void AccessibleTable::OnSelectCell(wxGridEvent& event)
     }
 }
 
+void AccessibleTable::ShowFocus(bool focused)
+{
+    const int width = grid.FromDIP(focused ? 3 : 1);
+    grid.SetCellHighlightColour(focused ? wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT)
+                                        : wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT));
+    grid.SetCellHighlightPenWidth(width);
+    grid.SetCellHighlightROPenWidth(width);
+}
+
+void AccessibleTable::OnFocusLost(wxFocusEvent& event)
+{
+    event.Skip();
+    ShowFocus(false);
+}
+
 void AccessibleTable::OnFocus(wxFocusEvent& event)
 {
     event.Skip();
+    ShowFocus(true);
     // A cursor left in a hidden row (a hidden zone, a hidden race type) is not seen: it goes
     // to the first cell shown.
     const int cursorRow = grid.GetGridCursorRow();

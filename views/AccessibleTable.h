@@ -36,6 +36,8 @@ private:
     void TakeTexts();
     void OnSelectCell(wxGridEvent& event);
     void OnFocus(wxFocusEvent& event);
+    void OnFocusLost(wxFocusEvent& event);
+    void ShowFocus(bool focused);
     void OnKeyDown(wxKeyEvent& event);
 
     wxGrid& grid;
