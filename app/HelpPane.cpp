@@ -68,20 +68,22 @@ void HelpPane::MakeReadable()
     Accessibility::SetRole(*tree, Accessibility::Role::Tree);
     Accessibility::SetName(*tree, _("Help contents"));
     // The tree is drawn by the toolkit: its name says which entry is selected.
-    tree->Bind(wxEVT_TREE_SEL_CHANGED, [tree](wxTreeEvent& event)
+    tree->Bind(wxEVT_TREE_SEL_CHANGED,
+               [tree](wxTreeEvent& event)
                {
                    const wxTreeItemId item = tree->GetSelection();
-                   Accessibility::SetName(
-                       *tree, item.IsOk() ? wxString::Format(_("Help contents: %s"),
-                                                             tree->GetItemText(item))
-                                          : _("Help contents"));
+                   Accessibility::SetName(*tree, item.IsOk()
+                                                     ? wxString::Format(_("Help contents: %s"),
+                                                                        tree->GetItemText(item))
+                                                     : _("Help contents"));
                    event.Skip();
                });
     // So is the page: its title is its name and its text the description, renewed when
     // another page is painted.
     wxHtmlWindow* page = window->GetHtmlWindow();
     Accessibility::SetRole(*page, Accessibility::Role::Document);
-    page->Bind(wxEVT_PAINT, [this, page](wxPaintEvent& event)
+    page->Bind(wxEVT_PAINT,
+               [this, page](wxPaintEvent& event)
                {
                    if (page->GetOpenedPage() != readablePage)
                    {

@@ -32,8 +32,7 @@ MyFrame::MyFrame(const wxString& title)
     SetStatusText(_("Welcome to Strivora!"), 0);
 }
 
-wxStatusBar* MyFrame::OnCreateStatusBar(int number, long style, wxWindowID id,
-                                        const wxString& name)
+wxStatusBar* MyFrame::OnCreateStatusBar(int number, long style, wxWindowID id, const wxString& name)
 {
     auto* bar = new AccessibleStatusBar(this, id, style, name);
     bar->SetFieldsCount(number);

@@ -47,40 +47,41 @@ struct TableContents
 };
 } // namespace
 
-extern "C" {
-
-// The table: the grid window's own accessible object, so it has the window's place in the
-// tree, its focus and its extents; its children are the cells.
-typedef struct
+extern "C"
 {
-    GtkWidgetAccessible parent;
-    TableContents* contents;
-} StrivoraTable;
 
-typedef struct
-{
-    GtkWidgetAccessibleClass parent;
-} StrivoraTableClass;
+    // The table: the grid window's own accessible object, so it has the window's place in the
+    // tree, its focus and its extents; its children are the cells.
+    typedef struct
+    {
+        GtkWidgetAccessible parent;
+        TableContents* contents;
+    } StrivoraTable;
 
-// A cell: a plain accessible object whose texts live in its table. It holds no reference to
-// the table (the table holds the cells); a cell that outlives its table reads as defunct.
-typedef struct
-{
-    AtkObject parent;
-    StrivoraTable* table;
-    int index;
-} StrivoraCell;
+    typedef struct
+    {
+        GtkWidgetAccessibleClass parent;
+    } StrivoraTableClass;
 
-typedef struct
-{
-    AtkObjectClass parent;
-} StrivoraCellClass;
+    // A cell: a plain accessible object whose texts live in its table. It holds no reference to
+    // the table (the table holds the cells); a cell that outlives its table reads as defunct.
+    typedef struct
+    {
+        AtkObject parent;
+        StrivoraTable* table;
+        int index;
+    } StrivoraCell;
 
-static void strivora_table_interface_init(AtkTableIface* iface);
+    typedef struct
+    {
+        AtkObjectClass parent;
+    } StrivoraCellClass;
 
-G_DEFINE_TYPE(StrivoraCell, strivora_cell, ATK_TYPE_OBJECT)
-G_DEFINE_TYPE_WITH_CODE(StrivoraTable, strivora_table, GTK_TYPE_WIDGET_ACCESSIBLE,
-                        G_IMPLEMENT_INTERFACE(ATK_TYPE_TABLE, strivora_table_interface_init))
+    static void strivora_table_interface_init(AtkTableIface* iface);
+
+    G_DEFINE_TYPE(StrivoraCell, strivora_cell, ATK_TYPE_OBJECT)
+    G_DEFINE_TYPE_WITH_CODE(StrivoraTable, strivora_table, GTK_TYPE_WIDGET_ACCESSIBLE,
+                            G_IMPLEMENT_INTERFACE(ATK_TYPE_TABLE, strivora_table_interface_init))
 }
 
 namespace
@@ -111,7 +112,10 @@ TableContents& Current(StrivoraTable* table)
     return contents;
 }
 
-TableContents& ContentsOf(AtkTable* table) { return Current(AsTable(table)); }
+TableContents& ContentsOf(AtkTable* table)
+{
+    return Current(AsTable(table));
+}
 
 bool ValidCell(const TableContents& contents, int row, int column)
 {
@@ -126,7 +130,8 @@ AtkObject* CellAt(StrivoraTable* table, int index)
     AtkObject*& cell = contents.cells[static_cast<size_t>(index)];
     if (!cell)
     {
-        auto* made = reinterpret_cast<StrivoraCell*>(g_object_new(strivora_cell_get_type(), nullptr));
+        auto* made =
+            reinterpret_cast<StrivoraCell*>(g_object_new(strivora_cell_get_type(), nullptr));
         made->table = table;
         made->index = index;
         cell = ATK_OBJECT(made);
@@ -154,188 +159,198 @@ bool TableHasFocus(StrivoraTable* table)
 }
 } // namespace
 
-extern "C" {
-
-// Cells
-
-static const gchar* strivora_cell_get_name(AtkObject* object)
+extern "C"
 {
-    StrivoraCell* cell = AsCell(object);
-    if (cell->table)
-        Current(cell->table);
-    // Taking the texts again may have dropped this cell.
-    if (!cell->table)
-        return "";
-    return cell->table->contents->texts[static_cast<size_t>(cell->index)].c_str();
-}
 
-static const gchar* strivora_cell_get_description(AtkObject* object)
-{
-    StrivoraCell* cell = AsCell(object);
-    if (cell->table)
-        Current(cell->table);
-    if (!cell->table)
-        return "";
-    return cell->table->contents->descriptions[static_cast<size_t>(cell->index)].c_str();
-}
+    // Cells
 
-static AtkObject* strivora_cell_get_parent(AtkObject* object)
-{
-    StrivoraCell* cell = AsCell(object);
-    return cell->table ? ATK_OBJECT(cell->table) : nullptr;
-}
-
-static gint strivora_cell_get_index_in_parent(AtkObject* object)
-{
-    StrivoraCell* cell = AsCell(object);
-    return cell->table ? cell->index : -1;
-}
-
-static AtkStateSet* strivora_cell_ref_state_set(AtkObject* object)
-{
-    AtkStateSet* states = atk_state_set_new();
-    StrivoraCell* cell = AsCell(object);
-    if (cell->table)
-        Current(cell->table);
-    if (!cell->table)
+    static const gchar* strivora_cell_get_name(AtkObject* object)
     {
-        atk_state_set_add_state(states, ATK_STATE_DEFUNCT);
+        StrivoraCell* cell = AsCell(object);
+        if (cell->table)
+            Current(cell->table);
+        // Taking the texts again may have dropped this cell.
+        if (!cell->table)
+            return "";
+        return cell->table->contents->texts[static_cast<size_t>(cell->index)].c_str();
+    }
+
+    static const gchar* strivora_cell_get_description(AtkObject* object)
+    {
+        StrivoraCell* cell = AsCell(object);
+        if (cell->table)
+            Current(cell->table);
+        if (!cell->table)
+            return "";
+        return cell->table->contents->descriptions[static_cast<size_t>(cell->index)].c_str();
+    }
+
+    static AtkObject* strivora_cell_get_parent(AtkObject* object)
+    {
+        StrivoraCell* cell = AsCell(object);
+        return cell->table ? ATK_OBJECT(cell->table) : nullptr;
+    }
+
+    static gint strivora_cell_get_index_in_parent(AtkObject* object)
+    {
+        StrivoraCell* cell = AsCell(object);
+        return cell->table ? cell->index : -1;
+    }
+
+    static AtkStateSet* strivora_cell_ref_state_set(AtkObject* object)
+    {
+        AtkStateSet* states = atk_state_set_new();
+        StrivoraCell* cell = AsCell(object);
+        if (cell->table)
+            Current(cell->table);
+        if (!cell->table)
+        {
+            atk_state_set_add_state(states, ATK_STATE_DEFUNCT);
+            return states;
+        }
+        for (AtkStateType state : {ATK_STATE_VISIBLE, ATK_STATE_SHOWING, ATK_STATE_ENABLED,
+                                   ATK_STATE_SENSITIVE, ATK_STATE_FOCUSABLE, ATK_STATE_SELECTABLE,
+                                   ATK_STATE_TRANSIENT, ATK_STATE_SINGLE_LINE})
+            atk_state_set_add_state(states, state);
+        if (cell->table->contents->cursor == cell->index)
+        {
+            atk_state_set_add_state(states, ATK_STATE_SELECTED);
+            if (TableHasFocus(cell->table))
+                atk_state_set_add_state(states, ATK_STATE_FOCUSED);
+        }
         return states;
     }
-    for (AtkStateType state : {ATK_STATE_VISIBLE, ATK_STATE_SHOWING, ATK_STATE_ENABLED,
-                               ATK_STATE_SENSITIVE, ATK_STATE_FOCUSABLE, ATK_STATE_SELECTABLE,
-                               ATK_STATE_TRANSIENT, ATK_STATE_SINGLE_LINE})
-        atk_state_set_add_state(states, state);
-    if (cell->table->contents->cursor == cell->index)
+
+    static void strivora_cell_class_init(StrivoraCellClass* klass)
     {
-        atk_state_set_add_state(states, ATK_STATE_SELECTED);
-        if (TableHasFocus(cell->table))
-            atk_state_set_add_state(states, ATK_STATE_FOCUSED);
+        AtkObjectClass* object = ATK_OBJECT_CLASS(klass);
+        object->get_name = strivora_cell_get_name;
+        object->get_description = strivora_cell_get_description;
+        object->get_parent = strivora_cell_get_parent;
+        object->get_index_in_parent = strivora_cell_get_index_in_parent;
+        object->ref_state_set = strivora_cell_ref_state_set;
     }
-    return states;
-}
 
-static void strivora_cell_class_init(StrivoraCellClass* klass)
-{
-    AtkObjectClass* object = ATK_OBJECT_CLASS(klass);
-    object->get_name = strivora_cell_get_name;
-    object->get_description = strivora_cell_get_description;
-    object->get_parent = strivora_cell_get_parent;
-    object->get_index_in_parent = strivora_cell_get_index_in_parent;
-    object->ref_state_set = strivora_cell_ref_state_set;
-}
+    static void strivora_cell_init(StrivoraCell* cell)
+    {
+        cell->table = nullptr;
+        cell->index = -1;
+    }
 
-static void strivora_cell_init(StrivoraCell* cell)
-{
-    cell->table = nullptr;
-    cell->index = -1;
-}
+    // The table
 
-// The table
+    static gint strivora_table_get_n_children(AtkObject* object)
+    {
+        return static_cast<gint>(Current(AsTable(object)).cells.size());
+    }
 
-static gint strivora_table_get_n_children(AtkObject* object)
-{
-    return static_cast<gint>(Current(AsTable(object)).cells.size());
-}
+    static AtkObject* strivora_table_ref_child(AtkObject* object, gint index)
+    {
+        Current(AsTable(object));
+        AtkObject* cell = CellAt(AsTable(object), index);
+        return cell ? ATK_OBJECT(g_object_ref(cell)) : nullptr;
+    }
 
-static AtkObject* strivora_table_ref_child(AtkObject* object, gint index)
-{
-    Current(AsTable(object));
-    AtkObject* cell = CellAt(AsTable(object), index);
-    return cell ? ATK_OBJECT(g_object_ref(cell)) : nullptr;
-}
+    static AtkStateSet* strivora_table_ref_state_set(AtkObject* object)
+    {
+        AtkStateSet* states = ATK_OBJECT_CLASS(strivora_table_parent_class)->ref_state_set(object);
+        // The cells say which of them has the focus.
+        atk_state_set_add_state(states, ATK_STATE_MANAGES_DESCENDANTS);
+        return states;
+    }
 
-static AtkStateSet* strivora_table_ref_state_set(AtkObject* object)
-{
-    AtkStateSet* states =
-        ATK_OBJECT_CLASS(strivora_table_parent_class)->ref_state_set(object);
-    // The cells say which of them has the focus.
-    atk_state_set_add_state(states, ATK_STATE_MANAGES_DESCENDANTS);
-    return states;
-}
+    static void strivora_table_initialize(AtkObject* object, gpointer data)
+    {
+        ATK_OBJECT_CLASS(strivora_table_parent_class)->initialize(object, data);
+        object->role = ATK_ROLE_TABLE;
+    }
 
-static void strivora_table_initialize(AtkObject* object, gpointer data)
-{
-    ATK_OBJECT_CLASS(strivora_table_parent_class)->initialize(object, data);
-    object->role = ATK_ROLE_TABLE;
-}
+    static void strivora_table_finalize(GObject* object)
+    {
+        StrivoraTable* table = AsTable(object);
+        DropCells(*table->contents);
+        delete table->contents;
+        G_OBJECT_CLASS(strivora_table_parent_class)->finalize(object);
+    }
 
-static void strivora_table_finalize(GObject* object)
-{
-    StrivoraTable* table = AsTable(object);
-    DropCells(*table->contents);
-    delete table->contents;
-    G_OBJECT_CLASS(strivora_table_parent_class)->finalize(object);
-}
+    static void strivora_table_class_init(StrivoraTableClass* klass)
+    {
+        AtkObjectClass* object = ATK_OBJECT_CLASS(klass);
+        object->get_n_children = strivora_table_get_n_children;
+        object->ref_child = strivora_table_ref_child;
+        object->ref_state_set = strivora_table_ref_state_set;
+        object->initialize = strivora_table_initialize;
+        G_OBJECT_CLASS(klass)->finalize = strivora_table_finalize;
+    }
 
-static void strivora_table_class_init(StrivoraTableClass* klass)
-{
-    AtkObjectClass* object = ATK_OBJECT_CLASS(klass);
-    object->get_n_children = strivora_table_get_n_children;
-    object->ref_child = strivora_table_ref_child;
-    object->ref_state_set = strivora_table_ref_state_set;
-    object->initialize = strivora_table_initialize;
-    G_OBJECT_CLASS(klass)->finalize = strivora_table_finalize;
-}
+    static void strivora_table_init(StrivoraTable* table)
+    {
+        table->contents = new TableContents;
+    }
 
-static void strivora_table_init(StrivoraTable* table) { table->contents = new TableContents; }
+    static AtkObject* strivora_table_ref_at(AtkTable* table, gint row, gint column)
+    {
+        const TableContents& contents = ContentsOf(table);
+        if (!ValidCell(contents, row, column))
+            return nullptr;
+        return strivora_table_ref_child(ATK_OBJECT(table), row * contents.columns + column);
+    }
 
-static AtkObject* strivora_table_ref_at(AtkTable* table, gint row, gint column)
-{
-    const TableContents& contents = ContentsOf(table);
-    if (!ValidCell(contents, row, column))
-        return nullptr;
-    return strivora_table_ref_child(ATK_OBJECT(table), row * contents.columns + column);
-}
+    static gint strivora_table_get_index_at(AtkTable* table, gint row, gint column)
+    {
+        const TableContents& contents = ContentsOf(table);
+        return ValidCell(contents, row, column) ? row * contents.columns + column : -1;
+    }
 
-static gint strivora_table_get_index_at(AtkTable* table, gint row, gint column)
-{
-    const TableContents& contents = ContentsOf(table);
-    return ValidCell(contents, row, column) ? row * contents.columns + column : -1;
-}
+    static gint strivora_table_get_column_at_index(AtkTable* table, gint index)
+    {
+        const TableContents& contents = ContentsOf(table);
+        return contents.columns > 0 && index >= 0 ? index % contents.columns : -1;
+    }
 
-static gint strivora_table_get_column_at_index(AtkTable* table, gint index)
-{
-    const TableContents& contents = ContentsOf(table);
-    return contents.columns > 0 && index >= 0 ? index % contents.columns : -1;
-}
+    static gint strivora_table_get_row_at_index(AtkTable* table, gint index)
+    {
+        const TableContents& contents = ContentsOf(table);
+        return contents.columns > 0 && index >= 0 ? index / contents.columns : -1;
+    }
 
-static gint strivora_table_get_row_at_index(AtkTable* table, gint index)
-{
-    const TableContents& contents = ContentsOf(table);
-    return contents.columns > 0 && index >= 0 ? index / contents.columns : -1;
-}
+    static gint strivora_table_get_n_columns(AtkTable* table)
+    {
+        return ContentsOf(table).columns;
+    }
 
-static gint strivora_table_get_n_columns(AtkTable* table) { return ContentsOf(table).columns; }
+    static gint strivora_table_get_n_rows(AtkTable* table)
+    {
+        return ContentsOf(table).rows;
+    }
 
-static gint strivora_table_get_n_rows(AtkTable* table) { return ContentsOf(table).rows; }
+    static const gchar* strivora_table_get_column_description(AtkTable* table, gint column)
+    {
+        const TableContents& contents = ContentsOf(table);
+        return column >= 0 && column < contents.columns
+                   ? contents.columnHeaders[static_cast<size_t>(column)].c_str()
+                   : nullptr;
+    }
 
-static const gchar* strivora_table_get_column_description(AtkTable* table, gint column)
-{
-    const TableContents& contents = ContentsOf(table);
-    return column >= 0 && column < contents.columns
-               ? contents.columnHeaders[static_cast<size_t>(column)].c_str()
-               : nullptr;
-}
+    static const gchar* strivora_table_get_row_description(AtkTable* table, gint row)
+    {
+        const TableContents& contents = ContentsOf(table);
+        return row >= 0 && row < contents.rows
+                   ? contents.rowHeaders[static_cast<size_t>(row)].c_str()
+                   : nullptr;
+    }
 
-static const gchar* strivora_table_get_row_description(AtkTable* table, gint row)
-{
-    const TableContents& contents = ContentsOf(table);
-    return row >= 0 && row < contents.rows ? contents.rowHeaders[static_cast<size_t>(row)].c_str()
-                                           : nullptr;
-}
-
-static void strivora_table_interface_init(AtkTableIface* iface)
-{
-    iface->ref_at = strivora_table_ref_at;
-    iface->get_index_at = strivora_table_get_index_at;
-    iface->get_column_at_index = strivora_table_get_column_at_index;
-    iface->get_row_at_index = strivora_table_get_row_at_index;
-    iface->get_n_columns = strivora_table_get_n_columns;
-    iface->get_n_rows = strivora_table_get_n_rows;
-    iface->get_column_description = strivora_table_get_column_description;
-    iface->get_row_description = strivora_table_get_row_description;
-}
+    static void strivora_table_interface_init(AtkTableIface* iface)
+    {
+        iface->ref_at = strivora_table_ref_at;
+        iface->get_index_at = strivora_table_get_index_at;
+        iface->get_column_at_index = strivora_table_get_column_at_index;
+        iface->get_row_at_index = strivora_table_get_row_at_index;
+        iface->get_n_columns = strivora_table_get_n_columns;
+        iface->get_n_rows = strivora_table_get_n_rows;
+        iface->get_column_description = strivora_table_get_column_description;
+        iface->get_row_description = strivora_table_get_row_description;
+    }
 }
 
 namespace

@@ -86,8 +86,7 @@ wxStaticBoxSizer* PaceBox(wxWindow* parent, const wxString& caption, wxSpinCtrl*
 
 // The toolkit's own notebook: a screen reader finds its pages as named tabs, and Ctrl+Page
 // Up/Down turns them.
-Calculator::Calculator(wxWindow* parent, RunnerData& data)
-    : wxNotebook(parent, wxID_ANY)
+Calculator::Calculator(wxWindow* parent, RunnerData& data) : wxNotebook(parent, wxID_ANY)
 {
     predictor = new Predictor(this, data);
     speed = new Speed(this, data);

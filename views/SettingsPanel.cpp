@@ -83,19 +83,22 @@ CreateTrainingProgramDialog::CreateTrainingProgramDialog(wxWindow* parent, const
     Accessibility::SetName(*raceCalendar->GetMonthControl(), _("Race month"));
     Accessibility::SetName(*raceCalendar->GetYearControl(), _("Race year"));
     NameRaceCalendar();
-    raceCalendar->Bind(wxEVT_CALENDAR_SEL_CHANGED, [this](wxCalendarEvent& event)
+    raceCalendar->Bind(wxEVT_CALENDAR_SEL_CHANGED,
+                       [this](wxCalendarEvent& event)
                        {
                            NameRaceCalendar();
                            event.Skip();
                        });
     // The selected day is drawn in the selection colour only while the calendar has the
     // focus, so a keyboard user sees where the arrow keys act.
-    raceCalendar->Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& event)
+    raceCalendar->Bind(wxEVT_SET_FOCUS,
+                       [this](wxFocusEvent& event)
                        {
                            ShowCalendarFocus(true);
                            event.Skip();
                        });
-    raceCalendar->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event)
+    raceCalendar->Bind(wxEVT_KILL_FOCUS,
+                       [this](wxFocusEvent& event)
                        {
                            ShowCalendarFocus(false);
                            event.Skip();
@@ -136,9 +139,9 @@ CreateTrainingProgramDialog::CreateTrainingProgramDialog(wxWindow* parent, const
 void CreateTrainingProgramDialog::NameRaceCalendar()
 {
     // The calendar is drawn: a screen reader learns its date from its name only.
-    Accessibility::SetName(*raceCalendar,
-                           wxString::Format(_("Race date: %s"),
-                                            raceCalendar->GetDate().Format("%A %x")));
+    Accessibility::SetName(
+        *raceCalendar,
+        wxString::Format(_("Race date: %s"), raceCalendar->GetDate().Format("%A %x")));
 }
 
 void CreateTrainingProgramDialog::ShowCalendarFocus(bool focused)

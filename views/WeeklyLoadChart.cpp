@@ -56,20 +56,22 @@ WeeklyLoadChart::WeeklyLoadChart(wxWindow* parent, RunnerData& runnerData)
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     SetMinSize(wxSize(300, 140));
-    subscription = data.Subscribe(
-        RunnerData::PlanChanged | RunnerData::PacesChanged | RunnerData::SettingsChanged,
-        [this](unsigned) { Reload(); });
+    subscription = data.Subscribe(RunnerData::PlanChanged | RunnerData::PacesChanged |
+                                      RunnerData::SettingsChanged,
+                                  [this](unsigned) { Reload(); });
     Bind(wxEVT_PAINT, &WeeklyLoadChart::OnPaint, this);
     Bind(wxEVT_MOTION, &WeeklyLoadChart::OnMotion, this);
     Bind(wxEVT_LEFT_DOWN, &WeeklyLoadChart::OnLeftDown, this);
     Bind(wxEVT_KEY_DOWN, &WeeklyLoadChart::OnKeyDown, this);
     // The focus mark is drawn only while the chart has the focus.
-    Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& event)
+    Bind(wxEVT_SET_FOCUS,
+         [this](wxFocusEvent& event)
          {
              Refresh();
              event.Skip();
          });
-    Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event)
+    Bind(wxEVT_KILL_FOCUS,
+         [this](wxFocusEvent& event)
          {
              Refresh();
              event.Skip();
@@ -92,7 +94,8 @@ void WeeklyLoadChart::SetToday(const wxDateTime& day)
 void WeeklyLoadChart::Reload()
 {
     unit = data.GetUser().unit;
-    loads = data.GetPlan() ? WeeklyLoads(*data.GetPlan(), data.GetZonePaces(), unit) : std::vector<WeekLoad>();
+    loads = data.GetPlan() ? WeeklyLoads(*data.GetPlan(), data.GetZonePaces(), unit)
+                           : std::vector<WeekLoad>();
     tooltipWeek = -1;
     UnsetToolTip();
     const int current = WeekIndexOf(loads, today);
@@ -150,8 +153,7 @@ wxString WeeklyLoadChart::DescribePlan() const
     for (size_t week = 1; week < loads.size(); ++week)
         if (loads[week].TotalMinutes() > loads[peak].TotalMinutes())
             peak = week;
-    wxString text = wxString::Format(wxPLURAL("%zu week", "%zu weeks", loads.size()),
-                                     loads.size());
+    wxString text = wxString::Format(wxPLURAL("%zu week", "%zu weeks", loads.size()), loads.size());
     text << "; "
          << wxString::Format(_("peak week %d: %s hours, %s"), loads[peak].number,
                              HoursText(loads[peak].TotalMinutes()),

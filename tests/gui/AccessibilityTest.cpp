@@ -178,11 +178,10 @@ TEST(AccessibleNames, ReachTheWidgetsAScreenReaderReads)
                  "Lactate pulse");
     auto* scrolled = new wxScrolledWindow(&TestFrame(), wxID_ANY);
     Accessibility::SetName(*scrolled, "Help page");
-    EXPECT_STREQ(atk_object_get_name(gtk_widget_get_accessible(scrolled->m_wxwindow)),
-                 "Help page");
+    EXPECT_STREQ(atk_object_get_name(gtk_widget_get_accessible(scrolled->m_wxwindow)), "Help page");
     const wxString choices[] = {"5 km", "10 km"};
-    auto* combo = new wxComboBox(&TestFrame(), wxID_ANY, "5 km", wxDefaultPosition,
-                                 wxDefaultSize, 2, choices);
+    auto* combo = new wxComboBox(&TestFrame(), wxID_ANY, "5 km", wxDefaultPosition, wxDefaultSize,
+                                 2, choices);
     Accessibility::SetName(*combo, "Race");
     GtkWidget* entry = gtk_bin_get_child(GTK_BIN(combo->GetHandle()));
     ASSERT_NE(entry, nullptr);

@@ -17,8 +17,8 @@ wxFrame* testFrame = nullptr;
 wxFrame& TestFrame()
 {
     if (!testFrame)
-        testFrame = new wxFrame(nullptr, wxID_ANY, "Strivora tests", wxDefaultPosition,
-                                wxSize(1200, 900));
+        testFrame =
+            new wxFrame(nullptr, wxID_ANY, "Strivora tests", wxDefaultPosition, wxSize(1200, 900));
     return *testFrame;
 }
 
@@ -76,9 +76,9 @@ void Report(const std::map<wxChar, std::vector<wxString>>& owners, std::vector<w
 {
     for (const auto& [letter, labels] : owners)
         if (labels.size() > 1)
-            clashes.push_back(wxString::Format("Alt+%c: %s", wxToupper(letter),
-                                               wxJoin(wxArrayString(labels.size(), labels.data()),
-                                                      ',')));
+            clashes.push_back(
+                wxString::Format("Alt+%c: %s", wxToupper(letter),
+                                 wxJoin(wxArrayString(labels.size(), labels.data()), ',')));
 }
 } // namespace
 
@@ -94,7 +94,8 @@ std::vector<wxString> MnemonicClashes(wxFrame& frame)
         for (const wxMenuItem* item : bar->GetMenu(menu)->GetMenuItems())
         {
             const wxString shortcut = item->GetItemLabel().AfterFirst('\t');
-            if (shortcut.length() == 5 && (shortcut.StartsWith("Alt-") || shortcut.StartsWith("Alt+")))
+            if (shortcut.length() == 5 &&
+                (shortcut.StartsWith("Alt-") || shortcut.StartsWith("Alt+")))
                 window[wxTolower(shortcut.Last())].push_back(item->GetItemLabel());
         }
     }

@@ -484,8 +484,8 @@ TEST_F(BuiltInLayouts, FitTheScreen)
 const char* ThisVersionOnly()
 {
     static const std::string text = "LastMajorVersion=" + std::to_string(MyApp::versionMajor) +
-                                    "\nLastMinorVersion=" +
-                                    std::to_string(MyApp::versionMinor) + "\n";
+                                    "\nLastMinorVersion=" + std::to_string(MyApp::versionMinor) +
+                                    "\n";
     return text.c_str();
 }
 
