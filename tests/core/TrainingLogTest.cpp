@@ -1,0 +1,284 @@
+// The training log on a real SQLite file in a temporary folder.
+#include "TempFolder.h"
+
+#include "traininglog/TrainingLog.h"
+
+#include <gtest/gtest.h>
+#include <wx/ffile.h>
+#include <wx/filefn.h>
+
+#include <sqlite3.h>
+
+#include <csignal>
+#include <set>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace
+{
+LogEntry Entry(const char* user, const char* day, LogStatus status, int seconds = 0)
+{
+    LogEntry entry;
+    entry.user = user;
+    entry.day.ParseISODate(day);
+    entry.status = status;
+    entry.durationSeconds = seconds;
+    return entry;
+}
+
+// What the file says of itself, read past the program's own code.
+wxString Pragma(const wxString& path, const char* pragma)
+{
+    sqlite3* db = nullptr;
+    wxString value;
+    if (sqlite3_open_v2(path.utf8_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK)
+    {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(db, pragma, -1, &statement, nullptr) == SQLITE_OK &&
+            sqlite3_step(statement) == SQLITE_ROW)
+            value = wxString::FromUTF8(
+                reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+    return value;
+}
+
+void Write(const wxString& path, const std::string& bytes)
+{
+    wxFFile file(path, "wb");
+    file.Write(bytes.data(), bytes.size());
+}
+} // namespace
+
+TEST(TrainingLog, KeepsEveryFieldAndFindsEntriesByUserAndDay)
+{
+    TempFolder folder;
+    TrainingLog log;
+    ASSERT_EQ(log.Open(folder.File("data/strivora/log.sqlite3")), TrainingLog::State::Writable);
+    EXPECT_TRUE(log.Problem().empty());
+
+    LogEntry full = Entry("Anna", "2027-01-12", LogStatus::Partly, 2700);
+    full.plannedUid = "w3-d2-1-10km-low-2027-03-07@strivora";
+    full.distanceMetres = 8120.5;
+    full.averagePulse = 151;
+    full.maximumPulse = 177;
+    full.effort = 7;
+    full.notes = "Windy, \"hard\" hill; stopped at 8 km\nsecond line – ü";
+    full.source = "2027-01-12-run.fit";
+    full.sourceHash = "c0ffee";
+    const std::optional<long long> id = log.Add(full);
+    ASSERT_TRUE(id);
+    ASSERT_TRUE(log.Add(Entry("Anna", "2027-01-10", LogStatus::Skipped)));
+    ASSERT_TRUE(log.Add(Entry("Ben", "2027-01-11", LogStatus::Extra, 1800)));
+    ASSERT_TRUE(log.Add(Entry("Anna", "2027-01-20", LogStatus::Done, 3600)));
+
+    const std::vector<LogEntry> week = log.Entries("Anna", wxDateTime(10, wxDateTime::Jan, 2027),
+                                                   wxDateTime(16, wxDateTime::Jan, 2027));
+    ASSERT_EQ(week.size(), 2u);
+    EXPECT_EQ(week[0].status, LogStatus::Skipped); // by day
+    EXPECT_EQ(week[0].durationSeconds, 0);         // not known stays not known
+    const LogEntry& read = week[1];
+    EXPECT_EQ(read.id, *id);
+    EXPECT_EQ(read.day.FormatISODate(), "2027-01-12");
+    EXPECT_EQ(read.plannedUid, full.plannedUid);
+    EXPECT_EQ(read.status, LogStatus::Partly);
+    EXPECT_EQ(read.durationSeconds, 2700);
+    EXPECT_DOUBLE_EQ(read.distanceMetres, 8120.5);
+    EXPECT_EQ(read.averagePulse, 151);
+    EXPECT_EQ(read.maximumPulse, 177);
+    EXPECT_EQ(read.effort, 7);
+    EXPECT_EQ(read.notes, full.notes);
+    EXPECT_EQ(read.source, full.source);
+    EXPECT_EQ(read.sourceHash, "c0ffee");
+    EXPECT_TRUE(read.created.IsValid());
+
+    LogEntry changed = read;
+    changed.status = LogStatus::Done;
+    changed.effort = 5;
+    EXPECT_TRUE(log.Change(changed));
+    EXPECT_TRUE(log.Remove(week[0].id));
+    EXPECT_FALSE(log.Remove(week[0].id));
+    const std::vector<LogEntry> all = log.AllEntries();
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_EQ(all[0].status, LogStatus::Done);
+    EXPECT_EQ(all[0].effort, 5);
+    EXPECT_EQ(all[2].user, "Ben");
+
+    // Values the schema refuses are refused before they reach it, and change nothing.
+    const LogEntry refused[] = {Entry("Anna", "not a day", LogStatus::Done),
+                                Entry("", "2027-01-12", LogStatus::Done),
+                                Entry("Anna", "2027-01-12", LogStatus::Done, -5)};
+    for (const LogEntry& entry : refused)
+        EXPECT_FALSE(log.Add(entry));
+    LogEntry tooHard = Entry("Anna", "2027-01-12", LogStatus::Done);
+    tooHard.effort = 11;
+    EXPECT_FALSE(log.Add(tooHard));
+    EXPECT_EQ(log.AllEntries().size(), 3u);
+}
+
+TEST(TrainingLog, FileIsVersionedAndJournalled)
+{
+    TempFolder folder;
+    const wxString path = folder.File("log.sqlite3");
+    {
+        TrainingLog log;
+        ASSERT_EQ(log.Open(path), TrainingLog::State::Writable);
+        ASSERT_TRUE(log.Add(Entry("Anna", "2027-01-12", LogStatus::Done, 60)));
+    }
+    EXPECT_EQ(Pragma(path, "PRAGMA user_version"),
+              wxString::Format("%d", TrainingLog::SchemaVersion));
+    EXPECT_EQ(Pragma(path, "PRAGMA journal_mode"), "wal");
+    // Opened again, brought forward by nothing and nothing lost.
+    TrainingLog again;
+    ASSERT_EQ(again.Open(path), TrainingLog::State::Writable);
+    EXPECT_EQ(again.AllEntries().size(), 1u);
+}
+
+TEST(TrainingLog, OddFilesAtThePath)
+{
+    struct Case
+    {
+        const char* label;
+        std::string content;
+        bool keptAside;
+    };
+    const Case cases[] = {
+        {"text file", "Date,Training\n2027-01-12,Foundation Run\n", true},
+        {"binary noise", std::string(4096, '\x5a'), true},
+        {"database header cut short",
+         std::string("SQLite format 3\0", 16) + std::string(40, '\x01'), true},
+        // An empty file is an empty database to SQLite: used as it is.
+        {"empty file", "", false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        TempFolder folder;
+        const wxString path = folder.File("log.sqlite3");
+        Write(path, c.content);
+        TrainingLog log;
+        ASSERT_EQ(log.Open(path), TrainingLog::State::Writable) << log.Problem();
+        EXPECT_EQ(wxFileExists(path + ".damaged"), c.keptAside);
+        EXPECT_EQ(log.Problem().Contains(path + ".damaged"), c.keptAside) << log.Problem();
+        EXPECT_TRUE(log.Add(Entry("Anna", "2027-01-12", LogStatus::Done, 60)));
+        if (c.keptAside)
+        {
+            wxFFile kept(path + ".damaged", "rb");
+            wxString content;
+            kept.ReadAll(&content, wxConvISO8859_1);
+            EXPECT_EQ(content.length(), c.content.size()) << "the damaged file is kept whole";
+        }
+    }
+}
+
+TEST(TrainingLog, NewerProgramsLogIsReadNotWritten)
+{
+    TempFolder folder;
+    const wxString path = folder.File("log.sqlite3");
+    {
+        TrainingLog log;
+        ASSERT_EQ(log.Open(path), TrainingLog::State::Writable);
+        ASSERT_TRUE(log.Add(Entry("Anna", "2027-01-12", LogStatus::Done, 60)));
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.utf8_str(), &db), SQLITE_OK);
+    sqlite3_exec(db, "PRAGMA user_version=99", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+
+    TrainingLog log;
+    EXPECT_EQ(log.Open(path), TrainingLog::State::ReadOnly);
+    EXPECT_TRUE(log.Problem().Contains("newer")) << log.Problem();
+    EXPECT_EQ(log.AllEntries().size(), 1u);
+    EXPECT_FALSE(log.Add(Entry("Anna", "2027-01-13", LogStatus::Done, 60)));
+    EXPECT_EQ(Pragma(path, "PRAGMA user_version"), "99");
+}
+
+TEST(TrainingLog, NoLogWhereNoFolderCanBe)
+{
+    TempFolder folder;
+    // A file where the log's folder would be: the folder cannot be made (also as root).
+    Write(folder.File("strivora"), "a file");
+    TrainingLog log;
+    EXPECT_EQ(log.Open(folder.File("strivora/log.sqlite3")), TrainingLog::State::Unavailable);
+    EXPECT_TRUE(log.Problem().Contains(folder.File("strivora/log.sqlite3"))) << log.Problem();
+    EXPECT_FALSE(log.Add(Entry("Anna", "2027-01-12", LogStatus::Done, 60)));
+    EXPECT_TRUE(log.AllEntries().empty());
+}
+
+TEST(TrainingLog, TwoProgramsWriteTheSameLog)
+{
+    TempFolder folder;
+    const wxString path = folder.File("log.sqlite3");
+    TrainingLog first;
+    TrainingLog second;
+    ASSERT_EQ(first.Open(path), TrainingLog::State::Writable);
+    ASSERT_EQ(second.Open(path), TrainingLog::State::Writable);
+    for (int day = 1; day <= 20; ++day)
+    {
+        const wxString date = wxString::Format("2027-01-%02d", day);
+        ASSERT_TRUE(
+            (day % 2 ? first : second).Add(Entry("Anna", date.c_str(), LogStatus::Done, 60)));
+    }
+    EXPECT_EQ(first.AllEntries().size(), 20u);
+    EXPECT_EQ(second.AllEntries().size(), 20u);
+}
+
+// A program killed at any moment of its writing loses nothing it committed, and leaves a file
+// that is whole.
+TEST(TrainingLog, KilledWhileWritingLosesNoCommittedEntry)
+{
+    TempFolder folder;
+    const wxString path = folder.File("log.sqlite3");
+    for (int round = 0; round < 3; ++round)
+    {
+        SCOPED_TRACE(round);
+        int ids[2];
+        ASSERT_EQ(pipe(ids), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0)
+        {
+            close(ids[0]);
+            TrainingLog log;
+            if (log.Open(path) != TrainingLog::State::Writable)
+                _exit(2);
+            for (int n = 0;; ++n)
+            {
+                LogEntry entry = Entry("Anna", "2027-01-12", LogStatus::Done, 60 + n);
+                entry.notes = wxString('x', 500 + n % 3000);
+                if (const std::optional<long long> id = log.Add(entry))
+                {
+                    // Told only after the commit returned.
+                    if (write(ids[1], &*id, sizeof(*id)) != sizeof(*id))
+                        _exit(3);
+                }
+            }
+        }
+        close(ids[1]);
+        std::set<long long> committed;
+        long long id = 0;
+        // Killed at a different point each round, in the middle of its next transaction.
+        const size_t enough = 20 + 37 * static_cast<size_t>(round);
+        while (committed.size() < enough && read(ids[0], &id, sizeof(id)) == sizeof(id))
+            committed.insert(id);
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        while (read(ids[0], &id, sizeof(id)) == sizeof(id))
+            committed.insert(id);
+        close(ids[0]);
+        ASSERT_GE(committed.size(), enough);
+
+        TrainingLog log;
+        ASSERT_EQ(log.Open(path), TrainingLog::State::Writable) << log.Problem();
+        EXPECT_TRUE(log.Problem().empty()) << log.Problem();
+        std::set<long long> found;
+        for (const LogEntry& entry : log.AllEntries())
+            found.insert(entry.id);
+        for (long long written : committed)
+            EXPECT_EQ(found.count(written), 1u) << "entry " << written << " was lost";
+        log.Close();
+        EXPECT_EQ(Pragma(path, "PRAGMA integrity_check"), "ok");
+    }
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <wx/datetime.h>
+#include <wx/string.h>
+
+#include <optional>
+
+/// What became of a training, or a run the plan did not have.
+enum class LogStatus
+{
+    Done,
+    Partly,
+    Skipped,
+    Extra
+};
+
+/// "done", "partly", "skipped", "extra": the words the log file and its CSV keep.
+const char* StatusWord(LogStatus status);
+std::optional<LogStatus> StatusFromWord(const wxString& word);
+
+/// One entry of the training log. A value of 0 (or an empty text) is "not known".
+struct LogEntry
+{
+    long long id = 0;
+    wxString user;
+    /// The local calendar day of the run.
+    wxDateTime day;
+    /// The planned training it belongs to, by the identity its calendar event has; empty
+    /// for an extra run.
+    wxString plannedUid;
+    LogStatus status = LogStatus::Done;
+    int durationSeconds = 0;
+    double distanceMetres = 0;
+    int averagePulse = 0;
+    int maximumPulse = 0;
+    /// 1 (easy) to 10 (all out).
+    int effort = 0;
+    wxString notes;
+    /// "typed", or the name of the imported file.
+    wxString source = "typed";
+    /// The content hash of an imported file.
+    wxString sourceHash;
+    /// When the entry was written and last changed, in UTC; set by the log.
+    wxDateTime created;
+    wxDateTime changed;
+};

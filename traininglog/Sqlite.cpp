@@ -1,0 +1,124 @@
+#include "traininglog/Sqlite.h"
+
+#include <sqlite3.h>
+
+int SqliteDatabase::Open(const wxString& path, bool readOnly)
+{
+    Close();
+    const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    const int result = sqlite3_open_v2(path.utf8_str(), &handle, flags, nullptr);
+    if (result != SQLITE_OK)
+        Close();
+    else
+        sqlite3_extended_result_codes(handle, 1);
+    return result;
+}
+
+void SqliteDatabase::Close()
+{
+    if (handle)
+        sqlite3_close_v2(handle);
+    handle = nullptr;
+}
+
+int SqliteDatabase::Execute(const char* sql)
+{
+    return handle ? sqlite3_exec(handle, sql, nullptr, nullptr, nullptr) : SQLITE_MISUSE;
+}
+
+long long SqliteDatabase::QueryInteger(const char* sql, long long fallback)
+{
+    SqliteStatement query(*this, sql);
+    return query.IsValid() && query.Step() == SQLITE_ROW ? query.Integer(0) : fallback;
+}
+
+wxString SqliteDatabase::QueryText(const char* sql)
+{
+    SqliteStatement query(*this, sql);
+    return query.IsValid() && query.Step() == SQLITE_ROW ? query.Text(0) : wxString();
+}
+
+wxString SqliteDatabase::LastError() const
+{
+    return handle ? wxString::FromUTF8(sqlite3_errmsg(handle)) : wxString("not open");
+}
+
+long long SqliteDatabase::LastInsertId() const
+{
+    return handle ? sqlite3_last_insert_rowid(handle) : 0;
+}
+
+int SqliteDatabase::Changes() const
+{
+    return handle ? sqlite3_changes(handle) : 0;
+}
+
+SqliteStatement::SqliteStatement(SqliteDatabase& database, const char* sql)
+{
+    if (database.Handle())
+        sqlite3_prepare_v2(database.Handle(), sql, -1, &statement, nullptr);
+}
+
+SqliteStatement::~SqliteStatement()
+{
+    sqlite3_finalize(statement);
+}
+
+void SqliteStatement::Bind(int index, const wxString& text)
+{
+    const wxScopedCharBuffer utf8 = text.utf8_str();
+    sqlite3_bind_text(statement, index, utf8.data(), static_cast<int>(utf8.length()),
+                      SQLITE_TRANSIENT);
+}
+
+void SqliteStatement::Bind(int index, long long value)
+{
+    sqlite3_bind_int64(statement, index, value);
+}
+
+void SqliteStatement::Bind(int index, double value)
+{
+    sqlite3_bind_double(statement, index, value);
+}
+
+void SqliteStatement::BindNull(int index)
+{
+    sqlite3_bind_null(statement, index);
+}
+
+void SqliteStatement::BindKnown(int index, long long value)
+{
+    if (value == 0)
+        BindNull(index);
+    else
+        Bind(index, value);
+}
+
+void SqliteStatement::BindKnown(int index, double value)
+{
+    if (value == 0)
+        BindNull(index);
+    else
+        Bind(index, value);
+}
+
+int SqliteStatement::Step()
+{
+    return statement ? sqlite3_step(statement) : SQLITE_MISUSE;
+}
+
+wxString SqliteStatement::Text(int column) const
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    return text ? wxString::FromUTF8(text) : wxString();
+}
+
+long long SqliteStatement::Integer(int column) const
+{
+    return sqlite3_column_int64(statement, column);
+}
+
+double SqliteStatement::Real(int column) const
+{
+    return sqlite3_column_double(statement, column);
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <wx/string.h>
+
+#include <string>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+/// A thin owner of an SQLite connection and its statements: closes what it opened, binds
+/// and reads wxString as UTF-8. Errors are returned, never thrown.
+class SqliteDatabase
+{
+public:
+    SqliteDatabase() = default;
+    ~SqliteDatabase() { Close(); }
+    SqliteDatabase(const SqliteDatabase&) = delete;
+    SqliteDatabase& operator=(const SqliteDatabase&) = delete;
+
+    /// Opens `path`, made if missing unless `readOnly`; the SQLite result code.
+    int Open(const wxString& path, bool readOnly);
+    void Close();
+    bool IsOpen() const { return handle != nullptr; }
+
+    /// Runs statements without results; the SQLite result code.
+    int Execute(const char* sql);
+    /// The single integer a query such as "PRAGMA user_version" returns; `fallback` on error.
+    long long QueryInteger(const char* sql, long long fallback = -1);
+    /// The single text a query returns; empty on error.
+    wxString QueryText(const char* sql);
+    /// The message of the last failure.
+    wxString LastError() const;
+    long long LastInsertId() const;
+    int Changes() const;
+
+    sqlite3* Handle() const { return handle; }
+
+private:
+    sqlite3* handle = nullptr;
+};
+
+/// One prepared statement; parameters are numbered from 1, columns from 0.
+class SqliteStatement
+{
+public:
+    SqliteStatement(SqliteDatabase& database, const char* sql);
+    ~SqliteStatement();
+    SqliteStatement(const SqliteStatement&) = delete;
+    SqliteStatement& operator=(const SqliteStatement&) = delete;
+
+    bool IsValid() const { return statement != nullptr; }
+    void Bind(int index, const wxString& text);
+    void Bind(int index, long long value);
+    void Bind(int index, double value);
+    void BindNull(int index);
+    /// Binds NULL for 0, the "not known" of a log entry.
+    void BindKnown(int index, long long value);
+    void BindKnown(int index, double value);
+
+    /// The SQLite result code: SQLITE_ROW while there are rows, SQLITE_DONE at the end.
+    int Step();
+
+    wxString Text(int column) const;
+    long long Integer(int column) const;
+    double Real(int column) const;
+
+private:
+    sqlite3_stmt* statement = nullptr;
+};

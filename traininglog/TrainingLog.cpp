@@ -1,0 +1,378 @@
+#include "traininglog/TrainingLog.h"
+
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/intl.h>
+#include <wx/utils.h>
+
+#include <sqlite3.h>
+
+namespace
+{
+// Each step brings the schema from the version before it to its own; a step is never
+// changed once released, a new one is added.
+const char* const Migrations[] = {
+    // 1: users and their entries.
+    "CREATE TABLE users(id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE);"
+    "CREATE TABLE entries("
+    " id INTEGER PRIMARY KEY,"
+    " user_id INTEGER NOT NULL REFERENCES users(id) ON DELETE CASCADE,"
+    " day TEXT NOT NULL,"
+    " planned_uid TEXT,"
+    " status TEXT NOT NULL CHECK(status IN ('done', 'partly', 'skipped', 'extra')),"
+    " duration_s INTEGER CHECK(duration_s > 0),"
+    " distance_m REAL CHECK(distance_m > 0),"
+    " average_pulse INTEGER CHECK(average_pulse > 0),"
+    " maximum_pulse INTEGER CHECK(maximum_pulse > 0),"
+    " effort INTEGER CHECK(effort BETWEEN 1 AND 10),"
+    " notes TEXT NOT NULL DEFAULT '',"
+    " source TEXT NOT NULL DEFAULT 'typed',"
+    " source_hash TEXT,"
+    " created TEXT NOT NULL,"
+    " changed TEXT NOT NULL);"
+    "CREATE INDEX entries_by_day ON entries(user_id, day);"
+    "CREATE INDEX entries_by_plan ON entries(planned_uid);",
+};
+static_assert(sizeof(Migrations) / sizeof(Migrations[0]) == TrainingLog::SchemaVersion,
+              "one migration per schema version");
+
+// A second copy of the program writing at the same moment waits this long for its turn.
+constexpr int BusyMilliseconds = 5000;
+
+const char* const EntryColumns =
+    "SELECT e.id, u.name, e.day, e.planned_uid, e.status, e.duration_s, e.distance_m,"
+    " e.average_pulse, e.maximum_pulse, e.effort, e.notes, e.source, e.source_hash,"
+    " e.created, e.changed FROM entries e JOIN users u ON u.id = e.user_id ";
+
+wxString DayText(const wxDateTime& day)
+{
+    return day.IsValid() ? day.FormatISODate() : wxString();
+}
+
+wxDateTime DayFromText(const wxString& text)
+{
+    wxDateTime day;
+    wxString::const_iterator end;
+    if (!day.ParseISODate(text) && !day.ParseFormat(text, "%Y-%m-%d", &end))
+        return wxDateTime();
+    return day;
+}
+
+wxString NowText()
+{
+    return wxDateTime::UNow().ToUTC().Format("%Y-%m-%dT%H:%M:%S.%lZ", wxDateTime::UTC);
+}
+
+wxDateTime TimeFromText(const wxString& text)
+{
+    wxDateTime time;
+    wxString::const_iterator end;
+    if (!time.ParseFormat(text, "%Y-%m-%dT%H:%M:%S", &end))
+        return wxDateTime();
+    return time;
+}
+
+// The entry's fields from parameter `first` on, in the column order of the insert.
+void BindFields(SqliteStatement& statement, int first, const LogEntry& entry)
+{
+    statement.Bind(first, DayText(entry.day));
+    if (entry.plannedUid.empty())
+        statement.BindNull(first + 1);
+    else
+        statement.Bind(first + 1, entry.plannedUid);
+    statement.Bind(first + 2, wxString(StatusWord(entry.status)));
+    statement.BindKnown(first + 3, static_cast<long long>(entry.durationSeconds));
+    statement.BindKnown(first + 4, entry.distanceMetres);
+    statement.BindKnown(first + 5, static_cast<long long>(entry.averagePulse));
+    statement.BindKnown(first + 6, static_cast<long long>(entry.maximumPulse));
+    statement.BindKnown(first + 7, static_cast<long long>(entry.effort));
+    statement.Bind(first + 8, entry.notes);
+    statement.Bind(first + 9, entry.source.empty() ? wxString("typed") : entry.source);
+    if (entry.sourceHash.empty())
+        statement.BindNull(first + 10);
+    else
+        statement.Bind(first + 10, entry.sourceHash);
+}
+
+// Whether the entry's values fit the schema's checks: a refused entry says so before the
+// database does.
+bool Plausible(const LogEntry& entry)
+{
+    return entry.day.IsValid() && !entry.user.empty() && entry.durationSeconds >= 0 &&
+           entry.distanceMetres >= 0 && entry.averagePulse >= 0 && entry.maximumPulse >= 0 &&
+           entry.effort >= 0 && entry.effort <= 10;
+}
+
+// The damaged file's new name: `.damaged`, numbered when an earlier one is kept already.
+wxString DamagedName(const wxString& path)
+{
+    wxString name = path + ".damaged";
+    for (int number = 2; wxFileExists(name); ++number)
+        name = wxString::Format("%s.damaged-%d", path, number);
+    return name;
+}
+} // namespace
+
+wxString TrainingLog::DefaultPath()
+{
+    wxString data;
+    if (!wxGetEnv("XDG_DATA_HOME", &data) || !wxIsAbsolutePath(data))
+        data = wxGetHomeDir() + "/.local/share";
+    return data + "/strivora/log.sqlite3";
+}
+
+TrainingLog::State TrainingLog::Open(const wxString& logPath)
+{
+    Close();
+    path = logPath;
+    problem.clear();
+    const wxFileName file(path);
+    if (!file.DirExists() && !wxFileName::Mkdir(file.GetPath(), 0700, wxPATH_MKDIR_FULL))
+    {
+        Fail(wxString::Format(_("The training log %s cannot be made: its folder cannot be "
+                                "created. Strivora works on without a log."),
+                              path));
+        return state;
+    }
+    const bool existed = wxFileExists(path);
+    if (!Prepare(!existed) && state != State::Unavailable && existed)
+    {
+        // Not a database, or a damaged one: kept aside for the runner, a fresh log begun.
+        database.Close();
+        const wxString kept = DamagedName(path);
+        wxRemoveFile(path + "-wal");
+        wxRemoveFile(path + "-shm");
+        if (!wxRenameFile(path, kept, false))
+        {
+            Fail(wxString::Format(_("The training log %s is damaged and cannot be moved "
+                                    "aside. Strivora works on without a log."),
+                                  path));
+            return state;
+        }
+        const bool fresh = Prepare(true);
+        problem = wxString::Format(_("The training log %s was damaged. It is kept as %s and a "
+                                     "new log is started."),
+                                   path, kept);
+        if (!fresh)
+            Fail(problem);
+    }
+    return state;
+}
+
+bool TrainingLog::Prepare(bool fresh)
+{
+    state = State::Closed;
+    const int opened = database.Open(path, false);
+    if (opened != SQLITE_OK)
+    {
+        // A file that exists but cannot be opened for writing is read if it can be.
+        if ((opened & 0xff) == SQLITE_CANTOPEN || (opened & 0xff) == SQLITE_READONLY ||
+            (opened & 0xff) == SQLITE_PERM)
+            Fail(wxString::Format(_("The training log %s cannot be written. Strivora works "
+                                    "on without a log."),
+                                  path));
+        return false;
+    }
+    sqlite3_busy_timeout(database.Handle(), BusyMilliseconds);
+    // Reading the header is what shows a file that is not a database.
+    const long long version = database.QueryInteger("PRAGMA user_version", -1);
+    if (version < 0)
+        return false;
+    if (!fresh && database.QueryText("PRAGMA quick_check") != "ok")
+        return false;
+    if (version > SchemaVersion)
+    {
+        database.Close();
+        if (database.Open(path, true) != SQLITE_OK)
+            return false;
+        sqlite3_busy_timeout(database.Handle(), BusyMilliseconds);
+        state = State::ReadOnly;
+        problem = wxString::Format(_("The training log %s was written by a newer Strivora. It "
+                                     "is shown, but new entries cannot be saved."),
+                                   path);
+        return true;
+    }
+    // The journal mode stays with the file; the other settings are the connection's.
+    if (database.QueryText("PRAGMA journal_mode=WAL").Lower() != "wal" ||
+        database.Execute("PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON") != SQLITE_OK)
+    {
+        Fail(wxString::Format(_("The training log %s cannot be written (%s). Strivora works on "
+                                "without a log."),
+                              path, database.LastError()));
+        return false;
+    }
+    if (!Migrate())
+        return false;
+    state = State::Writable;
+    return true;
+}
+
+bool TrainingLog::Migrate()
+{
+    // One transaction, taken for writing at once: a second copy starting at the same moment
+    // waits and then finds the schema made.
+    if (database.Execute("BEGIN IMMEDIATE") != SQLITE_OK)
+    {
+        Fail(wxString::Format(_("The training log %s cannot be written (%s). Strivora works on "
+                                "without a log."),
+                              path, database.LastError()));
+        return false;
+    }
+    const long long version = database.QueryInteger("PRAGMA user_version", -1);
+    bool ok = version >= 0;
+    for (long long step = version; ok && step < SchemaVersion; ++step)
+        ok = database.Execute(Migrations[step]) == SQLITE_OK;
+    if (ok && version < SchemaVersion)
+        ok = database.Execute(
+                 wxString::Format("PRAGMA user_version=%d", SchemaVersion).utf8_str()) == SQLITE_OK;
+    if (ok && database.Execute("COMMIT") == SQLITE_OK)
+        return true;
+    const wxString why = database.LastError();
+    database.Execute("ROLLBACK");
+    Fail(wxString::Format(_("The training log %s cannot be written (%s). Strivora works on "
+                            "without a log."),
+                          path, why));
+    return false;
+}
+
+void TrainingLog::Close()
+{
+    database.Close();
+    state = State::Closed;
+}
+
+void TrainingLog::Fail(const wxString& message)
+{
+    database.Close();
+    state = State::Unavailable;
+    problem = message;
+}
+
+std::optional<long long> TrainingLog::UserId(const wxString& user, bool create)
+{
+    {
+        SqliteStatement find(database, "SELECT id FROM users WHERE name = ?1");
+        find.Bind(1, user);
+        if (find.Step() == SQLITE_ROW)
+            return find.Integer(0);
+    }
+    if (!create)
+        return std::nullopt;
+    SqliteStatement add(database, "INSERT INTO users(name) VALUES(?1)");
+    add.Bind(1, user);
+    if (add.Step() != SQLITE_DONE)
+        return std::nullopt;
+    return database.LastInsertId();
+}
+
+std::optional<long long> TrainingLog::Add(const LogEntry& entry)
+{
+    if (state != State::Writable || !Plausible(entry))
+        return std::nullopt;
+    if (database.Execute("BEGIN IMMEDIATE") != SQLITE_OK)
+        return std::nullopt;
+    std::optional<long long> id;
+    if (const std::optional<long long> user = UserId(entry.user, true))
+    {
+        SqliteStatement insert(
+            database,
+            "INSERT INTO entries(user_id, day, planned_uid, status, duration_s, distance_m,"
+            " average_pulse, maximum_pulse, effort, notes, source, source_hash, created, changed)"
+            " VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?13)");
+        insert.Bind(1, *user);
+        BindFields(insert, 2, entry);
+        insert.Bind(13, NowText());
+        if (insert.Step() == SQLITE_DONE)
+            id = database.LastInsertId();
+    }
+    if (id && database.Execute("COMMIT") == SQLITE_OK)
+        return id;
+    database.Execute("ROLLBACK");
+    return std::nullopt;
+}
+
+bool TrainingLog::Change(const LogEntry& entry)
+{
+    if (state != State::Writable || !Plausible(entry))
+        return false;
+    if (database.Execute("BEGIN IMMEDIATE") != SQLITE_OK)
+        return false;
+    bool changed = false;
+    if (const std::optional<long long> user = UserId(entry.user, true))
+    {
+        SqliteStatement update(
+            database, "UPDATE entries SET user_id = ?1, day = ?2, planned_uid = ?3, status = ?4,"
+                      " duration_s = ?5, distance_m = ?6, average_pulse = ?7, maximum_pulse = ?8,"
+                      " effort = ?9, notes = ?10, source = ?11, source_hash = ?12, changed = ?13"
+                      " WHERE id = ?14");
+        update.Bind(1, *user);
+        BindFields(update, 2, entry);
+        update.Bind(13, NowText());
+        update.Bind(14, entry.id);
+        changed = update.Step() == SQLITE_DONE && database.Changes() == 1;
+    }
+    if (changed && database.Execute("COMMIT") == SQLITE_OK)
+        return true;
+    database.Execute("ROLLBACK");
+    return false;
+}
+
+bool TrainingLog::Remove(long long id)
+{
+    if (state != State::Writable)
+        return false;
+    SqliteStatement remove(database, "DELETE FROM entries WHERE id = ?1");
+    remove.Bind(1, id);
+    return remove.Step() == SQLITE_DONE && database.Changes() == 1;
+}
+
+std::vector<LogEntry> TrainingLog::Read(const char* sql, const wxString& user,
+                                        const wxString& first, const wxString& last)
+{
+    std::vector<LogEntry> entries;
+    if (state != State::Writable && state != State::ReadOnly)
+        return entries;
+    const wxString query = wxString(EntryColumns) + sql;
+    SqliteStatement select(database, query.utf8_str());
+    if (!user.empty())
+    {
+        select.Bind(1, user);
+        select.Bind(2, first);
+        select.Bind(3, last);
+    }
+    while (select.Step() == SQLITE_ROW)
+    {
+        LogEntry entry;
+        entry.id = select.Integer(0);
+        entry.user = select.Text(1);
+        entry.day = DayFromText(select.Text(2));
+        entry.plannedUid = select.Text(3);
+        entry.status = StatusFromWord(select.Text(4)).value_or(LogStatus::Extra);
+        entry.durationSeconds = static_cast<int>(select.Integer(5));
+        entry.distanceMetres = select.Real(6);
+        entry.averagePulse = static_cast<int>(select.Integer(7));
+        entry.maximumPulse = static_cast<int>(select.Integer(8));
+        entry.effort = static_cast<int>(select.Integer(9));
+        entry.notes = select.Text(10);
+        entry.source = select.Text(11);
+        entry.sourceHash = select.Text(12);
+        entry.created = TimeFromText(select.Text(13));
+        entry.changed = TimeFromText(select.Text(14));
+        entries.push_back(entry);
+    }
+    return entries;
+}
+
+std::vector<LogEntry> TrainingLog::Entries(const wxString& user, const wxDateTime& first,
+                                           const wxDateTime& last)
+{
+    if (user.empty())
+        return {};
+    return Read("WHERE u.name = ?1 AND e.day BETWEEN ?2 AND ?3 ORDER BY e.day, e.id", user,
+                DayText(first), DayText(last));
+}
+
+std::vector<LogEntry> TrainingLog::AllEntries()
+{
+    return Read("ORDER BY u.name, e.day, e.id", wxString(), wxString(), wxString());
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "traininglog/LogEntry.h"
+#include "traininglog/Sqlite.h"
+
+#include <wx/string.h>
+
+#include <optional>
+#include <vector>
+
+/// The runner's training log: an SQLite file, written so that a logged run is never lost
+/// (write-ahead journal, full sync at every commit) and that two running copies of the
+/// program can share it. The schema carries its version; older files are brought forward
+/// at open, a file of a newer program is opened read-only.
+class TrainingLog
+{
+public:
+    enum class State
+    {
+        /// Not opened yet, or closed.
+        Closed,
+        Writable,
+        /// Written by a newer program: read, never changed.
+        ReadOnly,
+        /// No log: the folder cannot be written, the disk is full, ...; the program goes on
+        /// without one.
+        Unavailable
+    };
+
+    /// The schema this program writes.
+    static constexpr int SchemaVersion = 1;
+
+    /// `$XDG_DATA_HOME/strivora/log.sqlite3`, `~/.local/share/strivora/log.sqlite3` without it.
+    static wxString DefaultPath();
+
+    /// Opens the log at `path`, making it and its folder when missing. A file that is no
+    /// intact SQLite database is kept as `<path>.damaged` and a fresh log is started. After
+    /// this, Problem() holds the one message for the runner, if there is one.
+    State Open(const wxString& path);
+    void Close();
+    State GetState() const { return state; }
+    const wxString& Problem() const { return problem; }
+    const wxString& Path() const { return path; }
+
+    /// Writes a new entry in one transaction; its id, or nothing when the log cannot be
+    /// written.
+    std::optional<long long> Add(const LogEntry& entry);
+    /// Replaces the entry with the same id; false when there is none or on failure.
+    bool Change(const LogEntry& entry);
+    bool Remove(long long id);
+    /// The entries of `user` from `first` to `last` (calendar days, both included), by day.
+    std::vector<LogEntry> Entries(const wxString& user, const wxDateTime& first,
+                                  const wxDateTime& last);
+    /// Every entry of every user, by user and day: what an export writes.
+    std::vector<LogEntry> AllEntries();
+
+private:
+    bool Prepare(bool fresh);
+    bool Migrate();
+    std::optional<long long> UserId(const wxString& user, bool create);
+    std::vector<LogEntry> Read(const char* sql, const wxString& user, const wxString& first,
+                               const wxString& last);
+    void Fail(const wxString& message);
+
+    SqliteDatabase database;
+    State state = State::Closed;
+    wxString path;
+    wxString problem;
+};
