@@ -7,6 +7,8 @@
 
 #include <sqlite3.h>
 
+#include <cstdio>
+
 namespace
 {
 // Each step brings the schema from the version before it to its own; a step is never
@@ -49,27 +51,30 @@ wxString DayText(const wxDateTime& day)
     return day.IsValid() ? day.FormatISODate() : wxString();
 }
 
-wxDateTime DayFromText(const wxString& text)
+// "2027-01-12" and "2027-01-12T06:30:00.000Z" as the log writes them; read by hand, as the
+// toolkit's general parser costs more than the rest of reading a month of entries.
+wxDateTime TimeFromText(const wxString& text, bool withTime)
 {
-    wxDateTime day;
-    wxString::const_iterator end;
-    if (!day.ParseISODate(text) && !day.ParseFormat(text, "%Y-%m-%d", &end))
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    const wxScopedCharBuffer utf8 = text.utf8_str();
+    const int read = std::sscanf(utf8.data(), "%4d-%2d-%2dT%2d:%2d:%2d", &year, &month, &day, &hour,
+                                 &minute, &second);
+    if (read < (withTime ? 6 : 3) || month < 1 || month > 12 || day < 1 ||
+        day > wxDateTime::GetNumberOfDays(static_cast<wxDateTime::Month>(month - 1), year) ||
+        hour > 23 || minute > 59 || second > 59)
         return wxDateTime();
-    return day;
+    const wxDateTime fields(static_cast<wxDateTime::wxDateTime_t>(day),
+                            static_cast<wxDateTime::Month>(month - 1), year,
+                            static_cast<wxDateTime::wxDateTime_t>(withTime ? hour : 0),
+                            static_cast<wxDateTime::wxDateTime_t>(withTime ? minute : 0),
+                            static_cast<wxDateTime::wxDateTime_t>(withTime ? second : 0));
+    // A day is the runner's calendar day; a moment is written in UTC.
+    return withTime ? fields.FromUTC() : fields;
 }
 
 wxString NowText()
 {
-    return wxDateTime::UNow().ToUTC().Format("%Y-%m-%dT%H:%M:%S.%lZ", wxDateTime::UTC);
-}
-
-wxDateTime TimeFromText(const wxString& text)
-{
-    wxDateTime time;
-    wxString::const_iterator end;
-    if (!time.ParseFormat(text, "%Y-%m-%dT%H:%M:%S", &end))
-        return wxDateTime();
-    return time;
+    return wxDateTime::UNow().Format("%Y-%m-%dT%H:%M:%S.%lZ", wxDateTime::UTC);
 }
 
 // The entry's fields from parameter `first` on, in the column order of the insert.
@@ -345,7 +350,7 @@ std::vector<LogEntry> TrainingLog::Read(const char* sql, const wxString& user,
         LogEntry entry;
         entry.id = select.Integer(0);
         entry.user = select.Text(1);
-        entry.day = DayFromText(select.Text(2));
+        entry.day = TimeFromText(select.Text(2), false);
         entry.plannedUid = select.Text(3);
         entry.status = StatusFromWord(select.Text(4)).value_or(LogStatus::Extra);
         entry.durationSeconds = static_cast<int>(select.Integer(5));
@@ -356,8 +361,8 @@ std::vector<LogEntry> TrainingLog::Read(const char* sql, const wxString& user,
         entry.notes = select.Text(10);
         entry.source = select.Text(11);
         entry.sourceHash = select.Text(12);
-        entry.created = TimeFromText(select.Text(13));
-        entry.changed = TimeFromText(select.Text(14));
+        entry.created = TimeFromText(select.Text(13), true);
+        entry.changed = TimeFromText(select.Text(14), true);
         entries.push_back(entry);
     }
     return entries;
@@ -375,4 +380,50 @@ std::vector<LogEntry> TrainingLog::Entries(const wxString& user, const wxDateTim
 std::vector<LogEntry> TrainingLog::AllEntries()
 {
     return Read("ORDER BY u.name, e.day, e.id", wxString(), wxString(), wxString());
+}
+
+bool TrainingLog::BackUp(const wxString& target, wxString& error)
+{
+    if (state != State::Writable && state != State::ReadOnly)
+    {
+        error = _("there is no training log to back up");
+        return false;
+    }
+    if (wxFileName::Exists(target, wxFILE_EXISTS_SYMLINK) && !wxFileExists(target))
+    {
+        error = _("the target is not a file");
+        return false;
+    }
+    // Written beside the target under a name of its own, then put in its place: a copy cut
+    // short never replaces an earlier one.
+    const wxString partial =
+        wxFileName::CreateTempFileName(wxFileName(target).GetPathWithSep() + "." +
+                                       wxFileName(target).GetFullName() + ".incomplete-");
+    if (partial.empty())
+    {
+        error = _("the folder cannot be written");
+        return false;
+    }
+    SqliteDatabase copy;
+    bool copied = copy.Open(partial, false) == SQLITE_OK;
+    if (copied)
+    {
+        sqlite3_backup* backup =
+            sqlite3_backup_init(copy.Handle(), "main", database.Handle(), "main");
+        copied = backup && sqlite3_backup_step(backup, -1) == SQLITE_DONE;
+        copied = sqlite3_backup_finish(backup) == SQLITE_OK && copied;
+        if (!copied)
+            error = copy.LastError();
+    }
+    else
+        error = copy.LastError();
+    copy.Close();
+    if (copied && !wxRenameFile(partial, target, true))
+    {
+        copied = false;
+        error = _("the copy cannot be put in place");
+    }
+    if (!copied)
+        wxRemoveFile(partial);
+    return copied;
 }

@@ -54,6 +54,10 @@ public:
     /// Every entry of every user, by user and day: what an export writes.
     std::vector<LogEntry> AllEntries();
 
+    /// Copies the whole log, consistent as of one moment, to `target` (replaced in one step
+    /// when it exists); false with the reason in `error`.
+    bool BackUp(const wxString& target, wxString& error);
+
 private:
     bool Prepare(bool fresh);
     bool Migrate();

@@ -10,6 +10,7 @@
 #include <sqlite3.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <set>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -91,7 +92,9 @@ TEST(TrainingLog, KeepsEveryFieldAndFindsEntriesByUserAndDay)
     EXPECT_EQ(read.notes, full.notes);
     EXPECT_EQ(read.source, full.source);
     EXPECT_EQ(read.sourceHash, "c0ffee");
-    EXPECT_TRUE(read.created.IsValid());
+    // Written a moment ago, read back as the same moment.
+    ASSERT_TRUE(read.created.IsValid());
+    EXPECT_LT(std::abs((wxDateTime::Now() - read.created).GetSeconds().ToLong()), 60);
 
     LogEntry changed = read;
     changed.status = LogStatus::Done;
@@ -281,4 +284,33 @@ TEST(TrainingLog, KilledWhileWritingLosesNoCommittedEntry)
         log.Close();
         EXPECT_EQ(Pragma(path, "PRAGMA integrity_check"), "ok");
     }
+}
+
+TEST(TrainingLog, BackUpIsAWholeLogAndReplacesAnOlderOne)
+{
+    TempFolder folder;
+    TrainingLog log;
+    ASSERT_EQ(log.Open(folder.File("log.sqlite3")), TrainingLog::State::Writable);
+    ASSERT_TRUE(log.Add(Entry("Anna", "2027-01-12", LogStatus::Done, 60)));
+    const wxString target = folder.File("backup.sqlite3");
+    Write(target, "an older backup");
+    wxString error;
+    ASSERT_TRUE(log.BackUp(target, error)) << error;
+    ASSERT_TRUE(log.Add(Entry("Anna", "2027-01-13", LogStatus::Done, 60)));
+
+    TrainingLog copy;
+    ASSERT_EQ(copy.Open(target), TrainingLog::State::Writable) << copy.Problem();
+    EXPECT_TRUE(copy.Problem().empty()) << copy.Problem();
+    ASSERT_EQ(copy.AllEntries().size(), 1u) << "the copy is the log as of the backup";
+    EXPECT_EQ(copy.AllEntries()[0].day.FormatISODate(), "2027-01-12");
+    copy.Close();
+    // Nothing but the log, the copy and the copy's own journal files are left behind.
+    for (const wxString& file : folder.Files())
+        EXPECT_FALSE(file.Contains(".incomplete-")) << file;
+
+    // A folder where the copy should go is refused and left alone.
+    wxMkdir(folder.File("a folder"));
+    EXPECT_FALSE(log.BackUp(folder.File("a folder"), error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_TRUE(wxDirExists(folder.File("a folder")));
 }

@@ -1,0 +1,124 @@
+// The plan held against the log: outcomes by training identity, extra runs, week progress.
+#include "PlanFixtures.h"
+
+#include "model/ICalendar.h"
+#include "traininglog/PlanProgress.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+namespace
+{
+// The trainings of a week that are not rest days.
+std::vector<const Training*> Runs(const Week& week)
+{
+    std::vector<const Training*> runs;
+    for (const Training& training : week.trainings)
+        if (training.type != 0)
+            runs.push_back(&training);
+    return runs;
+}
+
+LogEntry Logged(const Plan& plan, const Week& week, const Training& training, LogStatus status,
+                double metres)
+{
+    LogEntry entry;
+    entry.user = "Anna";
+    entry.day = training.date;
+    entry.plannedUid = TrainingUid(plan, week, training);
+    entry.status = status;
+    entry.distanceMetres = metres;
+    return entry;
+}
+} // namespace
+
+TEST(PlanProgress, OutcomesExtrasAndWeeks)
+{
+    const auto plan = MakePlan(Km10, Low);
+    const Week& first = plan->weeks[0];
+    const Week& second = plan->weeks[1];
+    const std::vector<const Training*> runs = Runs(first);
+    ASSERT_GE(runs.size(), 4u);
+    // Today is the second week's Wednesday: the first week is past.
+    const wxDateTime today = second.trainings.front().date + wxDateSpan::Days(2);
+
+    std::vector<LogEntry> entries = {
+        Logged(*plan, first, *runs[0], LogStatus::Done, 8000),
+        Logged(*plan, first, *runs[1], LogStatus::Partly, 3000),
+        Logged(*plan, first, *runs[2], LogStatus::Skipped, 0),
+    };
+    LogEntry extra;
+    extra.user = "Anna";
+    extra.day = runs[0]->date;
+    extra.status = LogStatus::Extra;
+    extra.distanceMetres = 5000;
+    entries.push_back(extra);
+    // A run logged for a training of another plan (the race changed since).
+    const auto marathon = MakePlan(Marathon, High);
+    entries.push_back(Logged(*marathon, marathon->weeks[0], *Runs(marathon->weeks[0])[0],
+                             LogStatus::Done, 12000));
+
+    const PlanProgress progress(*plan, entries, today);
+    struct Case
+    {
+        const char* label;
+        const Week& week;
+        const Training& training;
+        Outcome outcome;
+    };
+    const Case cases[] = {
+        {"done", first, *runs[0], Outcome::Done},
+        {"partly", first, *runs[1], Outcome::Partly},
+        {"skipped", first, *runs[2], Outcome::Skipped},
+        {"past, not logged", first, *runs[3], Outcome::Missed},
+        {"this week, later", second, *Runs(second).back(), Outcome::Upcoming},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(progress.OutcomeOf(c.week, c.training), c.outcome);
+    }
+    EXPECT_EQ(progress.EntryOf(first, *runs[3]), nullptr);
+    ASSERT_NE(progress.EntryOf(first, *runs[0]), nullptr);
+    EXPECT_DOUBLE_EQ(progress.EntryOf(first, *runs[0])->distanceMetres, 8000);
+
+    ASSERT_EQ(progress.Extras().size(), 2u);
+    EXPECT_EQ(progress.Extras()[0].status, LogStatus::Extra);
+    EXPECT_DOUBLE_EQ(progress.Extras()[1].distanceMetres, 12000);
+
+    const WeekProgress week = progress.ProgressOf(0);
+    EXPECT_EQ(week.planned, static_cast<int>(runs.size()));
+    EXPECT_EQ(week.run, 2);
+    // The extra run counts; the skipped training and the other plan's run (another week's
+    // date) do not.
+    EXPECT_DOUBLE_EQ(week.metresRun, 8000 + 3000 + 5000);
+    EXPECT_EQ(progress.ProgressOf(plan->weeks.size()).planned, 0);
+}
+
+TEST(PlanProgress, MovingDaysKeepsTheLink)
+{
+    const auto plan = MakePlan(Km10, Low);
+    const Week& first = plan->weeks[0];
+    const Training& run = *Runs(first)[0];
+    const std::vector<LogEntry> entries = {Logged(*plan, first, run, LogStatus::Done, 8000)};
+
+    // The same plan with its days moved: the training is on another day, still done.
+    WeekDayOrder moved = IdentityWeekDayOrder();
+    std::swap(moved[0], moved[1]);
+    std::swap(moved[2], moved[4]);
+    const auto reordered = MakePlan(Km10, Low, SundayRace(), moved);
+    const Week& movedWeek = reordered->weeks[0];
+    std::optional<Outcome> found;
+    wxDateTime movedTo;
+    for (const Training& training : movedWeek.trainings)
+        if (TrainingUid(*reordered, movedWeek, training) == entries[0].plannedUid)
+        {
+            found = PlanProgress(*reordered, entries, SundayRace()).OutcomeOf(movedWeek, training);
+            movedTo = training.date;
+        }
+    ASSERT_TRUE(found) << "the moved plan has no training of that identity";
+    EXPECT_FALSE(movedTo.IsSameDate(run.date)) << "the training did not move";
+    EXPECT_EQ(*found, Outcome::Done);
+}

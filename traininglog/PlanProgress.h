@@ -1,0 +1,56 @@
+#pragma once
+
+#include "model/Plan.h"
+#include "traininglog/LogEntry.h"
+
+#include <wx/datetime.h>
+
+#include <map>
+#include <vector>
+
+/// What became of a planned training by a given day.
+enum class Outcome
+{
+    /// Today or later, nothing logged yet.
+    Upcoming,
+    Done,
+    Partly,
+    Skipped,
+    /// Past and not logged.
+    Missed
+};
+
+/// One week of the plan against the log: how many trainings were run of those planned, and
+/// the distance run (every entry of the week's days, extra runs included).
+struct WeekProgress
+{
+    int planned = 0;
+    /// Done or partly done.
+    int run = 0;
+    double metresRun = 0;
+};
+
+/// The plan held against the runner's log entries: each training's outcome (a logged
+/// training is found by its identity, so moving days keeps the link), the entries no
+/// training of this plan claims (extra runs, or runs of a plan since changed), and each
+/// week's progress.
+class PlanProgress
+{
+public:
+    PlanProgress(const Plan& plan, const std::vector<LogEntry>& entries, const wxDateTime& today);
+
+    Outcome OutcomeOf(const Week& week, const Training& training) const;
+    /// The entry logged for a training; null when there is none.
+    const LogEntry* EntryOf(const Week& week, const Training& training) const;
+    /// Entries that belong to no training of the plan, by day.
+    const std::vector<LogEntry>& Extras() const { return extras; }
+    /// The progress of week `index` of the plan.
+    WeekProgress ProgressOf(size_t index) const;
+
+private:
+    const Plan& plan;
+    wxDateTime today;
+    std::map<wxString, LogEntry> byUid;
+    std::vector<LogEntry> extras;
+    std::vector<LogEntry> all;
+};
