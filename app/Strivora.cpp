@@ -213,6 +213,12 @@ bool MyApp::OnInit()
                        "old file is in %s."),
                      copy);
     }
+    // The training log beside the settings, in the data folder: a problem with it is a
+    // message of its own, and the program works on without a log. A home that holds no
+    // settings either gets no second message.
+    const wxString logProblem = runnerData->OpenLog(TrainingLog::DefaultPath());
+    if (!logProblem.empty() && store->GetKind() != SettingsStore::Kind::Unusable)
+        wxLogWarning("%s", logProblem);
     panes.MakeShown(*manager);
     manager->Update();
     help.FitPages();

@@ -290,3 +290,18 @@ RaceSettings RunnerData::StoredRaceSettings() const
     settings.raceDate = user.raceDate.IsValid() ? user.raceDate.GetDateOnly() : wxDateTime::Today();
     return settings;
 }
+
+wxString RunnerData::OpenLog(const wxString& path)
+{
+    log.Open(path);
+    return log.Problem();
+}
+
+std::optional<long long> RunnerData::LogEntryOf(LogEntry entry)
+{
+    entry.user = currentName;
+    const std::optional<long long> id = log.Add(entry);
+    if (id)
+        Notify(LogChanged);
+    return id;
+}

@@ -4,10 +4,12 @@
 #include "model/ThresholdPaces.h"
 #include "model/ZoneGuide.h"
 #include "model/Zones.h"
+#include "traininglog/TrainingLog.h"
 #include "user/User.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class SettingsFile;
@@ -34,7 +36,8 @@ public:
         SettingsChanged = 1, ///< unit, level, distance, pulse or race date of the user
         PacesChanged = 2,    ///< a zone pace
         PlanChanged = 4,     ///< a new plan was built
-        CalculatorChanged = 8
+        CalculatorChanged = 8,
+        LogChanged = 16 ///< an entry of the training log was written, changed or removed
     };
     using Observer = std::function<void(unsigned changes)>;
 
@@ -111,6 +114,15 @@ public:
     void SetRaceResult(int race, int seconds);
 
     const Plan* GetPlan() const { return plan.get(); }
+
+    /// Opens the training log at `path`; the one message for the runner, if any (a damaged
+    /// log kept aside, a log that cannot be written).
+    wxString OpenLog(const wxString& path);
+    /// The log of what the runner did; its state says whether it can be written.
+    TrainingLog& GetLog() { return log; }
+    /// Logs an entry for the current user and tells the observers; its id, or nothing when
+    /// the log cannot be written.
+    std::optional<long long> LogEntryOf(LogEntry entry);
     const WeekDayOrder& GetWeekDayOrder() const { return weekDayOrder; }
 
 private:
@@ -127,6 +139,7 @@ private:
     /// The orders before each move, the last one last.
     std::vector<WeekDayOrder> ordersBefore;
     std::unique_ptr<Plan> plan;
+    TrainingLog log;
     struct Registration
     {
         int id;

@@ -3,6 +3,7 @@
 
 #include "LogRecorder.h"
 #include "WxPrint.h"
+#include "traininglog/LogEntry.h"
 #include "user/SettingsStore.h"
 #include "user/User.h"
 
@@ -11,6 +12,7 @@
 #include <wx/filename.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cctype>
 #include <functional>
 #include <sys/stat.h>
@@ -142,7 +144,8 @@ TEST(DamagedStore, UnparsableRaceDateKeepsTheCreationDefault)
 TEST(DamagedStore, DamageIsReportedOnceAndWrittenBackClean)
 {
     const wxString known = "LastMajorVersion=1\nLastMinorVersion=8\n";
-    const wxString layout = "layout2|name=Zones;caption=Zones;state=2044;dir=1;layer=1;row=0;pos=0|";
+    const wxString layout =
+        "layout2|name=Zones;caption=Zones;state=2044;dir=1;layer=1;row=0;pos=0|";
     struct Row
     {
         const char* label;
@@ -168,16 +171,19 @@ TEST(DamagedStore, DamageIsReportedOnceAndWrittenBackClean)
         {"a name with a slash", text(known + "Users=Anna;a/b\n[a/b]\nPulse=1\n"), true},
         {"the name ..", text(known + "Users=..;Anna\nLastUser=..\n"), true},
         {"a name with blanks", text(known + "Users=Anna; Bob\n"), true},
-        {"UTF-16", std::string("\xff\xfe", 2) + [&] {
-             const wxString body = known + wxString(L"Users=J\u00f6rg\nLastUser=J\u00f6rg\n");
-             std::string utf16;
-             for (wxUniChar c : body)
+        {"UTF-16",
+         std::string("\xff\xfe", 2) +
+             [&]
              {
-                 utf16 += static_cast<char>(c.GetValue() & 0xFF);
-                 utf16 += static_cast<char>(c.GetValue() >> 8);
-             }
-             return utf16;
-         }(),
+                 const wxString body = known + wxString(L"Users=J\u00f6rg\nLastUser=J\u00f6rg\n");
+                 std::string utf16;
+                 for (wxUniChar c : body)
+                 {
+                     utf16 += static_cast<char>(c.GetValue() & 0xFF);
+                     utf16 += static_cast<char>(c.GetValue() >> 8);
+                 }
+                 return utf16;
+             }(),
          false},
     };
     for (const Row& row : rows)
@@ -437,4 +443,35 @@ TEST(DamagedStore, LeftoversOfAKilledSaveGoAtTheNextStart)
     ASSERT_TRUE(session.Start());
     EXPECT_FALSE(wxFileName::FileExists(old));
     EXPECT_TRUE(wxFileName::FileExists(recent)) << "a save under way elsewhere is left alone";
+}
+
+// A training log that is no database: one message naming where it is kept, a fresh log that
+// takes entries, the plan and settings as they were; the next start says nothing more.
+TEST(DamagedLog, IsKeptAsideWithOneMessage)
+{
+    TestHome::UseFresh();
+    TestHome::WriteStore("LastMajorVersion=1\nLastMinorVersion=8\n");
+    const wxString log = wxString(getenv("HOME")) + "/.local/share/strivora/log.sqlite3";
+    wxFileName::Mkdir(wxFileName(log).GetPath(), 0700, wxPATH_MKDIR_FULL);
+    {
+        wxFFile file(log, "wb");
+        file.Write(wxString("not a database\n"));
+    }
+    for (int start = 1; start <= 2; ++start)
+    {
+        SCOPED_TRACE(start);
+        LogRecorder::Get().Clear();
+        AppSession session;
+        ASSERT_TRUE(session.Start());
+        const std::vector<wxString> warnings = LogRecorder::Get().Warnings();
+        ASSERT_EQ(warnings.size(), start == 1 ? 1u : 0u);
+        if (start == 1)
+            EXPECT_TRUE(warnings[0].Contains(log + ".damaged")) << warnings[0];
+        EXPECT_NE(session.App().GetPlan(), nullptr);
+        LogEntry run;
+        run.day = wxDateTime::Today();
+        run.durationSeconds = 1800;
+        EXPECT_TRUE(session.App().GetRunnerData().LogEntryOf(run));
+    }
+    EXPECT_TRUE(wxFileExists(log + ".damaged"));
 }

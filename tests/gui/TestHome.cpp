@@ -26,6 +26,8 @@ wxString TestHome::UseFresh()
     if (!dir)
         return wxString();
     setenv("HOME", dir, 1);
+    // The training log goes to the data folder of this home, never the developer's own.
+    unsetenv("XDG_DATA_HOME");
     CreatedHomes().push_back(wxString::FromUTF8(dir));
     return CreatedHomes().back();
 }
