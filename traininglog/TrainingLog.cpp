@@ -8,6 +8,7 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <functional>
 
 namespace
 {
@@ -270,56 +271,67 @@ std::optional<long long> TrainingLog::UserId(const wxString& user, bool create)
     return database.LastInsertId();
 }
 
+bool TrainingLog::InTransaction(const std::function<bool()>& work)
+{
+    // Taken for writing at once: a second copy of the program waits for its turn here, not
+    // halfway through.
+    if (database.Execute("BEGIN IMMEDIATE") != SQLITE_OK)
+        return false;
+    if (work() && database.Execute("COMMIT") == SQLITE_OK)
+        return true;
+    database.Execute("ROLLBACK");
+    return false;
+}
+
 std::optional<long long> TrainingLog::Add(const LogEntry& entry)
 {
     if (state != State::Writable || !Plausible(entry))
         return std::nullopt;
-    if (database.Execute("BEGIN IMMEDIATE") != SQLITE_OK)
-        return std::nullopt;
     std::optional<long long> id;
-    if (const std::optional<long long> user = UserId(entry.user, true))
-    {
-        SqliteStatement insert(
-            database,
-            "INSERT INTO entries(user_id, day, planned_uid, status, duration_s, distance_m,"
-            " average_pulse, maximum_pulse, effort, notes, source, source_hash, created, changed)"
-            " VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?13)");
-        insert.Bind(1, *user);
-        BindFields(insert, 2, entry);
-        insert.Bind(13, NowText());
-        if (insert.Step() == SQLITE_DONE)
+    const bool written = InTransaction(
+        [&]
+        {
+            const std::optional<long long> user = UserId(entry.user, true);
+            if (!user)
+                return false;
+            SqliteStatement insert(
+                database,
+                "INSERT INTO entries(user_id, day, planned_uid, status, duration_s, distance_m,"
+                " average_pulse, maximum_pulse, effort, notes, source, source_hash, created,"
+                " changed) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?13)");
+            insert.Bind(1, *user);
+            BindFields(insert, 2, entry);
+            insert.Bind(13, NowText());
+            if (insert.Step() != SQLITE_DONE)
+                return false;
             id = database.LastInsertId();
-    }
-    if (id && database.Execute("COMMIT") == SQLITE_OK)
-        return id;
-    database.Execute("ROLLBACK");
-    return std::nullopt;
+            return true;
+        });
+    return written ? id : std::nullopt;
 }
 
 bool TrainingLog::Change(const LogEntry& entry)
 {
     if (state != State::Writable || !Plausible(entry))
         return false;
-    if (database.Execute("BEGIN IMMEDIATE") != SQLITE_OK)
-        return false;
-    bool changed = false;
-    if (const std::optional<long long> user = UserId(entry.user, true))
-    {
-        SqliteStatement update(
-            database, "UPDATE entries SET user_id = ?1, day = ?2, planned_uid = ?3, status = ?4,"
-                      " duration_s = ?5, distance_m = ?6, average_pulse = ?7, maximum_pulse = ?8,"
-                      " effort = ?9, notes = ?10, source = ?11, source_hash = ?12, changed = ?13"
-                      " WHERE id = ?14");
-        update.Bind(1, *user);
-        BindFields(update, 2, entry);
-        update.Bind(13, NowText());
-        update.Bind(14, entry.id);
-        changed = update.Step() == SQLITE_DONE && database.Changes() == 1;
-    }
-    if (changed && database.Execute("COMMIT") == SQLITE_OK)
-        return true;
-    database.Execute("ROLLBACK");
-    return false;
+    return InTransaction(
+        [&]
+        {
+            const std::optional<long long> user = UserId(entry.user, true);
+            if (!user)
+                return false;
+            SqliteStatement update(
+                database,
+                "UPDATE entries SET user_id = ?1, day = ?2, planned_uid = ?3, status = ?4,"
+                " duration_s = ?5, distance_m = ?6, average_pulse = ?7, maximum_pulse = ?8,"
+                " effort = ?9, notes = ?10, source = ?11, source_hash = ?12, changed = ?13"
+                " WHERE id = ?14");
+            update.Bind(1, *user);
+            BindFields(update, 2, entry);
+            update.Bind(13, NowText());
+            update.Bind(14, entry.id);
+            return update.Step() == SQLITE_DONE && database.Changes() == 1;
+        });
 }
 
 bool TrainingLog::Remove(long long id)

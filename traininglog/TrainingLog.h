@@ -5,6 +5,7 @@
 
 #include <wx/string.h>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -61,6 +62,8 @@ public:
 private:
     bool Prepare(bool fresh);
     bool Migrate();
+    /// Runs `work` in a transaction taken for writing; committed when it returns true.
+    bool InTransaction(const std::function<bool()>& work);
     std::optional<long long> UserId(const wxString& user, bool create);
     std::vector<LogEntry> Read(const char* sql, const wxString& user, const wxString& first,
                                const wxString& last);

@@ -45,6 +45,14 @@ wxString Pragma(const wxString& path, const char* pragma)
     return value;
 }
 
+// A log at `path` holding one run, closed again.
+bool WriteOneRun(const wxString& path)
+{
+    TrainingLog log;
+    return log.Open(path) == TrainingLog::State::Writable &&
+           log.Add(Entry("Anna", "2027-01-12", LogStatus::Done, 60)).has_value();
+}
+
 void Write(const wxString& path, const std::string& bytes)
 {
     wxFFile file(path, "wb");
@@ -124,11 +132,7 @@ TEST(TrainingLog, FileIsVersionedAndJournalled)
 {
     TempFolder folder;
     const wxString path = folder.File("log.sqlite3");
-    {
-        TrainingLog log;
-        ASSERT_EQ(log.Open(path), TrainingLog::State::Writable);
-        ASSERT_TRUE(log.Add(Entry("Anna", "2027-01-12", LogStatus::Done, 60)));
-    }
+    ASSERT_TRUE(WriteOneRun(path));
     EXPECT_EQ(Pragma(path, "PRAGMA user_version"),
               wxString::Format("%d", TrainingLog::SchemaVersion));
     EXPECT_EQ(Pragma(path, "PRAGMA journal_mode"), "wal");
@@ -179,11 +183,7 @@ TEST(TrainingLog, NewerProgramsLogIsReadNotWritten)
 {
     TempFolder folder;
     const wxString path = folder.File("log.sqlite3");
-    {
-        TrainingLog log;
-        ASSERT_EQ(log.Open(path), TrainingLog::State::Writable);
-        ASSERT_TRUE(log.Add(Entry("Anna", "2027-01-12", LogStatus::Done, 60)));
-    }
+    ASSERT_TRUE(WriteOneRun(path));
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(path.utf8_str(), &db), SQLITE_OK);
     sqlite3_exec(db, "PRAGMA user_version=99", nullptr, nullptr, nullptr);

@@ -29,26 +29,26 @@ AtkTable* TableOf(wxGrid& grid)
     return ATK_IS_TABLE(accessible) ? ATK_TABLE(accessible) : nullptr;
 }
 
-std::string NameAt(AtkTable* table, int row, int column)
+// What the cell at `row`, `column` says through `read` (its name or its description).
+std::string CellText(AtkTable* table, int row, int column, const gchar* (*read)(AtkObject*))
 {
     AtkObject* cell = atk_table_ref_at(table, row, column);
     if (!cell)
         return "<none>";
-    const char* name = atk_object_get_name(cell);
-    std::string text = name ? name : "";
+    const char* said = read(cell);
+    std::string text = said ? said : "";
     g_object_unref(cell);
     return text;
 }
 
+std::string NameAt(AtkTable* table, int row, int column)
+{
+    return CellText(table, row, column, atk_object_get_name);
+}
+
 std::string DescriptionAt(AtkTable* table, int row, int column)
 {
-    AtkObject* cell = atk_table_ref_at(table, row, column);
-    if (!cell)
-        return "<none>";
-    const char* description = atk_object_get_description(cell);
-    std::string text = description ? description : "";
-    g_object_unref(cell);
-    return text;
+    return CellText(table, row, column, atk_object_get_description);
 }
 
 bool CellHasState(AtkTable* table, int row, int column, AtkStateType state)
