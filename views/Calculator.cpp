@@ -5,6 +5,7 @@
 
 #include <wx/button.h>
 #include <wx/combobox.h>
+#include <wx/dcclient.h>
 #include <wx/grid.h>
 #include <wx/intl.h>
 #include <wx/log.h>
@@ -333,6 +334,11 @@ void Calculator::Predictor::Update()
                         hours->GetValue(), minutes->GetValue(), seconds->GetValue());
     result->SetFont(wxFont(12, wxFONTFAMILY_TELETYPE, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD));
     result->SetLabel(table);
+    // The table's columns need its full width: GTK would otherwise break the lines at the
+    // spaces when the page is first laid out narrower, putting each time under its race.
+    wxClientDC dc(result);
+    dc.SetFont(result->GetFont());
+    result->SetMinSize(dc.GetMultiLineTextExtent(table));
     Fit();
     data.SetRaceResult(selection < 0 ? 2 : selection,
                        hours->GetValue() * 3600 + minutes->GetValue() * 60 + seconds->GetValue());
