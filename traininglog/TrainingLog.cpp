@@ -1,5 +1,7 @@
 #include "traininglog/TrainingLog.h"
 
+#include "traininglog/LogTimes.h"
+
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
@@ -7,7 +9,6 @@
 
 #include <sqlite3.h>
 
-#include <cstdio>
 #include <functional>
 
 namespace
@@ -47,41 +48,15 @@ const char* const EntryColumns =
     " e.average_pulse, e.maximum_pulse, e.effort, e.notes, e.source, e.source_hash,"
     " e.created, e.changed FROM entries e JOIN users u ON u.id = e.user_id ";
 
-wxString DayText(const wxDateTime& day)
-{
-    return day.IsValid() ? day.FormatISODate() : wxString();
-}
-
-// "2027-01-12" and "2027-01-12T06:30:00.000Z" as the log writes them; read by hand, as the
-// toolkit's general parser costs more than the rest of reading a month of entries.
-wxDateTime TimeFromText(const wxString& text, bool withTime)
-{
-    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-    const wxScopedCharBuffer utf8 = text.utf8_str();
-    const int read = std::sscanf(utf8.data(), "%4d-%2d-%2dT%2d:%2d:%2d", &year, &month, &day, &hour,
-                                 &minute, &second);
-    if (read < (withTime ? 6 : 3) || month < 1 || month > 12 || day < 1 ||
-        day > wxDateTime::GetNumberOfDays(static_cast<wxDateTime::Month>(month - 1), year) ||
-        hour > 23 || minute > 59 || second > 59)
-        return wxDateTime();
-    const wxDateTime fields(static_cast<wxDateTime::wxDateTime_t>(day),
-                            static_cast<wxDateTime::Month>(month - 1), year,
-                            static_cast<wxDateTime::wxDateTime_t>(withTime ? hour : 0),
-                            static_cast<wxDateTime::wxDateTime_t>(withTime ? minute : 0),
-                            static_cast<wxDateTime::wxDateTime_t>(withTime ? second : 0));
-    // A day is the runner's calendar day; a moment is written in UTC.
-    return withTime ? fields.FromUTC() : fields;
-}
-
 wxString NowText()
 {
-    return wxDateTime::UNow().Format("%Y-%m-%dT%H:%M:%S.%lZ", wxDateTime::UTC);
+    return LogMomentText(wxDateTime::UNow());
 }
 
 // The entry's fields from parameter `first` on, in the column order of the insert.
 void BindFields(SqliteStatement& statement, int first, const LogEntry& entry)
 {
-    statement.Bind(first, DayText(entry.day));
+    statement.Bind(first, LogDayText(entry.day));
     if (entry.plannedUid.empty())
         statement.BindNull(first + 1);
     else
@@ -334,6 +309,54 @@ bool TrainingLog::Change(const LogEntry& entry)
         });
 }
 
+std::optional<int> TrainingLog::Import(const std::vector<LogEntry>& entries)
+{
+    if (state != State::Writable)
+        return std::nullopt;
+    int added = 0;
+    const bool written = InTransaction(
+        [&]
+        {
+            const wxString now = NowText();
+            for (const LogEntry& entry : entries)
+            {
+                if (!Plausible(entry))
+                    return false;
+                const std::optional<long long> user = UserId(entry.user, true);
+                if (!user)
+                    return false;
+                const wxString created =
+                    entry.created.IsValid() ? LogMomentText(entry.created) : now;
+                SqliteStatement known(
+                    database, "SELECT COUNT(*) FROM entries WHERE user_id = ?1 AND day = ?2 AND"
+                              " IFNULL(planned_uid, '') = ?3 AND status = ?4 AND created = ?5");
+                known.Bind(1, *user);
+                known.Bind(2, LogDayText(entry.day));
+                known.Bind(3, entry.plannedUid);
+                known.Bind(4, wxString(StatusWord(entry.status)));
+                known.Bind(5, created);
+                if (known.Step() != SQLITE_ROW)
+                    return false;
+                if (known.Integer(0) > 0)
+                    continue;
+                SqliteStatement insert(
+                    database,
+                    "INSERT INTO entries(user_id, day, planned_uid, status, duration_s, distance_m,"
+                    " average_pulse, maximum_pulse, effort, notes, source, source_hash, created,"
+                    " changed) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14)");
+                insert.Bind(1, *user);
+                BindFields(insert, 2, entry);
+                insert.Bind(13, created);
+                insert.Bind(14, entry.changed.IsValid() ? LogMomentText(entry.changed) : created);
+                if (insert.Step() != SQLITE_DONE)
+                    return false;
+                ++added;
+            }
+            return true;
+        });
+    return written ? std::optional<int>(added) : std::nullopt;
+}
+
 bool TrainingLog::Remove(long long id)
 {
     if (state != State::Writable)
@@ -362,7 +385,7 @@ std::vector<LogEntry> TrainingLog::Read(const char* sql, const wxString& user,
         LogEntry entry;
         entry.id = select.Integer(0);
         entry.user = select.Text(1);
-        entry.day = TimeFromText(select.Text(2), false);
+        entry.day = LogDayFromText(select.Text(2));
         entry.plannedUid = select.Text(3);
         entry.status = StatusFromWord(select.Text(4)).value_or(LogStatus::Extra);
         entry.durationSeconds = static_cast<int>(select.Integer(5));
@@ -373,8 +396,8 @@ std::vector<LogEntry> TrainingLog::Read(const char* sql, const wxString& user,
         entry.notes = select.Text(10);
         entry.source = select.Text(11);
         entry.sourceHash = select.Text(12);
-        entry.created = TimeFromText(select.Text(13), true);
-        entry.changed = TimeFromText(select.Text(14), true);
+        entry.created = LogMomentFromText(select.Text(13));
+        entry.changed = LogMomentFromText(select.Text(14));
         entries.push_back(entry);
     }
     return entries;
@@ -386,7 +409,7 @@ std::vector<LogEntry> TrainingLog::Entries(const wxString& user, const wxDateTim
     if (user.empty())
         return {};
     return Read("WHERE u.name = ?1 AND e.day BETWEEN ?2 AND ?3 ORDER BY e.day, e.id", user,
-                DayText(first), DayText(last));
+                LogDayText(first), LogDayText(last));
 }
 
 std::vector<LogEntry> TrainingLog::AllEntries()

@@ -49,6 +49,11 @@ public:
     /// Replaces the entry with the same id; false when there is none or on failure.
     bool Change(const LogEntry& entry);
     bool Remove(long long id);
+    /// Writes entries read from an export, keeping their creation and change times, in one
+    /// transaction. An entry the log holds already (same user, day, training, status and
+    /// creation moment) is left out. How many were added; nothing when the log cannot be
+    /// written or an entry is refused, and then none was added.
+    std::optional<int> Import(const std::vector<LogEntry>& entries);
     /// The entries of `user` from `first` to `last` (calendar days, both included), by day.
     std::vector<LogEntry> Entries(const wxString& user, const wxDateTime& first,
                                   const wxDateTime& last);

@@ -101,6 +101,7 @@ void RunnerData::SelectUser(const wxString& name)
     if (!current)
         current = CreateUser(name);
     currentName = name;
+    progress.reset();
 }
 
 int RunnerData::Load(const SettingsFile& file)
@@ -272,6 +273,7 @@ void RunnerData::SetRaceResult(int race, int seconds)
 void RunnerData::BuildPlan()
 {
     // The old plan goes first: views recognise plans by generation, not by address.
+    progress.reset();
     plan.reset();
     plan =
         std::make_unique<Plan>(current->distance, current->level, current->raceDate, weekDayOrder);
@@ -297,11 +299,63 @@ wxString RunnerData::OpenLog(const wxString& path)
     return log.Problem();
 }
 
-std::optional<long long> RunnerData::LogEntryOf(LogEntry entry)
+std::optional<long long> RunnerData::SaveLogEntry(LogEntry entry)
 {
     entry.user = currentName;
-    const std::optional<long long> id = log.Add(entry);
+    const std::optional<long long> id =
+        entry.id == 0 ? log.Add(entry)
+                      : (log.Change(entry) ? std::optional<long long>(entry.id) : std::nullopt);
     if (id)
+    {
+        progress.reset();
         Notify(LogChanged);
+    }
     return id;
+}
+
+bool RunnerData::RemoveLogEntry(long long id)
+{
+    if (!log.Remove(id))
+        return false;
+    progress.reset();
+    Notify(LogChanged);
+    return true;
+}
+
+std::optional<int> RunnerData::ImportLogEntries(const std::vector<LogEntry>& entries)
+{
+    const std::optional<int> added = log.Import(entries);
+    if (added && *added > 0)
+    {
+        progress.reset();
+        Notify(LogChanged);
+    }
+    return added;
+}
+
+std::vector<LogEntry> RunnerData::LogEntries(const wxDateTime& first, const wxDateTime& last)
+{
+    return log.Entries(currentName, first, last);
+}
+
+const PlanProgress* RunnerData::GetProgress()
+{
+    if (!plan || plan->weeks.empty())
+        return nullptr;
+    const wxDateTime today = wxDateTime::Today();
+    if (progress && !progressDay.IsSameDate(today))
+        progress.reset();
+    if (!progress)
+    {
+        // A plan's weeks run Monday to Sunday; the entries of those days are the ones it
+        // can claim.
+        const std::vector<Training>& first = plan->weeks.front().trainings;
+        const std::vector<Training>& last = plan->weeks.back().trainings;
+        if (first.empty() || last.empty())
+            return nullptr;
+        progress = std::make_unique<PlanProgress>(
+            *plan, log.Entries(currentName, first.front().date, last.back().date), today);
+        progressDay = today;
+    }
+    return progress.get();
 }

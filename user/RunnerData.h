@@ -4,6 +4,7 @@
 #include "model/ThresholdPaces.h"
 #include "model/ZoneGuide.h"
 #include "model/Zones.h"
+#include "traininglog/PlanProgress.h"
 #include "traininglog/TrainingLog.h"
 #include "user/User.h"
 
@@ -120,9 +121,18 @@ public:
     wxString OpenLog(const wxString& path);
     /// The log of what the runner did; its state says whether it can be written.
     TrainingLog& GetLog() { return log; }
-    /// Logs an entry for the current user and tells the observers; its id, or nothing when
-    /// the log cannot be written.
-    std::optional<long long> LogEntryOf(LogEntry entry);
+    /// Writes an entry of the current user (a new one when its id is 0, else the one with its
+    /// id) and tells the observers; its id, or nothing when the log cannot be written.
+    std::optional<long long> SaveLogEntry(LogEntry entry);
+    bool RemoveLogEntry(long long id);
+    /// Writes entries read from an export in one step; how many were new, or nothing when
+    /// the log refused them (then none was written).
+    std::optional<int> ImportLogEntries(const std::vector<LogEntry>& entries);
+    /// The current user's entries from `first` to `last`, both days included.
+    std::vector<LogEntry> LogEntries(const wxDateTime& first, const wxDateTime& last);
+    /// The plan against the current user's log as of today; null without a plan. Made again
+    /// after a change of the plan, the user or the log.
+    const PlanProgress* GetProgress();
     const WeekDayOrder& GetWeekDayOrder() const { return weekDayOrder; }
 
 private:
@@ -140,6 +150,10 @@ private:
     std::vector<WeekDayOrder> ordersBefore;
     std::unique_ptr<Plan> plan;
     TrainingLog log;
+    /// Refers to the plan: dropped before the plan is.
+    std::unique_ptr<PlanProgress> progress;
+    /// The day the progress was made on: past midnight, trainings of yesterday are missed.
+    wxDateTime progressDay;
     struct Registration
     {
         int id;

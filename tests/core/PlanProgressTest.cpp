@@ -1,8 +1,13 @@
 // The plan held against the log: outcomes by training identity, extra runs, week progress.
 #include "PlanFixtures.h"
+#include "TempFolder.h"
+#include "TypicalPaces.h"
 
 #include "model/ICalendar.h"
+#include "model/TrainingType.h"
 #include "traininglog/PlanProgress.h"
+#include "traininglog/PlannedRun.h"
+#include "user/RunnerData.h"
 
 #include <gtest/gtest.h>
 
@@ -121,4 +126,74 @@ TEST(PlanProgress, MovingDaysKeepsTheLink)
     ASSERT_TRUE(found) << "the moved plan has no training of that identity";
     EXPECT_FALSE(movedTo.IsSameDate(run.date)) << "the training did not move";
     EXPECT_EQ(*found, Outcome::Done);
+}
+
+TEST(PlannedRun, StartsFromThePlansEstimatesInTheRunnersUnit)
+{
+    for (const Unit unit : {Km, Miles})
+    {
+        SCOPED_TRACE(unit == Km ? "km" : "miles");
+        const auto plan = MakePlan(Km10, Low, SundayRace(), IdentityWeekDayOrder(), unit);
+        const Week& week = plan->weeks[0];
+        const Training& run = *Runs(week)[0];
+        const Intensity* workout = TrainingTypes()[run.type].GetLevel(run.level);
+        ASSERT_NE(workout, nullptr);
+        const ZonePaces& paces = TypicalPacesPerKm();
+        const LogEntry entry = PlannedRun(*plan, week, run, paces, unit);
+        EXPECT_EQ(entry.plannedUid, TrainingUid(*plan, week, run));
+        EXPECT_TRUE(entry.day.IsSameDate(run.date));
+        EXPECT_EQ(entry.status, LogStatus::Done);
+        EXPECT_EQ(entry.durationSeconds, workout->GetTime(paces, unit).mean.GetSeconds().ToLong());
+        // The plan's distance in metres, whatever the unit it is shown in.
+        EXPECT_NEAR(entry.distanceMetres,
+                    workout->GetDistance(paces, unit).mean * (unit == Km ? 1000 : 1609.344), 0.5);
+        EXPECT_GT(entry.distanceMetres, 1000);
+    }
+}
+
+TEST(RunnerDataLog, ProgressFollowsTheLogAndAChangedPlanKeepsItsEntriesAsExtras)
+{
+    TempFolder folder;
+    RunnerData data;
+    ASSERT_TRUE(data.OpenLog(folder.File("log.sqlite3")).empty());
+    int told = 0;
+    const RunnerData::Subscription subscription =
+        data.Subscribe(RunnerData::LogChanged, [&](unsigned) { ++told; });
+    // A race far enough ahead that the plan began weeks ago: its first week is past.
+    RaceSettings settings = data.StoredRaceSettings();
+    settings.distance = Km10;
+    settings.raceDate = wxDateTime::Today() + wxDateSpan::Weeks(4);
+    while (settings.raceDate.GetWeekDay() != wxDateTime::Sun)
+        settings.raceDate += wxDateSpan::Day();
+    data.ApplyRaceSettings(settings, IdentityWeekDayOrder());
+    const Plan& plan = *data.GetPlan();
+    const Week& week = plan.weeks.front();
+    const Training& run = *Runs(week).front();
+    ASSERT_EQ(data.GetProgress()->OutcomeOf(week, run), Outcome::Missed);
+
+    LogEntry entry = PlannedRun(plan, week, run, data.GetZonePaces(), Km);
+    const std::optional<long long> id = data.SaveLogEntry(entry);
+    ASSERT_TRUE(id);
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(data.GetProgress()->OutcomeOf(week, run), Outcome::Done);
+    // Changed in place: still one entry, now partly.
+    entry.id = *id;
+    entry.status = LogStatus::Partly;
+    ASSERT_EQ(data.SaveLogEntry(entry), id);
+    EXPECT_EQ(data.GetProgress()->OutcomeOf(week, run), Outcome::Partly);
+    ASSERT_EQ(data.LogEntries(run.date, run.date).size(), 1u);
+
+    // Another race: the entry stays in the log and no training of the new plan claims it.
+    const wxDateTime day = run.date;
+    settings.raceDate -= wxDateSpan::Weeks(1);
+    data.ApplyRaceSettings(settings, IdentityWeekDayOrder());
+    ASSERT_EQ(data.LogEntries(day, day).size(), 1u);
+    const PlanProgress* progress = data.GetProgress();
+    ASSERT_NE(progress, nullptr);
+    ASSERT_EQ(progress->Extras().size(), 1u);
+    EXPECT_EQ(progress->Extras()[0].id, *id);
+
+    EXPECT_TRUE(data.RemoveLogEntry(*id));
+    EXPECT_TRUE(data.GetProgress()->Extras().empty());
+    EXPECT_EQ(told, 3);
 }

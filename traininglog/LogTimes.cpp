@@ -1,0 +1,46 @@
+#include "traininglog/LogTimes.h"
+
+#include <cstdio>
+
+namespace
+{
+// Read by hand: the toolkit's general parser costs more than the rest of reading a month
+// of entries.
+wxDateTime FromText(const wxString& text, bool withTime)
+{
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    const wxScopedCharBuffer utf8 = text.utf8_str();
+    const int read = std::sscanf(utf8.data(), "%4d-%2d-%2dT%2d:%2d:%2d", &year, &month, &day, &hour,
+                                 &minute, &second);
+    if (read < (withTime ? 6 : 3) || year < 1900 || month < 1 || month > 12 || day < 1 ||
+        day > wxDateTime::GetNumberOfDays(static_cast<wxDateTime::Month>(month - 1), year) ||
+        hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59)
+        return wxDateTime();
+    const wxDateTime fields(static_cast<wxDateTime::wxDateTime_t>(day),
+                            static_cast<wxDateTime::Month>(month - 1), year,
+                            static_cast<wxDateTime::wxDateTime_t>(withTime ? hour : 0),
+                            static_cast<wxDateTime::wxDateTime_t>(withTime ? minute : 0),
+                            static_cast<wxDateTime::wxDateTime_t>(withTime ? second : 0));
+    return withTime ? fields.FromUTC() : fields;
+}
+} // namespace
+
+wxString LogDayText(const wxDateTime& day)
+{
+    return day.IsValid() ? day.FormatISODate() : wxString();
+}
+
+wxString LogMomentText(const wxDateTime& moment)
+{
+    return moment.IsValid() ? moment.Format("%Y-%m-%dT%H:%M:%S.%lZ", wxDateTime::UTC) : wxString();
+}
+
+wxDateTime LogDayFromText(const wxString& text)
+{
+    return FromText(text, false);
+}
+
+wxDateTime LogMomentFromText(const wxString& text)
+{
+    return FromText(text, true);
+}
