@@ -2,10 +2,14 @@
 
 #include "model/CalendarExport.h"
 #include "model/ICalendar.h"
+#include "model/AtomicFile.h"
 #include "model/PlanHtml.h"
+#include "traininglog/LogCsv.h"
 #include "user/RunnerData.h"
 #include "views/PlanPrinting.h"
 
+#include <wx/ffile.h>
+#include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/log.h>
@@ -142,4 +146,86 @@ void ExportCommands::SavePdf(const RunnerData& data)
     }
     ShowSaved(path, wxString::Format(wxPLURAL("Saved %d page to %s", "Saved %d pages to %s", pages),
                                      pages, path));
+}
+
+void ExportCommands::SaveLogCsv(RunnerData& data)
+{
+    TrainingLog& log = data.GetLog();
+    const wxString path = ChooseSavePath(
+        _("Export training log"), "strivora-log.csv", _("Comma Separated Values (*.csv)|*.csv"), 0,
+        [](const SaveChoice& choice) { return WithExtension(choice.path, ".csv"); });
+    if (path.empty())
+        return;
+    const std::vector<LogEntry> entries = log.AllEntries();
+    wxString error;
+    if (!WriteFileAtomically(path, WriteLogCsv(entries), error))
+    {
+        wxLogError("%s", error);
+        return;
+    }
+    const int count = static_cast<int>(entries.size());
+    ShowSaved(path, wxString::Format(wxPLURAL("Saved %d log entry to %s",
+                                              "Saved %d log entries to %s", count),
+                                     count, path));
+}
+
+void ExportCommands::BackUpLog(RunnerData& data)
+{
+    const wxString path = ChooseSavePath(
+        _("Back up training log"), "strivora-log-" + wxDateTime::Today().FormatISODate() + ".sqlite3",
+        _("Training log (*.sqlite3)|*.sqlite3"), 0,
+        [](const SaveChoice& choice) { return WithExtension(choice.path, ".sqlite3"); });
+    if (path.empty())
+        return;
+    wxString error;
+    if (!data.GetLog().BackUp(path, error))
+    {
+        wxLogError(_("The training log could not be backed up to %s: %s."), path, error);
+        return;
+    }
+    ShowSaved(path, wxString::Format(_("Backed up the training log to %s"), path));
+}
+
+void ExportCommands::ImportLogCsv(RunnerData& data)
+{
+    wxString path;
+    if (chooseImportFile)
+        path = chooseImportFile();
+    else
+    {
+        wxFileDialog dialog(frame(), _("Import training log"),
+                            !lastDir.empty() ? lastDir : wxStandardPaths::Get().GetDocumentsDir(),
+                            wxString(), _("Comma Separated Values (*.csv)|*.csv"),
+                            wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+        if (dialog.ShowModal() == wxID_OK)
+            path = dialog.GetPath();
+    }
+    if (path.empty())
+        return;
+    wxFFile file(path, "rb");
+    std::string text;
+    const wxFileOffset length = file.IsOpened() ? file.Length() : -1;
+    if (length >= 0)
+        text.resize(static_cast<size_t>(length));
+    if (length < 0 || file.Read(text.data(), text.size()) != text.size())
+    {
+        wxLogError(_("The file %s cannot be read."), path);
+        return;
+    }
+    const LogCsvReading reading = ReadLogCsv(text);
+    if (!reading.error.empty())
+    {
+        wxLogError(_("%s is no training log export: %s."), path, reading.error);
+        return;
+    }
+    const std::optional<int> added = data.ImportLogEntries(reading.entries);
+    if (!added)
+    {
+        wxLogError(_("The entries of %s could not be written to the training log %s."), path,
+                   data.GetLog().Path());
+        return;
+    }
+    lastDir = wxFileName(path).GetPath();
+    showStatus(wxString::Format(_("Imported %d of %d log entries from %s; the others were there already."),
+                                *added, static_cast<int>(reading.entries.size()), path));
 }

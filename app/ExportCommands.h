@@ -52,6 +52,13 @@ public:
     void Print(const RunnerData& data);
     void Preview(const RunnerData& data);
     void SavePdf(const RunnerData& data);
+    /// The training log of every user as CSV; a copy of the log file itself.
+    void SaveLogCsv(RunnerData& data);
+    void BackUpLog(RunnerData& data);
+    /// Reads a CSV of the log back; what was new is added, in one step or not at all.
+    void ImportLogCsv(RunnerData& data);
+    /// Replace the open dialog of the import (tests answer it themselves).
+    std::function<wxString()> chooseImportFile;
     /// Forgets the printing helper, whose dialogs belong to the frame.
     void ForgetFrame();
 

@@ -1,5 +1,7 @@
 #include "app/Strivora.h"
 
+#include "views/CommandIds.h"
+
 // The File menu's events; the work is the export commands'.
 
 void MyApp::OnExportCalendar(wxCommandEvent&)
@@ -25,4 +27,27 @@ void MyApp::OnPrintPreview(wxCommandEvent&)
 void MyApp::OnExportPdf(wxCommandEvent&)
 {
     exportCommands.SavePdf(*runnerData);
+}
+
+void MyApp::OnExportLog(wxCommandEvent&)
+{
+    exportCommands.SaveLogCsv(*runnerData);
+}
+
+void MyApp::OnImportLog(wxCommandEvent&)
+{
+    exportCommands.ImportLogCsv(*runnerData);
+}
+
+void MyApp::OnBackUpLog(wxCommandEvent&)
+{
+    exportCommands.BackUpLog(*runnerData);
+}
+
+void MyApp::OnUpdateLogCommand(wxUpdateUIEvent& event)
+{
+    // Importing writes; exporting and backing up only read.
+    const TrainingLog::State state = runnerData->GetLog().GetState();
+    event.Enable(state == TrainingLog::State::Writable ||
+                 (event.GetId() != ID_IMPORT_LOG && state == TrainingLog::State::ReadOnly));
 }

@@ -226,6 +226,9 @@ void Layouts::BuildBuiltIn(wxAuiManager& manager, const std::vector<PaneRow>& pa
     // it, the weekly load at the bottom. When the settings and the calculator in rows of their
     // own leave the table too little, the calculator joins the settings' row: it is as high.
     only(InDefault);
+    // The calendar shares the weekly load's row: the bars keep the larger part.
+    pane(WeeklyLoad).dock_proportion = 60;
+    pane(Calendar).dock_proportion = 40;
     if (!RowsFitAroundTable(manager, clientHeight, tableHeight))
         pane(Calculator).Top().Layer(1).Position(2);
     save("Default");
@@ -240,7 +243,13 @@ void Layouts::BuildBuiltIn(wxAuiManager& manager, const std::vector<PaneRow>& pa
     only(InTraining);
     pane(Zones).Top().Layer(1).Position(0);
     pane(Today).Top().Layer(1).Position(1);
+    // The calendar beside the catalogue, a little less than half the width: the catalogue's
+    // descriptions need more.
+    pane(Calendar).Bottom().Layer(1).Position(1);
+    pane(Calendar).dock_proportion = 45;
+    pane(TrainingType).dock_proportion = 55;
     save("Training");
+    pane(Calendar).Bottom().Layer(2).Position(1);
 
     only(InCalculator);
     pane(Calculator).Maximize();

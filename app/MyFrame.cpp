@@ -28,7 +28,10 @@ MyFrame::MyFrame(const wxString& title)
 {
     SetIcons(LoadIconBundle());
     BuildMenuBar();
-    CreateStatusBar(2, wxSTB_DEFAULT_STYLE);
+    // Messages, the race countdown, this week's progress.
+    CreateStatusBar(3, wxSTB_DEFAULT_STYLE);
+    const int widths[] = {-3, -2, -2};
+    SetStatusWidths(3, widths);
     SetStatusText(_("Welcome to Strivora!"), 0);
 }
 
@@ -67,6 +70,13 @@ void MyFrame::BuildMenuBar()
     fileMenu->Append(wxID_PREVIEW, _("Print pre&view..."), _("Show the printed pages"));
     fileMenu->Append(ID_EXPORT_PDF, _("Export as P&DF..."),
                      _("Save the printed pages as a PDF file"));
+    fileMenu->AppendSeparator();
+    fileMenu->Append(ID_EXPORT_LOG, _("Export &log..."),
+                     _("Save every entry of the training log as a CSV file"));
+    fileMenu->Append(ID_IMPORT_LOG, _("&Import log..."),
+                     _("Add the entries of an exported training log"));
+    fileMenu->Append(ID_BACK_UP_LOG, _("&Back up log..."),
+                     _("Save a copy of the training log file"));
     fileMenu->AppendSeparator();
     fileMenu->Append(wxID_EXIT, _("E&xit\tAlt-X"), _("Quit this program"));
 

@@ -13,4 +13,5 @@ constexpr const char* Calculator = "Calculator";
 constexpr const char* TrainingTable = "TrainingTable";
 constexpr const char* Help = "Help";
 constexpr const char* WeeklyLoad = "WeeklyLoad";
+constexpr const char* Calendar = "Calendar";
 } // namespace PaneName

@@ -6,9 +6,10 @@
 #include "model/Plan.h"
 #include "user/RunnerData.h"
 #include "views/Calculator.h"
+#include "views/MonthCalendar.h"
 #include "views/SettingsPanel.h"
 #include "views/TodayCaption.h"
-#include "views/TodayControl.h"
+#include "views/TodayPane.h"
 #include "views/TrainingProgramGrid.h"
 #include "views/TrainingTypesGrid.h"
 #include "views/WeekDayPanel.h"
@@ -122,10 +123,28 @@ wxWindow* MakeToday(wxWindow* parent, const PaneServices& services)
     // not the first training.
     const auto [day, index] = services.shownDay();
     auto* today =
-        new TodayControl(parent, services.data, day.IsValid() ? day : wxDateTime::Today());
+        new TodayPane(parent, services.data, day.IsValid() ? day : wxDateTime::Today());
     if (day.IsValid() && index != 0)
         today->ShowDay(day, index);
     return today;
+}
+
+wxWindow* MakeCalendar(wxWindow* parent, const PaneServices& services)
+{
+    auto* calendar = new MonthCalendar(parent, services.data);
+    const wxDateTime shown = services.shownDay().first;
+    if (shown.IsValid())
+        calendar->ShowDay(shown);
+    calendar->GetGrid().onDayChosen = [calendar, select = services.selectDate](const wxDateTime& day)
+    { select(day, calendar, 0); };
+    return calendar;
+}
+
+// Its days draw in what they get, down to the least that still reads.
+void BestAndLeastSharingRow(wxAuiPaneInfo& pane, wxWindow& content)
+{
+    BestAndLeastOfContent(pane, content);
+    ShareRowByWidth(pane);
 }
 
 wxString TableCaption(const CaptionFacts& facts)
@@ -165,10 +184,14 @@ const std::vector<PaneRow>& ProgramPanes()
          [](wxWindow* parent, const PaneServices& services) -> wxWindow*
          { return new zelq::Calculator(parent, services.data); },
          wxAUI_DOCK_BOTTOM, 1, 1, InDefault | InCalculator, true, FixedToContent},
-        // Its own row under the others: a bar per week needs the window's width.
+        // Its own row under the others: a bar per week needs the window's width; the calendar
+        // beside it takes what the bars leave.
         {PaneName::WeeklyLoad, wxTRANSLATE("Weekly load"),
          [](const CaptionFacts&) { return _("Weekly load"); }, MakeWeeklyLoad, wxAUI_DOCK_BOTTOM, 2,
          0, InDefault | InTraining, true, BestAndLeastOfContent},
+        {PaneName::Calendar, wxTRANSLATE("Calendar"),
+         [](const CaptionFacts&) { return _("Calendar"); }, MakeCalendar, wxAUI_DOCK_BOTTOM, 2, 1,
+         InDefault | InTraining, false, BestAndLeastSharingRow},
         {PaneName::Today, wxTRANSLATE("Today"), TodayPaneCaption, MakeToday, wxAUI_DOCK_TOP, 1, 2,
          InTraining, true, BestOfContent},
         {PaneName::TrainingType, wxTRANSLATE("Training types"),

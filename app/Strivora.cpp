@@ -35,6 +35,12 @@ wxBEGIN_EVENT_TABLE(MyApp, wxApp)
     EVT_UPDATE_UI(wxID_PRINT, MyApp::OnUpdateExport)
     EVT_MENU(wxID_PREVIEW, MyApp::OnPrintPreview)
     EVT_UPDATE_UI(wxID_PREVIEW, MyApp::OnUpdateExport)
+    EVT_MENU(ID_EXPORT_LOG, MyApp::OnExportLog)
+    EVT_MENU(ID_IMPORT_LOG, MyApp::OnImportLog)
+    EVT_MENU(ID_BACK_UP_LOG, MyApp::OnBackUpLog)
+    EVT_UPDATE_UI(ID_EXPORT_LOG, MyApp::OnUpdateLogCommand)
+    EVT_UPDATE_UI(ID_IMPORT_LOG, MyApp::OnUpdateLogCommand)
+    EVT_UPDATE_UI(ID_BACK_UP_LOG, MyApp::OnUpdateLogCommand)
     EVT_MENU(ID_EXPORT_PDF, MyApp::OnExportPdf)
     EVT_UPDATE_UI(ID_EXPORT_PDF, MyApp::OnUpdateExport)
     EVT_MENU(wxID_UNDO, MyApp::OnUndoMove)
@@ -184,7 +190,8 @@ bool MyApp::OnInit()
     CreatePanes(buildLayouts);
     AddViewMenu();
     dataSubscription = runnerData->Subscribe(
-        RunnerData::PlanChanged | RunnerData::SettingsChanged | RunnerData::PacesChanged,
+        RunnerData::PlanChanged | RunnerData::SettingsChanged | RunnerData::PacesChanged |
+            RunnerData::LogChanged,
         [this](unsigned changes) { OnRunnerDataChanged(changes); });
 
     AuiManagerPtr manager = GetAuiManager();

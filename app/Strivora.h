@@ -79,6 +79,10 @@ private:
     void OnPrint(wxCommandEvent& event);
     void OnPrintPreview(wxCommandEvent& event);
     void OnExportPdf(wxCommandEvent& event);
+    void OnExportLog(wxCommandEvent& event);
+    void OnImportLog(wxCommandEvent& event);
+    void OnBackUpLog(wxCommandEvent& event);
+    void OnUpdateLogCommand(wxUpdateUIEvent& event);
     void OnUpdatePerspectiveCommands(wxUpdateUIEvent& event);
     void OnLoadPerspective(wxCommandEvent& event);
     void OnSavePerspective(wxCommandEvent& event);

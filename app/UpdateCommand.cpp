@@ -4,7 +4,9 @@
 
 #include "views/SettingsPanel.h"
 #include "views/TodayCaption.h"
-#include "views/TodayControl.h"
+#include "views/TodayPane.h"
+#include "traininglog/OutcomeText.h"
+#include "views/MonthCalendar.h"
 #include "views/TrainingProgramGrid.h"
 #include "views/WeekDayPanel.h"
 
@@ -41,13 +43,19 @@ void MyApp::OnUpdateUndoMove(wxUpdateUIEvent& event)
 
 void MyApp::OnRunnerDataChanged(unsigned changes)
 {
+    if (changes == RunnerData::LogChanged)
+    {
+        ShowRaceCountdown();
+        return;
+    }
     AuiManagerPtr manager = GetAuiManager();
     if (!manager)
         return;
+    if (changes & (RunnerData::PlanChanged | RunnerData::SettingsChanged | RunnerData::PacesChanged))
+        ShowRaceCountdown();
     if (changes & RunnerData::PlanChanged)
     {
         ShowDate(wxDateTime::Today(), panes.Made(PaneName::Settings), 0);
-        ShowRaceCountdown();
         manager->GetPane(PaneName::TrainingTable)
             .BestSize(panes.Made(PaneName::TrainingTable)->GetSize())
             .Caption(GetPlan()->GetSummary());
@@ -64,8 +72,16 @@ void MyApp::OnRunnerDataChanged(unsigned changes)
 
 void MyApp::ShowRaceCountdown()
 {
-    if (frame && frame->GetStatusBar() && GetPlan())
-        frame->SetStatusText(RaceCountdownText(wxDateTime::Now(), RaceDay(*GetPlan())), 1);
+    if (!frame || !frame->GetStatusBar() || !GetPlan())
+        return;
+    frame->SetStatusText(RaceCountdownText(wxDateTime::Now(), RaceDay(*GetPlan())), 1);
+    // What the week's plan asked and what the log holds of it.
+    const PlanProgress* progress = runnerData->GetProgress();
+    frame->SetStatusText(progress ? ThisWeekText(*GetPlan(), *progress, wxDateTime::Today(),
+                                                 runnerData->GetZonePaces(),
+                                                 runnerData->GetUser().unit)
+                                  : wxString(),
+                         2);
 }
 
 void MyApp::SelectDate(const wxDateTime& date, wxWindow* sender, int index)
@@ -83,13 +99,16 @@ void MyApp::ShowDate(const wxDateTime& date, wxWindow* sender, int index)
     // A today view made later starts at this day.
     shownDate = date;
     shownIndex = index;
-    auto* todayView = panes.Made<TodayControl>(PaneName::Today);
+    auto* todayView = panes.Made<TodayPane>(PaneName::Today);
     if (sender != todayView)
     {
         if (todayView)
             todayView->ShowDay(date, index);
         manager->GetPane(PaneName::Today).Caption(TodayCaption(date));
     }
+    auto* calendar = panes.Made<MonthCalendar>(PaneName::Calendar);
+    if (calendar && sender != calendar)
+        calendar->ShowDay(date);
     auto* programGrid = panes.Made<TrainingProgramGrid>(PaneName::TrainingTable);
     if (sender != programGrid && programGrid)
     {

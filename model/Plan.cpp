@@ -216,6 +216,15 @@ wxString Plan::GetSummary() const
                             static_cast<int>(weeks.size()));
 }
 
+const Week* Plan::WeekOf(const Training& training) const
+{
+    for (const Week& week : weeks)
+        if (!week.trainings.empty() && &training >= &week.trainings.front() &&
+            &training <= &week.trainings.back())
+            return &week;
+    return nullptr;
+}
+
 std::vector<const Training*> Plan::GetTrainingsOn(const wxDateTime& day) const
 {
     std::vector<const Training*> found;

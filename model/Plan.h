@@ -36,6 +36,8 @@ public:
 
     /// The trainings on a calendar day in plan order: none, one, or two on a "2X" day.
     std::vector<const Training*> GetTrainingsOn(const wxDateTime& day) const;
+    /// The week that holds a training of this plan; null for one of another plan.
+    const Week* WeekOf(const Training& training) const;
 
     using WeekDayCounts = std::array<std::array<int, TrainingTypeCount>, 7>;
     /// Rows are plan-text day entries, columns training types.

@@ -508,6 +508,13 @@ void AccessibleTable::TakeTexts()
             // A multi-line cell reads as one sentence.
             wxString text = grid.GetCellValue(gridRow, gridColumns[static_cast<size_t>(column)]);
             text.Replace("\n", " ");
+            if (cellAddition)
+            {
+                const wxString addition =
+                    cellAddition(gridRow, gridColumns[static_cast<size_t>(column)]);
+                if (!addition.empty())
+                    text += ", " + addition;
+            }
             contents.texts[index] = Utf8(text);
             contents.descriptions[index] =
                 Utf8(JoinNonEmpty({headers[static_cast<size_t>(column)], rowHeader}));

@@ -2,6 +2,7 @@
 
 #include <wx/string.h>
 
+#include <functional>
 #include <vector>
 
 class wxGrid;
@@ -31,6 +32,10 @@ public:
     /// Says that the grid's texts changed; the owner calls it after every fill. They are
     /// taken when a reader next asks.
     void Refresh();
+
+    /// Read after a cell's own text, for what the grid shows by other means than text (a
+    /// status mark drawn beside a date); empty for none.
+    std::function<wxString(int row, int column)> cellAddition;
 
 private:
     void TakeTexts();

@@ -14,6 +14,9 @@ enum CommandId
     ID_FULLSCREEN = 9,
     ID_WEEKDAY_GRID = 11,
     ID_EXPORT_PDF = 12,
+    ID_EXPORT_LOG = 13,
+    ID_IMPORT_LOG = 14,
+    ID_BACK_UP_LOG = 15,
     /// The View menu's items, one per pane in the order of the pane table.
     ID_VIEW_PANE_FIRST = 100,
     ID_VIEW_PANE_LAST = 149

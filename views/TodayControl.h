@@ -19,6 +19,8 @@ public:
 
     /// Which training of the day was shown last, after clamping.
     int shownIndex = 0;
+    /// The day shown last.
+    const wxDateTime& ShownDate() const { return shownDate; }
 
 private:
     void ShowTraining(const Training& training, Unit unit, int rowsNeeded);

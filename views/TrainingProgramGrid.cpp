@@ -2,6 +2,7 @@
 
 #include "model/TrainingType.h"
 #include "model/Zones.h"
+#include "traininglog/OutcomeText.h"
 #include "views/Colours.h"
 #include "views/GridSizing.h"
 
@@ -18,6 +19,74 @@ wxEND_EVENT_TABLE()
 namespace
 {
 constexpr int WeekRowColour = 3;
+
+// The mark drawn before a past training's date: its shape reads without colour.
+struct Mark
+{
+    const char* glyph;
+    wxColour colour;
+};
+
+Mark MarkOf(Outcome outcome)
+{
+    switch (outcome)
+    {
+    case Outcome::Done:
+        return {"\xE2\x9C\x93", wxColour(0, 110, 0)};
+    case Outcome::Partly:
+        return {"\xE2\x97\x90", wxColour(140, 80, 0)};
+    case Outcome::Skipped:
+        return {"\xE2\x80\x93", wxColour(170, 0, 0)};
+    case Outcome::Missed:
+        return {"\xE2\x9C\x97", wxColour(170, 0, 0)};
+    case Outcome::Upcoming:
+        break;
+    }
+    return {"", *wxBLACK};
+}
+
+// Draws cells as text; a date cell gets its row's outcome mark in a margin of its own.
+class DateMarkRenderer : public wxGridCellStringRenderer
+{
+public:
+    DateMarkRenderer(const std::vector<Outcome>& outcomes, int width)
+        : rowOutcomes(outcomes), markWidth(width)
+    {
+    }
+
+    void Draw(wxGrid& grid, wxGridCellAttr& attr, wxDC& dc, const wxRect& rect, int row, int col,
+              bool isSelected) override
+    {
+        if (col != TrainingProgramGrid::DateColumn || rect.width <= markWidth)
+            return wxGridCellStringRenderer::Draw(grid, attr, dc, rect, row, col, isSelected);
+        wxRect margin = rect;
+        margin.width = markWidth;
+        wxGridCellRenderer::Draw(grid, attr, dc, margin, row, col, isSelected);
+        wxRect textRect = rect;
+        textRect.x += markWidth;
+        textRect.width -= markWidth;
+        wxGridCellStringRenderer::Draw(grid, attr, dc, textRect, row, col, isSelected);
+        const Outcome outcome =
+            row < static_cast<int>(rowOutcomes.size()) ? rowOutcomes[row] : Outcome::Upcoming;
+        const Mark mark = MarkOf(outcome);
+        if (*mark.glyph == '\0')
+            return;
+        wxFont font = attr.GetFont();
+        font.MakeBold();
+        dc.SetFont(font);
+        dc.SetTextForeground(mark.colour);
+        dc.DrawLabel(wxString::FromUTF8(mark.glyph), margin, wxALIGN_CENTER);
+    }
+
+    wxGridCellRenderer* Clone() const override
+    {
+        return new DateMarkRenderer(rowOutcomes, markWidth);
+    }
+
+private:
+    const std::vector<Outcome>& rowOutcomes;
+    int markWidth;
+};
 } // namespace
 
 TrainingProgramGrid::TrainingProgramGrid(wxWindow* parent, RunnerData& runnerData)
@@ -29,8 +98,11 @@ TrainingProgramGrid::TrainingProgramGrid(wxWindow* parent, RunnerData& runnerDat
         paletteAttrs[i] = new wxGridCellAttr;
         paletteAttrs[i]->SetBackgroundColour(ToColour(IntensityColours[i]));
     }
-    CreateGrid(1, 3, wxGridSelectCells);
+    CreateGrid(1, FirstSectionColumn, wxGridSelectCells);
     SetRowLabelSize(0);
+    // Cells without a renderer of their own take their type's: the marks go there.
+    RegisterDataType(wxGRID_VALUE_STRING, new DateMarkRenderer(rowOutcomes, MarkWidth()),
+                     new wxGridCellTextEditor);
     SetColLabelValue(DateColumn, _("Date"));
     SetColLabelValue(TrainingColumn, _("Training"));
     SetColLabelValue(LevelColumn, _("Level"));
@@ -38,11 +110,20 @@ TrainingProgramGrid::TrainingProgramGrid(wxWindow* parent, RunnerData& runnerDat
     EnableEditing(false);
     accessible = std::make_unique<AccessibleTable>(*this, _("Training table"),
                                                    std::vector<int>{DateColumn, TrainingColumn});
+    accessible->cellAddition = [this](int row, int column)
+    { return column == DateColumn ? OutcomeWord(OutcomeOfRow(row)) : wxString(); };
+    GetGridWindow()->Bind(wxEVT_MOTION, &TrainingProgramGrid::OnMotion, this);
     ShowPlan();
     // Rows, units and week totals; the converter's value is none of the table's business.
     subscription = data.Subscribe(RunnerData::PlanChanged | RunnerData::SettingsChanged |
-                                      RunnerData::PacesChanged,
-                                  [this](unsigned) { ShowPlan(); });
+                                      RunnerData::PacesChanged | RunnerData::LogChanged,
+                                  [this](unsigned changes)
+                                  {
+                                      if (changes == RunnerData::LogChanged)
+                                          ShowOutcomes();
+                                      else
+                                          ShowPlan();
+                                  });
 }
 
 TrainingProgramGrid::~TrainingProgramGrid()
@@ -110,10 +191,80 @@ void TrainingProgramGrid::ShowPlan()
         if (rowEntries[r].training < 0)
             for (int column = FirstSectionColumn; column < GetNumberCols(); ++column)
                 Paint(static_cast<int>(r), column, WeekRowColour);
+    ShowOutcomes();
     ApplySizes();
     filled = true;
     Thaw();
     accessible->Refresh();
+}
+
+void TrainingProgramGrid::ShowOutcomes()
+{
+    const Plan* plan = data.GetPlan();
+    const PlanProgress* progress = data.GetProgress();
+    rowOutcomes.assign(rowEntries.size(), Outcome::Upcoming);
+    if (plan && progress)
+        for (size_t row = 0; row < rowEntries.size(); ++row)
+        {
+            const RowEntry& entry = rowEntries[row];
+            if (entry.training < 0)
+                continue;
+            const Week& week = plan->weeks[entry.week];
+            rowOutcomes[row] = progress->OutcomeOf(week, week.trainings[entry.training]);
+        }
+    tooltipRow = -1;
+    if (filled)
+    {
+        GetGridWindow()->Refresh();
+        accessible->Refresh();
+    }
+}
+
+Outcome TrainingProgramGrid::OutcomeOfRow(int row) const
+{
+    return row >= 0 && row < static_cast<int>(rowOutcomes.size()) ? rowOutcomes[row]
+                                                                  : Outcome::Upcoming;
+}
+
+int TrainingProgramGrid::MarkWidth() const
+{
+    return FromDIP(13);
+}
+
+wxString TrainingProgramGrid::RowDetails(int row)
+{
+    const Plan* plan = data.GetPlan();
+    const PlanProgress* progress = data.GetProgress();
+    if (!plan || !progress || row < 0 || row >= static_cast<int>(rowEntries.size()))
+        return wxString();
+    const RowEntry& entry = rowEntries[row];
+    const Week& week = plan->weeks[entry.week];
+    if (entry.training < 0)
+    {
+        if (week.trainings.empty() || week.trainings.front().date.IsLaterThan(wxDateTime::Today()))
+            return wxString();
+        const Unit unit = data.GetUser().unit;
+        return WeekProgressText(progress->ProgressOf(static_cast<size_t>(entry.week)),
+                                week.GetDistance(data.GetZonePaces(), unit).mean, unit);
+    }
+    const Training& training = week.trainings[entry.training];
+    return OutcomeDetails(progress->OutcomeOf(week, training), progress->EntryOf(week, training),
+                          data.GetUser().unit);
+}
+
+void TrainingProgramGrid::OnMotion(wxMouseEvent& event)
+{
+    event.Skip();
+    const wxPoint point = CalcUnscrolledPosition(event.GetPosition());
+    const int row = YToRow(point.y);
+    if (row == tooltipRow)
+        return;
+    tooltipRow = row;
+    const wxString details = RowDetails(row);
+    if (details.empty())
+        GetGridWindow()->UnsetToolTip();
+    else
+        GetGridWindow()->SetToolTip(details);
 }
 
 void TrainingProgramGrid::ResizeRows(int needed)
@@ -242,7 +393,7 @@ void TrainingProgramGrid::ApplySizes()
     dc.SetFont(GetLabelFont());
     columnWidths.resize(GetNumberCols(), 0);
     for (int column = 0; column < GetNumberCols(); ++column)
-        SetColSize(column, std::max(columnWidths[column],
+        SetColSize(column, std::max(columnWidths[column] + (column == DateColumn ? MarkWidth() : 0),
                                     dc.GetMultiLineTextExtent(GetColLabelValue(column)).x) +
                                GridHorizontalMargin);
     for (int row = 0; row < GetNumberRows() && row < static_cast<int>(rowHeights.size()); ++row)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Pace.h"
+#include "traininglog/PlanProgress.h"
 
 #include "user/RunnerData.h"
 #include "views/AccessibleTable.h"
@@ -26,6 +27,7 @@ class TrainingProgramGrid : public wxGrid
 public:
     enum Column
     {
+        /// The date, with a mark of what became of a past training beside it.
         DateColumn,
         TrainingColumn,
         LevelColumn,
@@ -38,6 +40,13 @@ public:
 
     /// Refills the table from the runner's plan; rows and section columns are reused.
     void ShowPlan();
+
+    /// The outcome marks and tooltips again, after the log changed.
+    void ShowOutcomes();
+    /// What became of the training of a row; Upcoming for a week row.
+    Outcome OutcomeOfRow(int row) const;
+    /// The tooltip of a row: a training's outcome with its actuals and notes.
+    wxString RowDetails(int row);
 
     /// The row of the first training on this date, or -1.
     int FindDateRow(const wxDateTime& date) const;
@@ -72,6 +81,9 @@ private:
     };
 
     void OnSelectCell(wxGridEvent& event);
+    void OnMotion(wxMouseEvent& event);
+    /// The margin before a date that holds its row's outcome mark.
+    int MarkWidth() const;
     void ResizeRows(int needed);
     void EnsureSectionColumns(int sectionCount);
     void FillWeekRow(int row, const Week& week, const ZonePaces& paces, Unit unit);
@@ -90,6 +102,9 @@ private:
     std::vector<RowEntry> rowEntries;
     DateSelector selectDate;
     std::array<wxGridCellAttr*, 4> paletteAttrs;
+    /// By row, as the date column's marks show them.
+    std::vector<Outcome> rowOutcomes;
+    int tooltipRow = -1;
     std::map<std::tuple<int, int, int>, WorkoutRow> workoutRows;
     TextExtents extents;
     std::vector<int> columnWidths;

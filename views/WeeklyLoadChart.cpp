@@ -2,6 +2,7 @@
 
 #include "model/Pace.h"
 #include "views/Accessibility.h"
+#include "traininglog/OutcomeText.h"
 
 #include <wx/dcbuffer.h>
 #include <wx/graphics.h>
@@ -57,8 +58,16 @@ WeeklyLoadChart::WeeklyLoadChart(wxWindow* parent, RunnerData& runnerData)
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     SetMinSize(wxSize(300, 140));
     subscription = data.Subscribe(RunnerData::PlanChanged | RunnerData::PacesChanged |
-                                      RunnerData::SettingsChanged,
-                                  [this](unsigned) { Reload(); });
+                                      RunnerData::SettingsChanged | RunnerData::LogChanged,
+                                  [this](unsigned changes)
+                                  {
+                                      if (changes != RunnerData::LogChanged)
+                                          return Reload();
+                                      ReloadProgress();
+                                      tooltipWeek = -1;
+                                      UpdateAccessibleTexts();
+                                      Refresh();
+                                  });
     Bind(wxEVT_PAINT, &WeeklyLoadChart::OnPaint, this);
     Bind(wxEVT_MOTION, &WeeklyLoadChart::OnMotion, this);
     Bind(wxEVT_LEFT_DOWN, &WeeklyLoadChart::OnLeftDown, this);
@@ -88,6 +97,7 @@ wxSize WeeklyLoadChart::DoGetBestSize() const
 void WeeklyLoadChart::SetToday(const wxDateTime& day)
 {
     today = day;
+    ReloadProgress();
     Refresh();
 }
 
@@ -98,10 +108,29 @@ void WeeklyLoadChart::Reload()
                            : std::vector<WeekLoad>();
     tooltipWeek = -1;
     UnsetToolTip();
+    ReloadProgress();
     const int current = WeekIndexOf(loads, today);
     markedWeek = loads.empty() ? -1 : std::max(0, current);
     UpdateAccessibleTexts();
     Refresh();
+}
+
+void WeeklyLoadChart::ReloadProgress()
+{
+    doneShares.assign(loads.size(), -1);
+    progressTexts.assign(loads.size(), wxString());
+    const Plan* plan = data.GetPlan();
+    const PlanProgress* progress = data.GetProgress();
+    if (!plan || !progress)
+        return;
+    for (size_t w = 0; w < loads.size() && w < plan->weeks.size(); ++w)
+    {
+        if (!loads[w].monday.IsValid() || loads[w].monday.IsLaterThan(today))
+            continue;
+        const WeekProgress done = progress->ProgressOf(w);
+        doneShares[w] = done.planned > 0 ? double(done.run) / done.planned : 0;
+        progressTexts[w] = WeekProgressText(done, loads[w].distance, unit);
+    }
 }
 
 void WeeklyLoadChart::MarkWeek(int week)
@@ -237,6 +266,8 @@ wxString WeeklyLoadChart::DescribeWeek(size_t week) const
     text << "\n" << DistanceText(load.distance, unit);
     if (load.raceWeek)
         text << "\n" << _("Race week");
+    if (week < progressTexts.size() && !progressTexts[week].empty())
+        text << "\n" << progressTexts[week];
     return text;
 }
 
@@ -295,15 +326,33 @@ void WeeklyLoadChart::OnPaint(wxPaintEvent&)
     {
         const wxRect bar = GetBarRect(w);
         const double parts[] = {loads[w].easyMinutes, loads[w].steadyMinutes, loads[w].hardMinutes};
-        double base = 0;
-        for (int part = 0; part < 3; ++part)
+        // A week begun shows its plan as an outline and what was run as the fill up to the
+        // share of its trainings done.
+        const double share = w < doneShares.size() ? doneShares[w] : -1;
+        const auto drawParts = [&](bool outline)
         {
-            const double y0 = yOfMinutes(base);
-            const double y1 = yOfMinutes(base + parts[part]);
-            gc->SetPen(*wxTRANSPARENT_PEN);
-            gc->SetBrush(wxBrush(colours[part]));
-            gc->DrawRectangle(bar.x, y1, bar.width, y0 - y1);
-            base += parts[part];
+            double base = 0;
+            for (int part = 0; part < 3; ++part)
+            {
+                const double y0 = yOfMinutes(base);
+                const double y1 = yOfMinutes(base + parts[part]);
+                const wxColour& colour = colours[part];
+                gc->SetPen(outline ? wxPen(colour) : *wxTRANSPARENT_PEN);
+                gc->SetBrush(outline ? wxBrush(wxColour((colour.Red() + 3 * 255) / 4,
+                                                        (colour.Green() + 3 * 255) / 4,
+                                                        (colour.Blue() + 3 * 255) / 4))
+                                     : wxBrush(colour));
+                gc->DrawRectangle(bar.x, y1, bar.width - (outline ? 1 : 0), y0 - y1);
+                base += parts[part];
+            }
+        };
+        drawParts(share >= 0);
+        if (share > 0)
+        {
+            const double filled = bar.height * std::min(1.0, share);
+            gc->Clip(bar.x, bar.GetBottom() + 1 - filled, bar.width, filled);
+            drawParts(false);
+            gc->ResetClip();
         }
         // Week numbers under the band, every one when there is room.
         const wxString number = wxString::Format("%d", loads[w].number);

@@ -62,6 +62,11 @@ private:
     RunnerData& data;
     RunnerData::Subscription subscription;
     std::vector<WeekLoad> loads;
+    /// By week, the share of its trainings logged as run; negative for a week not begun.
+    std::vector<double> doneShares;
+    /// By week, "3 of 5 done, 32.0 of 41.0 km" for weeks begun.
+    std::vector<wxString> progressTexts;
+    void ReloadProgress();
     Unit unit = Km;
     wxDateTime today;
     int tooltipWeek = -1;

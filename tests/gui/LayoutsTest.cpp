@@ -11,7 +11,7 @@
 #include "app/BookPage.h"
 #include "app/LayoutDialogs.h"
 #include "views/DeferredPane.h"
-#include "views/TodayControl.h"
+#include "views/TodayPane.h"
 #include "views/SettingsPanel.h"
 #include "views/TrainingProgramGrid.h"
 #include "views/WeekDayPanel.h"
@@ -156,8 +156,9 @@ TEST(Layouts, LoadPreselectsTheLayoutInUseAndRefreshesCaptions)
     EXPECT_EQ(session.Pane(PaneName::Today).caption, TodayCaption(shown));
     EXPECT_TRUE(session.App()
                     .GetPanes()
-                    .Get<TodayControl>(PaneName::Today)
-                    ->GetCellValue(0, 0)
+                    .Get<TodayPane>(PaneName::Today)
+                    ->GetTraining()
+                    .GetCellValue(0, 0)
                     .EndsWith(shown.FormatISODate()));
 
     answers.chosenName = "";
@@ -606,10 +607,11 @@ TEST(Layouts, HiddenPanesAreMadeWhenFirstShown)
     EXPECT_FALSE(made(P::Calculator));
     EXPECT_FALSE(made(P::Help));
     EXPECT_TRUE(app.GetPanes()
-                    .Get<TodayControl>(PaneName::Today)
-                    ->GetCellValue(0, 0)
+                    .Get<TodayPane>(PaneName::Today)
+                    ->GetTraining()
+                    .GetCellValue(0, 0)
                     .EndsWith(chosen.FormatISODate()))
-        << app.GetPanes().Get<TodayControl>(PaneName::Today)->GetCellValue(0, 0);
+        << app.GetPanes().Get<TodayPane>(PaneName::Today)->GetTraining().GetCellValue(0, 0);
 }
 
 TEST(Layouts, BookPageStartsOnlyWhenShown)

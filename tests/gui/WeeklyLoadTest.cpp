@@ -3,7 +3,7 @@
 
 #include "WxPrint.h"
 #include "app/PaneNames.h"
-#include "views/TodayControl.h"
+#include "views/TodayPane.h"
 #include "views/WeeklyLoadChart.h"
 
 #include <gtest/gtest.h>
@@ -73,8 +73,9 @@ TEST(WeeklyLoadPane, BarsFollowThePlanAndLeadToTheWeek)
     const wxDateTime monday = chart.GetLoads()[5].monday;
     EXPECT_EQ(monday.GetWeekDay(), wxDateTime::Mon);
     EXPECT_TRUE(app.GetPanes()
-                    .Get<TodayControl>(PaneName::Today)
-                    ->GetCellValue(0, 0)
+                    .Get<TodayPane>(PaneName::Today)
+                    ->GetTraining()
+                    .GetCellValue(0, 0)
                     .EndsWith(monday.FormatISODate()))
-        << app.GetPanes().Get<TodayControl>(PaneName::Today)->GetCellValue(0, 0);
+        << app.GetPanes().Get<TodayPane>(PaneName::Today)->GetTraining().GetCellValue(0, 0);
 }

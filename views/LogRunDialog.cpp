@@ -1,0 +1,145 @@
+#include "views/LogRunDialog.h"
+
+#include "traininglog/PlannedRun.h"
+#include "views/Accessibility.h"
+
+#include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/intl.h>
+#include <wx/msgdlg.h>
+#include <wx/radiobox.h>
+#include <wx/sizer.h>
+#include <wx/spinctrl.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include <cmath>
+
+namespace
+{
+wxSpinCtrl* Spin(wxWindow* parent, int most, int value, const wxString& name)
+{
+    auto* spin = new wxSpinCtrl(parent, wxID_ANY, wxEmptyString, wxDefaultPosition,
+                                wxDefaultSize, wxSP_ARROW_KEYS, 0, most, value);
+    // Labels beside a field are not tied to it for a screen reader.
+    Accessibility::SetName(*spin, name);
+    return spin;
+}
+} // namespace
+
+LogRunDialog::LogRunDialog(wxWindow* parent, const LogEntry& start, Unit distanceUnit,
+                           const wxString& trainingName)
+    : wxDialog(parent, wxID_ANY,
+               wxString::Format(_("%s on %s"), trainingName,
+                                wxDateTime::GetWeekDayName(start.day.GetWeekDay()) + " " +
+                                    start.day.FormatISODate())),
+      entry(start), unit(distanceUnit)
+{
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    const int gap = FromDIP(6);
+    if (start.status != LogStatus::Extra)
+    {
+        const wxString choices[] = {_("Done as planned"), _("Partly done")};
+        how = new wxRadioBox(this, wxID_ANY, _("How it went"), wxDefaultPosition, wxDefaultSize,
+                             2, choices, 1, wxRA_SPECIFY_ROWS);
+        how->SetSelection(start.status == LogStatus::Partly ? 1 : 0);
+        sizer->Add(how, 0, wxEXPAND | wxALL, gap);
+    }
+
+    auto* fields = new wxFlexGridSizer(2, gap, 2 * gap);
+    const auto label = [&](const wxString& text)
+    { fields->Add(new wxStaticText(this, wxID_ANY, text), 0, wxALIGN_CENTER_VERTICAL); };
+
+    label(_("Time (h:min:s):"));
+    auto* time = new wxBoxSizer(wxHORIZONTAL);
+    const int total = std::max(0, start.durationSeconds);
+    hours = Spin(this, 99, total / 3600, _("Hours"));
+    minutes = Spin(this, 59, total / 60 % 60, _("Minutes"));
+    seconds = Spin(this, 59, total % 60, _("Seconds"));
+    for (wxSpinCtrl* part : {hours, minutes, seconds})
+        time->Add(part, 0, wxRIGHT, gap);
+    fields->Add(time);
+
+    const wxString unitName = unit == Km ? _("km") : _("miles");
+    label(wxString::Format(_("Distance (%s):"), unitName));
+    distance = new wxSpinCtrlDouble(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
+                                    wxDefaultSize, wxSP_ARROW_KEYS, 0, 500,
+                                    start.distanceMetres / MetresPerUnit(unit), 0.1);
+    distance->SetDigits(2);
+    Accessibility::SetName(*distance, wxString::Format(_("Distance in %s"), unitName));
+    fields->Add(distance);
+
+    label(_("Average pulse:"));
+    averagePulse = Spin(this, 250, start.averagePulse, _("Average pulse"));
+    fields->Add(averagePulse);
+    label(_("Maximum pulse:"));
+    maximumPulse = Spin(this, 250, start.maximumPulse, _("Maximum pulse"));
+    fields->Add(maximumPulse);
+
+    label(_("Effort:"));
+    wxArrayString efforts;
+    efforts.Add(_("Not given"));
+    for (int level = 1; level <= 10; ++level)
+        efforts.Add(level == 1    ? _("1 (very easy)")
+                    : level == 10 ? _("10 (all out)")
+                                  : wxString::Format("%d", level));
+    effort = new wxChoice(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, efforts);
+    effort->SetSelection(std::clamp(start.effort, 0, 10));
+    Accessibility::SetName(*effort, _("Effort"));
+    fields->Add(effort);
+    sizer->Add(fields, 0, wxALL, gap);
+    sizer->Add(new wxStaticText(this, wxID_ANY, _("A pulse of 0 is one not measured.")), 0,
+               wxLEFT | wxRIGHT, gap);
+
+    sizer->Add(new wxStaticText(this, wxID_ANY, _("Notes:")), 0, wxLEFT | wxRIGHT | wxTOP, gap);
+    notes = new wxTextCtrl(this, wxID_ANY, start.notes, wxDefaultPosition,
+                           wxSize(FromDIP(360), FromDIP(70)), wxTE_MULTILINE);
+    Accessibility::SetName(*notes, _("Notes"));
+    sizer->Add(notes, 1, wxEXPAND | wxALL, gap);
+
+    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    if (start.id != 0)
+    {
+        auto* remove = new wxButton(this, wxID_DELETE, _("&Remove entry"));
+        remove->Bind(wxEVT_BUTTON, &LogRunDialog::OnRemove, this);
+        buttons->Add(remove);
+    }
+    buttons->AddStretchSpacer();
+    buttons->Add(CreateStdDialogButtonSizer(wxOK | wxCANCEL));
+    sizer->Add(buttons, 0, wxEXPAND | wxALL, gap);
+    SetSizerAndFit(sizer);
+    hours->SetFocus();
+}
+
+LogEntry LogRunDialog::GetEntry() const
+{
+    LogEntry result = entry;
+    if (how)
+        result.status = how->GetSelection() == 1 ? LogStatus::Partly : LogStatus::Done;
+    result.durationSeconds =
+        hours->GetValue() * 3600 + minutes->GetValue() * 60 + seconds->GetValue();
+    result.distanceMetres = std::round(distance->GetValue() * MetresPerUnit(unit));
+    result.averagePulse = averagePulse->GetValue();
+    result.maximumPulse = maximumPulse->GetValue();
+    result.effort = effort->GetSelection() < 0 ? 0 : effort->GetSelection();
+    result.notes = notes->GetValue();
+    return result;
+}
+
+bool LogRunDialog::Validate()
+{
+    if (averagePulse->GetValue() > 0 && maximumPulse->GetValue() > 0 &&
+        maximumPulse->GetValue() < averagePulse->GetValue())
+    {
+        wxMessageBox(_("The maximum pulse is below the average pulse."), _("Log a run"),
+                     wxOK | wxICON_WARNING, this);
+        maximumPulse->SetFocus();
+        return false;
+    }
+    return wxDialog::Validate();
+}
+
+void LogRunDialog::OnRemove(wxCommandEvent&)
+{
+    EndModal(wxID_DELETE);
+}

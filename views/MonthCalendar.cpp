@@ -1,0 +1,384 @@
+#include "views/MonthCalendar.h"
+
+#include "model/TrainingType.h"
+#include "traininglog/OutcomeText.h"
+#include "traininglog/PlannedRun.h"
+#include "views/Accessibility.h"
+#include "views/Colours.h"
+
+#include <wx/button.h>
+#include <wx/dcbuffer.h>
+#include <wx/intl.h>
+#include <wx/settings.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+#include <cmath>
+#include <map>
+
+namespace
+{
+constexpr int Columns = 7;
+constexpr int Rows = 6;
+
+wxDateTime MondayOnOrBefore(const wxDateTime& day)
+{
+    wxDateTime monday = day.GetDateOnly();
+    while (monday.GetWeekDay() != wxDateTime::Mon)
+        monday -= wxDateSpan::Day();
+    return monday;
+}
+
+wxDateTime FirstOfMonth(const wxDateTime& day)
+{
+    return wxDateTime(1, day.GetMonth(), day.GetYear());
+}
+
+// The mark of an outcome, in the shape the training table draws it.
+wxString MarkText(Outcome outcome)
+{
+    switch (outcome)
+    {
+    case Outcome::Done:
+        return wxString::FromUTF8("\xE2\x9C\x93");
+    case Outcome::Partly:
+        return wxString::FromUTF8("\xE2\x97\x90");
+    case Outcome::Skipped:
+        return wxString::FromUTF8("\xE2\x80\x93");
+    case Outcome::Missed:
+        return wxString::FromUTF8("\xE2\x9C\x97");
+    case Outcome::Upcoming:
+        break;
+    }
+    return wxString();
+}
+} // namespace
+
+MonthGrid::MonthGrid(wxWindow* parent, RunnerData& runnerData)
+    : wxWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+               wxWANTS_CHARS | wxFULL_REPAINT_ON_RESIZE),
+      data(runnerData)
+{
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    SetMinSize(FromDIP(wxSize(7 * 40, 6 * 30 + 18)));
+    Accessibility::SetRole(*this, Accessibility::Role::Calendar);
+    Bind(wxEVT_PAINT, &MonthGrid::OnPaint, this);
+    Bind(wxEVT_KEY_DOWN, &MonthGrid::OnKeyDown, this);
+    Bind(wxEVT_LEFT_DOWN, &MonthGrid::OnLeftDown, this);
+    // The chosen day's frame shows whether the calendar has the keyboard.
+    Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& event) { Refresh(); event.Skip(); });
+    Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) { Refresh(); event.Skip(); });
+    subscription =
+        data.Subscribe(RunnerData::PlanChanged | RunnerData::LogChanged | RunnerData::SettingsChanged |
+                           RunnerData::PacesChanged,
+                       [this](unsigned) { Reload(); });
+    Select(wxDateTime::Today());
+}
+
+wxSize MonthGrid::DoGetBestSize() const
+{
+    return FromDIP(wxSize(Columns * 104, Rows * 58 + 20));
+}
+
+int MonthGrid::HeaderHeight() const
+{
+    return GetCharHeight() + FromDIP(4);
+}
+
+void MonthGrid::Select(const wxDateTime& day)
+{
+    if (!day.IsValid())
+        return;
+    const wxDateTime first = FirstOfMonth(day);
+    selected = day.GetDateOnly();
+    if (!month.IsValid() || !first.IsSameDate(month))
+    {
+        month = first;
+        Reload();
+        if (onMonthShown)
+            onMonthShown();
+    }
+    else
+    {
+        UpdateAccessibleName();
+        Refresh();
+    }
+}
+
+void MonthGrid::MoveTo(const wxDateTime& day)
+{
+    Select(day);
+    if (onDayChosen)
+        onDayChosen(selected);
+}
+
+void MonthGrid::Reload()
+{
+    const wxDateTime first = MondayOnOrBefore(month);
+    const wxDateTime last = first + wxDateSpan::Days(Columns * Rows - 1);
+    const Plan* plan = data.GetPlan();
+    const PlanProgress* progress = data.GetProgress();
+    const Unit unit = data.GetUser().unit;
+    const ZonePaces paces = data.GetZonePaces();
+    // One query for the 42 days; entries by day.
+    std::multimap<wxString, LogEntry> logged;
+    for (const LogEntry& entry : data.LogEntries(first, last))
+        logged.emplace(entry.day.FormatISODate(), entry);
+    wxDateTime date = first;
+    for (Day& day : days)
+    {
+        day = Day();
+        day.date = date;
+        day.inMonth = date.GetMonth() == month.GetMonth();
+        const std::vector<const Training*> trainings =
+            plan ? plan->GetTrainingsOn(date) : std::vector<const Training*>();
+        wxArrayString names;
+        wxTimeSpan time;
+        Outcome outcome = Outcome::Upcoming;
+        for (const Training* training : trainings)
+        {
+            if (training->type == 0 || !IsTrainingType(training->type))
+                continue;
+            names.Add(TrainingTypes()[training->type].name);
+            day.colourIndex = TrainingTypeColourIndex[training->type];
+            if (const Intensity* workout = TrainingTypes()[training->type].GetLevel(training->level))
+                time += workout->GetTime(paces, unit).mean;
+            if (const Week* week = plan->WeekOf(*training); week && progress)
+            {
+                const Outcome own = progress->OutcomeOf(*week, *training);
+                // A day with two trainings shows the one less done.
+                if (outcome == Outcome::Upcoming || static_cast<int>(own) > static_cast<int>(outcome))
+                    outcome = own;
+            }
+        }
+        day.planned = wxJoin(names, '+', '\0');
+        if (!names.empty())
+            day.plannedAmount = time.Format("%H:%M:%S");
+        day.outcome = outcome;
+        const auto [from, to] = logged.equal_range(date.FormatISODate());
+        for (auto it = from; it != to; ++it)
+        {
+            day.logged = true;
+            if (it->second.status != LogStatus::Skipped)
+                day.distanceRun += it->second.distanceMetres / MetresPerUnit(unit);
+        }
+        if (names.empty() && day.logged)
+            day.outcome = Outcome::Done;
+        date += wxDateSpan::Day();
+    }
+    UpdateAccessibleName();
+    Refresh();
+}
+
+wxString MonthGrid::DescribeDay(const wxDateTime& date) const
+{
+    wxString text = wxDateTime::GetWeekDayName(date.GetWeekDay()) + " " + date.FormatISODate();
+    for (const Day& day : days)
+        if (day.date.IsSameDate(date))
+        {
+            text += ": " + (day.planned.empty() ? _("No training") : day.planned + ", " + day.plannedAmount);
+            const wxString word = OutcomeWord(day.outcome);
+            if (!word.empty())
+                text += "; " + word;
+            if (day.distanceRun > 0)
+                text += ", " + DistanceText(day.distanceRun, data.GetUser().unit);
+            break;
+        }
+    return text;
+}
+
+void MonthGrid::UpdateAccessibleName()
+{
+    Accessibility::SetName(*this, wxString::Format(_("Calendar: %s"), DescribeDay(selected)));
+}
+
+wxRect MonthGrid::DayRect(const wxDateTime& date) const
+{
+    const wxSize size = GetClientSize();
+    const int header = HeaderHeight();
+    const double width = size.x / static_cast<double>(Columns);
+    const double height = (size.y - header) / static_cast<double>(Rows);
+    for (size_t i = 0; i < days.size(); ++i)
+        if (days[i].date.IsSameDate(date))
+        {
+            const int column = static_cast<int>(i) % Columns;
+            const int row = static_cast<int>(i) / Columns;
+            const int x0 = static_cast<int>(std::lround(column * width));
+            const int y0 = header + static_cast<int>(std::lround(row * height));
+            return wxRect(x0, y0, static_cast<int>(std::lround((column + 1) * width)) - x0,
+                          header + static_cast<int>(std::lround((row + 1) * height)) - y0);
+        }
+    return wxRect();
+}
+
+void MonthGrid::OnPaint(wxPaintEvent&)
+{
+    wxAutoBufferedPaintDC dc(this);
+    const wxColour window = wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW);
+    const wxColour text = wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT);
+    const wxColour grey = wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT);
+    dc.SetBackground(wxBrush(window));
+    dc.Clear();
+    dc.SetFont(GetFont());
+    const int header = HeaderHeight();
+    const wxSize size = GetClientSize();
+    const double width = size.x / static_cast<double>(Columns);
+    dc.SetTextForeground(text);
+    for (int column = 0; column < Columns; ++column)
+    {
+        const wxDateTime::WeekDay weekDay = static_cast<wxDateTime::WeekDay>((column + 1) % 7);
+        dc.DrawLabel(wxDateTime::GetWeekDayName(weekDay, wxDateTime::Name_Abbr),
+                     wxRect(static_cast<int>(column * width), 0, static_cast<int>(width), header),
+                     wxALIGN_CENTER);
+    }
+    const wxDateTime today = wxDateTime::Today();
+    const int pad = FromDIP(3);
+    const int line = GetCharHeight();
+    wxFont bold = GetFont();
+    bold.MakeBold();
+    for (const Day& day : days)
+    {
+        wxRect cell = DayRect(day.date);
+        // A planned day is tinted with its training's colour, so a short cell still shows it.
+        dc.SetPen(wxPen(wxColour(200, 200, 200)));
+        const wxColour plain = day.inMonth ? window : wxColour(244, 244, 244);
+        dc.SetBrush(wxBrush(day.planned.empty()
+                                ? plain
+                                : ToColour(IntensityColours[static_cast<size_t>(day.colourIndex)])));
+        dc.DrawRectangle(cell);
+        const wxRect inner = wxRect(cell).Deflate(pad);
+        dc.SetClippingRegion(inner);
+        // The day's number; today's in bold.
+        dc.SetFont(day.date.IsSameDate(today) ? bold : GetFont());
+        dc.SetTextForeground(day.inMonth ? text : grey);
+        dc.DrawText(wxString::Format("%d", day.date.GetDay()), inner.GetTopLeft());
+        const wxString mark = MarkText(day.outcome);
+        if (!mark.empty() && (day.logged || day.outcome == Outcome::Missed))
+        {
+            dc.SetFont(bold);
+            dc.SetTextForeground(day.outcome == Outcome::Done     ? wxColour(0, 110, 0)
+                                 : day.outcome == Outcome::Partly ? wxColour(140, 80, 0)
+                                                                  : wxColour(170, 0, 0));
+            wxString run = mark;
+            if (day.distanceRun > 0)
+                run += " " + DistanceText(day.distanceRun, data.GetUser().unit);
+            dc.DrawText(run, inner.GetRight() - dc.GetTextExtent(run).x, inner.y);
+        }
+        dc.SetFont(GetFont());
+        dc.SetTextForeground(day.inMonth ? *wxBLACK : grey);
+        if (!day.planned.empty())
+        {
+            dc.DrawText(day.planned, inner.x, inner.y + line);
+            dc.DrawText(day.plannedAmount, inner.x, inner.y + 2 * line);
+        }
+        dc.DestroyClippingRegion();
+        if (day.date.IsSameDate(selected))
+        {
+            const bool focused = HasFocus();
+            dc.SetPen(wxPen(focused ? wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT)
+                                    : wxColour(120, 120, 120),
+                            focused ? FromDIP(3) : 1));
+            dc.SetBrush(*wxTRANSPARENT_BRUSH);
+            dc.DrawRectangle(wxRect(cell).Deflate(focused ? 1 : 0));
+        }
+    }
+}
+
+void MonthGrid::OnKeyDown(wxKeyEvent& event)
+{
+    wxDateTime day = selected;
+    switch (event.GetKeyCode())
+    {
+    case WXK_LEFT:
+        day -= wxDateSpan::Day();
+        break;
+    case WXK_RIGHT:
+        day += wxDateSpan::Day();
+        break;
+    case WXK_UP:
+        day -= wxDateSpan::Week();
+        break;
+    case WXK_DOWN:
+        day += wxDateSpan::Week();
+        break;
+    case WXK_PAGEUP:
+        day -= wxDateSpan::Month();
+        break;
+    case WXK_PAGEDOWN:
+        day += wxDateSpan::Month();
+        break;
+    case WXK_HOME:
+        day = wxDateTime::Today();
+        break;
+    case WXK_RETURN:
+    case WXK_NUMPAD_ENTER:
+    case WXK_SPACE:
+        if (onDayChosen)
+            onDayChosen(selected);
+        return;
+    default:
+        // Tab and the window's own keys go on.
+        event.Skip();
+        return;
+    }
+    Select(day);
+}
+
+void MonthGrid::OnLeftDown(wxMouseEvent& event)
+{
+    SetFocus();
+    for (const Day& day : days)
+        if (DayRect(day.date).Contains(event.GetPosition()))
+        {
+            MoveTo(day.date);
+            return;
+        }
+}
+
+MonthCalendar::MonthCalendar(wxWindow* parent, RunnerData& data) : wxPanel(parent, wxID_ANY)
+{
+    grid = new MonthGrid(this, data);
+    title = new wxStaticText(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                             wxALIGN_CENTRE_HORIZONTAL | wxST_NO_AUTORESIZE);
+    title->SetFont(title->GetFont().Bold());
+    auto* previous = new wxButton(this, wxID_ANY, wxString::FromUTF8("\xE2\x97\x80"),
+                                  wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+    auto* next = new wxButton(this, wxID_ANY, wxString::FromUTF8("\xE2\x96\xB6"),
+                              wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+    auto* today = new wxButton(this, wxID_ANY, _("Today"), wxDefaultPosition, wxDefaultSize,
+                               wxBU_EXACTFIT);
+    previous->SetToolTip(_("Previous month"));
+    next->SetToolTip(_("Next month"));
+    today->SetToolTip(_("Show today"));
+    Accessibility::SetName(*previous, _("Previous month"));
+    Accessibility::SetName(*next, _("Next month"));
+    previous->Bind(wxEVT_BUTTON,
+                   [this](wxCommandEvent&) { grid->Select(grid->GetSelected() - wxDateSpan::Month()); });
+    next->Bind(wxEVT_BUTTON,
+               [this](wxCommandEvent&) { grid->Select(grid->GetSelected() + wxDateSpan::Month()); });
+    today->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { grid->Select(wxDateTime::Today()); });
+    grid->onMonthShown = [this] { ShowMonthTitle(); };
+
+    auto* bar = new wxBoxSizer(wxHORIZONTAL);
+    bar->Add(previous, 0, wxALIGN_CENTER_VERTICAL);
+    bar->Add(title, 1, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, FromDIP(4));
+    bar->Add(next, 0, wxALIGN_CENTER_VERTICAL);
+    bar->Add(today, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, FromDIP(8));
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(bar, 0, wxEXPAND | wxALL, FromDIP(2));
+    sizer->Add(grid, 1, wxEXPAND);
+    SetSizer(sizer);
+    ShowMonthTitle();
+}
+
+void MonthCalendar::ShowDay(const wxDateTime& day)
+{
+    grid->Select(day);
+}
+
+void MonthCalendar::ShowMonthTitle()
+{
+    const wxDateTime& month = grid->GetMonth();
+    title->SetLabel(wxDateTime::GetMonthName(month.GetMonth()) +
+                    wxString::Format(" %d", month.GetYear()));
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "traininglog/PlanProgress.h"
+#include "user/RunnerData.h"
+
+#include <wx/panel.h>
+#include <wx/window.h>
+
+#include <array>
+#include <functional>
+
+class wxStaticText;
+
+/// A month as a Monday-first grid of days, each with its planned training (name, colour,
+/// time) and what was logged (a mark and the distance run). The arrow keys move the chosen
+/// day, Page Up/Down turn the month, Home goes to today; a click or Enter shows the day in
+/// the other panes. A screen reader reads it as a calendar named by the chosen day.
+class MonthGrid : public wxWindow
+{
+public:
+    MonthGrid(wxWindow* parent, RunnerData& data);
+
+    /// Shows the month of `day` with `day` chosen; tells nobody.
+    void Select(const wxDateTime& day);
+    const wxDateTime& GetSelected() const { return selected; }
+    /// The first day of the month shown.
+    const wxDateTime& GetMonth() const { return month; }
+    /// "Friday 2026-12-18: Foundation Run, 1:00:00; done: 58:10, 10.2 km" as read aloud.
+    wxString DescribeDay(const wxDateTime& day) const;
+    /// The cell of a day in window coordinates; empty for a day not shown.
+    wxRect DayRect(const wxDateTime& day) const;
+
+    /// Called with the day the runner chose by click or Enter.
+    std::function<void(const wxDateTime& day)> onDayChosen;
+    /// Called when the month shown changes.
+    std::function<void()> onMonthShown;
+
+    wxSize DoGetBestSize() const override;
+
+    /// What one day shows; filled for the 42 days in view.
+    struct Day
+    {
+        wxDateTime date;
+        bool inMonth = false;
+        wxString planned;
+        wxString plannedAmount;
+        int colourIndex = -1;
+        Outcome outcome = Outcome::Upcoming;
+        /// What was run that day, in the runner's unit; zero for nothing logged.
+        double distanceRun = 0;
+        bool logged = false;
+    };
+    const std::array<Day, 42>& GetDays() const { return days; }
+
+private:
+    void Reload();
+    void OnPaint(wxPaintEvent& event);
+    void OnKeyDown(wxKeyEvent& event);
+    void OnLeftDown(wxMouseEvent& event);
+    void MoveTo(const wxDateTime& day);
+    void UpdateAccessibleName();
+    int HeaderHeight() const;
+
+    RunnerData& data;
+    RunnerData::Subscription subscription;
+    wxDateTime month;
+    wxDateTime selected;
+    std::array<Day, 42> days;
+};
+
+/// The calendar pane: the month grid under a line with the previous and next month, the
+/// month's name and "Today".
+class MonthCalendar : public wxPanel
+{
+public:
+    MonthCalendar(wxWindow* parent, RunnerData& data);
+
+    MonthGrid& GetGrid() { return *grid; }
+    /// Follows a day chosen in another pane.
+    void ShowDay(const wxDateTime& day);
+
+private:
+    void ShowMonthTitle();
+
+    MonthGrid* grid = nullptr;
+    wxStaticText* title = nullptr;
+};

@@ -1,0 +1,183 @@
+#include "views/TodayPane.h"
+
+#include "model/TrainingType.h"
+#include "traininglog/OutcomeText.h"
+#include "traininglog/PlannedRun.h"
+#include "views/LogRunDialog.h"
+
+#include <wx/button.h>
+#include <wx/intl.h>
+#include <wx/msgdlg.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+TodayPane::TodayPane(wxWindow* parent, RunnerData& runnerData, const wxDateTime& date)
+    : wxPanel(parent, wxID_ANY), data(runnerData)
+{
+    training = new TodayControl(this, data, date);
+    outcome = new wxStaticText(this, wxID_ANY, wxEmptyString);
+    done = new wxButton(this, wxID_ANY, _("&Done..."));
+    skipped = new wxButton(this, wxID_ANY, _("S&kipped"));
+    extra = new wxButton(this, wxID_ANY, _("Log a &run..."));
+    done->SetToolTip(_("Log this training as run, with its time, distance, pulse and effort"));
+    skipped->SetToolTip(_("Log this training as skipped"));
+    extra->SetToolTip(_("Log a run the plan did not have on this day"));
+    done->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { LogDone(); });
+    skipped->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { LogSkipped(); });
+    extra->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { LogExtraRun(); });
+
+    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    for (wxButton* button : {done, skipped, extra})
+        buttons->Add(button, 0, wxRIGHT, FromDIP(4));
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(training, 1, wxEXPAND);
+    sizer->Add(outcome, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, FromDIP(4));
+    sizer->Add(buttons, 0, wxALL, FromDIP(4));
+    SetSizer(sizer);
+    UpdateOutcome();
+    subscription = data.Subscribe(RunnerData::LogChanged | RunnerData::PlanChanged |
+                                      RunnerData::SettingsChanged,
+                                  [this](unsigned) { UpdateOutcome(); });
+}
+
+void TodayPane::ShowDay(const wxDateTime& date, int index)
+{
+    training->ShowDay(date, index);
+    UpdateOutcome();
+    // The table's size follows the training; the pane's follows the table.
+    SetInitialSize(GetSizer()->GetMinSize());
+    Layout();
+}
+
+TodayPane::Shown TodayPane::ShownTraining() const
+{
+    Shown shown;
+    const Plan* plan = data.GetPlan();
+    if (!plan)
+        return shown;
+    const std::vector<const Training*> trainings = plan->GetTrainingsOn(training->ShownDate());
+    if (trainings.empty())
+        return shown;
+    const size_t index =
+        std::min<size_t>(static_cast<size_t>(std::max(0, training->shownIndex)), trainings.size() - 1);
+    shown.training = trainings[index];
+    shown.week = plan->WeekOf(*shown.training);
+    if (!shown.week || shown.training->type == 0)
+        shown = Shown();
+    return shown;
+}
+
+bool TodayPane::DayHasCome() const
+{
+    const wxDateTime day = training->ShownDate();
+    return day.IsValid() && !day.GetDateOnly().IsLaterThan(wxDateTime::Today());
+}
+
+void TodayPane::UpdateOutcome()
+{
+    const Shown shown = ShownTraining();
+    const bool writable = data.GetLog().GetState() == TrainingLog::State::Writable;
+    const bool hasCome = DayHasCome();
+    const PlanProgress* progress = shown.training ? data.GetProgress() : nullptr;
+    wxString text;
+    if (progress)
+    {
+        const Outcome result = progress->OutcomeOf(*shown.week, *shown.training);
+        text = OutcomeDetails(result, progress->EntryOf(*shown.week, *shown.training),
+                              data.GetUser().unit);
+        if (text.empty())
+            text = _("Not logged yet.");
+    }
+    if (!writable)
+        text = data.GetLog().GetState() == TrainingLog::State::ReadOnly
+                   ? _("The training log is read-only.")
+                   : _("There is no training log.");
+    // One line: the notes are in the table's tooltip and the form.
+    outcome->SetLabel(text.BeforeFirst('\n'));
+    outcome->SetToolTip(text);
+    done->Enable(writable && hasCome && shown.training);
+    skipped->Enable(writable && hasCome && shown.training);
+    extra->Enable(writable && hasCome);
+}
+
+wxString TodayPane::GetOutcomeText() const
+{
+    return outcome->GetLabel();
+}
+
+bool TodayPane::AskRun(LogEntry& entry, const wxString& trainingName, bool& remove)
+{
+    if (askRun)
+        return askRun(entry, trainingName, remove);
+    LogRunDialog dialog(this, entry, data.GetUser().unit, trainingName);
+    const int answer = dialog.ShowModal();
+    remove = answer == wxID_DELETE;
+    if (answer == wxID_OK)
+        entry = dialog.GetEntry();
+    return answer == wxID_OK || remove;
+}
+
+void TodayPane::Save(const LogEntry& entry, bool remove)
+{
+    const bool written = remove ? data.RemoveLogEntry(entry.id) : data.SaveLogEntry(entry).has_value();
+    if (!written)
+        wxMessageBox(wxString::Format(_("The run could not be written to the training log %s."),
+                                      data.GetLog().Path()),
+                     _("Training log"), wxOK | wxICON_ERROR, this);
+}
+
+void TodayPane::LogDone()
+{
+    const Shown shown = ShownTraining();
+    const PlanProgress* progress = data.GetProgress();
+    if (!shown.training || !progress || !DayHasCome())
+        return;
+    // A training logged before is corrected; else the form starts from the plan.
+    const LogEntry* logged = progress->EntryOf(*shown.week, *shown.training);
+    LogEntry entry = logged ? *logged
+                            : PlannedRun(*data.GetPlan(), *shown.week, *shown.training,
+                                         data.GetZonePaces(), data.GetUser().unit);
+    if (entry.status == LogStatus::Skipped)
+    {
+        const LogEntry planned = PlannedRun(*data.GetPlan(), *shown.week, *shown.training,
+                                            data.GetZonePaces(), data.GetUser().unit);
+        entry.durationSeconds = planned.durationSeconds;
+        entry.distanceMetres = planned.distanceMetres;
+        entry.status = LogStatus::Done;
+    }
+    bool remove = false;
+    if (AskRun(entry, TrainingTypes()[shown.training->type].name, remove))
+        Save(entry, remove);
+}
+
+void TodayPane::LogSkipped()
+{
+    const Shown shown = ShownTraining();
+    const PlanProgress* progress = data.GetProgress();
+    if (!shown.training || !progress || !DayHasCome())
+        return;
+    const LogEntry* logged = progress->EntryOf(*shown.week, *shown.training);
+    LogEntry entry = logged ? *logged
+                            : PlannedRun(*data.GetPlan(), *shown.week, *shown.training,
+                                         data.GetZonePaces(), data.GetUser().unit);
+    // Skipped is nothing run: no time, no distance, but the notes stay.
+    entry.status = LogStatus::Skipped;
+    entry.durationSeconds = 0;
+    entry.distanceMetres = 0;
+    entry.averagePulse = 0;
+    entry.maximumPulse = 0;
+    entry.effort = 0;
+    Save(entry, false);
+}
+
+void TodayPane::LogExtraRun()
+{
+    if (!DayHasCome())
+        return;
+    LogEntry entry;
+    entry.day = training->ShownDate().GetDateOnly();
+    entry.status = LogStatus::Extra;
+    bool remove = false;
+    if (AskRun(entry, _("Extra run"), remove) && !remove)
+        Save(entry, false);
+}

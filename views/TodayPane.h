@@ -1,0 +1,53 @@
+#pragma once
+
+#include "user/RunnerData.h"
+#include "views/TodayControl.h"
+
+#include <wx/panel.h>
+
+class wxButton;
+class wxStaticText;
+
+/// The day's training in detail with what became of it: "Done…" logs it with a small form
+/// that starts from the plan, "Skipped" marks it skipped, "Log a run…" adds a run the plan
+/// did not have (a rest day's run, a second one).
+class TodayPane : public wxPanel
+{
+public:
+    TodayPane(wxWindow* parent, RunnerData& data, const wxDateTime& date);
+
+    void ShowDay(const wxDateTime& date, int index);
+    TodayControl& GetTraining() { return *training; }
+    /// What the line under the table says: "Done: 52:10, 10.2 km ...".
+    wxString GetOutcomeText() const;
+
+    /// Asks for the run's details; the form by default, replaced by tests. False when the
+    /// runner cancels; `remove` set when the runner removes the entry.
+    std::function<bool(LogEntry& entry, const wxString& trainingName, bool& remove)> askRun;
+
+    /// The commands of the buttons.
+    void LogDone();
+    void LogSkipped();
+    void LogExtraRun();
+
+private:
+    struct Shown
+    {
+        const Week* week = nullptr;
+        const Training* training = nullptr;
+    };
+    Shown ShownTraining() const;
+    /// The shown training's entry, or an extra run of the shown day when there is no training.
+    void UpdateOutcome();
+    bool AskRun(LogEntry& entry, const wxString& trainingName, bool& remove);
+    void Save(const LogEntry& entry, bool remove);
+    bool DayHasCome() const;
+
+    RunnerData& data;
+    RunnerData::Subscription subscription;
+    TodayControl* training = nullptr;
+    wxStaticText* outcome = nullptr;
+    wxButton* done = nullptr;
+    wxButton* skipped = nullptr;
+    wxButton* extra = nullptr;
+};
