@@ -296,6 +296,9 @@ RaceSettings RunnerData::StoredRaceSettings() const
 wxString RunnerData::OpenLog(const wxString& path)
 {
     log.Open(path);
+    // What the panes showed of an unopened log is out of date.
+    progress.reset();
+    Notify(LogChanged);
     return log.Problem();
 }
 

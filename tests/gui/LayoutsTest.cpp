@@ -300,8 +300,8 @@ TEST(Layouts, ViewMenuShowsAndHidesEveryPane)
     const std::vector<PaneRow>& entries = session.App().GetPanes().Entries();
     ASSERT_EQ(view->GetMenuItemCount(), entries.size());
     const char* titles[] = {"Race settings", "Zones",       "Training table", "Week day summary",
-                            "Calculator",    "Weekly load", "Today",          "Training types",
-                            "Book",          "Help"};
+                            "Calculator",    "Weekly load", "Calendar",       "Today",
+                            "Training types", "Book",       "Help"};
     for (size_t i = 0; i < entries.size(); ++i)
     {
         SCOPED_TRACE(entries[i].name);

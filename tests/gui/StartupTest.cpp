@@ -57,7 +57,8 @@ TEST(Startup, FirstStartWelcomesAndWritesTheStore)
         EXPECT_TRUE(LogRecorder::Get().Messages().empty()) << "no message box besides";
         EXPECT_EQ(session.Frame().GetTitle(), "Strivora v1.8");
         EXPECT_EQ(session.Frame().GetStatusBar()->GetStatusText(0), "Welcome to Strivora!");
-        EXPECT_EQ(session.Frame().GetStatusBar()->GetFieldsCount(), 2);
+        // Messages, the race countdown, this week's progress.
+        EXPECT_EQ(session.Frame().GetStatusBar()->GetFieldsCount(), 3);
         EXPECT_TRUE(session.Frame().IsMaximized() || session.Frame().IsShown());
         EXPECT_FALSE(session.Frame().IsFullScreen());
 
@@ -250,7 +251,7 @@ TEST(Startup, MenusAndTheirUpdateRules)
     EXPECT_TRUE(menuBar->IsEnabled(ID_SAVE_PERSPECTIVE));
 }
 
-TEST(Startup, TenPanesDockedByName)
+TEST(Startup, EveryPaneDockedByName)
 {
     // No stored layouts and no version change: the panes stand as they were added.
     TestHome::UseFresh();
@@ -271,6 +272,7 @@ TEST(Startup, TenPanesDockedByName)
         {PaneName::WeekDay, wxAUI_DOCK_BOTTOM, 1},
         {PaneName::Calculator, wxAUI_DOCK_BOTTOM, 1},
         {PaneName::WeeklyLoad, wxAUI_DOCK_BOTTOM, 2},
+        {PaneName::Calendar, wxAUI_DOCK_BOTTOM, 2},
         {PaneName::Today, wxAUI_DOCK_TOP, 1},
         {PaneName::TrainingType, wxAUI_DOCK_BOTTOM, 1},
         {PaneName::Book, wxAUI_DOCK_RIGHT, 1},
