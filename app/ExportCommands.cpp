@@ -164,15 +164,16 @@ void ExportCommands::SaveLogCsv(RunnerData& data)
         return;
     }
     const int count = static_cast<int>(entries.size());
-    ShowSaved(path, wxString::Format(wxPLURAL("Saved %d log entry to %s",
-                                              "Saved %d log entries to %s", count),
-                                     count, path));
+    ShowSaved(path, wxString::Format(
+                        wxPLURAL("Saved %d log entry to %s", "Saved %d log entries to %s", count),
+                        count, path));
 }
 
 void ExportCommands::BackUpLog(RunnerData& data)
 {
     const wxString path = ChooseSavePath(
-        _("Back up training log"), "strivora-log-" + wxDateTime::Today().FormatISODate() + ".sqlite3",
+        _("Back up training log"),
+        "strivora-log-" + wxDateTime::Today().FormatISODate() + ".sqlite3",
         _("Training log (*.sqlite3)|*.sqlite3"), 0,
         [](const SaveChoice& choice) { return WithExtension(choice.path, ".sqlite3"); });
     if (path.empty())
@@ -226,6 +227,7 @@ void ExportCommands::ImportLogCsv(RunnerData& data)
         return;
     }
     lastDir = wxFileName(path).GetPath();
-    showStatus(wxString::Format(_("Imported %d of %d log entries from %s; the others were there already."),
-                                *added, static_cast<int>(reading.entries.size()), path));
+    showStatus(
+        wxString::Format(_("Imported %d of %d log entries from %s; the others were there already."),
+                         *added, static_cast<int>(reading.entries.size()), path));
 }

@@ -122,8 +122,7 @@ wxWindow* MakeToday(wxWindow* parent, const PaneServices& services)
     // Filled once with the day chosen meanwhile; the index is a second step only when it is
     // not the first training.
     const auto [day, index] = services.shownDay();
-    auto* today =
-        new TodayPane(parent, services.data, day.IsValid() ? day : wxDateTime::Today());
+    auto* today = new TodayPane(parent, services.data, day.IsValid() ? day : wxDateTime::Today());
     if (day.IsValid() && index != 0)
         today->ShowDay(day, index);
     return today;
@@ -135,8 +134,8 @@ wxWindow* MakeCalendar(wxWindow* parent, const PaneServices& services)
     const wxDateTime shown = services.shownDay().first;
     if (shown.IsValid())
         calendar->ShowDay(shown);
-    calendar->GetGrid().onDayChosen = [calendar, select = services.selectDate](const wxDateTime& day)
-    { select(day, calendar, 0); };
+    calendar->GetGrid().onDayChosen = [calendar, select = services.selectDate](
+                                          const wxDateTime& day) { select(day, calendar, 0); };
     return calendar;
 }
 

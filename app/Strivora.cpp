@@ -189,10 +189,10 @@ bool MyApp::OnInit()
 
     CreatePanes(buildLayouts);
     AddViewMenu();
-    dataSubscription = runnerData->Subscribe(
-        RunnerData::PlanChanged | RunnerData::SettingsChanged | RunnerData::PacesChanged |
-            RunnerData::LogChanged,
-        [this](unsigned changes) { OnRunnerDataChanged(changes); });
+    dataSubscription =
+        runnerData->Subscribe(RunnerData::PlanChanged | RunnerData::SettingsChanged |
+                                  RunnerData::PacesChanged | RunnerData::LogChanged,
+                              [this](unsigned changes) { OnRunnerDataChanged(changes); });
 
     AuiManagerPtr manager = GetAuiManager();
     manager->Update();

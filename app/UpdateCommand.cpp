@@ -51,7 +51,8 @@ void MyApp::OnRunnerDataChanged(unsigned changes)
     AuiManagerPtr manager = GetAuiManager();
     if (!manager)
         return;
-    if (changes & (RunnerData::PlanChanged | RunnerData::SettingsChanged | RunnerData::PacesChanged))
+    if (changes &
+        (RunnerData::PlanChanged | RunnerData::SettingsChanged | RunnerData::PacesChanged))
         ShowRaceCountdown();
     if (changes & RunnerData::PlanChanged)
     {
@@ -77,10 +78,10 @@ void MyApp::ShowRaceCountdown()
     frame->SetStatusText(RaceCountdownText(wxDateTime::Now(), RaceDay(*GetPlan())), 1);
     // What the week's plan asked and what the log holds of it.
     const PlanProgress* progress = runnerData->GetProgress();
-    frame->SetStatusText(progress ? ThisWeekText(*GetPlan(), *progress, wxDateTime::Today(),
-                                                 runnerData->GetZonePaces(),
-                                                 runnerData->GetUser().unit)
-                                  : wxString(),
+    frame->SetStatusText(progress
+                             ? ThisWeekText(*GetPlan(), *progress, wxDateTime::Today(),
+                                            runnerData->GetZonePaces(), runnerData->GetUser().unit)
+                             : wxString(),
                          2);
 }
 

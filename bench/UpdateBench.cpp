@@ -3,6 +3,7 @@
 // resident memory after 10 and after 1000 Updates. Run under a virtual display.
 #include "app/Strivora.h"
 #include "views/CommandIds.h"
+#include "views/MonthCalendar.h"
 #include "views/SettingsPanel.h"
 #include "views/TrainingProgramGrid.h"
 #include "views/WeekDayPanel.h"
@@ -147,6 +148,31 @@ int main(int argc, char** argv)
                 floor->Thaw();
             }));
 
+    // A month of the calendar pane painted, with a month of logged runs: the window made
+    // invalid and painted at once.
+    MonthGrid& month = app.GetPanes().Get<MonthCalendar>(PaneName::Calendar)->GetGrid();
+    for (int day = 1; day <= 28; ++day)
+    {
+        LogEntry run;
+        run.day = wxDateTime(static_cast<wxDateTime::wxDateTime_t>(day),
+                             wxDateTime::Today().GetMonth(), wxDateTime::Today().GetYear());
+        run.status = LogStatus::Extra;
+        run.durationSeconds = 3000;
+        run.distanceMetres = 9000;
+        app.GetRunnerData().SaveLogEntry(run);
+    }
+    app.GetFrame()->SetSize(1600, 1200);
+    app.GetAuiManager()->Update();
+    month.Select(wxDateTime::Today());
+    std::vector<double> paints;
+    for (int i = 0; i < 50; ++i)
+        paints.push_back(Milliseconds(
+            [&]
+            {
+                month.Refresh();
+                month.Update();
+            }));
+
     const double updateMs = Median(updates);
     const double floorMs = Median(floors);
     std::printf("grid %d rows x %d columns\n", programGrid.GetNumberRows(),
@@ -155,6 +181,8 @@ int main(int argc, char** argv)
                 updateMs / floorMs);
     std::printf("floor AutoSize alone median %.2f ms\n", Median(sizedFloors));
     std::printf("converter click median %.3f ms\n", Median(converterClicks));
+    std::printf("calendar month paint (%d x %d) median %.2f ms\n", month.GetClientSize().x,
+                month.GetClientSize().y, Median(paints));
     std::printf("resident after 10 Updates %ld KiB, after 1000 Updates %ld KiB\n", residentAfter10,
                 residentAfter1000);
 

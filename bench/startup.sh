@@ -4,7 +4,9 @@
 # run in turn on one virtual display. Prints each run's seconds and peak memory (the
 # process and its children: the web engine runs in processes of its own), the medians, and
 # as its last lines the ratios app/floor and app/floor-without-web-view; the app runs with
-# a returning runner's settings, and once more per round without stored layouts.
+# a returning runner's settings, and once more per round without stored layouts, and once
+# more with those settings and a training log of five years (2000 runs), the ratio of that
+# start to the plain one printed too.
 # Usage: bench/startup.sh [build folder] [runs]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -18,7 +20,8 @@ trap 'rm -rf "$work"' EXIT
 # of an older version, which builds the layouts without the first-start welcome box.
 # "bare-home": only this version, no layouts; the panes stand as docked, with the
 # calculator and the weekly load shown.
-mkdir -p "$work/home" "$work/bare-home"
+mkdir -p "$work/home" "$work/bare-home" "$work/log-home/.local/share/strivora"
+"$build/bench/make_log" "$work/log-home/.local/share/strivora/log.sqlite3" 2000 > /dev/null
 printf 'LastMajorVersion=1\nLastMinorVersion=7\n' > "$work/home/.Strivora"
 printf 'LastMajorVersion=1\nLastMinorVersion=8\n' > "$work/bare-home/.Strivora"
 if [ -f "$build/app/zelqhelp.zip" ]; then
@@ -64,8 +67,10 @@ cd "$work"
 export HOME="$work/home" GSETTINGS_BACKEND=memory NO_AT_BRIDGE=1
 "$app" > /dev/null 2>&1
 grep -q '^PerspectiveName0=' "$work/home/.Strivora" || { echo "no layouts stored" >&2; exit 1; }
+cp "$work/home/.Strivora" "$work/log-home/.Strivora"
 for i in \$(seq $runs); do
   echo "app \$(python3 "$work/measure.py" "$app")"
+  echo "app-log \$(HOME="$work/log-home" python3 "$work/measure.py" "$app")"
   echo "app-docked \$(HOME="$work/bare-home" python3 "$work/measure.py" "$app")"
   echo "floor \$(python3 "$work/measure.py" "$floor")"
   echo "bare \$(python3 "$work/measure.py" "$bare")"
@@ -85,6 +90,8 @@ print(f"median seconds: app {a:.3f}, app without stored layouts {d:.3f}, floor {
 print(f"median peak memory with children: app {med('app', 2) / 1024:.0f} MiB, "
       f"floor {med('floor', 2) / 1024:.0f} MiB, "
       f"floor without web view {med('bare', 2) / 1024:.0f} MiB")
+l = med("app-log", 1)
+print(f"median seconds with a five-year log: {l:.3f}; app-with-log/app = {l / a:.3f}")
 print(f"app without stored layouts/floor-without-web-view = {d / b:.2f}")
 print(f"app/floor = {a / f:.2f}")
 print(f"app/floor-without-web-view = {a / b:.2f}")

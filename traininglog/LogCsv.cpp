@@ -33,9 +33,9 @@ enum Column
 };
 
 const std::array<const char*, ColumnCount> ColumnNames = {
-    "user",          "day",           "planned_uid", "status", "duration_s",
-    "distance_m",    "average_pulse", "maximum_pulse", "effort", "notes",
-    "source",        "source_hash",   "created",     "changed"};
+    "user",       "day",           "planned_uid",   "status", "duration_s",
+    "distance_m", "average_pulse", "maximum_pulse", "effort", "notes",
+    "source",     "source_hash",   "created",       "changed"};
 
 // Generous bounds: what no run has, so a shifted column is caught.
 constexpr long long MostSeconds = 7 * 24 * 3600;
@@ -173,8 +173,8 @@ private:
         if (error != std::errc() || end != field.data() + field.size() || !(value >= 0) ||
             value > most)
         {
-            Fail(wxString::Format(_("the %s \"%s\" is no number from 0 to %s"),
-                                  ColumnNames[column], wxString::FromUTF8(field),
+            Fail(wxString::Format(_("the %s \"%s\" is no number from 0 to %s"), ColumnNames[column],
+                                  wxString::FromUTF8(field),
                                   wxString::FromCDouble(static_cast<double>(most))));
             return std::nullopt;
         }
@@ -276,8 +276,8 @@ LogCsvReading ReadLogCsv(const std::string& text)
     const bool complete = parsed == text.size() - start &&
                           csv_fini(&parser, Reader::OnField, Reader::OnRowEnd, &reader) == 0;
     if (!complete && reader.result.error.empty())
-        reader.result.error = wxString::Format(_("the text is no CSV (%s)"),
-                                               wxString::FromUTF8(csv_strerror(csv_error(&parser))));
+        reader.result.error = wxString::Format(
+            _("the text is no CSV (%s)"), wxString::FromUTF8(csv_strerror(csv_error(&parser))));
     csv_free(&parser);
     if (reader.result.error.empty() && !reader.headerRead)
         reader.result.error = _("the file is empty");

@@ -62,9 +62,9 @@ wxString WeekProgressText(const WeekProgress& progress, double plannedDistance, 
 {
     wxString text = wxString::Format(_("%d of %d done"), progress.run, progress.planned);
     if (std::isfinite(plannedDistance) && plannedDistance > 0)
-        text += ", " + wxString::Format(_("%.1f of %.1f %s"),
-                                        progress.metresRun / MetresPerUnit(unit), plannedDistance,
-                                        UnitNames()[unit]);
+        text +=
+            ", " + wxString::Format(_("%.1f of %.1f %s"), progress.metresRun / MetresPerUnit(unit),
+                                    plannedDistance, UnitNames()[unit]);
     return text;
 }
 

@@ -343,7 +343,8 @@ std::optional<int> TrainingLog::Import(const std::vector<LogEntry>& entries)
                     database,
                     "INSERT INTO entries(user_id, day, planned_uid, status, duration_s, distance_m,"
                     " average_pulse, maximum_pulse, effort, notes, source, source_hash, created,"
-                    " changed) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14)");
+                    " changed) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, "
+                    "?14)");
                 insert.Bind(1, *user);
                 BindFields(insert, 2, entry);
                 insert.Bind(13, created);

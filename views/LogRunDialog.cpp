@@ -19,8 +19,8 @@ namespace
 {
 wxSpinCtrl* Spin(wxWindow* parent, int most, int value, const wxString& name)
 {
-    auto* spin = new wxSpinCtrl(parent, wxID_ANY, wxEmptyString, wxDefaultPosition,
-                                wxDefaultSize, wxSP_ARROW_KEYS, 0, most, value);
+    auto* spin = new wxSpinCtrl(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                                wxSP_ARROW_KEYS, 0, most, value);
     // Labels beside a field are not tied to it for a screen reader.
     Accessibility::SetName(*spin, name);
     return spin;
@@ -40,8 +40,8 @@ LogRunDialog::LogRunDialog(wxWindow* parent, const LogEntry& start, Unit distanc
     if (start.status != LogStatus::Extra)
     {
         const wxString choices[] = {_("Done as planned"), _("Partly done")};
-        how = new wxRadioBox(this, wxID_ANY, _("How it went"), wxDefaultPosition, wxDefaultSize,
-                             2, choices, 1, wxRA_SPECIFY_ROWS);
+        how = new wxRadioBox(this, wxID_ANY, _("How it went"), wxDefaultPosition, wxDefaultSize, 2,
+                             choices, 1, wxRA_SPECIFY_ROWS);
         how->SetSelection(start.status == LogStatus::Partly ? 1 : 0);
         sizer->Add(how, 0, wxEXPAND | wxALL, gap);
     }
@@ -62,8 +62,8 @@ LogRunDialog::LogRunDialog(wxWindow* parent, const LogEntry& start, Unit distanc
 
     const wxString unitName = unit == Km ? _("km") : _("miles");
     label(wxString::Format(_("Distance (%s):"), unitName));
-    distance = new wxSpinCtrlDouble(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
-                                    wxDefaultSize, wxSP_ARROW_KEYS, 0, 500,
+    distance = new wxSpinCtrlDouble(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                                    wxSP_ARROW_KEYS, 0, 500,
                                     start.distanceMetres / MetresPerUnit(unit), 0.1);
     distance->SetDigits(2);
     Accessibility::SetName(*distance, wxString::Format(_("Distance in %s"), unitName));

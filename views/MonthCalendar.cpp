@@ -66,12 +66,21 @@ MonthGrid::MonthGrid(wxWindow* parent, RunnerData& runnerData)
     Bind(wxEVT_KEY_DOWN, &MonthGrid::OnKeyDown, this);
     Bind(wxEVT_LEFT_DOWN, &MonthGrid::OnLeftDown, this);
     // The chosen day's frame shows whether the calendar has the keyboard.
-    Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& event) { Refresh(); event.Skip(); });
-    Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) { Refresh(); event.Skip(); });
-    subscription =
-        data.Subscribe(RunnerData::PlanChanged | RunnerData::LogChanged | RunnerData::SettingsChanged |
-                           RunnerData::PacesChanged,
-                       [this](unsigned) { Reload(); });
+    Bind(wxEVT_SET_FOCUS,
+         [this](wxFocusEvent& event)
+         {
+             Refresh();
+             event.Skip();
+         });
+    Bind(wxEVT_KILL_FOCUS,
+         [this](wxFocusEvent& event)
+         {
+             Refresh();
+             event.Skip();
+         });
+    subscription = data.Subscribe(RunnerData::PlanChanged | RunnerData::LogChanged |
+                                      RunnerData::SettingsChanged | RunnerData::PacesChanged,
+                                  [this](unsigned) { Reload(); });
     Select(wxDateTime::Today());
 }
 
@@ -141,13 +150,15 @@ void MonthGrid::Reload()
                 continue;
             names.Add(TrainingTypes()[training->type].name);
             day.colourIndex = TrainingTypeColourIndex[training->type];
-            if (const Intensity* workout = TrainingTypes()[training->type].GetLevel(training->level))
+            if (const Intensity* workout =
+                    TrainingTypes()[training->type].GetLevel(training->level))
                 time += workout->GetTime(paces, unit).mean;
             if (const Week* week = plan->WeekOf(*training); week && progress)
             {
                 const Outcome own = progress->OutcomeOf(*week, *training);
                 // A day with two trainings shows the one less done.
-                if (outcome == Outcome::Upcoming || static_cast<int>(own) > static_cast<int>(outcome))
+                if (outcome == Outcome::Upcoming ||
+                    static_cast<int>(own) > static_cast<int>(outcome))
                     outcome = own;
             }
         }
@@ -176,7 +187,8 @@ wxString MonthGrid::DescribeDay(const wxDateTime& date) const
     for (const Day& day : days)
         if (day.date.IsSameDate(date))
         {
-            text += ": " + (day.planned.empty() ? _("No training") : day.planned + ", " + day.plannedAmount);
+            text += ": " + (day.planned.empty() ? _("No training")
+                                                : day.planned + ", " + day.plannedAmount);
             const wxString word = OutcomeWord(day.outcome);
             if (!word.empty())
                 text += "; " + word;
@@ -242,9 +254,10 @@ void MonthGrid::OnPaint(wxPaintEvent&)
         // A planned day is tinted with its training's colour, so a short cell still shows it.
         dc.SetPen(wxPen(wxColour(200, 200, 200)));
         const wxColour plain = day.inMonth ? window : wxColour(244, 244, 244);
-        dc.SetBrush(wxBrush(day.planned.empty()
-                                ? plain
-                                : ToColour(IntensityColours[static_cast<size_t>(day.colourIndex)])));
+        dc.SetBrush(
+            wxBrush(day.planned.empty()
+                        ? plain
+                        : ToColour(IntensityColours[static_cast<size_t>(day.colourIndex)])));
         dc.DrawRectangle(cell);
         const wxRect inner = wxRect(cell).Deflate(pad);
         dc.SetClippingRegion(inner);
@@ -343,19 +356,19 @@ MonthCalendar::MonthCalendar(wxWindow* parent, RunnerData& data) : wxPanel(paren
     title->SetFont(title->GetFont().Bold());
     auto* previous = new wxButton(this, wxID_ANY, wxString::FromUTF8("\xE2\x97\x80"),
                                   wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
-    auto* next = new wxButton(this, wxID_ANY, wxString::FromUTF8("\xE2\x96\xB6"),
-                              wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
-    auto* today = new wxButton(this, wxID_ANY, _("Today"), wxDefaultPosition, wxDefaultSize,
-                               wxBU_EXACTFIT);
+    auto* next = new wxButton(this, wxID_ANY, wxString::FromUTF8("\xE2\x96\xB6"), wxDefaultPosition,
+                              wxDefaultSize, wxBU_EXACTFIT);
+    auto* today =
+        new wxButton(this, wxID_ANY, _("Today"), wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
     previous->SetToolTip(_("Previous month"));
     next->SetToolTip(_("Next month"));
     today->SetToolTip(_("Show today"));
     Accessibility::SetName(*previous, _("Previous month"));
     Accessibility::SetName(*next, _("Next month"));
-    previous->Bind(wxEVT_BUTTON,
-                   [this](wxCommandEvent&) { grid->Select(grid->GetSelected() - wxDateSpan::Month()); });
-    next->Bind(wxEVT_BUTTON,
-               [this](wxCommandEvent&) { grid->Select(grid->GetSelected() + wxDateSpan::Month()); });
+    previous->Bind(wxEVT_BUTTON, [this](wxCommandEvent&)
+                   { grid->Select(grid->GetSelected() - wxDateSpan::Month()); });
+    next->Bind(wxEVT_BUTTON, [this](wxCommandEvent&)
+               { grid->Select(grid->GetSelected() + wxDateSpan::Month()); });
     today->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { grid->Select(wxDateTime::Today()); });
     grid->onMonthShown = [this] { ShowMonthTitle(); };
 

@@ -58,8 +58,8 @@ TodayPane::Shown TodayPane::ShownTraining() const
     const std::vector<const Training*> trainings = plan->GetTrainingsOn(training->ShownDate());
     if (trainings.empty())
         return shown;
-    const size_t index =
-        std::min<size_t>(static_cast<size_t>(std::max(0, training->shownIndex)), trainings.size() - 1);
+    const size_t index = std::min<size_t>(static_cast<size_t>(std::max(0, training->shownIndex)),
+                                          trainings.size() - 1);
     shown.training = trainings[index];
     shown.week = plan->WeekOf(*shown.training);
     if (!shown.week || shown.training->type == 0)
@@ -119,7 +119,8 @@ bool TodayPane::AskRun(LogEntry& entry, const wxString& trainingName, bool& remo
 
 void TodayPane::Save(const LogEntry& entry, bool remove)
 {
-    const bool written = remove ? data.RemoveLogEntry(entry.id) : data.SaveLogEntry(entry).has_value();
+    const bool written =
+        remove ? data.RemoveLogEntry(entry.id) : data.SaveLogEntry(entry).has_value();
     if (!written)
         wxMessageBox(wxString::Format(_("The run could not be written to the training log %s."),
                                       data.GetLog().Path()),

@@ -84,8 +84,9 @@ TEST(LogCsv, ReadsBackEveryFieldAsWritten)
 
 TEST(LogCsv, TakesColumnsInAnyOrderAndAByteOrderMark)
 {
-    const LogCsvReading reading =
-        ReadLogCsv("\xEF\xBB\xBF" "status,day,user,remarks\n" "done,2027-01-12,Anna,ignored\n\n");
+    const LogCsvReading reading = ReadLogCsv("\xEF\xBB\xBF"
+                                             "status,day,user,remarks\n"
+                                             "done,2027-01-12,Anna,ignored\n\n");
     ASSERT_TRUE(reading.error.empty()) << reading.error;
     ASSERT_EQ(reading.entries.size(), 1u);
     EXPECT_EQ(reading.entries[0].user, "Anna");
@@ -105,7 +106,8 @@ TEST(LogCsv, NamesTheRowAndReasonOfAFaultAndKeepsNothing)
         {"user,status\r\nAnna,done\r\n", "\"day\" is missing"},
         {std::string(Header) + good + "\"Anna\",2027-02-30,,done,,,,,,,,,,\r\n",
          "row 3: the day \"2027-02-30\" is no date"},
-        {std::string(Header) + "\"Anna\",2027-01-12,,finished,,,,,,,,,,\r\n", "status \"finished\""},
+        {std::string(Header) + "\"Anna\",2027-01-12,,finished,,,,,,,,,,\r\n",
+         "status \"finished\""},
         {std::string(Header) + "\"\",2027-01-12,,done,,,,,,,,,,\r\n", "user is missing"},
         {std::string(Header) + "\"Anna\",2027-01-12,,done,-5,,,,,,,,,\r\n", "duration_s \"-5\""},
         {std::string(Header) + "\"Anna\",2027-01-12,,done,,,,,11,,,,,\r\n", "effort \"11\""},

@@ -307,8 +307,8 @@ TEST_F(CalculatorTest, RaceResultGivesTheTrainingPaces)
         return answer;
     };
     ASSERT_FALSE(app.GetRunnerData().HasAnyTrainingPace());
-    const wxString weekRowBefore =
-        Pane<TrainingProgramGrid>(PaneName::TrainingTable).GetCellValue(0, TrainingProgramGrid::LevelColumn);
+    const wxString weekRowBefore = Pane<TrainingProgramGrid>(PaneName::TrainingTable)
+                                       .GetCellValue(0, TrainingProgramGrid::LevelColumn);
     EXPECT_TRUE(weekRowBefore.StartsWith(wxString::FromUTF8("\xE2\x80\x93"))) << weekRowBefore;
 
     // The starting result, 45:00 over 10 km: no paces yet, so nothing to confirm.
@@ -324,9 +324,12 @@ TEST_F(CalculatorTest, RaceResultGivesTheTrainingPaces)
     EXPECT_EQ(ShownPaces(zones, 5),
               std::make_pair(wxString("3:53 min/km"), wxString("4:12 min/km")));
     // The table's week rows know the distances at once.
-    EXPECT_NE(Pane<TrainingProgramGrid>(PaneName::TrainingTable).GetCellValue(0, TrainingProgramGrid::LevelColumn), weekRowBefore);
-    EXPECT_TRUE(
-        Pane<TrainingProgramGrid>(PaneName::TrainingTable).GetCellValue(0, TrainingProgramGrid::LevelColumn).Contains(" km, "));
+    EXPECT_NE(Pane<TrainingProgramGrid>(PaneName::TrainingTable)
+                  .GetCellValue(0, TrainingProgramGrid::LevelColumn),
+              weekRowBefore);
+    EXPECT_TRUE(Pane<TrainingProgramGrid>(PaneName::TrainingTable)
+                    .GetCellValue(0, TrainingProgramGrid::LevelColumn)
+                    .Contains(" km, "));
 
     // In miles, the runner's paces are replaced only when the runner agrees.
     RaceSettings settings = Pane<CreateTrainingProgramDialog>(PaneName::Settings).GetRaceSettings();

@@ -95,8 +95,9 @@ TEST_F(German, MenusPanesTrainingsAndWarnings)
 
     EXPECT_EQ(TrainingTypes()[2].name, "Dauerlauf");
     EXPECT_EQ(TrainingTypes()[5].name, "Tempodauerlauf");
-    EXPECT_TRUE(
-        Pane<TrainingProgramGrid>(PaneName::TrainingTable).GetCellValue(0, TrainingProgramGrid::TrainingColumn).EndsWith("-Phase"));
+    EXPECT_TRUE(Pane<TrainingProgramGrid>(PaneName::TrainingTable)
+                    .GetCellValue(0, TrainingProgramGrid::TrainingColumn)
+                    .EndsWith("-Phase"));
 
     // A warning in German: an implausible race result.
     zelq::Calculator::Predictor& predictor =

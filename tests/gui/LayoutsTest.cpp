@@ -299,9 +299,10 @@ TEST(Layouts, ViewMenuShowsAndHidesEveryPane)
     wxMenu* view = session.Frame().GetMenuBar()->GetMenu(2);
     const std::vector<PaneRow>& entries = session.App().GetPanes().Entries();
     ASSERT_EQ(view->GetMenuItemCount(), entries.size());
-    const char* titles[] = {"Race settings", "Zones",       "Training table", "Week day summary",
-                            "Calculator",    "Weekly load", "Calendar",       "Today",
-                            "Training types", "Book",       "Help"};
+    const char* titles[] = {
+        "Race settings", "Zones",    "Training table", "Week day summary", "Calculator",
+        "Weekly load",   "Calendar", "Today",          "Training types",   "Book",
+        "Help"};
     for (size_t i = 0; i < entries.size(); ++i)
     {
         SCOPED_TRACE(entries[i].name);

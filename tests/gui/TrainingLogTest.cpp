@@ -107,8 +107,8 @@ TEST(TrainingLogInTheProgram, AWeekMarkedDoneAndSkippedShowsEverywhereAndStays)
     // Week 1: all but the skipped one run (the runner has no paces, so the plan's distance is
     // not known and no distance is compared).
     const wxString week = chart.DescribeWeek(0);
-    EXPECT_TRUE(week.EndsWith(
-        wxString::Format("\n%d of %d done", int(days.size()) - 1, int(days.size()))))
+    EXPECT_TRUE(
+        week.EndsWith(wxString::Format("\n%d of %d done", int(days.size()) - 1, int(days.size()))))
         << week;
     // A week still ahead says nothing of progress.
     EXPECT_FALSE(chart.DescribeWeek(chart.GetLoads().size() - 1).Contains(" done"));

@@ -122,7 +122,8 @@ TEST_F(ViewsTest, ProgramRowsTextsAndColours)
               wxString::Format("%.1lf km, %s", first.GetDistance(Data().GetZonePaces(), Km).mean,
                                first.GetTime(Data().GetZonePaces(), Km).mean.Format()));
     EXPECT_EQ(Grid().GetCellBackgroundColour(0, 0), LightBlue);
-    EXPECT_EQ(Grid().GetCellBackgroundColour(0, TrainingProgramGrid::FirstSectionColumn), LightBlue) << "a week is one band";
+    EXPECT_EQ(Grid().GetCellBackgroundColour(0, TrainingProgramGrid::FirstSectionColumn), LightBlue)
+        << "a week is one band";
     EXPECT_EQ(Grid().GetCellValue(0, TrainingProgramGrid::FirstSectionColumn), "");
 
     // Row 1 is the first non-rest training of week 1.
@@ -132,10 +133,13 @@ TEST_F(ViewsTest, ProgramRowsTextsAndColours)
             firstTraining = &training;
     ASSERT_NE(firstTraining, nullptr);
     EXPECT_EQ(Grid().GetCellValue(1, 0), firstTraining->date.FormatISODate());
-    EXPECT_EQ(Grid().GetCellValue(1, TrainingProgramGrid::TrainingColumn), TrainingTypes()[firstTraining->type].name);
-    EXPECT_EQ(Grid().GetCellValue(1, TrainingProgramGrid::LevelColumn), wxString::Format("%d", firstTraining->level));
+    EXPECT_EQ(Grid().GetCellValue(1, TrainingProgramGrid::TrainingColumn),
+              TrainingTypes()[firstTraining->type].name);
+    EXPECT_EQ(Grid().GetCellValue(1, TrainingProgramGrid::LevelColumn),
+              wxString::Format("%d", firstTraining->level));
     EXPECT_EQ(Grid().GetCellValue(1, TrainingProgramGrid::FirstSectionColumn), "Zone 1");
-    EXPECT_EQ(Grid().GetCellBackgroundColour(1, TrainingProgramGrid::FirstSectionColumn), LightGreen);
+    EXPECT_EQ(Grid().GetCellBackgroundColour(1, TrainingProgramGrid::FirstSectionColumn),
+              LightGreen);
 
     // Find a tempo run and a hill run to check the class and zone colours.
     for (int row = 0; row < Grid().GetNumberRows(); ++row)
@@ -144,14 +148,22 @@ TEST_F(ViewsTest, ProgramRowsTextsAndColours)
         if (name == "Tempo Run")
         {
             EXPECT_EQ(Grid().GetCellBackgroundColour(row, 0), LightYellow);
-            EXPECT_EQ(Grid().GetCellValue(row, TrainingProgramGrid::FirstSectionColumn + 4), "Zone 3");
-            EXPECT_EQ(Grid().GetCellBackgroundColour(row, TrainingProgramGrid::FirstSectionColumn + 5), LightYellow);
+            EXPECT_EQ(Grid().GetCellValue(row, TrainingProgramGrid::FirstSectionColumn + 4),
+                      "Zone 3");
+            EXPECT_EQ(
+                Grid().GetCellBackgroundColour(row, TrainingProgramGrid::FirstSectionColumn + 5),
+                LightYellow);
         }
         if (name == "Hill Repetition Run")
         {
-            EXPECT_EQ(Grid().GetCellBackgroundColour(row, TrainingProgramGrid::LevelColumn), LightRed);
-            EXPECT_TRUE(Grid().GetCellValue(row, TrainingProgramGrid::FirstSectionColumn + 4).StartsWith("4 x (Zone 5\nZone 1)") ||
-                        Grid().GetCellValue(row, TrainingProgramGrid::FirstSectionColumn + 4).Contains(" x (Zone 5\nZone 1)"));
+            EXPECT_EQ(Grid().GetCellBackgroundColour(row, TrainingProgramGrid::LevelColumn),
+                      LightRed);
+            EXPECT_TRUE(Grid()
+                            .GetCellValue(row, TrainingProgramGrid::FirstSectionColumn + 4)
+                            .StartsWith("4 x (Zone 5\nZone 1)") ||
+                        Grid()
+                            .GetCellValue(row, TrainingProgramGrid::FirstSectionColumn + 4)
+                            .Contains(" x (Zone 5\nZone 1)"));
         }
     }
 }
@@ -159,7 +171,9 @@ TEST_F(ViewsTest, ProgramRowsTextsAndColours)
 TEST_F(ViewsTest, UnknownDistancesShowADash)
 {
     Update(Km5, Low, wxDateTime(1, wxDateTime::Jun, 2025));
-    EXPECT_TRUE(Grid().GetCellValue(0, TrainingProgramGrid::LevelColumn).StartsWith(wxString::FromUTF8("\xE2\x80\x93, ")))
+    EXPECT_TRUE(Grid()
+                    .GetCellValue(0, TrainingProgramGrid::LevelColumn)
+                    .StartsWith(wxString::FromUTF8("\xE2\x80\x93, ")))
         << Grid().GetCellValue(0, TrainingProgramGrid::LevelColumn);
     EXPECT_FALSE(Grid().GetCellValue(0, TrainingProgramGrid::LevelColumn).Contains("inf"));
     EXPECT_EQ(DistanceText(1.0 / 0.0, Km), wxString::FromUTF8("\xE2\x80\x93"));
@@ -181,7 +195,8 @@ TEST_F(ViewsTest, RefillWithFewerSectionsLeavesColumnsEmptyAndWhite)
     for (int row = 0; row < Grid().GetNumberRows(); ++row)
     {
         const bool weekRow = Grid().GetCellValue(row, 0).StartsWith("Week ");
-        for (int column = TrainingProgramGrid::FirstSectionColumn + 2 * widest; column < wide; ++column)
+        for (int column = TrainingProgramGrid::FirstSectionColumn + 2 * widest; column < wide;
+             ++column)
         {
             EXPECT_EQ(Grid().GetCellValue(row, column), "");
             EXPECT_EQ(Grid().GetCellBackgroundColour(row, column), weekRow ? LightBlue : White);
@@ -358,7 +373,9 @@ TEST_F(ViewsTest, SwitchingUnitsConvertsThePaces)
         EXPECT_EQ(zones.GetCellValue(0, ZoneGrid::MinPaceColumn),
                   wxString::Format("0:00 min/%s", row.todayUnit));
         // Every pace text of the table is in the chosen unit.
-        EXPECT_TRUE(Grid().GetCellValue(0, TrainingProgramGrid::LevelColumn).Contains(row.todayUnit)) << Grid().GetCellValue(0, TrainingProgramGrid::LevelColumn);
+        EXPECT_TRUE(
+            Grid().GetCellValue(0, TrainingProgramGrid::LevelColumn).Contains(row.todayUnit))
+            << Grid().GetCellValue(0, TrainingProgramGrid::LevelColumn);
     }
     session.Stop();
     EXPECT_EQ(StoreReader().Text("Default/minPace3"), "5:0");
