@@ -7,12 +7,14 @@
 #include "views/Colours.h"
 
 #include <wx/button.h>
+#include <wx/control.h>
 #include <wx/dcbuffer.h>
 #include <wx/intl.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -60,7 +62,8 @@ MonthGrid::MonthGrid(wxWindow* parent, RunnerData& runnerData)
       data(runnerData)
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
-    SetMinSize(FromDIP(wxSize(7 * 40, 6 * 30 + 18)));
+    // One week at least; a low pane shows the weeks around the chosen day.
+    SetMinSize(wxSize(FromDIP(7 * 40), HeaderHeight() + RowFloor()));
     Accessibility::SetRole(*this, Accessibility::Role::Calendar);
     Bind(wxEVT_PAINT, &MonthGrid::OnPaint, this);
     Bind(wxEVT_KEY_DOWN, &MonthGrid::OnKeyDown, this);
@@ -92,6 +95,30 @@ wxSize MonthGrid::DoGetBestSize() const
 int MonthGrid::HeaderHeight() const
 {
     return GetCharHeight() + FromDIP(4);
+}
+
+int MonthGrid::RowFloor() const
+{
+    // A day's number and its mark.
+    return GetCharHeight() + FromDIP(8);
+}
+
+int MonthGrid::RowsShown() const
+{
+    const int room = GetClientSize().y - HeaderHeight();
+    return std::clamp(room / RowFloor(), 1, Rows);
+}
+
+int MonthGrid::FirstRowShown() const
+{
+    const int shown = RowsShown();
+    if (shown >= Rows)
+        return 0;
+    // The chosen day's week, with the weeks after it as far as they fit.
+    for (size_t i = 0; i < days.size(); ++i)
+        if (days[i].date.IsSameDate(selected))
+            return std::min(static_cast<int>(i) / Columns, Rows - shown);
+    return 0;
 }
 
 void MonthGrid::Select(const wxDateTime& day)
@@ -208,13 +235,17 @@ wxRect MonthGrid::DayRect(const wxDateTime& date) const
 {
     const wxSize size = GetClientSize();
     const int header = HeaderHeight();
+    const int rowsShown = RowsShown();
+    const int firstRow = FirstRowShown();
     const double width = size.x / static_cast<double>(Columns);
-    const double height = (size.y - header) / static_cast<double>(Rows);
+    const double height = (size.y - header) / static_cast<double>(rowsShown);
     for (size_t i = 0; i < days.size(); ++i)
         if (days[i].date.IsSameDate(date))
         {
             const int column = static_cast<int>(i) % Columns;
-            const int row = static_cast<int>(i) / Columns;
+            const int row = static_cast<int>(i) / Columns - firstRow;
+            if (row < 0 || row >= rowsShown)
+                return wxRect();
             const int x0 = static_cast<int>(std::lround(column * width));
             const int y0 = header + static_cast<int>(std::lround(row * height));
             return wxRect(x0, y0, static_cast<int>(std::lround((column + 1) * width)) - x0,
@@ -251,6 +282,8 @@ void MonthGrid::OnPaint(wxPaintEvent&)
     for (const Day& day : days)
     {
         wxRect cell = DayRect(day.date);
+        if (cell.IsEmpty())
+            continue;
         // A planned day is tinted with its training's colour, so a short cell still shows it.
         dc.SetPen(wxPen(wxColour(200, 200, 200)));
         const wxColour plain = day.inMonth ? window : wxColour(244, 244, 244);
@@ -264,7 +297,9 @@ void MonthGrid::OnPaint(wxPaintEvent&)
         // The day's number; today's in bold.
         dc.SetFont(day.date.IsSameDate(today) ? bold : GetFont());
         dc.SetTextForeground(day.inMonth ? text : grey);
-        dc.DrawText(wxString::Format("%d", day.date.GetDay()), inner.GetTopLeft());
+        const wxString number = wxString::Format("%d", day.date.GetDay());
+        dc.DrawText(number, inner.GetTopLeft());
+        const int numberWidth = dc.GetTextExtent(number + " ").x;
         const wxString mark = MarkText(day.outcome);
         if (!mark.empty() && (day.logged || day.outcome == Outcome::Missed))
         {
@@ -273,16 +308,23 @@ void MonthGrid::OnPaint(wxPaintEvent&)
                                  : day.outcome == Outcome::Partly ? wxColour(140, 80, 0)
                                                                   : wxColour(170, 0, 0));
             wxString run = mark;
-            if (day.distanceRun > 0)
-                run += " " + DistanceText(day.distanceRun, data.GetUser().unit);
+            const wxString distance = " " + DistanceText(day.distanceRun, data.GetUser().unit);
+            // The distance where it fits beside the day's number; the mark always.
+            if (day.distanceRun > 0 &&
+                numberWidth + dc.GetTextExtent(run + distance).x <= inner.width)
+                run += distance;
             dc.DrawText(run, inner.GetRight() - dc.GetTextExtent(run).x, inner.y);
         }
         dc.SetFont(GetFont());
         dc.SetTextForeground(day.inMonth ? *wxBLACK : grey);
-        if (!day.planned.empty())
+        // Only lines that fit whole: a cut line reads as noise.
+        if (!day.planned.empty() && inner.height >= 2 * line)
         {
-            dc.DrawText(day.planned, inner.x, inner.y + line);
-            dc.DrawText(day.plannedAmount, inner.x, inner.y + 2 * line);
+            // A name wider than the day ends in an ellipsis rather than a cut letter.
+            dc.DrawText(wxControl::Ellipsize(day.planned, dc, wxELLIPSIZE_END, inner.width),
+                        inner.x, inner.y + line);
+            if (inner.height >= 3 * line)
+                dc.DrawText(day.plannedAmount, inner.x, inner.y + 2 * line);
         }
         dc.DestroyClippingRegion();
         if (day.date.IsSameDate(selected))

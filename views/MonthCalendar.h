@@ -27,7 +27,8 @@ public:
     const wxDateTime& GetMonth() const { return month; }
     /// "Friday 2026-12-18: Foundation Run, 1:00:00; done: 58:10, 10.2 km" as read aloud.
     wxString DescribeDay(const wxDateTime& day) const;
-    /// The cell of a day in window coordinates; empty for a day not shown.
+    /// The cell of a day in window coordinates; empty for a day not shown (a low pane shows
+    /// fewer weeks).
     wxRect DayRect(const wxDateTime& day) const;
 
     /// Called with the day the runner chose by click or Enter.
@@ -60,6 +61,11 @@ private:
     void MoveTo(const wxDateTime& day);
     void UpdateAccessibleName();
     int HeaderHeight() const;
+    /// The least height of a week's row.
+    int RowFloor() const;
+    /// How many weeks fit, and the first of them.
+    int RowsShown() const;
+    int FirstRowShown() const;
 
     RunnerData& data;
     RunnerData::Subscription subscription;

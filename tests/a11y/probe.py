@@ -147,6 +147,22 @@ def check_chart(frame):
     return failures
 
 
+def check_month_calendar(frame):
+    # The calendar pane reads as a calendar named by its chosen day, today at first, with
+    # the day's training.
+    calendars = []
+    walk(frame, lambda n: calendars.append(n.name)
+         if n.getRoleName() == "calendar" and showing(n) else None)
+    today = datetime.date.today().isoformat()
+    month = [name for name in calendars if name.startswith("Calendar: ")]
+    if not month:
+        return [f"no calendar pane on screen ({calendars})"]
+    if today not in month[0] or ": " not in month[0][len("Calendar: "):]:
+        return [f"the calendar pane does not read today with its training: {month[0]!r}"]
+    print("calendar pane reads as:", month[0])
+    return []
+
+
 def main():
     what = sys.argv[1]
     if what == "count":
@@ -157,6 +173,8 @@ def main():
             failures += more
         if layout == "Training":
             failures += check_chart(frame)
+        if layout in ("Default", "Training"):
+            failures += check_month_calendar(frame)
     elif what == "ready":
         find_window()
         failures = []

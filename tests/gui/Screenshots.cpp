@@ -5,6 +5,9 @@
 #include "TestHome.h"
 
 #include "app/PaneNames.h"
+#include "traininglog/PlannedRun.h"
+#include "model/TrainingType.h"
+#include "views/LogRunDialog.h"
 #include "views/Calculator.h"
 #include "views/CommandIds.h"
 #include "views/FirstStartWizard.h"
@@ -129,6 +132,50 @@ int main(int argc, char** argv)
         for (wxWindow* window : wxTopLevelWindows)
             if (window != &session.Frame())
                 window->Close(true);
+        // Weeks of logged runs: most done, some cut short or skipped, the last week not logged
+        // (missed), so the table, the calendar and the chart show all kinds.
+        {
+            RunnerData& data = app.GetRunnerData();
+            const Plan& plan = *data.GetPlan();
+            const wxDateTime today = wxDateTime::Today();
+            int n = 0;
+            for (const Week& week : plan.weeks)
+                for (const Training& training : week.trainings)
+                {
+                    if (training.type == 0 || !training.date.IsEarlierThan(today - wxDateSpan::Week()))
+                        continue;
+                    LogEntry run = PlannedRun(plan, week, training, data.GetZonePaces(), Km);
+                    ++n;
+                    if (n % 7 == 3)
+                    {
+                        run.status = LogStatus::Skipped;
+                        run.durationSeconds = 0;
+                        run.distanceMetres = 0;
+                    }
+                    else if (n % 5 == 4)
+                    {
+                        run.status = LogStatus::Partly;
+                        run.durationSeconds = run.durationSeconds * 2 / 3;
+                        run.distanceMetres = std::round(run.distanceMetres * 2 / 3);
+                    }
+                    run.averagePulse = 140 + n % 12;
+                    run.effort = 3 + n % 5;
+                    data.SaveLogEntry(run);
+                }
+            const std::vector<const Training*> trainings =
+                plan.GetTrainingsOn(plan.weeks[1].trainings[1].date);
+            LogRunDialog form(&session.Frame(),
+                              PlannedRun(plan, *plan.WeekOf(*trainings[0]), *trainings[0],
+                                         data.GetZonePaces(), Km),
+                              Km, TrainingTypes()[trainings[0]->type].name);
+            form.CallAfter(
+                [&]
+                {
+                    Shoot(folder, "log-run");
+                    form.EndModal(wxID_CANCEL);
+                });
+            form.ShowModal();
+        }
         for (const char* name : {"Create", "Training", "Calculator", "Help", "Default"})
         {
             app.GetAuiManager()->LoadPerspective(app.GetLayouts().perspectives[name], true);

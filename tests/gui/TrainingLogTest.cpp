@@ -7,6 +7,7 @@
 #include "app/PaneNames.h"
 #include "app/Strivora.h"
 #include "traininglog/PlannedRun.h"
+#include "views/LogRunDialog.h"
 #include "views/MonthCalendar.h"
 #include "views/TodayPane.h"
 #include "views/TrainingProgramGrid.h"
@@ -112,4 +113,86 @@ TEST(TrainingLogInTheProgram, AWeekMarkedDoneAndSkippedShowsEverywhereAndStays)
         << week;
     // A week still ahead says nothing of progress.
     EXPECT_FALSE(chart.DescribeWeek(chart.GetLoads().size() - 1).Contains(" done"));
+}
+
+TEST(TrainingLogInTheProgram, TheCalendarMovesByKeyboardAndShowsTheChosenDayElsewhere)
+{
+    TestHome::UseFresh();
+    TestHome::WriteStore(StoreWithRaceAhead().c_str());
+    AppSession session;
+    ASSERT_TRUE(session.Start());
+    MonthGrid& grid = Made<MonthCalendar>(session, PaneName::Calendar).GetGrid();
+    TrainingProgramGrid& table = Made<TrainingProgramGrid>(session, PaneName::TrainingTable);
+    const wxDateTime start(15, wxDateTime::Jan, 2027);
+    const struct
+    {
+        int key;
+        wxDateTime expected;
+    } cases[] = {
+        {WXK_RIGHT, wxDateTime(16, wxDateTime::Jan, 2027)},
+        {WXK_LEFT, wxDateTime(14, wxDateTime::Jan, 2027)},
+        {WXK_DOWN, wxDateTime(22, wxDateTime::Jan, 2027)},
+        {WXK_UP, wxDateTime(8, wxDateTime::Jan, 2027)},
+        {WXK_PAGEDOWN, wxDateTime(15, wxDateTime::Feb, 2027)},
+        {WXK_PAGEUP, wxDateTime(15, wxDateTime::Dec, 2026)},
+        {WXK_HOME, wxDateTime::Today()},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.key);
+        grid.Select(start);
+        wxKeyEvent key(wxEVT_KEY_DOWN);
+        key.m_keyCode = c.key;
+        grid.GetEventHandler()->ProcessEvent(key);
+        EXPECT_TRUE(grid.GetSelected().IsSameDate(c.expected)) << grid.GetSelected().FormatISODate();
+        // Monday first: the first day in view is a Monday on or before the 1st of the month.
+        const MonthGrid::Day& first = grid.GetDays().front();
+        EXPECT_EQ(first.date.GetWeekDay(), wxDateTime::Mon);
+        EXPECT_TRUE(first.date.GetDay() == 1 || !first.inMonth);
+    }
+
+    // Enter shows the chosen day in the table.
+    const Plan& plan = *session.App().GetPlan();
+    const wxDateTime trainingDay = plan.weeks[1].trainings[1].date;
+    grid.Select(trainingDay);
+    wxKeyEvent enter(wxEVT_KEY_DOWN);
+    enter.m_keyCode = WXK_RETURN;
+    grid.GetEventHandler()->ProcessEvent(enter);
+    EXPECT_EQ(table.GetGridCursorRow(), table.FindDateRow(trainingDay));
+    // A day chosen elsewhere turns the calendar to its month.
+    const wxDateTime race = plan.weeks.back().trainings.back().date;
+    session.App().SelectDate(race, nullptr, 0);
+    EXPECT_TRUE(grid.GetSelected().IsSameDate(race));
+    EXPECT_EQ(grid.GetMonth().GetMonth(), race.GetMonth());
+}
+
+TEST(LogRunForm, GivesBackTheRunAsStartedInEitherUnit)
+{
+    LogEntry start;
+    start.id = 7;
+    start.day = wxDateTime(12, wxDateTime::Jan, 2027);
+    start.plannedUid = "w3-d2-0-1-0-20270307@strivora";
+    start.status = LogStatus::Partly;
+    start.durationSeconds = 3725;
+    start.distanceMetres = 10000;
+    start.averagePulse = 150;
+    start.maximumPulse = 171;
+    start.effort = 6;
+    start.notes = "windy";
+    for (const Unit unit : {Km, Miles})
+    {
+        SCOPED_TRACE(unit == Km ? "km" : "miles");
+        LogRunDialog form(nullptr, start, unit, "Long Run");
+        const LogEntry entry = form.GetEntry();
+        EXPECT_EQ(entry.id, start.id);
+        EXPECT_EQ(entry.plannedUid, start.plannedUid);
+        EXPECT_EQ(entry.status, LogStatus::Partly);
+        EXPECT_EQ(entry.durationSeconds, 3725);
+        // Shown to a hundredth of the unit: 6.21 miles are 9994 m.
+        EXPECT_NEAR(entry.distanceMetres, 10000, unit == Km ? 0 : 8);
+        EXPECT_EQ(entry.averagePulse, 150);
+        EXPECT_EQ(entry.maximumPulse, 171);
+        EXPECT_EQ(entry.effort, 6);
+        EXPECT_EQ(entry.notes, "windy");
+    }
 }
