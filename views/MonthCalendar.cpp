@@ -4,6 +4,7 @@
 #include "traininglog/OutcomeText.h"
 #include "traininglog/PlannedRun.h"
 #include "views/Accessibility.h"
+#include "views/FocusRepaint.h"
 #include "views/Colours.h"
 
 #include <wx/button.h>
@@ -69,18 +70,7 @@ MonthGrid::MonthGrid(wxWindow* parent, RunnerData& runnerData)
     Bind(wxEVT_KEY_DOWN, &MonthGrid::OnKeyDown, this);
     Bind(wxEVT_LEFT_DOWN, &MonthGrid::OnLeftDown, this);
     // The chosen day's frame shows whether the calendar has the keyboard.
-    Bind(wxEVT_SET_FOCUS,
-         [this](wxFocusEvent& event)
-         {
-             Refresh();
-             event.Skip();
-         });
-    Bind(wxEVT_KILL_FOCUS,
-         [this](wxFocusEvent& event)
-         {
-             Refresh();
-             event.Skip();
-         });
+    RepaintOnFocusChange(*this);
     subscription = data.Subscribe(RunnerData::PlanChanged | RunnerData::LogChanged |
                                       RunnerData::SettingsChanged | RunnerData::PacesChanged,
                                   [this](unsigned) { Reload(); });

@@ -127,40 +127,44 @@ void TodayPane::Save(const LogEntry& entry, bool remove)
                      _("Training log"), wxOK | wxICON_ERROR, this);
 }
 
-void TodayPane::LogDone()
+std::optional<LogEntry> TodayPane::ShownEntry(LogEntry& planned) const
 {
     const Shown shown = ShownTraining();
     const PlanProgress* progress = data.GetProgress();
     if (!shown.training || !progress || !DayHasCome())
-        return;
-    // A training logged before is corrected; else the form starts from the plan.
+        return std::nullopt;
+    planned = PlannedRun(*data.GetPlan(), *shown.week, *shown.training, data.GetZonePaces(),
+                         data.GetUser().unit);
     const LogEntry* logged = progress->EntryOf(*shown.week, *shown.training);
-    LogEntry entry = logged ? *logged
-                            : PlannedRun(*data.GetPlan(), *shown.week, *shown.training,
-                                         data.GetZonePaces(), data.GetUser().unit);
-    if (entry.status == LogStatus::Skipped)
+    return logged ? *logged : planned;
+}
+
+void TodayPane::LogDone()
+{
+    // A training logged before is corrected; else the form starts from the plan.
+    LogEntry planned;
+    std::optional<LogEntry> entry = ShownEntry(planned);
+    if (!entry)
+        return;
+    if (entry->status == LogStatus::Skipped)
     {
-        const LogEntry planned = PlannedRun(*data.GetPlan(), *shown.week, *shown.training,
-                                            data.GetZonePaces(), data.GetUser().unit);
-        entry.durationSeconds = planned.durationSeconds;
-        entry.distanceMetres = planned.distanceMetres;
-        entry.status = LogStatus::Done;
+        entry->durationSeconds = planned.durationSeconds;
+        entry->distanceMetres = planned.distanceMetres;
+        entry->status = LogStatus::Done;
     }
+    const Shown shown = ShownTraining();
     bool remove = false;
-    if (AskRun(entry, TrainingTypes()[shown.training->type].name, remove))
-        Save(entry, remove);
+    if (AskRun(*entry, TrainingTypes()[shown.training->type].name, remove))
+        Save(*entry, remove);
 }
 
 void TodayPane::LogSkipped()
 {
-    const Shown shown = ShownTraining();
-    const PlanProgress* progress = data.GetProgress();
-    if (!shown.training || !progress || !DayHasCome())
+    LogEntry planned;
+    const std::optional<LogEntry> shown = ShownEntry(planned);
+    if (!shown)
         return;
-    const LogEntry* logged = progress->EntryOf(*shown.week, *shown.training);
-    LogEntry entry = logged ? *logged
-                            : PlannedRun(*data.GetPlan(), *shown.week, *shown.training,
-                                         data.GetZonePaces(), data.GetUser().unit);
+    LogEntry entry = *shown;
     // Skipped is nothing run: no time, no distance, but the notes stay.
     entry.status = LogStatus::Skipped;
     entry.durationSeconds = 0;

@@ -5,6 +5,8 @@
 
 #include <wx/panel.h>
 
+#include <optional>
+
 class wxButton;
 class wxStaticText;
 
@@ -37,6 +39,9 @@ private:
         const Training* training = nullptr;
     };
     Shown ShownTraining() const;
+    /// The shown training's entry as logged, else as planned (`planned` gets the plan's in
+    /// either case); nothing for a day to come or a day without a training.
+    std::optional<LogEntry> ShownEntry(LogEntry& planned) const;
     /// The shown training's entry, or an extra run of the shown day when there is no training.
     void UpdateOutcome();
     bool AskRun(LogEntry& entry, const wxString& trainingName, bool& remove);

@@ -2,6 +2,7 @@
 
 #include "model/Pace.h"
 #include "views/Accessibility.h"
+#include "views/FocusRepaint.h"
 #include "traininglog/OutcomeText.h"
 
 #include <wx/dcbuffer.h>
@@ -73,18 +74,7 @@ WeeklyLoadChart::WeeklyLoadChart(wxWindow* parent, RunnerData& runnerData)
     Bind(wxEVT_LEFT_DOWN, &WeeklyLoadChart::OnLeftDown, this);
     Bind(wxEVT_KEY_DOWN, &WeeklyLoadChart::OnKeyDown, this);
     // The focus mark is drawn only while the chart has the focus.
-    Bind(wxEVT_SET_FOCUS,
-         [this](wxFocusEvent& event)
-         {
-             Refresh();
-             event.Skip();
-         });
-    Bind(wxEVT_KILL_FOCUS,
-         [this](wxFocusEvent& event)
-         {
-             Refresh();
-             event.Skip();
-         });
+    RepaintOnFocusChange(*this);
     Accessibility::SetRole(*this, Accessibility::Role::Chart);
     Reload();
 }
