@@ -10,6 +10,7 @@
 #include "user/User.h"
 
 #include <wx/calctrl.h>
+#include <wx/dcmemory.h>
 #include <wx/ffile.h>
 #include <wx/radiobox.h>
 
@@ -148,8 +149,8 @@ int main(int argc, char** argv)
                 floor->Thaw();
             }));
 
-    // A month of the calendar pane painted, with a month of logged runs: the window made
-    // invalid and painted at once.
+    // A month of the calendar pane painted, with a month of logged runs, at the size the
+    // "Training" layout gives it, into a bitmap as the window's buffered paint does.
     MonthGrid& month = app.GetPanes().Get<MonthCalendar>(PaneName::Calendar)->GetGrid();
     for (int day = 1; day <= 28; ++day)
     {
@@ -162,15 +163,17 @@ int main(int argc, char** argv)
         app.GetRunnerData().SaveLogEntry(run);
     }
     app.GetFrame()->SetSize(1600, 1200);
+    app.GetAuiManager()->LoadPerspective(app.GetLayouts().perspectives["Training"], true);
     app.GetAuiManager()->Update();
     month.Select(wxDateTime::Today());
+    wxBitmap canvas(month.GetClientSize());
     std::vector<double> paints;
     for (int i = 0; i < 50; ++i)
         paints.push_back(Milliseconds(
             [&]
             {
-                month.Refresh();
-                month.Update();
+                wxMemoryDC dc(canvas);
+                month.Draw(dc);
             }));
 
     const double updateMs = Median(updates);

@@ -134,9 +134,12 @@ wxString PlanUidPart(const Plan& plan)
 
 wxString MakeUid(const wxString& planPart, const Week& week, const Training& training)
 {
-    return wxString::Format("w%d-d%d-%d-", week.number, training.templateDay,
-                            training.templatePart) +
-           planPart + "@strivora";
+    // Made for every training at every change of the plan: plain appends, no format parsing.
+    wxString uid;
+    uid.reserve(planPart.length() + 24);
+    uid << 'w' << week.number << "-d" << training.templateDay << '-' << training.templatePart << '-'
+        << planPart << "@strivora";
+    return uid;
 }
 
 Component MakeEvent(const wxString& uid, const Training& training, EventTexts& texts,
@@ -162,6 +165,17 @@ Component MakeEvent(const wxString& uid, const Training& training, EventTexts& t
 wxString TrainingUid(const Plan& plan, const Week& week, const Training& training)
 {
     return MakeUid(PlanUidPart(plan), week, training);
+}
+
+std::map<const Training*, wxString> TrainingUids(const Plan& plan)
+{
+    const wxString planPart = PlanUidPart(plan);
+    std::map<const Training*, wxString> uids;
+    for (const Week& week : plan.weeks)
+        for (const Training& training : week.trainings)
+            if (training.type != 0)
+                uids.emplace(&training, MakeUid(planPart, week, training));
+    return uids;
 }
 
 int CountCalendarEvents(const Plan& plan)

@@ -38,6 +38,9 @@ class PlanProgress
 {
 public:
     PlanProgress(const Plan& plan, const std::vector<LogEntry>& entries, const wxDateTime& today);
+    /// It points into itself.
+    PlanProgress(const PlanProgress&) = delete;
+    PlanProgress& operator=(const PlanProgress&) = delete;
 
     Outcome OutcomeOf(const Week& week, const Training& training) const;
     /// The entry logged for a training; null when there is none.
@@ -50,7 +53,16 @@ public:
 private:
     const Plan& plan;
     wxDateTime today;
+    Outcome OutcomeOfEntry(const LogEntry* entry, const Training& training) const;
     std::map<wxString, LogEntry> byUid;
+    /// Each training of the plan with its entry (null for none) and outcome, and each week's
+    /// progress, found once: the panes ask for every training at every fill.
+    struct Found
+    {
+        const LogEntry* entry = nullptr;
+        Outcome outcome = Outcome::Upcoming;
+    };
+    std::map<const Training*, Found> byTraining;
+    std::vector<WeekProgress> weeks;
     std::vector<LogEntry> extras;
-    std::vector<LogEntry> all;
 };

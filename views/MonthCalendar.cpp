@@ -73,7 +73,7 @@ MonthGrid::MonthGrid(wxWindow* parent, RunnerData& runnerData)
     RepaintOnFocusChange(*this);
     subscription = data.Subscribe(RunnerData::PlanChanged | RunnerData::LogChanged |
                                       RunnerData::SettingsChanged | RunnerData::PacesChanged,
-                                  [this](unsigned) { Reload(); });
+                                  [this](unsigned) { ReloadWhenSeen(); });
     Select(wxDateTime::Today());
 }
 
@@ -105,10 +105,45 @@ int MonthGrid::FirstRowShown() const
     if (shown >= Rows)
         return 0;
     // The chosen day's week, with the weeks after it as far as they fit.
-    for (size_t i = 0; i < days.size(); ++i)
-        if (days[i].date.IsSameDate(selected))
-            return std::min(static_cast<int>(i) / Columns, Rows - shown);
-    return 0;
+    const int index = IndexOf(selected);
+    return index < 0 ? 0 : std::min(index / Columns, Rows - shown);
+}
+
+int MonthGrid::IndexOf(const wxDateTime& date) const
+{
+    if (!date.IsValid() || !days[0].date.IsValid())
+        return -1;
+    // Whole days from the first, rounded: a day across a change of daylight-saving time is
+    // 23 or 25 hours long.
+    const long index =
+        std::lround((date.GetDateOnly() - days[0].date).GetSeconds().ToDouble() / 86400);
+    return index >= 0 && index < Columns * Rows ? static_cast<int>(index) : -1;
+}
+
+MonthGrid::Geometry MonthGrid::Measure() const
+{
+    Geometry g;
+    const wxSize size = GetClientSize();
+    g.header = HeaderHeight();
+    g.rowsShown = RowsShown();
+    g.firstRow = FirstRowShown();
+    g.width = size.x / static_cast<double>(Columns);
+    g.height = (size.y - g.header) / static_cast<double>(g.rowsShown);
+    return g;
+}
+
+wxRect MonthGrid::CellRect(int index, const Geometry& g) const
+{
+    if (index < 0)
+        return wxRect();
+    const int column = index % Columns;
+    const int row = index / Columns - g.firstRow;
+    if (row < 0 || row >= g.rowsShown)
+        return wxRect();
+    const int x0 = static_cast<int>(std::lround(column * g.width));
+    const int y0 = g.header + static_cast<int>(std::lround(row * g.height));
+    return wxRect(x0, y0, static_cast<int>(std::lround((column + 1) * g.width)) - x0,
+                  g.header + static_cast<int>(std::lround((row + 1) * g.height)) - y0);
 }
 
 void MonthGrid::Select(const wxDateTime& day)
@@ -140,37 +175,76 @@ void MonthGrid::MoveTo(const wxDateTime& day)
 
 void MonthGrid::Reload()
 {
+    Fill();
+    UpdateAccessibleName();
+    Refresh();
+}
+
+void MonthGrid::Fill()
+{
+    stale = false;
     const wxDateTime first = MondayOnOrBefore(month);
     const wxDateTime last = first + wxDateSpan::Days(Columns * Rows - 1);
     const Plan* plan = data.GetPlan();
     const PlanProgress* progress = data.GetProgress();
     const Unit unit = data.GetUser().unit;
     const ZonePaces paces = data.GetZonePaces();
-    // One query for the 42 days; entries by day.
-    std::multimap<wxString, LogEntry> logged;
-    for (const LogEntry& entry : data.LogEntries(first, last))
-        logged.emplace(entry.day.FormatISODate(), entry);
-    wxDateTime date = first;
-    for (Day& day : days)
+    // A day's place in the grid from its distance to the first day, rounded: a day across a
+    // change of daylight-saving time is 23 or 25 hours long. No time-zone lookup per day.
+    const auto indexOf = [&first](const wxDateTime& day)
+    { return static_cast<int>(std::lround((day - first).GetSeconds().ToDouble() / 86400)); };
+    std::array<std::vector<std::pair<const Week*, const Training*>>, Columns * Rows> planned;
+    if (plan)
+        for (const Week& week : plan->weeks)
+            for (const Training& training : week.trainings)
+            {
+                if (training.type == 0 || !IsTrainingType(training.type) ||
+                    training.date.IsEarlierThan(first) ||
+                    training.date.IsLaterThan(last + wxDateSpan::Day()))
+                    continue;
+                const int index = indexOf(training.date);
+                if (index >= 0 && index < Columns * Rows)
+                    planned[static_cast<size_t>(index)].emplace_back(&week, &training);
+            }
+    std::array<std::vector<const LogEntry*>, Columns * Rows> logged;
+    const std::vector<LogEntry> entries = data.LogEntries(first, last);
+    for (const LogEntry& entry : entries)
     {
+        const int index = indexOf(entry.day);
+        if (index >= 0 && index < Columns * Rows)
+            logged[static_cast<size_t>(index)].push_back(&entry);
+    }
+    const int monthStart = indexOf(month);
+    const int monthEnd =
+        monthStart + wxDateTime::GetNumberOfDays(month.GetMonth(), month.GetYear());
+    // A workout's time, once per kind.
+    std::map<std::pair<int, int>, wxTimeSpan> times;
+    wxDateTime date = first;
+    for (size_t i = 0; i < days.size(); ++i)
+    {
+        Day& day = days[i];
         day = Day();
         day.date = date;
-        day.inMonth = date.GetMonth() == month.GetMonth();
-        const std::vector<const Training*> trainings =
-            plan ? plan->GetTrainingsOn(date) : std::vector<const Training*>();
+        day.inMonth = static_cast<int>(i) >= monthStart && static_cast<int>(i) < monthEnd;
         wxArrayString names;
         wxTimeSpan time;
         Outcome outcome = Outcome::Upcoming;
-        for (const Training* training : trainings)
+        for (const auto& [week, training] : planned[i])
         {
-            if (training->type == 0 || !IsTrainingType(training->type))
-                continue;
             names.Add(TrainingTypes()[training->type].name);
             day.colourIndex = TrainingTypeColourIndex[training->type];
-            if (const Intensity* workout =
-                    TrainingTypes()[training->type].GetLevel(training->level))
-                time += workout->GetTime(paces, unit).mean;
-            if (const Week* week = plan->WeekOf(*training); week && progress)
+            const std::pair<int, int> kind{training->type, training->level};
+            auto known = times.find(kind);
+            if (known == times.end())
+            {
+                const Intensity* workout =
+                    TrainingTypes()[training->type].GetLevel(training->level);
+                known =
+                    times.emplace(kind, workout ? workout->GetTime(paces, unit).mean : wxTimeSpan())
+                        .first;
+            }
+            time += known->second;
+            if (progress)
             {
                 const Outcome own = progress->OutcomeOf(*week, *training);
                 // A day with two trainings shows the one less done.
@@ -183,23 +257,41 @@ void MonthGrid::Reload()
         if (!names.empty())
             day.plannedAmount = time.Format("%H:%M:%S");
         day.outcome = outcome;
-        const auto [from, to] = logged.equal_range(date.FormatISODate());
-        for (auto it = from; it != to; ++it)
+        for (const LogEntry* entry : logged[i])
         {
             day.logged = true;
-            if (it->second.status != LogStatus::Skipped)
-                day.distanceRun += it->second.distanceMetres / MetresPerUnit(unit);
+            if (entry->status != LogStatus::Skipped)
+                day.distanceRun += entry->distanceMetres / MetresPerUnit(unit);
         }
         if (names.empty() && day.logged)
             day.outcome = Outcome::Done;
         date += wxDateSpan::Day();
     }
-    UpdateAccessibleName();
-    Refresh();
+}
+
+void MonthGrid::ReloadWhenSeen()
+{
+    // A pane not on screen is filled when it is painted or asked.
+    stale = true;
+    if (IsShownOnScreen())
+        Reload();
+}
+
+void MonthGrid::EnsureFresh() const
+{
+    // The days are a cache of the runner's data: filling them changes nothing one can see
+    // from outside.
+    if (stale)
+    {
+        auto* self = const_cast<MonthGrid*>(this);
+        self->Fill();
+        self->UpdateAccessibleName();
+    }
 }
 
 wxString MonthGrid::DescribeDay(const wxDateTime& date) const
 {
+    EnsureFresh();
     wxString text = wxDateTime::GetWeekDayName(date.GetWeekDay()) + " " + date.FormatISODate();
     for (const Day& day : days)
         if (day.date.IsSameDate(date))
@@ -223,30 +315,19 @@ void MonthGrid::UpdateAccessibleName()
 
 wxRect MonthGrid::DayRect(const wxDateTime& date) const
 {
-    const wxSize size = GetClientSize();
-    const int header = HeaderHeight();
-    const int rowsShown = RowsShown();
-    const int firstRow = FirstRowShown();
-    const double width = size.x / static_cast<double>(Columns);
-    const double height = (size.y - header) / static_cast<double>(rowsShown);
-    for (size_t i = 0; i < days.size(); ++i)
-        if (days[i].date.IsSameDate(date))
-        {
-            const int column = static_cast<int>(i) % Columns;
-            const int row = static_cast<int>(i) / Columns - firstRow;
-            if (row < 0 || row >= rowsShown)
-                return wxRect();
-            const int x0 = static_cast<int>(std::lround(column * width));
-            const int y0 = header + static_cast<int>(std::lround(row * height));
-            return wxRect(x0, y0, static_cast<int>(std::lround((column + 1) * width)) - x0,
-                          header + static_cast<int>(std::lround((row + 1) * height)) - y0);
-        }
-    return wxRect();
+    EnsureFresh();
+    return CellRect(IndexOf(date), Measure());
 }
 
 void MonthGrid::OnPaint(wxPaintEvent&)
 {
     wxAutoBufferedPaintDC dc(this);
+    Draw(dc);
+}
+
+void MonthGrid::Draw(wxDC& dc) const
+{
+    EnsureFresh();
     const wxColour window = wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW);
     const wxColour text = wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT);
     const wxColour grey = wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT);
@@ -269,9 +350,13 @@ void MonthGrid::OnPaint(wxPaintEvent&)
     const int line = GetCharHeight();
     wxFont bold = GetFont();
     bold.MakeBold();
-    for (const Day& day : days)
+    const Geometry geometry = Measure();
+    const int todayIndex = IndexOf(today);
+    const int selectedIndex = IndexOf(selected);
+    for (int index = 0; index < Columns * Rows; ++index)
     {
-        wxRect cell = DayRect(day.date);
+        const Day& day = days[static_cast<size_t>(index)];
+        wxRect cell = CellRect(index, geometry);
         if (cell.IsEmpty())
             continue;
         // A planned day is tinted with its training's colour, so a short cell still shows it.
@@ -285,7 +370,7 @@ void MonthGrid::OnPaint(wxPaintEvent&)
         const wxRect inner = wxRect(cell).Deflate(pad);
         dc.SetClippingRegion(inner);
         // The day's number; today's in bold.
-        dc.SetFont(day.date.IsSameDate(today) ? bold : GetFont());
+        dc.SetFont(index == todayIndex ? bold : GetFont());
         dc.SetTextForeground(day.inMonth ? text : grey);
         const wxString number = wxString::Format("%d", day.date.GetDay());
         dc.DrawText(number, inner.GetTopLeft());
@@ -317,7 +402,7 @@ void MonthGrid::OnPaint(wxPaintEvent&)
                 dc.DrawText(day.plannedAmount, inner.x, inner.y + 2 * line);
         }
         dc.DestroyClippingRegion();
-        if (day.date.IsSameDate(selected))
+        if (index == selectedIndex)
         {
             const bool focused = HasFocus();
             dc.SetPen(wxPen(focused ? wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT)
@@ -372,10 +457,11 @@ void MonthGrid::OnKeyDown(wxKeyEvent& event)
 void MonthGrid::OnLeftDown(wxMouseEvent& event)
 {
     SetFocus();
-    for (const Day& day : days)
-        if (DayRect(day.date).Contains(event.GetPosition()))
+    const Geometry geometry = Measure();
+    for (int index = 0; index < Columns * Rows; ++index)
+        if (CellRect(index, geometry).Contains(event.GetPosition()))
         {
-            MoveTo(day.date);
+            MoveTo(days[static_cast<size_t>(index)].date);
             return;
         }
 }

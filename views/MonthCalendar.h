@@ -4,6 +4,7 @@
 #include "user/RunnerData.h"
 
 #include <wx/panel.h>
+#include <wx/dc.h>
 #include <wx/window.h>
 
 #include <array>
@@ -37,6 +38,9 @@ public:
     std::function<void()> onMonthShown;
 
     wxSize DoGetBestSize() const override;
+    /// Paints the month at the window's size into any drawing context: the window's, or a
+    /// bitmap's.
+    void Draw(wxDC& dc) const;
 
     /// What one day shows; filled for the 42 days in view.
     struct Day
@@ -51,10 +55,18 @@ public:
         double distanceRun = 0;
         bool logged = false;
     };
-    const std::array<Day, 42>& GetDays() const { return days; }
+    const std::array<Day, 42>& GetDays() const
+    {
+        EnsureFresh();
+        return days;
+    }
 
 private:
     void Reload();
+    void Fill();
+    /// Filled again at once when on screen, else when next painted or asked.
+    void ReloadWhenSeen();
+    void EnsureFresh() const;
     void OnPaint(wxPaintEvent& event);
     void OnKeyDown(wxKeyEvent& event);
     void OnLeftDown(wxMouseEvent& event);
@@ -66,12 +78,25 @@ private:
     /// How many weeks fit, and the first of them.
     int RowsShown() const;
     int FirstRowShown() const;
+    /// A day's place among the days in view, or -1.
+    int IndexOf(const wxDateTime& date) const;
+    struct Geometry
+    {
+        int header = 0;
+        int rowsShown = 1;
+        int firstRow = 0;
+        double width = 0;
+        double height = 0;
+    };
+    Geometry Measure() const;
+    wxRect CellRect(int index, const Geometry& geometry) const;
 
     RunnerData& data;
     RunnerData::Subscription subscription;
     wxDateTime month;
     wxDateTime selected;
     std::array<Day, 42> days;
+    bool stale = true;
 };
 
 /// The calendar pane: the month grid under a line with the previous and next month, the
