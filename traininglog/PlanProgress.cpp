@@ -6,7 +6,9 @@ PlanProgress::PlanProgress(const Plan& shown, const std::vector<LogEntry>& entri
                            const wxDateTime& day)
     : plan(shown), today(day.GetDateOnly())
 {
-    const std::map<const Training*, wxString> uids = TrainingUids(plan);
+    // Without entries no training is logged: the identifiers are not needed.
+    const std::map<const Training*, wxString> uids =
+        entries.empty() ? std::map<const Training*, wxString>() : TrainingUids(plan);
     std::map<wxString, const Training*> planned;
     for (const auto& [training, uid] : uids)
         planned[uid] = training;

@@ -155,13 +155,15 @@ void MonthGrid::Select(const wxDateTime& day)
     if (!month.IsValid() || !first.IsSameDate(month))
     {
         month = first;
-        Reload();
+        ReloadWhenSeen();
         if (onMonthShown)
             onMonthShown();
     }
     else
     {
-        UpdateAccessibleName();
+        // Days waiting to be filled get their name when they are.
+        if (!stale)
+            UpdateAccessibleName();
         Refresh();
     }
 }
