@@ -88,6 +88,18 @@ void TodayPane::UpdateOutcome()
         if (text.empty())
             text = _("Not logged yet.");
     }
+    else if (training->ShownDate().IsValid() &&
+             data.GetLog().GetState() != TrainingLog::State::Unavailable)
+    {
+        // A day without a training: the runs logged on it.
+        wxArrayString runs;
+        const wxDateTime day = training->ShownDate().GetDateOnly();
+        for (const LogEntry& entry : data.LogEntries(day, day))
+            if (entry.status != LogStatus::Skipped)
+                runs.Add(ActualsText(entry, data.GetUser().unit));
+        if (!runs.empty())
+            text = wxString::Format(_("Extra run: %s"), wxJoin(runs, ';', '\0'));
+    }
     if (!writable)
         text = data.GetLog().GetState() == TrainingLog::State::ReadOnly
                    ? _("The training log is read-only.")

@@ -79,6 +79,17 @@ TEST(TrainingLogInTheProgram, AWeekMarkedDoneAndSkippedShowsEverywhereAndStays)
         EXPECT_TRUE(today.GetOutcomeText().StartsWith("Done: ")) << today.GetOutcomeText();
         EXPECT_TRUE(today.GetOutcomeText().Contains("8.2 km, effort 6")) << today.GetOutcomeText();
 
+        // A run on a day the plan leaves free is an extra run.
+        wxDateTime freeDay;
+        for (wxDateTime day = days.front(); day.IsEarlierThan(days.back());
+             day += wxDateSpan::Day())
+            if (plan.GetTrainingsOn(day).empty() || plan.GetTrainingsOn(day).front()->type == 0)
+                freeDay = day;
+        ASSERT_TRUE(freeDay.IsValid()) << "the first week has no rest day";
+        session.App().SelectDate(freeDay, nullptr, 0);
+        today.LogExtraRun();
+        EXPECT_EQ(today.GetOutcomeText(), "Extra run: 8.2 km, effort 6");
+
         // The status bar speaks of the week of today.
         EXPECT_TRUE(session.Frame().GetStatusBar()->GetStatusText(2).StartsWith("This week: 0 of "))
             << session.Frame().GetStatusBar()->GetStatusText(2);
