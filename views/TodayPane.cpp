@@ -6,6 +6,7 @@
 #include "views/LogRunDialog.h"
 
 #include <wx/button.h>
+#include <wx/choicdlg.h>
 #include <wx/intl.h>
 #include <wx/msgdlg.h>
 #include <wx/sizer.h>
@@ -187,6 +188,21 @@ void TodayPane::LogSkipped()
     Save(entry, false);
 }
 
+std::vector<LogEntry> TodayPane::ExtraRunsOfShownDay()
+{
+    std::vector<LogEntry> runs;
+    const wxDateTime day = training->ShownDate();
+    if (!day.IsValid())
+        return runs;
+    const Shown shown = ShownTraining();
+    const PlanProgress* progress = shown.training ? data.GetProgress() : nullptr;
+    const LogEntry* own = progress ? progress->EntryOf(*shown.week, *shown.training) : nullptr;
+    for (const LogEntry& entry : data.LogEntries(day.GetDateOnly(), day.GetDateOnly()))
+        if ((!own || entry.id != own->id) && entry.status != LogStatus::Skipped)
+            runs.push_back(entry);
+    return runs;
+}
+
 void TodayPane::LogExtraRun()
 {
     if (!DayHasCome())
@@ -194,7 +210,30 @@ void TodayPane::LogExtraRun()
     LogEntry entry;
     entry.day = training->ShownDate().GetDateOnly();
     entry.status = LogStatus::Extra;
+    // A day with runs logged already: one of them is corrected or removed, or a new one added.
+    const std::vector<LogEntry> runs = ExtraRunsOfShownDay();
+    if (!runs.empty())
+    {
+        wxArrayString choices;
+        choices.Add(_("A new run"));
+        for (const LogEntry& run : runs)
+            choices.Add(
+                wxString::Format(_("Extra run: %s"), ActualsText(run, data.GetUser().unit)));
+        int chosen = 0;
+        if (chooseRun)
+            chosen = chooseRun(choices);
+        else
+        {
+            wxSingleChoiceDialog dialog(this, _("Which run do you want to log or correct?"),
+                                        _("Log a run"), choices);
+            chosen = dialog.ShowModal() == wxID_OK ? dialog.GetSelection() : -1;
+        }
+        if (chosen < 0)
+            return;
+        if (chosen > 0)
+            entry = runs[static_cast<size_t>(chosen - 1)];
+    }
     bool remove = false;
-    if (AskRun(entry, _("Extra run"), remove) && !remove)
-        Save(entry, false);
+    if (AskRun(entry, _("Extra run"), remove) && (!remove || entry.id != 0))
+        Save(entry, remove);
 }

@@ -6,6 +6,7 @@
 #include <wx/panel.h>
 
 #include <optional>
+#include <vector>
 
 class wxButton;
 class wxStaticText;
@@ -27,6 +28,10 @@ public:
     /// runner cancels; `remove` set when the runner removes the entry.
     std::function<bool(LogEntry& entry, const wxString& trainingName, bool& remove)> askRun;
 
+    /// Asks which of the day's runs to correct: 0 for a new one, i for the i-th listed, -1 for
+    /// none; a list by default, replaced by tests.
+    std::function<int(const wxArrayString& choices)> chooseRun;
+
     /// The commands of the buttons.
     void LogDone();
     void LogSkipped();
@@ -47,6 +52,8 @@ private:
     bool AskRun(LogEntry& entry, const wxString& trainingName, bool& remove);
     void Save(const LogEntry& entry, bool remove);
     bool DayHasCome() const;
+    /// The runs logged on the shown day besides its training's own entry.
+    std::vector<LogEntry> ExtraRunsOfShownDay();
 
     RunnerData& data;
     RunnerData::Subscription subscription;

@@ -89,6 +89,25 @@ TEST(TrainingLogInTheProgram, AWeekMarkedDoneAndSkippedShowsEverywhereAndStays)
         session.App().SelectDate(freeDay, nullptr, 0);
         today.LogExtraRun();
         EXPECT_EQ(today.GetOutcomeText(), "Extra run: 8.2 km, effort 6");
+        // Logged by mistake: chosen from the day's runs and removed, which leaves none.
+        std::vector<wxString> offered;
+        today.chooseRun = [&offered](const wxArrayString& choices)
+        {
+            offered.assign(choices.begin(), choices.end());
+            return 1;
+        };
+        today.askRun = [](LogEntry&, const wxString&, bool& remove)
+        {
+            remove = true;
+            return true;
+        };
+        today.LogExtraRun();
+        EXPECT_EQ(offered, (std::vector<wxString>{"A new run", "Extra run: 8.2 km, effort 6"}));
+        EXPECT_EQ(today.GetOutcomeText(), "");
+        offered.clear();
+        today.LogExtraRun();
+        EXPECT_TRUE(offered.empty()) << "no run left to choose from, so no list is offered";
+        EXPECT_EQ(today.GetOutcomeText(), "") << "a removal answered for a new run writes nothing";
 
         // The status bar speaks of the week of today.
         EXPECT_TRUE(session.Frame().GetStatusBar()->GetStatusText(2).StartsWith("This week: 0 of "))
