@@ -1,0 +1,40 @@
+#pragma once
+
+#include <wx/string.h>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+/// One moment of a recorded activity.
+struct TrackPoint
+{
+    /// Seconds since the Unix epoch, UTC.
+    std::int64_t time = 0;
+    /// Metres from the start as the device measured them.
+    std::optional<double> distance;
+    /// Metres per second.
+    std::optional<double> speed;
+    /// Beats per minute; 0 for none.
+    int heartRate = 0;
+    std::optional<double> latitude;
+    std::optional<double> longitude;
+};
+
+/// One activity read from a watch's file: a FIT session, a GPX track, a TCX activity.
+struct Activity
+{
+    /// Running of any kind (road, trail, treadmill); anything else is "other".
+    bool isRun = true;
+    /// Seconds since the Unix epoch, UTC.
+    std::int64_t start = 0;
+    /// Seconds to add to UTC for the local time of the start, when the file says.
+    std::optional<std::int64_t> utcOffset;
+    double elapsedSeconds = 0;
+    /// Time the timer ran (pauses left out); the elapsed time when the file does not say.
+    double timerSeconds = 0;
+    double distanceMetres = 0;
+    int averagePulse = 0;
+    int maximumPulse = 0;
+    std::vector<TrackPoint> points;
+};
