@@ -1,5 +1,6 @@
 #include "runs/FitActivity.h"
 
+#include "runs/ActivityTotals.h"
 #include "runs/FitProtocol.h"
 
 #include <algorithm>
@@ -58,28 +59,6 @@ TrackPoint PointOf(const FitMessage& record)
     return point;
 }
 
-// Totals for an activity its file gives none for: from its points.
-void TotalsFromPoints(Activity& activity)
-{
-    if (activity.points.empty())
-        return;
-    activity.start = activity.points.front().time;
-    activity.elapsedSeconds = static_cast<double>(activity.points.back().time - activity.start);
-    activity.timerSeconds = activity.elapsedSeconds;
-    for (const TrackPoint& point : activity.points)
-        if (point.distance)
-            activity.distanceMetres = std::max(activity.distanceMetres, *point.distance);
-    long sum = 0;
-    int count = 0;
-    for (const TrackPoint& point : activity.points)
-        if (point.heartRate > 0)
-        {
-            sum += point.heartRate;
-            ++count;
-            activity.maximumPulse = std::max(activity.maximumPulse, point.heartRate);
-        }
-    activity.averagePulse = count ? static_cast<int>((sum + count / 2) / count) : 0;
-}
 } // namespace
 
 std::vector<Activity> FitActivities(const FitFile& file)

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "runs/Activity.h"
+
+/// Metres along the earth's surface between two positions in degrees.
+double DistanceBetween(double latitude1, double longitude1, double latitude2, double longitude2);
+
+/// Start, elapsed time, distance and pulse of an activity from its points, for a file that
+/// gives no totals: the device's distance where the points carry one, else the way along
+/// their positions.
+void TotalsFromPoints(Activity& activity);

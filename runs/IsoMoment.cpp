@@ -1,0 +1,70 @@
+#include "runs/IsoMoment.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+
+namespace
+{
+// Days from 1970-01-01 to a civil date, for any year of the proleptic Gregorian calendar.
+std::int64_t DaysFromCivil(std::int64_t year, unsigned month, unsigned day)
+{
+    year -= month <= 2;
+    const std::int64_t era = (year >= 0 ? year : year - 399) / 400;
+    const unsigned yearOfEra = static_cast<unsigned>(year - era * 400);
+    const unsigned dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+    const unsigned dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    return era * 146097 + static_cast<std::int64_t>(dayOfEra) - 719468;
+}
+
+bool IsLeap(int year)
+{
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+} // namespace
+
+std::optional<std::int64_t> ParseIsoMoment(const char* text)
+{
+    if (!text)
+        return std::nullopt;
+    while (std::isspace(static_cast<unsigned char>(*text)))
+        ++text;
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, used = 0;
+    if (std::sscanf(text, "%4d-%2d-%2dT%2d:%2d:%2d%n", &year, &month, &day, &hour, &minute, &second,
+                    &used) != 6 ||
+        used != 19)
+        return std::nullopt;
+    static const int monthDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (year < 1900 || month < 1 || month > 12 || day < 1 ||
+        day > monthDays[month - 1] + (month == 2 && IsLeap(year)) || hour > 23 || minute > 59 ||
+        second > 60)
+        return std::nullopt;
+    const char* rest = text + used;
+    // Fractions of a second are dropped: a track point's second is enough.
+    if (*rest == '.' || *rest == ',')
+    {
+        ++rest;
+        if (!std::isdigit(static_cast<unsigned char>(*rest)))
+            return std::nullopt;
+        while (std::isdigit(static_cast<unsigned char>(*rest)))
+            ++rest;
+    }
+    std::int64_t offset = 0;
+    if (*rest == 'Z' || *rest == 'z')
+        ++rest;
+    else if (*rest == '+' || *rest == '-')
+    {
+        int offsetHours = 0, offsetMinutes = 0, offsetUsed = 0;
+        if (std::sscanf(rest + 1, "%2d:%2d%n", &offsetHours, &offsetMinutes, &offsetUsed) != 2 ||
+            offsetUsed != 5 || offsetHours > 23 || offsetMinutes > 59)
+            return std::nullopt;
+        offset = (offsetHours * 3600 + offsetMinutes * 60) * (*rest == '-' ? -1 : 1);
+        rest += 1 + offsetUsed;
+    }
+    while (std::isspace(static_cast<unsigned char>(*rest)))
+        ++rest;
+    if (*rest != '\0')
+        return std::nullopt;
+    return DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) * 86400 +
+           hour * 3600 + minute * 60 + second - offset;
+}
