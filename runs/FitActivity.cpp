@@ -38,19 +38,52 @@ std::int64_t UnixTime(std::int64_t fitSeconds)
     return fitSeconds + Fit::EpochOffset;
 }
 
-TrackPoint PointOf(const FitMessage& record)
+std::optional<std::int64_t> Field(const std::vector<FitValue>& values, std::uint8_t field)
+{
+    for (const auto& [which, value] : values)
+        if (which == field)
+            return value;
+    return std::nullopt;
+}
+
+// One pass over a record's values.
+TrackPoint PointOf(const std::vector<FitValue>& values)
 {
     TrackPoint point;
-    point.time = UnixTime(record.Field(Fit::TimestampField).value_or(0));
-    if (const auto distance = record.Field(Distance))
-        point.distance = *distance / 100.0;
-    if (const auto speed = record.Field(EnhancedSpeed))
-        point.speed = *speed / 1000.0;
-    else if (const auto plain = record.Field(Speed))
-        point.speed = *plain / 1000.0;
-    point.heartRate = static_cast<int>(record.Field(HeartRate).value_or(0));
-    const auto latitude = record.Field(Latitude);
-    const auto longitude = record.Field(Longitude);
+    std::optional<std::int64_t> latitude;
+    std::optional<std::int64_t> longitude;
+    std::optional<std::int64_t> enhancedSpeed;
+    for (auto it = values.begin(); it != values.end(); ++it)
+    {
+        switch (it->first)
+        {
+        case Fit::TimestampField:
+            point.time = UnixTime(it->second);
+            break;
+        case Distance:
+            point.distance = it->second / 100.0;
+            break;
+        case Speed:
+            point.speed = it->second / 1000.0;
+            break;
+        case EnhancedSpeed:
+            enhancedSpeed = it->second;
+            break;
+        case HeartRate:
+            point.heartRate = static_cast<int>(it->second);
+            break;
+        case Latitude:
+            latitude = it->second;
+            break;
+        case Longitude:
+            longitude = it->second;
+            break;
+        default:
+            break;
+        }
+    }
+    if (enhancedSpeed)
+        point.speed = *enhancedSpeed / 1000.0;
     if (latitude && longitude)
     {
         point.latitude = *latitude * DegreesPerSemicircle;
@@ -59,48 +92,46 @@ TrackPoint PointOf(const FitMessage& record)
     return point;
 }
 
-} // namespace
-
-std::vector<Activity> FitActivities(const FitFile& file)
+// Gathers sessions, records, the sport and the local time's offset as the messages come.
+class Collector
 {
-    std::vector<Activity> activities;
-    std::vector<TrackPoint> points;
-    std::optional<std::int64_t> utcOffset;
-    std::optional<std::int64_t> sport;
-    for (const FitMessage& message : file.messages)
+public:
+    /// Room for the records a file of this size may hold (a record takes 20 bytes or more).
+    void ExpectBytes(std::size_t size) { points.reserve(size / 20); }
+
+    void OnMessage(std::uint16_t number, const std::vector<FitValue>& values)
     {
-        switch (message.number)
+        switch (number)
         {
         case Fit::Message::Record:
-            if (message.Field(Fit::TimestampField))
-                points.push_back(PointOf(message));
+            if (Field(values, Fit::TimestampField))
+                points.push_back(PointOf(values));
             break;
         case Fit::Message::Activity:
         {
-            const auto local = message.Field(LocalTimestamp);
-            const auto utc = message.Field(Fit::TimestampField);
+            const auto local = Field(values, LocalTimestamp);
+            const auto utc = Field(values, Fit::TimestampField);
             if (local && utc)
                 utcOffset = *local - *utc;
             break;
         }
         case Fit::Message::Sport:
             if (!sport)
-                sport = message.Field(SportOfSport);
+                sport = Field(values, SportOfSport);
             break;
         case Fit::Message::Session:
         {
             Activity activity;
-            activity.isRun = message.Field(SportField).value_or(RunningSport) == RunningSport;
-            const auto start = message.Field(StartTime);
-            const auto end = message.Field(Fit::TimestampField);
+            activity.isRun = Field(values, SportField).value_or(RunningSport) == RunningSport;
+            const auto start = Field(values, StartTime);
+            const auto end = Field(values, Fit::TimestampField);
             activity.start = UnixTime(start.value_or(end.value_or(0)));
-            activity.elapsedSeconds = message.Field(TotalElapsedTime).value_or(0) / 1000.0;
-            activity.timerSeconds = message.Field(TotalTimerTime)
-                                        .value_or(message.Field(TotalElapsedTime).value_or(0)) /
-                                    1000.0;
-            activity.distanceMetres = message.Field(TotalDistance).value_or(0) / 100.0;
-            activity.averagePulse = static_cast<int>(message.Field(AverageHeartRate).value_or(0));
-            activity.maximumPulse = static_cast<int>(message.Field(MaximumHeartRate).value_or(0));
+            const std::int64_t elapsed = Field(values, TotalElapsedTime).value_or(0);
+            activity.elapsedSeconds = elapsed / 1000.0;
+            activity.timerSeconds = Field(values, TotalTimerTime).value_or(elapsed) / 1000.0;
+            activity.distanceMetres = Field(values, TotalDistance).value_or(0) / 100.0;
+            activity.averagePulse = static_cast<int>(Field(values, AverageHeartRate).value_or(0));
+            activity.maximumPulse = static_cast<int>(Field(values, MaximumHeartRate).value_or(0));
             activities.push_back(activity);
             break;
         }
@@ -108,31 +139,68 @@ std::vector<Activity> FitActivities(const FitFile& file)
             break;
         }
     }
-    if (activities.empty())
+
+    std::vector<Activity> Finish()
     {
-        if (points.empty())
-            return activities;
-        Activity activity;
-        activity.isRun = sport.value_or(RunningSport) == RunningSport;
-        activity.points = points;
-        TotalsFromPoints(activity);
-        activities.push_back(activity);
-    }
-    else
-    {
-        // Each record to the session whose time holds it; sessions follow each other.
-        std::sort(activities.begin(), activities.end(),
-                  [](const Activity& a, const Activity& b) { return a.start < b.start; });
-        for (const TrackPoint& point : points)
+        if (activities.empty())
         {
-            Activity* owner = &activities.front();
-            for (Activity& activity : activities)
-                if (point.time >= activity.start)
-                    owner = &activity;
-            owner->points.push_back(point);
+            if (points.empty())
+                return activities;
+            Activity activity;
+            activity.isRun = sport.value_or(RunningSport) == RunningSport;
+            activity.points = std::move(points);
+            TotalsFromPoints(activity);
+            activities.push_back(std::move(activity));
         }
+        else
+        {
+            // Each record to the session whose time holds it; sessions follow each other.
+            std::sort(activities.begin(), activities.end(),
+                      [](const Activity& a, const Activity& b) { return a.start < b.start; });
+            if (activities.size() == 1)
+                activities.front().points = std::move(points);
+            else
+                for (const TrackPoint& point : points)
+                {
+                    Activity* owner = &activities.front();
+                    for (Activity& activity : activities)
+                        if (point.time >= activity.start)
+                            owner = &activity;
+                    owner->points.push_back(point);
+                }
+        }
+        for (Activity& activity : activities)
+            activity.utcOffset = utcOffset;
+        return std::move(activities);
     }
-    for (Activity& activity : activities)
-        activity.utcOffset = utcOffset;
-    return activities;
+
+private:
+    std::vector<Activity> activities;
+    std::vector<TrackPoint> points;
+    std::optional<std::int64_t> utcOffset;
+    std::optional<std::int64_t> sport;
+};
+} // namespace
+
+std::vector<Activity> FitActivities(const FitFile& file)
+{
+    Collector collector;
+    std::vector<FitValue> values;
+    for (const FitMessage& message : file.messages)
+    {
+        values.assign(file.values.begin() + message.firstValue,
+                      file.values.begin() + message.firstValue + message.valueCount);
+        collector.OnMessage(message.number, values);
+    }
+    return collector.Finish();
+}
+
+std::vector<Activity> ReadFitActivities(const std::string& bytes, wxString& error)
+{
+    Collector collector;
+    collector.ExpectBytes(bytes.size());
+    error = VisitFit(bytes, [&collector](std::uint16_t number, const std::vector<FitValue>& values)
+                     { collector.OnMessage(number, values); });
+    // A file that fails gives nothing, whatever was read before the fault.
+    return error.empty() ? collector.Finish() : std::vector<Activity>();
 }

@@ -7,11 +7,12 @@
 #include <array>
 #include <cstring>
 
-std::optional<std::int64_t> FitMessage::Field(std::uint8_t field) const
+std::optional<std::int64_t> FitFile::Field(const FitMessage& message, std::uint8_t field) const
 {
-    for (const auto& [which, value] : fields)
-        if (which == field)
-            return value;
+    const auto first = values.begin() + message.firstValue;
+    for (auto it = first; it != first + message.valueCount; ++it)
+        if (it->first == field)
+            return it->second;
     return std::nullopt;
 }
 
@@ -81,29 +82,26 @@ std::optional<std::int64_t> NumericValue(const FieldLayout& field, const std::ui
 class Reader
 {
 public:
-    explicit Reader(const std::string& text)
-        : bytes(reinterpret_cast<const std::uint8_t*>(text.data())), size(text.size())
+    Reader(const std::string& text, const FitMessageSink& messageSink)
+        : bytes(reinterpret_cast<const std::uint8_t*>(text.data())), size(text.size()),
+          sink(messageSink)
     {
     }
 
-    FitFile Read()
+    wxString Read()
     {
         if (size == 0)
-            return Fail(_("the file is empty"));
-        while (position < size && result.error.empty())
+            Fail(_("the file is empty"));
+        while (position < size && error.empty())
             ReadOneFile();
-        if (!result.error.empty())
-            result.messages.clear();
-        return result;
+        return error;
     }
 
 private:
-    FitFile Fail(const wxString& why)
+    void Fail(const wxString& why)
     {
-        if (result.error.empty())
-            result.error = why;
-        result.messages.clear();
-        return result;
+        if (error.empty())
+            error = why;
     }
 
     void ReadOneFile()
@@ -157,7 +155,7 @@ private:
         definitions = {};
         lastTimestamp.reset();
         position = start + headerSize;
-        while (position < end && result.error.empty())
+        while (position < end && error.empty())
             ReadRecord(static_cast<std::size_t>(end));
         position = static_cast<std::size_t>(end) + Fit::CrcSize;
     }
@@ -242,26 +240,29 @@ private:
                                   position - 1));
             return;
         }
-        FitMessage message;
-        message.number = definition.global;
+        values.clear();
+        bool timestamped = false;
         for (const FieldLayout& field : definition.fields)
         {
             if (!Need(field.size, end))
                 return;
             if (const auto value = NumericValue(field, bytes + position, definition.bigEndian))
             {
-                message.fields.emplace_back(field.number, *value);
+                values.emplace_back(field.number, *value);
                 if (field.number == Fit::TimestampField)
+                {
                     lastTimestamp = static_cast<std::uint32_t>(*value);
+                    timestamped = true;
+                }
             }
             position += field.size;
         }
         if (!Need(definition.developerBytes, end))
             return;
         position += definition.developerBytes;
-        if (timestamp && !message.Field(Fit::TimestampField))
-            message.fields.emplace_back(Fit::TimestampField, *timestamp);
-        result.messages.push_back(std::move(message));
+        if (timestamp && !timestamped)
+            values.emplace_back(Fit::TimestampField, *timestamp);
+        sink(definition.global, values);
     }
 
     const std::uint8_t* bytes;
@@ -269,11 +270,33 @@ private:
     std::size_t position = 0;
     std::array<Definition, 16> definitions;
     std::optional<std::uint32_t> lastTimestamp;
-    FitFile result;
+    const FitMessageSink& sink;
+    /// The values of the message being read, reused from message to message.
+    std::vector<FitValue> values;
+    wxString error;
 };
 } // namespace
 
+wxString VisitFit(const std::string& bytes, const FitMessageSink& sink)
+{
+    return Reader(bytes, sink).Read();
+}
+
 FitFile DecodeFit(const std::string& bytes)
 {
-    return Reader(bytes).Read();
+    FitFile file;
+    file.error = VisitFit(bytes,
+                          [&file](std::uint16_t number, const std::vector<FitValue>& values)
+                          {
+                              file.messages.push_back(
+                                  {number, static_cast<std::uint32_t>(file.values.size()),
+                                   static_cast<std::uint16_t>(values.size())});
+                              file.values.insert(file.values.end(), values.begin(), values.end());
+                          });
+    if (!file.error.empty())
+    {
+        file.messages.clear();
+        file.values.clear();
+    }
+    return file;
 }

@@ -10,10 +10,30 @@
 #include <wx/init.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <string>
+
+// fit_samples --runs FOLDER N: N one-hour runs (3600 records each) for the decoding benchmark.
+int WriteRuns(const wxString& folder, int count)
+{
+    for (int i = 0; i < count; ++i)
+    {
+        FitSamples::Options options;
+        options.seconds = 3600;
+        options.compressedTimestamps = false;
+        const std::string bytes = FitSamples::Activity(options);
+        wxFFile file(wxString::Format("%s/run-%03d.fit", folder, i), "wb");
+        if (!file.IsOpened() || !file.Write(bytes.data(), bytes.size()))
+            return 1;
+    }
+    return 0;
+}
 
 int main(int argc, char** argv)
 {
     wxInitializer initializer;
+    if (argc > 3 && std::string(argv[1]) == "--runs")
+        return WriteRuns(argv[2], std::atoi(argv[3]));
     const wxString folder = argc > 1 ? wxString(argv[1]) : wxString(".");
     wxFFile expected(folder + "/expected.tsv", "w");
     for (const auto& [name, bytes] : FitSamples::Files())
