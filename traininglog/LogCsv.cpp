@@ -27,15 +27,18 @@ enum Column
     NotesColumn,
     SourceColumn,
     HashColumn,
+    StartedColumn,
     CreatedColumn,
     ChangedColumn,
     ColumnCount
 };
 
-const std::array<const char*, ColumnCount> ColumnNames = {
-    "user",       "day",           "planned_uid",   "status", "duration_s",
-    "distance_m", "average_pulse", "maximum_pulse", "effort", "notes",
-    "source",     "source_hash",   "created",       "changed"};
+// Every column named: an initialiser one short would leave a null name.
+constexpr std::array<const char*, ColumnCount> ColumnNames = {
+    "user",       "day",           "planned_uid",   "status",  "duration_s",
+    "distance_m", "average_pulse", "maximum_pulse", "effort",  "notes",
+    "source",     "source_hash",   "started",       "created", "changed"};
+static_assert(ColumnNames[ColumnCount - 1] != nullptr, "a name for every column");
 
 // Generous bounds: what no run has, so a shifted column is caught.
 constexpr long long MostSeconds = 7 * 24 * 3600;
@@ -95,6 +98,7 @@ std::string Row(const LogEntry& entry)
     text(entry.notes);
     text(entry.source);
     text(entry.sourceHash);
+    number(Utf8(LogMomentText(entry.started)));
     number(Utf8(LogMomentText(entry.created)));
     line += Utf8(LogMomentText(entry.changed));
     line += "\r\n";
@@ -222,10 +226,11 @@ private:
         const auto notes = Text(row, NotesColumn);
         const auto source = Text(row, SourceColumn);
         const auto hash = Text(row, HashColumn);
+        const auto started = Moment(row, StartedColumn);
         const auto created = Moment(row, CreatedColumn);
         const auto changed = Moment(row, ChangedColumn);
         if (!planned || !seconds || !metres || !average || !maximum || !effort || !notes ||
-            !source || !hash || !created || !changed)
+            !source || !hash || !started || !created || !changed)
             return;
         entry.plannedUid = *planned;
         entry.durationSeconds = static_cast<int>(*seconds);
@@ -236,6 +241,7 @@ private:
         entry.notes = *notes;
         entry.source = source->empty() ? wxString("typed") : *source;
         entry.sourceHash = *hash;
+        entry.started = *started;
         entry.created = *created;
         entry.changed = *changed;
         result.entries.push_back(entry);

@@ -40,6 +40,8 @@ struct LogEntry
     wxString source = "typed";
     /// The content hash of an imported file.
     wxString sourceHash;
+    /// When an imported run started, UTC; invalid for a typed entry.
+    wxDateTime started;
     /// When the entry was written and last changed, in UTC; set by the log.
     wxDateTime created;
     wxDateTime changed;

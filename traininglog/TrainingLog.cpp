@@ -9,6 +9,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace
@@ -36,6 +37,9 @@ const char* const Migrations[] = {
     " changed TEXT NOT NULL);"
     "CREATE INDEX entries_by_day ON entries(user_id, day);"
     "CREATE INDEX entries_by_plan ON entries(planned_uid);",
+    // 2: when an imported run started (UTC), to know it again; the files' hashes looked up.
+    "ALTER TABLE entries ADD COLUMN started TEXT;"
+    "CREATE INDEX entries_by_hash ON entries(source_hash);",
 };
 static_assert(sizeof(Migrations) / sizeof(Migrations[0]) == TrainingLog::SchemaVersion,
               "one migration per schema version");
@@ -45,7 +49,7 @@ constexpr int BusyMilliseconds = 5000;
 
 const char* const EntryColumns =
     "SELECT e.id, u.name, e.day, e.planned_uid, e.status, e.duration_s, e.distance_m,"
-    " e.average_pulse, e.maximum_pulse, e.effort, e.notes, e.source, e.source_hash,"
+    " e.average_pulse, e.maximum_pulse, e.effort, e.notes, e.source, e.source_hash, e.started,"
     " e.created, e.changed FROM entries e JOIN users u ON u.id = e.user_id ";
 
 wxString NowText()
@@ -73,6 +77,10 @@ void BindFields(SqliteStatement& statement, int first, const LogEntry& entry)
         statement.BindNull(first + 10);
     else
         statement.Bind(first + 10, entry.sourceHash);
+    if (entry.started.IsValid())
+        statement.Bind(first + 11, LogMomentText(entry.started));
+    else
+        statement.BindNull(first + 11);
 }
 
 // Whether the entry's values fit the schema's checks: a refused entry says so before the
@@ -258,6 +266,41 @@ bool TrainingLog::InTransaction(const std::function<bool()>& work)
     return false;
 }
 
+std::optional<long long> TrainingLog::InsertRow(const LogEntry& entry)
+{
+    const std::optional<long long> user = UserId(entry.user, true);
+    if (!user)
+        return std::nullopt;
+    SqliteStatement insert(
+        database, "INSERT INTO entries(user_id, day, planned_uid, status, duration_s, distance_m,"
+                  " average_pulse, maximum_pulse, effort, notes, source, source_hash, started,"
+                  " created, changed) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12,"
+                  " ?13, ?14, ?14)");
+    insert.Bind(1, *user);
+    BindFields(insert, 2, entry);
+    insert.Bind(14, NowText());
+    if (insert.Step() != SQLITE_DONE)
+        return std::nullopt;
+    return database.LastInsertId();
+}
+
+bool TrainingLog::UpdateRow(const LogEntry& entry)
+{
+    const std::optional<long long> user = UserId(entry.user, true);
+    if (!user)
+        return false;
+    SqliteStatement update(
+        database, "UPDATE entries SET user_id = ?1, day = ?2, planned_uid = ?3, status = ?4,"
+                  " duration_s = ?5, distance_m = ?6, average_pulse = ?7, maximum_pulse = ?8,"
+                  " effort = ?9, notes = ?10, source = ?11, source_hash = ?12, started = ?13,"
+                  " changed = ?14 WHERE id = ?15");
+    update.Bind(1, *user);
+    BindFields(update, 2, entry);
+    update.Bind(14, NowText());
+    update.Bind(15, entry.id);
+    return update.Step() == SQLITE_DONE && database.Changes() == 1;
+}
+
 std::optional<long long> TrainingLog::Add(const LogEntry& entry)
 {
     if (state != State::Writable || !Plausible(entry))
@@ -266,21 +309,8 @@ std::optional<long long> TrainingLog::Add(const LogEntry& entry)
     const bool written = InTransaction(
         [&]
         {
-            const std::optional<long long> user = UserId(entry.user, true);
-            if (!user)
-                return false;
-            SqliteStatement insert(
-                database,
-                "INSERT INTO entries(user_id, day, planned_uid, status, duration_s, distance_m,"
-                " average_pulse, maximum_pulse, effort, notes, source, source_hash, created,"
-                " changed) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?13)");
-            insert.Bind(1, *user);
-            BindFields(insert, 2, entry);
-            insert.Bind(13, NowText());
-            if (insert.Step() != SQLITE_DONE)
-                return false;
-            id = database.LastInsertId();
-            return true;
+            id = InsertRow(entry);
+            return id.has_value();
         });
     return written ? id : std::nullopt;
 }
@@ -289,24 +319,46 @@ bool TrainingLog::Change(const LogEntry& entry)
 {
     if (state != State::Writable || !Plausible(entry))
         return false;
-    return InTransaction(
+    return InTransaction([&] { return UpdateRow(entry); });
+}
+
+bool TrainingLog::Write(std::vector<LogEntry>& entries)
+{
+    if (state != State::Writable || !std::all_of(entries.begin(), entries.end(),
+                                                 [](const LogEntry& e) { return Plausible(e); }))
+        return false;
+    std::vector<long long> ids;
+    const bool written = InTransaction(
         [&]
         {
-            const std::optional<long long> user = UserId(entry.user, true);
-            if (!user)
-                return false;
-            SqliteStatement update(
-                database,
-                "UPDATE entries SET user_id = ?1, day = ?2, planned_uid = ?3, status = ?4,"
-                " duration_s = ?5, distance_m = ?6, average_pulse = ?7, maximum_pulse = ?8,"
-                " effort = ?9, notes = ?10, source = ?11, source_hash = ?12, changed = ?13"
-                " WHERE id = ?14");
-            update.Bind(1, *user);
-            BindFields(update, 2, entry);
-            update.Bind(13, NowText());
-            update.Bind(14, entry.id);
-            return update.Step() == SQLITE_DONE && database.Changes() == 1;
+            for (const LogEntry& entry : entries)
+            {
+                if (entry.id != 0)
+                {
+                    if (!UpdateRow(entry))
+                        return false;
+                    ids.push_back(entry.id);
+                }
+                else if (const auto id = InsertRow(entry))
+                    ids.push_back(*id);
+                else
+                    return false;
+            }
+            return true;
         });
+    if (written)
+        for (size_t i = 0; i < entries.size(); ++i)
+            entries[i].id = ids[i];
+    return written;
+}
+
+bool TrainingLog::HasSourceHash(const wxString& hash)
+{
+    if ((state != State::Writable && state != State::ReadOnly) || hash.empty())
+        return false;
+    SqliteStatement find(database, "SELECT 1 FROM entries WHERE source_hash = ?1 LIMIT 1");
+    find.Bind(1, hash);
+    return find.Step() == SQLITE_ROW;
 }
 
 std::optional<int> TrainingLog::Import(const std::vector<LogEntry>& entries)
@@ -342,13 +394,13 @@ std::optional<int> TrainingLog::Import(const std::vector<LogEntry>& entries)
                 SqliteStatement insert(
                     database,
                     "INSERT INTO entries(user_id, day, planned_uid, status, duration_s, distance_m,"
-                    " average_pulse, maximum_pulse, effort, notes, source, source_hash, created,"
-                    " changed) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, "
-                    "?14)");
+                    " average_pulse, maximum_pulse, effort, notes, source, source_hash, started,"
+                    " created, changed) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12,"
+                    " ?13, ?14, ?15)");
                 insert.Bind(1, *user);
                 BindFields(insert, 2, entry);
-                insert.Bind(13, created);
-                insert.Bind(14, entry.changed.IsValid() ? LogMomentText(entry.changed) : created);
+                insert.Bind(14, created);
+                insert.Bind(15, entry.changed.IsValid() ? LogMomentText(entry.changed) : created);
                 if (insert.Step() != SQLITE_DONE)
                     return false;
                 ++added;
@@ -397,8 +449,9 @@ std::vector<LogEntry> TrainingLog::Read(const char* sql, const wxString& user,
         entry.notes = select.Text(10);
         entry.source = select.Text(11);
         entry.sourceHash = select.Text(12);
-        entry.created = LogMomentFromText(select.Text(13));
-        entry.changed = LogMomentFromText(select.Text(14));
+        entry.started = LogMomentFromText(select.Text(13));
+        entry.created = LogMomentFromText(select.Text(14));
+        entry.changed = LogMomentFromText(select.Text(15));
         entries.push_back(entry);
     }
     return entries;

@@ -29,7 +29,7 @@ public:
     };
 
     /// The schema this program writes.
-    static constexpr int SchemaVersion = 1;
+    static constexpr int SchemaVersion = 2;
 
     /// `$XDG_DATA_HOME/strivora/log.sqlite3`, `~/.local/share/strivora/log.sqlite3` without it.
     static wxString DefaultPath();
@@ -49,6 +49,11 @@ public:
     /// Replaces the entry with the same id; false when there is none or on failure.
     bool Change(const LogEntry& entry);
     bool Remove(long long id);
+    /// Writes new entries (id 0, given their ids) and changes others (their id), all in one
+    /// transaction: all are written or none.
+    bool Write(std::vector<LogEntry>& entries);
+    /// Whether an entry came from a file with this content hash.
+    bool HasSourceHash(const wxString& hash);
     /// Writes entries read from an export, keeping their creation and change times, in one
     /// transaction. An entry the log holds already (same user, day, training, status and
     /// creation moment) is left out. How many were added; nothing when the log cannot be
@@ -69,6 +74,9 @@ private:
     bool Migrate();
     /// Runs `work` in a transaction taken for writing; committed when it returns true.
     bool InTransaction(const std::function<bool()>& work);
+    /// One row written or changed, inside a transaction already taken.
+    std::optional<long long> InsertRow(const LogEntry& entry);
+    bool UpdateRow(const LogEntry& entry);
     std::optional<long long> UserId(const wxString& user, bool create);
     std::vector<LogEntry> Read(const char* sql, const wxString& user, const wxString& first,
                                const wxString& last);

@@ -32,6 +32,8 @@ std::vector<LogEntry> Sample()
     full.notes = wxString::FromUTF8(" Windy, \"hard\" hill;\r\nsecond line – ü ");
     full.source = "2027-01-12 run.fit";
     full.sourceHash = "c0ffee";
+    full.started.ParseISOCombined("2027-01-12T06:15:00");
+    full.started = full.started.FromUTC();
     full.created.ParseISOCombined("2027-01-12T18:02:11");
     full.changed.ParseISOCombined("2027-01-13T07:00:00");
     full.created = full.created.FromUTC();
@@ -54,6 +56,9 @@ void ExpectSame(const LogEntry& read, const LogEntry& written)
     EXPECT_EQ(read.notes, written.notes);
     EXPECT_EQ(read.source, written.source);
     EXPECT_EQ(read.sourceHash, written.sourceHash);
+    EXPECT_EQ(read.started.IsValid(), written.started.IsValid());
+    if (written.started.IsValid())
+        EXPECT_EQ(read.started, written.started);
     EXPECT_EQ(read.created.IsValid(), written.created.IsValid());
     if (written.created.IsValid())
     {
@@ -62,8 +67,9 @@ void ExpectSame(const LogEntry& read, const LogEntry& written)
     }
 }
 
-const char* const Header = "user,day,planned_uid,status,duration_s,distance_m,average_pulse,"
-                           "maximum_pulse,effort,notes,source,source_hash,created,changed\r\n";
+const char* const Header =
+    "user,day,planned_uid,status,duration_s,distance_m,average_pulse,"
+    "maximum_pulse,effort,notes,source,source_hash,started,created,changed\r\n";
 } // namespace
 
 TEST(LogCsv, ReadsBackEveryFieldAsWritten)
@@ -96,7 +102,7 @@ TEST(LogCsv, TakesColumnsInAnyOrderAndAByteOrderMark)
 
 TEST(LogCsv, NamesTheRowAndReasonOfAFaultAndKeepsNothing)
 {
-    const std::string good = "\"Anna\",2027-01-12,,done,,,,,,,,,,\r\n";
+    const std::string good = "\"Anna\",2027-01-12,,done,,,,,,,,,,,\r\n";
     const struct
     {
         std::string text;
@@ -104,17 +110,17 @@ TEST(LogCsv, NamesTheRowAndReasonOfAFaultAndKeepsNothing)
     } cases[] = {
         {"", "empty"},
         {"user,status\r\nAnna,done\r\n", "\"day\" is missing"},
-        {std::string(Header) + good + "\"Anna\",2027-02-30,,done,,,,,,,,,,\r\n",
+        {std::string(Header) + good + "\"Anna\",2027-02-30,,done,,,,,,,,,,,\r\n",
          "row 3: the day \"2027-02-30\" is no date"},
-        {std::string(Header) + "\"Anna\",2027-01-12,,finished,,,,,,,,,,\r\n",
+        {std::string(Header) + "\"Anna\",2027-01-12,,finished,,,,,,,,,,,\r\n",
          "status \"finished\""},
-        {std::string(Header) + "\"\",2027-01-12,,done,,,,,,,,,,\r\n", "user is missing"},
-        {std::string(Header) + "\"Anna\",2027-01-12,,done,-5,,,,,,,,,\r\n", "duration_s \"-5\""},
-        {std::string(Header) + "\"Anna\",2027-01-12,,done,,,,,11,,,,,\r\n", "effort \"11\""},
-        {std::string(Header) + "\"Anna\",2027-01-12,,done,,10 km,,,,,,,,\r\n", "distance_m"},
-        {std::string(Header) + "\"Anna\",2027-01-12,,done,,,,,,,,,yesterday,\r\n",
+        {std::string(Header) + "\"\",2027-01-12,,done,,,,,,,,,,,\r\n", "user is missing"},
+        {std::string(Header) + "\"Anna\",2027-01-12,,done,-5,,,,,,,,,,\r\n", "duration_s \"-5\""},
+        {std::string(Header) + "\"Anna\",2027-01-12,,done,,,,,11,,,,,,\r\n", "effort \"11\""},
+        {std::string(Header) + "\"Anna\",2027-01-12,,done,,10 km,,,,,,,,,\r\n", "distance_m"},
+        {std::string(Header) + "\"Anna\",2027-01-12,,done,,,,,,,,,,yesterday,\r\n",
          "created \"yesterday\""},
-        {std::string(Header) + "\"An\xff\",2027-01-12,,done,,,,,,,,,,\r\n", "UTF-8"},
+        {std::string(Header) + "\"An\xff\",2027-01-12,,done,,,,,,,,,,,\r\n", "UTF-8"},
         {std::string(Header) + good + "\"Anna,2027-01-12,,done\r\n", "no CSV"},
     };
     for (const auto& c : cases)

@@ -314,3 +314,40 @@ TEST(TrainingLog, BackUpIsAWholeLogAndReplacesAnOlderOne)
     EXPECT_FALSE(error.empty());
     EXPECT_TRUE(wxDirExists(folder.File("a folder")));
 }
+
+TEST(TrainingLog, AFileOfTheFirstSchemaIsBroughtForwardWithItsEntries)
+{
+    TempFolder folder;
+    const wxString path = folder.File("log.sqlite3");
+    {
+        // The first schema as the first release wrote it, with one entry.
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(path.utf8_str(), &db), SQLITE_OK);
+        const char* first =
+            "CREATE TABLE users(id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE);"
+            "CREATE TABLE entries(id INTEGER PRIMARY KEY, user_id INTEGER NOT NULL REFERENCES "
+            "users(id) ON DELETE CASCADE, day TEXT NOT NULL, planned_uid TEXT, status TEXT NOT "
+            "NULL, duration_s INTEGER, distance_m REAL, average_pulse INTEGER, maximum_pulse "
+            "INTEGER, effort INTEGER, notes TEXT NOT NULL DEFAULT '', source TEXT NOT NULL "
+            "DEFAULT 'typed', source_hash TEXT, created TEXT NOT NULL, changed TEXT NOT NULL);"
+            "INSERT INTO users(name) VALUES('Anna');"
+            "INSERT INTO entries(user_id, day, status, duration_s, created, changed) VALUES(1, "
+            "'2027-01-12', 'done', 3000, '2027-01-12T18:00:00.000Z', '2027-01-12T18:00:00.000Z');"
+            "PRAGMA user_version=1;";
+        ASSERT_EQ(sqlite3_exec(db, first, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+    }
+    TrainingLog log;
+    ASSERT_EQ(log.Open(path), TrainingLog::State::Writable) << log.Problem();
+    EXPECT_EQ(Pragma(path, "PRAGMA user_version"),
+              wxString::Format("%d", TrainingLog::SchemaVersion));
+    const std::vector<LogEntry> entries = log.AllEntries();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].durationSeconds, 3000);
+    EXPECT_FALSE(entries[0].started.IsValid());
+    // The new field is written and read.
+    LogEntry imported = Entry("Anna", "2027-01-13", LogStatus::Extra, 1800);
+    imported.started = wxDateTime(13, wxDateTime::Jan, 2027, 6, 30).FromUTC();
+    ASSERT_TRUE(log.Add(imported));
+    EXPECT_EQ(log.AllEntries().back().started, imported.started);
+}

@@ -1,0 +1,206 @@
+#include "runs/RunImport.h"
+
+#include "model/ICalendar.h"
+#include "runs/ContentHash.h"
+#include "runs/FitActivity.h"
+#include "runs/XmlTracks.h"
+#include "traininglog/PlannedRun.h"
+
+#include <wx/ffile.h>
+#include <wx/filename.h>
+#include <wx/intl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+std::vector<Activity> ReadActivityFile(const std::string& bytes, const wxString& name,
+                                       wxString& error)
+{
+    const bool fitHeader = bytes.size() >= 12 && std::memcmp(bytes.data() + 8, ".FIT", 4) == 0;
+    const wxString extension = wxFileName(name).GetExt().Lower();
+    if (fitHeader || extension == "fit")
+        return ReadFitActivities(bytes, error);
+    if (extension == "gpx" || extension == "tcx")
+    {
+        const TrackReading reading = extension == "gpx" ? ReadGpx(bytes) : ReadTcx(bytes);
+        error = reading.error;
+        return reading.activities;
+    }
+    // Another name: whichever reader takes it.
+    TrackReading reading = ReadGpx(bytes);
+    if (reading.error.empty())
+        return reading.activities;
+    reading = ReadTcx(bytes);
+    if (reading.error.empty())
+        return reading.activities;
+    error = _("not a FIT, GPX or TCX file");
+    return {};
+}
+
+wxDateTime LocalDayOf(const Activity& activity)
+{
+    if (activity.utcOffset)
+    {
+        // The file's own local time: its calendar day, whatever this computer's zone.
+        const wxDateTime::Tm fields =
+            wxDateTime(static_cast<time_t>(activity.start + *activity.utcOffset))
+                .GetTm(wxDateTime::UTC);
+        return wxDateTime(fields.mday, fields.mon, fields.year);
+    }
+    return wxDateTime(static_cast<time_t>(activity.start)).GetDateOnly();
+}
+
+RunImporter::RunImporter(TrainingLog& runnerLog, const wxString& runner, const Plan* shownPlan,
+                         const ZonePaces& zonePaces, Unit displayUnit)
+    : log(runnerLog), user(runner), plan(shownPlan), paces(zonePaces), unit(displayUnit)
+{
+}
+
+ImportResult RunImporter::ImportFile(const wxString& path)
+{
+    ImportResult result;
+    wxFFile file(path, "rb");
+    const wxFileOffset length = file.IsOpened() ? file.Length() : -1;
+    if (length < 0)
+    {
+        result.detail = _("the file cannot be read");
+        return result;
+    }
+    if (static_cast<unsigned long long>(length) > MostBytes)
+    {
+        result.detail = wxString::Format(_("the file is too large for an activity (%lld MB)"),
+                                         static_cast<long long>(length >> 20));
+        return result;
+    }
+    std::string bytes(static_cast<size_t>(length), '\0');
+    if (file.Read(bytes.data(), bytes.size()) != bytes.size())
+    {
+        result.detail = _("the file cannot be read");
+        return result;
+    }
+    return ImportBytes(bytes, wxFileName(path).GetFullName());
+}
+
+ImportResult RunImporter::ImportBytes(const std::string& bytes, const wxString& name)
+{
+    ImportResult result;
+    const wxString hash = ContentHash(bytes);
+    if (log.HasSourceHash(hash))
+    {
+        result.kind = ImportResult::Kind::Duplicate;
+        result.detail = _("imported before");
+        return result;
+    }
+    wxString error;
+    const std::vector<Activity> activities = ReadActivityFile(bytes, name, error);
+    if (!error.empty())
+    {
+        result.detail = error;
+        return result;
+    }
+    std::vector<LogEntry> entries;
+    int duplicates = 0;
+    int others = 0;
+    for (const Activity& activity : activities)
+    {
+        if (!activity.isRun)
+        {
+            ++others;
+            continue;
+        }
+        const wxDateTime day = LocalDayOf(activity);
+        const std::vector<LogEntry> logged = log.Entries(user, day, day);
+        // The same run from another file (the watch's FIT and its app's GPX): started within
+        // a minute of one logged.
+        const bool seen =
+            std::any_of(logged.begin(), logged.end(),
+                        [&](const LogEntry& entry) {
+                            return entry.started.IsValid() &&
+                                   std::llabs(entry.started.GetTicks() - activity.start) <= 60;
+                        });
+        if (seen)
+        {
+            ++duplicates;
+            continue;
+        }
+        LogEntry entry;
+        entry.user = user;
+        entry.day = day;
+        entry.status = LogStatus::Extra;
+        // The planned training of the day the run fits best, unless a run was imported for it.
+        const Week* bestWeek = nullptr;
+        const Training* best = nullptr;
+        double bestGap = 0;
+        if (plan)
+            for (const Training* training : plan->GetTrainingsOn(day))
+            {
+                const Week* week = plan->WeekOf(*training);
+                if (training->type == 0 || !week)
+                    continue;
+                const LogEntry planned = PlannedRun(*plan, *week, *training, paces, unit);
+                const bool takenByImport =
+                    std::any_of(logged.begin(), logged.end(),
+                                [&](const LogEntry& other) {
+                                    return other.plannedUid == planned.plannedUid &&
+                                           other.started.IsValid();
+                                }) ||
+                    std::any_of(entries.begin(), entries.end(),
+                                [&](const LogEntry& other)
+                                { return other.plannedUid == planned.plannedUid; });
+                if (takenByImport)
+                    continue;
+                const double gap = std::fabs(planned.durationSeconds - activity.timerSeconds);
+                if (!best || gap < bestGap)
+                {
+                    best = training;
+                    bestWeek = week;
+                    bestGap = gap;
+                }
+            }
+        if (best)
+        {
+            entry.plannedUid = TrainingUid(*plan, *bestWeek, *best);
+            entry.status = LogStatus::Done;
+            // A training the runner marked by hand takes the run's actuals, keeping the notes.
+            for (const LogEntry& typed : logged)
+                if (typed.plannedUid == entry.plannedUid)
+                {
+                    entry.id = typed.id;
+                    entry.notes = typed.notes;
+                    entry.effort = typed.effort;
+                }
+        }
+        entry.durationSeconds = static_cast<int>(std::lround(activity.timerSeconds));
+        entry.distanceMetres = std::round(activity.distanceMetres);
+        entry.averagePulse = activity.averagePulse;
+        entry.maximumPulse = activity.maximumPulse;
+        entry.source = name;
+        entry.sourceHash = hash;
+        entry.started = wxDateTime(static_cast<time_t>(activity.start));
+        entries.push_back(entry);
+    }
+    if (entries.empty())
+    {
+        result.kind = duplicates > 0 ? ImportResult::Kind::Duplicate : ImportResult::Kind::NotARun;
+        result.detail = duplicates > 0 ? _("the same run was imported from another file")
+                        : others > 0   ? _("no run in it (another sport)")
+                                       : _("no activity in it");
+        return result;
+    }
+    if (!log.Write(entries))
+    {
+        result.detail = wxString::Format(_("the training log %s cannot be written"), log.Path());
+        return result;
+    }
+    result.kind = ImportResult::Kind::Imported;
+    result.runs = static_cast<int>(entries.size());
+    int done = 0;
+    for (const LogEntry& entry : entries)
+        done += entry.status == LogStatus::Done;
+    result.detail =
+        wxString::Format(_("runs imported: %d, planned trainings done: %d, extra runs: %d"),
+                         result.runs, done, result.runs - done);
+    return result;
+}

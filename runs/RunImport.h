@@ -1,0 +1,64 @@
+#pragma once
+
+#include "model/Plan.h"
+#include "model/Zones.h"
+#include "runs/Activity.h"
+#include "traininglog/TrainingLog.h"
+
+#include <wx/string.h>
+
+#include <string>
+#include <vector>
+
+/// Reads an activity file of any kind this program knows: FIT by its header, GPX and TCX by
+/// their name's ending or, failing that, by trying both. Nothing, with the reason, for a
+/// file that is none of them or is broken.
+std::vector<Activity> ReadActivityFile(const std::string& bytes, const wxString& name,
+                                       wxString& error);
+
+/// What became of one file.
+struct ImportResult
+{
+    enum class Kind
+    {
+        Imported,
+        /// Imported before (same content), or every run in it was (same start within 60 s).
+        Duplicate,
+        /// No run in it: another sport.
+        NotARun,
+        Unreadable
+    };
+    Kind kind = Kind::Unreadable;
+    /// The reason for an unreadable file; for an imported one, what it became.
+    wxString detail;
+    /// Runs written to the log.
+    int runs = 0;
+};
+
+/// Imports runs from watch files into the log: each run to the planned training of its
+/// local day (the one closest in time where a day has two), which becomes done with the
+/// run's actuals; a run on a day without a training an extra run. One transaction per file:
+/// a file that fails changes nothing.
+class RunImporter
+{
+public:
+    RunImporter(TrainingLog& log, const wxString& user, const Plan* plan, const ZonePaces& paces,
+                Unit unit);
+
+    ImportResult ImportFile(const wxString& path);
+    ImportResult ImportBytes(const std::string& bytes, const wxString& name);
+
+    /// Files larger than this are refused: no activity file comes near it.
+    static constexpr size_t MostBytes = 128u << 20;
+
+private:
+    TrainingLog& log;
+    wxString user;
+    const Plan* plan;
+    ZonePaces paces;
+    Unit unit;
+};
+
+/// The local calendar day a run started on: from the file's own offset to UTC where it
+/// gives one, else this computer's time zone.
+wxDateTime LocalDayOf(const Activity& activity);

@@ -1,0 +1,183 @@
+// Runs from watch files into the log, matched to the plan.
+#include "PlanFixtures.h"
+#include "TempFolder.h"
+#include "TypicalPaces.h"
+
+#include "model/ICalendar.h"
+#include "runs/RunImport.h"
+#include "traininglog/PlannedRun.h"
+
+#include <gtest/gtest.h>
+#include <wx/ffile.h>
+
+#include <string>
+#include <unistd.h>
+
+namespace
+{
+// A GPX run of `minutes` on `day` from 07:00 UTC (the morning in any zone these tests run
+// in), one point a minute northwards at 12 km/h, with its sport.
+std::string GpxRun(const wxDateTime& day, int minutes, const char* type = "running",
+                   int startSecond = 0)
+{
+    std::string text = "<?xml version=\"1.0\"?><gpx version=\"1.1\" "
+                       "xmlns:gpxtpx=\"http://www.garmin.com/xmlschemas/TrackPointExtension/v1\">"
+                       "<trk><type>" +
+                       std::string(type) + "</type><trkseg>";
+    for (int minute = 0; minute <= minutes; ++minute)
+    {
+        char point[256];
+        std::snprintf(point, sizeof point,
+                      "<trkpt lat=\"%.6f\" lon=\"11.6\"><time>%sT%02d:%02d:%02dZ</time><extensions>"
+                      "<gpxtpx:TrackPointExtension><gpxtpx:hr>%d</gpxtpx:hr>"
+                      "</gpxtpx:TrackPointExtension></extensions></trkpt>",
+                      48.1 + minute * 200 / 111195.0,
+                      static_cast<const char*>(day.FormatISODate().utf8_str()), 7 + minute / 60,
+                      minute % 60, startSecond, 140 + minute % 10);
+        text += point;
+    }
+    return text + "</trkseg></trk></gpx>";
+}
+
+struct Fixture
+{
+    TempFolder folder;
+    TrainingLog log;
+    std::unique_ptr<Plan> plan = MakePlan(Km5, High);
+    RunImporter importer{log, "Anna", plan.get(), TypicalPacesPerKm(), Km};
+
+    Fixture() { EXPECT_EQ(log.Open(folder.File("log.sqlite3")), TrainingLog::State::Writable); }
+
+    // The first day of week 2 with `count` trainings that are not rest.
+    wxDateTime DayWith(size_t count) const
+    {
+        for (const Training& training : plan->weeks[1].trainings)
+        {
+            size_t runs = 0;
+            for (const Training* other : plan->GetTrainingsOn(training.date))
+                runs += other->type != 0;
+            if (runs == count)
+                return training.date;
+        }
+        return wxDateTime();
+    }
+
+    wxString UidOf(const Training& training) const
+    {
+        return TrainingUid(*plan, *plan->WeekOf(training), training);
+    }
+};
+} // namespace
+
+TEST(RunImport, ARunBecomesItsDaysTrainingDoneAndIsKnownAgain)
+{
+    Fixture f;
+    const wxDateTime day = f.DayWith(1);
+    ASSERT_TRUE(day.IsValid());
+    const ImportResult first = f.importer.ImportBytes(GpxRun(day, 40), "morning.gpx");
+    ASSERT_EQ(first.kind, ImportResult::Kind::Imported) << first.detail;
+    EXPECT_EQ(first.runs, 1);
+    const std::vector<LogEntry> entries = f.log.AllEntries();
+    ASSERT_EQ(entries.size(), 1u);
+    const LogEntry& run = entries[0];
+    EXPECT_EQ(run.status, LogStatus::Done);
+    EXPECT_EQ(run.plannedUid, f.UidOf(*f.plan->GetTrainingsOn(day)[0]));
+    EXPECT_TRUE(run.day.IsSameDate(day));
+    EXPECT_EQ(run.durationSeconds, 40 * 60);
+    EXPECT_NEAR(run.distanceMetres, 8000, 5);
+    EXPECT_EQ(run.maximumPulse, 149);
+    EXPECT_EQ(run.source, "morning.gpx");
+    EXPECT_EQ(run.sourceHash.length(), 64u);
+    EXPECT_TRUE(run.started.IsValid());
+
+    // The same file again; the same run from another file (its start 20 s later).
+    const ImportResult again = f.importer.ImportBytes(GpxRun(day, 40), "copy.gpx");
+    EXPECT_EQ(again.kind, ImportResult::Kind::Duplicate);
+    EXPECT_NE(again.detail.Find("before"), wxNOT_FOUND) << again.detail;
+    const ImportResult other = f.importer.ImportBytes(GpxRun(day, 40, "running", 20), "other.gpx");
+    EXPECT_EQ(other.kind, ImportResult::Kind::Duplicate);
+    EXPECT_NE(other.detail.Find("another file"), wxNOT_FOUND) << other.detail;
+    EXPECT_EQ(f.log.AllEntries().size(), 1u);
+}
+
+TEST(RunImport, OfTwoTrainingsTheCloserInTimeAndARunOnAFreeDayIsExtra)
+{
+    Fixture f;
+    const wxDateTime twice = f.DayWith(2);
+    ASSERT_TRUE(twice.IsValid()) << "the plan has no day of two trainings";
+    std::vector<const Training*> trainings;
+    for (const Training* training : f.plan->GetTrainingsOn(twice))
+        if (training->type != 0)
+            trainings.push_back(training);
+    // A run as long as the second training's plan.
+    const LogEntry second =
+        PlannedRun(*f.plan, *f.plan->WeekOf(*trainings[1]), *trainings[1], TypicalPacesPerKm(), Km);
+    const LogEntry firstPlanned =
+        PlannedRun(*f.plan, *f.plan->WeekOf(*trainings[0]), *trainings[0], TypicalPacesPerKm(), Km);
+    ASSERT_NE(second.durationSeconds, firstPlanned.durationSeconds);
+    ASSERT_EQ(f.importer.ImportBytes(GpxRun(twice, second.durationSeconds / 60), "pm.gpx").kind,
+              ImportResult::Kind::Imported);
+    EXPECT_EQ(f.log.AllEntries().back().plannedUid, second.plannedUid);
+
+    // The day after the race has no training.
+    const wxDateTime rest = f.plan->weeks.back().trainings.back().date + wxDateSpan::Day();
+    ASSERT_EQ(f.importer.ImportBytes(GpxRun(rest, 30), "rest.gpx").kind,
+              ImportResult::Kind::Imported);
+    EXPECT_EQ(f.log.AllEntries().back().status, LogStatus::Extra);
+    EXPECT_TRUE(f.log.AllEntries().back().plannedUid.empty());
+}
+
+TEST(RunImport, ATrainingMarkedByHandTakesTheRunsActualsAndKeepsItsNotes)
+{
+    Fixture f;
+    const wxDateTime day = f.DayWith(1);
+    LogEntry typed = PlannedRun(*f.plan, *f.plan->WeekOf(*f.plan->GetTrainingsOn(day)[0]),
+                                *f.plan->GetTrainingsOn(day)[0], TypicalPacesPerKm(), Km);
+    typed.user = "Anna";
+    typed.notes = "legs heavy";
+    const std::optional<long long> id = f.log.Add(typed);
+    ASSERT_TRUE(id);
+    ASSERT_EQ(f.importer.ImportBytes(GpxRun(day, 35), "run.gpx").kind,
+              ImportResult::Kind::Imported);
+    const std::vector<LogEntry> entries = f.log.AllEntries();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].id, *id);
+    EXPECT_EQ(entries[0].notes, "legs heavy");
+    EXPECT_EQ(entries[0].durationSeconds, 35 * 60);
+}
+
+TEST(RunImport, FilesThatAreNoRunsOrNoFilesChangeNothing)
+{
+    Fixture f;
+    const wxDateTime day = f.DayWith(1);
+    const std::string tooLarge = f.folder.File("huge.gpx").ToStdString();
+    {
+        // 200 MB of nothing, made without writing it.
+        wxFFile file(tooLarge, "wb");
+        ASSERT_EQ(ftruncate(fileno(file.fp()), 200ll << 20), 0);
+    }
+    const struct
+    {
+        const char* label;
+        ImportResult result;
+        ImportResult::Kind kind;
+        const char* reason;
+    } cases[] = {
+        {"a ride", f.importer.ImportBytes(GpxRun(day, 30, "cycling"), "ride.gpx"),
+         ImportResult::Kind::NotARun, "another sport"},
+        {"a broken file", f.importer.ImportBytes("<gpx><trk>", "broken.gpx"),
+         ImportResult::Kind::Unreadable, "XML"},
+        {"a picture", f.importer.ImportBytes(std::string("\x89PNG\r\n\x1a\n", 8), "photo.png"),
+         ImportResult::Kind::Unreadable, "not a FIT, GPX or TCX file"},
+        {"200 MB", f.importer.ImportFile(tooLarge), ImportResult::Kind::Unreadable, "too large"},
+        {"no file", f.importer.ImportFile(f.folder.File("gone.fit")),
+         ImportResult::Kind::Unreadable, "cannot be read"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(c.result.kind, c.kind);
+        EXPECT_NE(c.result.detail.Find(c.reason), wxNOT_FOUND) << c.result.detail;
+    }
+    EXPECT_TRUE(f.log.AllEntries().empty());
+}
