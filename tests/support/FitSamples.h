@@ -32,6 +32,8 @@ struct Options
     /// Sessions of `seconds` each, one after the other.
     std::vector<Sport> sessions = {Running};
     int seconds = 90;
+    /// FIT seconds of the first record.
+    std::uint32_t start = Start;
 };
 
 inline std::string Activity(const Options& options)
@@ -41,7 +43,7 @@ inline std::string Activity(const Options& options)
     fit.Define(0, 0,
                {{0, 1, Fit::Enum}, {1, 2, Fit::Uint16}, {2, 2, Fit::Uint16}, {4, 4, Fit::Uint32}},
                be);
-    fit.Data(0, {4, 255, 1, Start});
+    fit.Data(0, {4, 255, 1, options.start});
     if (options.developerFields)
     {
         // developer_data_id and field_description: one uint8 field of data index 0.
@@ -80,7 +82,7 @@ inline std::string Activity(const Options& options)
                 {16, 1, Fit::Uint8},
                 {17, 1, Fit::Uint8}},
                be);
-    std::uint32_t time = Start;
+    std::uint32_t time = options.start;
     double distance = 0;
     for (const Sport sport : options.sessions)
     {
