@@ -34,6 +34,16 @@ void MyApp::OnExportLog(wxCommandEvent&)
     exportCommands.SaveLogCsv(*runnerData);
 }
 
+void MyApp::OnImportRuns(wxCommandEvent&)
+{
+    runImports.ChooseFiles(*runnerData);
+}
+
+void MyApp::OnImportFromWatch(wxCommandEvent&)
+{
+    runImports.ChooseFolder(*runnerData);
+}
+
 void MyApp::OnImportLog(wxCommandEvent&)
 {
     exportCommands.ImportLogCsv(*runnerData);
@@ -48,6 +58,8 @@ void MyApp::OnUpdateLogCommand(wxUpdateUIEvent& event)
 {
     // Importing writes; exporting and backing up only read.
     const TrainingLog::State state = runnerData->GetLog().GetState();
+    const bool writes = event.GetId() == ID_IMPORT_LOG || event.GetId() == ID_IMPORT_RUNS ||
+                        event.GetId() == ID_IMPORT_FROM_WATCH;
     event.Enable(state == TrainingLog::State::Writable ||
-                 (event.GetId() != ID_IMPORT_LOG && state == TrainingLog::State::ReadOnly));
+                 (!writes && state == TrainingLog::State::ReadOnly));
 }

@@ -71,6 +71,10 @@ void MyFrame::BuildMenuBar()
     fileMenu->Append(ID_EXPORT_PDF, _("Export as P&DF..."),
                      _("Save the printed pages as a PDF file"));
     fileMenu->AppendSeparator();
+    fileMenu->Append(ID_IMPORT_RUNS, _("Import r&uns...\tCtrl+I"),
+                     _("Add runs from watch files (FIT, GPX, TCX) to the training log"));
+    fileMenu->Append(ID_IMPORT_FROM_WATCH, _("Import from &watch..."),
+                     _("Add the runs in a watch's folder that were not imported before"));
     fileMenu->Append(ID_EXPORT_LOG, _("Export &log..."),
                      _("Save every entry of the training log as a CSV file"));
     fileMenu->Append(ID_IMPORT_LOG, _("&Import log..."),

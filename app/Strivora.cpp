@@ -36,6 +36,10 @@ wxBEGIN_EVENT_TABLE(MyApp, wxApp)
     EVT_MENU(wxID_PREVIEW, MyApp::OnPrintPreview)
     EVT_UPDATE_UI(wxID_PREVIEW, MyApp::OnUpdateExport)
     EVT_MENU(ID_EXPORT_LOG, MyApp::OnExportLog)
+    EVT_MENU(ID_IMPORT_RUNS, MyApp::OnImportRuns)
+    EVT_MENU(ID_IMPORT_FROM_WATCH, MyApp::OnImportFromWatch)
+    EVT_UPDATE_UI(ID_IMPORT_RUNS, MyApp::OnUpdateLogCommand)
+    EVT_UPDATE_UI(ID_IMPORT_FROM_WATCH, MyApp::OnUpdateLogCommand)
     EVT_MENU(ID_IMPORT_LOG, MyApp::OnImportLog)
     EVT_MENU(ID_BACK_UP_LOG, MyApp::OnBackUpLog)
     EVT_UPDATE_UI(ID_EXPORT_LOG, MyApp::OnUpdateLogCommand)
@@ -73,6 +77,12 @@ MyApp::MyApp()
                          if (frame)
                              frame->SetStatusText(status, 0);
                      }),
+      runImports([this]() -> wxWindow* { return frame; },
+                 [this](const wxString& status)
+                 {
+                     if (frame)
+                         frame->SetStatusText(status, 0);
+                 }),
       firstStartSetup([](wxWindow* parent, const User& user)
                       { return FirstStartWizard(parent, user).Run(); })
 {
@@ -235,6 +245,10 @@ bool MyApp::OnInit()
     if (fullscreen)
         frame->ShowFullScreen(true, MyFrame::FullScreenStyle);
     SetTopWindow(frame);
+    // Watch files dropped on the window are runs to import; after the drop, not during it.
+    frame->SetDropTarget(new RunFileDropTarget(
+        [this](const wxArrayString& files)
+        { CallAfter([this, files] { runImports.Import(*runnerData, files); }); }));
     ShowRaceCountdown();
     // The count changes at midnight while the program stays open.
     countdownTimer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { ShowRaceCountdown(); });
@@ -245,6 +259,10 @@ bool MyApp::OnInit()
     programGrid->GoToCell(programGrid->todayRow, 0);
     programGrid->SetGridCursor(programGrid->todayRow, 0);
     instance->Serve([this](const wxArrayString& files) { OnAnotherStart(files); });
+    // Files given on the command line (opened from the file manager) are runs to import,
+    // once the window is up.
+    if (!filesGiven.empty())
+        CallAfter([this] { runImports.Import(*runnerData, filesGiven); });
     // Asked in the main loop, over the window, as a message would be.
     setupPending = offerSetup;
     if (offerSetup)
@@ -287,6 +305,8 @@ void MyApp::OnAnotherStart(const wxArrayString& files)
     if (frame->IsIconized())
         frame->Iconize(false);
     frame->Raise();
+    if (!files.empty())
+        runImports.Import(*runnerData, files);
 }
 
 int MyApp::OnExit()

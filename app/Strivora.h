@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ExportCommands.h"
+#include "app/RunImportCommands.h"
 #include "app/HelpPane.h"
 #include "app/LayoutCommands.h"
 #include "app/LayoutDialogs.h"
@@ -50,6 +51,7 @@ public:
     Layouts& GetLayouts() { return layouts; }
     LayoutCommands& GetLayoutCommands() { return layoutCommands; }
     ExportCommands& GetExportCommands() { return exportCommands; }
+    RunImportCommands& GetRunImports() { return runImports; }
 
     /// Shows a day in the today view and the program grid.
     void SelectDate(const wxDateTime& date, wxWindow* sender, int index);
@@ -80,6 +82,8 @@ private:
     void OnPrintPreview(wxCommandEvent& event);
     void OnExportPdf(wxCommandEvent& event);
     void OnExportLog(wxCommandEvent& event);
+    void OnImportRuns(wxCommandEvent& event);
+    void OnImportFromWatch(wxCommandEvent& event);
     void OnImportLog(wxCommandEvent& event);
     void OnBackUpLog(wxCommandEvent& event);
     void OnUpdateLogCommand(wxUpdateUIEvent& event);
@@ -128,6 +132,7 @@ private:
     Layouts layouts;
     LayoutCommands layoutCommands;
     ExportCommands exportCommands;
+    RunImportCommands runImports;
     wxTimer countdownTimer;
     FirstStartSetup firstStartSetup;
     /// The setup is waiting for the main loop of this run.

@@ -336,6 +336,28 @@ std::optional<int> RunnerData::ImportLogEntries(const std::vector<LogEntry>& ent
     return added;
 }
 
+std::vector<std::pair<wxString, ImportResult>>
+RunnerData::ImportRunFiles(const wxArrayString& paths,
+                           const std::function<bool(size_t done, const wxString& path)>& onFile)
+{
+    std::vector<std::pair<wxString, ImportResult>> results;
+    RunImporter importer(log, currentName, plan.get(), GetZonePaces(), current->unit);
+    bool imported = false;
+    for (size_t i = 0; i < paths.size(); ++i)
+    {
+        if (onFile && !onFile(i, paths[i]))
+            break;
+        results.emplace_back(paths[i], importer.ImportFile(paths[i]));
+        imported = imported || results.back().second.kind == ImportResult::Kind::Imported;
+    }
+    if (imported)
+    {
+        progress.reset();
+        Notify(LogChanged);
+    }
+    return results;
+}
+
 std::vector<LogEntry> RunnerData::LogEntries(const wxDateTime& first, const wxDateTime& last)
 {
     return log.Entries(currentName, first, last);

@@ -454,6 +454,10 @@ TEST(Startup, ASecondStartHandsItsFilesToTheFirstAndEnds)
     AppSession session;
     ASSERT_TRUE(session.Start());
     const wxString storeBefore = TestHome::ReadStore();
+    // The files handed over are runs to import: the report says what became of them.
+    wxString report;
+    session.App().GetRunImports().showReport = [&report](const wxString&, const wxString& lines)
+    { report = lines; };
 
     wxExecuteEnv environment;
     environment.cwd = home;
@@ -483,6 +487,8 @@ TEST(Startup, ASecondStartHandsItsFilesToTheFirstAndEnds)
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(handedOver(home + "/run.fit")) << "a relative path arrives whole";
     EXPECT_TRUE(handedOver("/media/watch/run 2.gpx"));
+    EXPECT_EQ(report, "run.fit: unreadable (the file cannot be read)\n"
+                      "run 2.gpx: unreadable (the file cannot be read)\n");
     EXPECT_TRUE(session.Frame().IsShown());
     EXPECT_EQ(TestHome::ReadStore(), storeBefore) << "the second start wrote nothing";
     if (!ended)

@@ -1,6 +1,7 @@
 // A week of trainings marked done and skipped in the program: the table, the calendar, the
 // chart and the status bar show it, and a restart finds it all.
 #include "AppSession.h"
+#include "FitSamples.h"
 #include "GuiSupport.h"
 #include "TestHome.h"
 
@@ -14,6 +15,8 @@
 #include "views/WeeklyLoadChart.h"
 
 #include <gtest/gtest.h>
+#include <wx/dnd.h>
+#include <wx/ffile.h>
 
 #include <string>
 
@@ -225,4 +228,65 @@ TEST(LogRunForm, GivesBackTheRunAsStartedInEitherUnit)
         EXPECT_EQ(entry.effort, 6);
         EXPECT_EQ(entry.notes, "windy");
     }
+}
+
+TEST(RunFiles, DroppedFilesAreImportedMatchedAndReported)
+{
+    TestHome::UseFresh();
+    TestHome::WriteStore(StoreWithRaceAhead().c_str());
+    AppSession session;
+    ASSERT_TRUE(session.Start());
+    const Plan& plan = *session.App().GetPlan();
+    const Week& week = plan.weeks.front();
+    const Training* training = nullptr;
+    for (const Training& candidate : week.trainings)
+        if (!training && candidate.type != 0 && plan.GetTrainingsOn(candidate.date).size() == 1)
+            training = &candidate;
+    ASSERT_NE(training, nullptr);
+
+    // A run that morning at 07:00 UTC, a walk the day after, a file that is none.
+    const wxString folder = wxString(getenv("HOME"));
+    const auto write = [&folder](const char* name, const std::string& bytes)
+    {
+        wxFFile file(folder + "/" + name, "wb");
+        file.Write(bytes.data(), bytes.size());
+        return folder + "/" + name;
+    };
+    FitSamples::Options run;
+    run.start = static_cast<std::uint32_t>(training->date.GetTicks() - Fit::EpochOffset) + 7 * 3600;
+    run.seconds = 1800;
+    FitSamples::Options walk;
+    walk.start = run.start + 86400;
+    walk.seconds = run.seconds;
+    walk.sessions.front() = FitSamples::Walking;
+    wxArrayString files;
+    files.Add(write("run.fit", FitSamples::Activity(run)));
+    files.Add(write("walk.fit", FitSamples::Activity(walk)));
+    files.Add(write("notes.txt", "not an activity"));
+
+    wxString summary;
+    wxString lines;
+    session.App().GetRunImports().showReport = [&](const wxString& s, const wxString& l)
+    {
+        summary = s;
+        lines = l;
+    };
+    wxDropTarget* target = session.Frame().GetDropTarget();
+    ASSERT_NE(target, nullptr);
+    dynamic_cast<wxFileDropTarget&>(*target).OnDropFiles(0, 0, files);
+    for (int i = 0; i < 10 && summary.empty(); ++i)
+        wxTheApp->ProcessPendingEvents();
+    EXPECT_EQ(summary, "1 of 3 files imported; runs: 1.");
+    EXPECT_NE(lines.Find("run.fit: imported"), wxNOT_FOUND) << lines;
+    EXPECT_NE(lines.Find("walk.fit: not a run"), wxNOT_FOUND) << lines;
+    EXPECT_NE(lines.Find("notes.txt: unreadable"), wxNOT_FOUND) << lines;
+
+    TrainingProgramGrid& table = Made<TrainingProgramGrid>(session, PaneName::TrainingTable);
+    const int row = table.FindDateRow(training->date);
+    EXPECT_EQ(table.OutcomeOfRow(row), Outcome::Done);
+    EXPECT_TRUE(table.RowDetails(row).StartsWith("Done: 00:30:00")) << table.RowDetails(row);
+
+    // The same files again: the run is known, nothing new.
+    session.App().GetRunImports().Import(session.App().GetRunnerData(), files);
+    EXPECT_NE(lines.Find("run.fit: duplicate"), wxNOT_FOUND) << lines;
 }

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "runs/RunImport.h"
+
+#include <wx/arrstr.h>
+#include <wx/dnd.h>
+#include <wx/string.h>
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+class RunnerData;
+class wxWindow;
+
+/// Files dropped on the window go to `onFiles`.
+class RunFileDropTarget : public wxFileDropTarget
+{
+public:
+    explicit RunFileDropTarget(std::function<void(const wxArrayString& files)> filesDropped)
+        : onFiles(std::move(filesDropped))
+    {
+    }
+    bool OnDropFiles(wxCoord, wxCoord, const wxArrayString& files) override
+    {
+        onFiles(files);
+        return true;
+    }
+
+private:
+    std::function<void(const wxArrayString& files)> onFiles;
+};
+
+/// Brings runs from watch files into the log: files chosen in a dialog, dropped on the
+/// window or given on the command line, or a watch's folder of activities. Many files show a
+/// progress dialog that can stop the import; every import ends with a report naming each
+/// file and what became of it.
+class RunImportCommands
+{
+public:
+    RunImportCommands(std::function<wxWindow*()> frame,
+                      std::function<void(const wxString& status)> showStatus);
+
+    /// Asks for files and imports them.
+    void ChooseFiles(RunnerData& data);
+    /// Asks for a folder (a mounted watch's activity folder) and imports the activity files
+    /// in it and below it; files imported before are known by their content and skipped.
+    void ChooseFolder(RunnerData& data);
+    /// Imports the given files; the results by file.
+    std::vector<std::pair<wxString, ImportResult>> Import(RunnerData& data,
+                                                          const wxArrayString& paths);
+
+    /// The activity files under `folder` (FIT, GPX, TCX), by name.
+    static wxArrayString ActivityFilesIn(const wxString& folder);
+    /// "run.fit: imported (runs imported: 1, ...)" a line per file.
+    static wxString ReportText(const std::vector<std::pair<wxString, ImportResult>>& results);
+
+    /// Shows the report; a message box by default, replaced by tests.
+    std::function<void(const wxString& summary, const wxString& lines)> showReport;
+
+private:
+    std::function<wxWindow*()> frame;
+    std::function<void(const wxString&)> showStatus;
+    wxString lastFolder;
+};
