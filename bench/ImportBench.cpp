@@ -3,6 +3,7 @@
 // prints the seconds of the import and the resident memory after a tenth, half and all of
 // the files.
 #include "FitSamples.h"
+#include "ResidentMemory.h"
 #include "TempFolder.h"
 
 #include "runs/RunImport.h"
@@ -13,23 +14,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <unistd.h>
-
-namespace
-{
-long ResidentKiB()
-{
-    long pages = 0;
-    long resident = 0;
-    if (FILE* file = std::fopen("/proc/self/statm", "r"))
-    {
-        if (std::fscanf(file, "%ld %ld", &pages, &resident) != 2)
-            resident = 0;
-        std::fclose(file);
-    }
-    return resident * (sysconf(_SC_PAGESIZE) / 1024);
-}
-} // namespace
 
 int main(int argc, char** argv)
 {

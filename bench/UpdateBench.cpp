@@ -1,6 +1,7 @@
 // The Update command for a marathon High plan with every pane refreshed, against a floor:
 // a plain wxGrid of the same shape filled with texts inside Freeze/Thaw. Also the process's
 // resident memory after 10 and after 1000 Updates. Run under a virtual display.
+#include "ResidentMemory.h"
 #include "app/Strivora.h"
 #include "views/CommandIds.h"
 #include "views/MonthCalendar.h"
@@ -29,19 +30,6 @@ double Median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
-}
-
-long ResidentKiB()
-{
-    long pages = 0;
-    long resident = 0;
-    if (FILE* file = std::fopen("/proc/self/statm", "r"))
-    {
-        if (std::fscanf(file, "%ld %ld", &pages, &resident) != 2)
-            resident = 0;
-        std::fclose(file);
-    }
-    return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
 template <typename Action> double Milliseconds(Action action)

@@ -1,8 +1,5 @@
 #include "FuzzSetup.h"
-
-#include "runs/XmlTracks.h"
-
-#include <string>
+#include "TrackFuzzing.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
@@ -10,14 +7,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     return 0;
 }
 
-// A TCX file as it may arrive: a file that fails gives nothing.
+// A TCX file as it may arrive.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const TrackReading reading = ReadTcx(std::string(reinterpret_cast<const char*>(data), size));
-    if (!reading.error.empty() && !reading.activities.empty())
-        __builtin_trap();
-    for (const Activity& activity : reading.activities)
-        if (!(activity.distanceMetres >= 0) || activity.averagePulse < 0)
-            __builtin_trap();
+    CheckTrackReading(ReadTcx, data, size);
     return 0;
 }
