@@ -39,7 +39,7 @@ int main(int argc, char** argv)
     TrainingLog log;
     if (log.Open(folder.File("log.sqlite3")) != TrainingLog::State::Writable)
         return 1;
-    RunImporter importer(log, "Default", nullptr, ZonePaces(), Km);
+    RunImporter importer(log, "Default", nullptr, ZoneGuide(), Km);
     const long before = ResidentKiB();
     std::vector<long> resident;
     int imported = 0;

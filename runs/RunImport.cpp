@@ -1,8 +1,10 @@
 #include "runs/RunImport.h"
 
 #include "model/ICalendar.h"
+#include "model/TrainingType.h"
 #include "runs/ContentHash.h"
 #include "runs/FitActivity.h"
+#include "runs/RunZones.h"
 #include "runs/XmlTracks.h"
 #include "traininglog/PlannedRun.h"
 
@@ -53,8 +55,8 @@ wxDateTime LocalDayOf(const Activity& activity)
 }
 
 RunImporter::RunImporter(TrainingLog& runnerLog, const wxString& runner, const Plan* shownPlan,
-                         const ZonePaces& zonePaces, Unit displayUnit)
-    : log(runnerLog), user(runner), plan(shownPlan), paces(zonePaces), unit(displayUnit)
+                         const ZoneGuide& zoneGuide, Unit displayUnit)
+    : log(runnerLog), user(runner), plan(shownPlan), guide(zoneGuide), unit(displayUnit)
 {
 }
 
@@ -101,6 +103,8 @@ ImportResult RunImporter::ImportBytes(const std::string& bytes, const wxString& 
         return result;
     }
     std::vector<LogEntry> entries;
+    // What each run became, for the report.
+    wxArrayString became;
     int duplicates = 0;
     int others = 0;
     for (const Activity& activity : activities)
@@ -139,7 +143,7 @@ ImportResult RunImporter::ImportBytes(const std::string& bytes, const wxString& 
                 const Week* week = plan->WeekOf(*training);
                 if (training->type == 0 || !week)
                     continue;
-                const LogEntry planned = PlannedRun(*plan, *week, *training, paces, unit);
+                const LogEntry planned = PlannedRun(*plan, *week, *training, guide, unit);
                 const bool takenByImport =
                     std::any_of(logged.begin(), logged.end(),
                                 [&](const LogEntry& other) {
@@ -159,8 +163,11 @@ ImportResult RunImporter::ImportBytes(const std::string& bytes, const wxString& 
                     bestGap = gap;
                 }
             }
+        const wxString dayText = day.FormatISODate();
         if (best)
         {
+            became.Add(
+                wxString::Format(_("%s of %s done"), TrainingTypes()[best->type].name, dayText));
             entry.plannedUid = TrainingUid(*plan, *bestWeek, *best);
             entry.status = LogStatus::Done;
             // A training the runner marked by hand takes the run's actuals, keeping the notes.
@@ -172,6 +179,8 @@ ImportResult RunImporter::ImportBytes(const std::string& bytes, const wxString& 
                     entry.effort = typed.effort;
                 }
         }
+        else
+            became.Add(wxString::Format(_("an extra run on %s"), dayText));
         entry.durationSeconds = static_cast<int>(std::lround(activity.timerSeconds));
         entry.distanceMetres = std::round(activity.distanceMetres);
         entry.averagePulse = activity.averagePulse;
@@ -179,6 +188,10 @@ ImportResult RunImporter::ImportBytes(const std::string& bytes, const wxString& 
         entry.source = name;
         entry.sourceHash = hash;
         entry.started = wxDateTime(static_cast<time_t>(activity.start));
+        const RunZones zones = ZonesOfRun(activity, guide, unit);
+        entry.movingSeconds = zones.movingSeconds;
+        entry.pulseZoneSeconds = zones.pulseSeconds;
+        entry.paceZoneSeconds = zones.paceSeconds;
         entries.push_back(entry);
     }
     if (entries.empty())
@@ -196,11 +209,9 @@ ImportResult RunImporter::ImportBytes(const std::string& bytes, const wxString& 
     }
     result.kind = ImportResult::Kind::Imported;
     result.runs = static_cast<int>(entries.size());
-    int done = 0;
-    for (const LogEntry& entry : entries)
-        done += entry.status == LogStatus::Done;
-    result.detail =
-        wxString::Format(_("runs imported: %d, planned trainings done: %d, extra runs: %d"),
-                         result.runs, done, result.runs - done);
+    for (const wxString& run : became)
+        result.detail += (result.detail.empty() ? "" : "; ") + run;
+    if (duplicates > 0)
+        result.detail += "; " + wxString::Format(_("runs imported before: %d"), duplicates);
     return result;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/Plan.h"
-#include "model/Zones.h"
+#include "model/ZoneGuide.h"
 #include "runs/Activity.h"
 #include "traininglog/TrainingLog.h"
 
@@ -37,12 +37,13 @@ struct ImportResult
 
 /// Imports runs from watch files into the log: each run to the planned training of its
 /// local day (the one closest in time where a day has two), which becomes done with the
-/// run's actuals; a run on a day without a training an extra run. One transaction per file:
-/// a file that fails changes nothing.
+/// run's actuals, its moving time and its time in the runner's zones; a run on a day
+/// without a training an extra run. One transaction per file: a file that fails changes
+/// nothing.
 class RunImporter
 {
 public:
-    RunImporter(TrainingLog& log, const wxString& user, const Plan* plan, const ZonePaces& paces,
+    RunImporter(TrainingLog& log, const wxString& user, const Plan* plan, const ZoneGuide& guide,
                 Unit unit);
 
     ImportResult ImportFile(const wxString& path);
@@ -55,7 +56,7 @@ private:
     TrainingLog& log;
     wxString user;
     const Plan* plan;
-    ZonePaces paces;
+    ZoneGuide guide;
     Unit unit;
 };
 

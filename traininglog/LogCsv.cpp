@@ -28,6 +28,9 @@ enum Column
     SourceColumn,
     HashColumn,
     StartedColumn,
+    MovingColumn,
+    PulseZonesColumn,
+    PaceZonesColumn,
     CreatedColumn,
     ChangedColumn,
     ColumnCount
@@ -35,9 +38,9 @@ enum Column
 
 // Every column named: an initialiser one short would leave a null name.
 constexpr std::array<const char*, ColumnCount> ColumnNames = {
-    "user",       "day",           "planned_uid",   "status",  "duration_s",
-    "distance_m", "average_pulse", "maximum_pulse", "effort",  "notes",
-    "source",     "source_hash",   "started",       "created", "changed"};
+    "user",          "day",           "planned_uid",   "status",       "duration_s", "distance_m",
+    "average_pulse", "maximum_pulse", "effort",        "notes",        "source",     "source_hash",
+    "started",       "moving_s",      "pulse_zones_s", "pace_zones_s", "created",    "changed"};
 static_assert(ColumnNames[ColumnCount - 1] != nullptr, "a name for every column");
 
 // Generous bounds: what no run has, so a shifted column is caught.
@@ -99,6 +102,9 @@ std::string Row(const LogEntry& entry)
     text(entry.source);
     text(entry.sourceHash);
     number(Utf8(LogMomentText(entry.started)));
+    number(Number(static_cast<long long>(entry.movingSeconds)));
+    text(ZoneSecondsText(entry.pulseZoneSeconds));
+    text(ZoneSecondsText(entry.paceZoneSeconds));
     number(Utf8(LogMomentText(entry.created)));
     line += Utf8(LogMomentText(entry.changed));
     line += "\r\n";
@@ -199,6 +205,18 @@ private:
         return moment;
     }
 
+    std::optional<ZoneSeconds> Zones(const std::vector<std::string>& row, int column)
+    {
+        const std::optional<wxString> text = Text(row, column);
+        if (!text)
+            return std::nullopt;
+        const std::optional<ZoneSeconds> seconds = ZoneSecondsFromText(*text);
+        if (!seconds)
+            Fail(wxString::Format(_("the %s \"%s\" is no list of six times in seconds"),
+                                  ColumnNames[column], *text));
+        return seconds;
+    }
+
     void ReadEntry(const std::vector<std::string>& row)
     {
         LogEntry entry;
@@ -227,10 +245,14 @@ private:
         const auto source = Text(row, SourceColumn);
         const auto hash = Text(row, HashColumn);
         const auto started = Moment(row, StartedColumn);
+        const auto moving = Read<long long>(row, MovingColumn, MostSeconds);
+        const auto pulseZones = Zones(row, PulseZonesColumn);
+        const auto paceZones = Zones(row, PaceZonesColumn);
         const auto created = Moment(row, CreatedColumn);
         const auto changed = Moment(row, ChangedColumn);
         if (!planned || !seconds || !metres || !average || !maximum || !effort || !notes ||
-            !source || !hash || !started || !created || !changed)
+            !source || !hash || !started || !moving || !pulseZones || !paceZones || !created ||
+            !changed)
             return;
         entry.plannedUid = *planned;
         entry.durationSeconds = static_cast<int>(*seconds);
@@ -242,6 +264,9 @@ private:
         entry.source = source->empty() ? wxString("typed") : *source;
         entry.sourceHash = *hash;
         entry.started = *started;
+        entry.movingSeconds = static_cast<int>(*moving);
+        entry.pulseZoneSeconds = *pulseZones;
+        entry.paceZoneSeconds = *paceZones;
         entry.created = *created;
         entry.changed = *changed;
         result.entries.push_back(entry);

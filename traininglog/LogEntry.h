@@ -1,8 +1,11 @@
 #pragma once
 
+#include "model/Zones.h"
+
 #include <wx/datetime.h>
 #include <wx/string.h>
 
+#include <array>
 #include <optional>
 
 /// What became of a training, or a run the plan did not have.
@@ -17,6 +20,14 @@ enum class LogStatus
 /// "done", "partly", "skipped", "extra": the words the log file and its CSV keep.
 const char* StatusWord(LogStatus status);
 std::optional<LogStatus> StatusFromWord(const wxString& word);
+
+/// Seconds spent in each of the six zones.
+using ZoneSeconds = std::array<int, ZoneCount>;
+
+/// "0,600,1800,300,0,0"; empty when no time is in any zone.
+wxString ZoneSecondsText(const ZoneSeconds& seconds);
+/// The seconds of such a text, all zero for an empty one; none for any other text.
+std::optional<ZoneSeconds> ZoneSecondsFromText(const wxString& text);
 
 /// One entry of the training log. A value of 0 (or an empty text) is "not known".
 struct LogEntry
@@ -42,6 +53,11 @@ struct LogEntry
     wxString sourceHash;
     /// When an imported run started, UTC; invalid for a typed entry.
     wxDateTime started;
+    /// From an imported run's records: the time in motion and the time in each of the
+    /// runner's pulse and pace zones.
+    int movingSeconds = 0;
+    ZoneSeconds pulseZoneSeconds{};
+    ZoneSeconds paceZoneSeconds{};
     /// When the entry was written and last changed, in UTC; set by the log.
     wxDateTime created;
     wxDateTime changed;

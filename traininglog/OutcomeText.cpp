@@ -45,6 +45,41 @@ wxString ActualsText(const LogEntry& entry, Unit unit)
     return joined;
 }
 
+namespace
+{
+// "47:30", "1:02:05".
+wxString ClockText(int seconds)
+{
+    const wxTimeSpan span = wxTimeSpan::Seconds(seconds);
+    return span.Format(seconds >= 3600 ? "%H:%M:%S" : "%M:%S");
+}
+
+// "1 10:00, 2 37:30": the zones with time in them.
+wxString ZoneList(const ZoneSeconds& seconds)
+{
+    wxString text;
+    for (size_t zone = 0; zone < seconds.size(); ++zone)
+        if (seconds[zone] > 0)
+            text += wxString::Format(text.empty() ? "%zu %s" : ", %zu %s", zone,
+                                     ClockText(seconds[zone]));
+    return text;
+}
+} // namespace
+
+wxString ZoneTimesText(const LogEntry& entry)
+{
+    wxArrayString lines;
+    if (entry.movingSeconds > 0)
+        lines.Add(wxString::Format(_("Moving time %s"), ClockText(entry.movingSeconds)));
+    const wxString pulse = ZoneList(entry.pulseZoneSeconds);
+    if (!pulse.empty())
+        lines.Add(wxString::Format(_("Pulse zones: %s"), pulse));
+    const wxString pace = ZoneList(entry.paceZoneSeconds);
+    if (!pace.empty())
+        lines.Add(wxString::Format(_("Pace zones: %s"), pace));
+    return wxJoin(lines, '\n', '\0');
+}
+
 wxString OutcomeDetails(Outcome outcome, const LogEntry* entry, Unit unit)
 {
     wxString text = OutcomeWord(outcome);
@@ -53,6 +88,9 @@ wxString OutcomeDetails(Outcome outcome, const LogEntry* entry, Unit unit)
     const wxString actuals = ActualsText(*entry, unit);
     if (!actuals.empty())
         text += ": " + actuals;
+    const wxString zones = ZoneTimesText(*entry);
+    if (!zones.empty())
+        text += "\n" + zones;
     if (!entry->notes.empty())
         text += "\n" + entry->notes;
     return text;

@@ -13,7 +13,10 @@
 wxString OutcomeWord(Outcome outcome);
 /// "52:10, 10.2 km, pulse 148 / 171, effort 6": the logged actuals that are known.
 wxString ActualsText(const LogEntry& entry, Unit unit);
-/// The outcome and, for a logged run, its actuals and notes on lines below.
+/// "Moving time 47:30", "Pulse zones: 1 10:00, 2 37:30", "Pace zones: ..." on lines, as far
+/// as an imported run's records told them; empty for a typed entry.
+wxString ZoneTimesText(const LogEntry& entry);
+/// The outcome and, for a logged run, its actuals, its zone times and notes on lines below.
 wxString OutcomeDetails(Outcome outcome, const LogEntry* entry, Unit unit);
 /// "3 of 5 done, 32.0 of 41.0 km"; the distance part only when the plan's distance is known.
 wxString WeekProgressText(const WeekProgress& progress, double plannedDistance, Unit unit);

@@ -40,6 +40,10 @@ const char* const Migrations[] = {
     // 2: when an imported run started (UTC), to know it again; the files' hashes looked up.
     "ALTER TABLE entries ADD COLUMN started TEXT;"
     "CREATE INDEX entries_by_hash ON entries(source_hash);",
+    // 3: from an imported run's records, its time in motion and in each zone.
+    "ALTER TABLE entries ADD COLUMN moving_s INTEGER CHECK(moving_s > 0);"
+    "ALTER TABLE entries ADD COLUMN pulse_zones_s TEXT;"
+    "ALTER TABLE entries ADD COLUMN pace_zones_s TEXT;",
 };
 static_assert(sizeof(Migrations) / sizeof(Migrations[0]) == TrainingLog::SchemaVersion,
               "one migration per schema version");
@@ -50,7 +54,8 @@ constexpr int BusyMilliseconds = 5000;
 const char* const EntryColumns =
     "SELECT e.id, u.name, e.day, e.planned_uid, e.status, e.duration_s, e.distance_m,"
     " e.average_pulse, e.maximum_pulse, e.effort, e.notes, e.source, e.source_hash, e.started,"
-    " e.created, e.changed FROM entries e JOIN users u ON u.id = e.user_id ";
+    " e.moving_s, e.pulse_zones_s, e.pace_zones_s, e.created, e.changed FROM entries e JOIN users "
+    "u ON u.id = e.user_id ";
 
 wxString NowText()
 {
@@ -81,6 +86,17 @@ void BindFields(SqliteStatement& statement, int first, const LogEntry& entry)
         statement.Bind(first + 11, LogMomentText(entry.started));
     else
         statement.BindNull(first + 11);
+    statement.BindKnown(first + 12, static_cast<long long>(entry.movingSeconds));
+    const auto bindZones = [&statement](int parameter, const ZoneSeconds& seconds)
+    {
+        const wxString text = ZoneSecondsText(seconds);
+        if (text.empty())
+            statement.BindNull(parameter);
+        else
+            statement.Bind(parameter, text);
+    };
+    bindZones(first + 13, entry.pulseZoneSeconds);
+    bindZones(first + 14, entry.paceZoneSeconds);
 }
 
 // Whether the entry's values fit the schema's checks: a refused entry says so before the
@@ -88,8 +104,8 @@ void BindFields(SqliteStatement& statement, int first, const LogEntry& entry)
 bool Plausible(const LogEntry& entry)
 {
     return entry.day.IsValid() && !entry.user.empty() && entry.durationSeconds >= 0 &&
-           entry.distanceMetres >= 0 && entry.averagePulse >= 0 && entry.maximumPulse >= 0 &&
-           entry.effort >= 0 && entry.effort <= 10;
+           entry.movingSeconds >= 0 && entry.distanceMetres >= 0 && entry.averagePulse >= 0 &&
+           entry.maximumPulse >= 0 && entry.effort >= 0 && entry.effort <= 10;
 }
 
 // The damaged file's new name: `.damaged`, numbered when an earlier one is kept already.
@@ -274,11 +290,11 @@ std::optional<long long> TrainingLog::InsertRow(const LogEntry& entry)
     SqliteStatement insert(
         database, "INSERT INTO entries(user_id, day, planned_uid, status, duration_s, distance_m,"
                   " average_pulse, maximum_pulse, effort, notes, source, source_hash, started,"
-                  " created, changed) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12,"
-                  " ?13, ?14, ?14)");
+                  " moving_s, pulse_zones_s, pace_zones_s, created, changed) VALUES(?1, ?2, ?3,"
+                  " ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?17)");
     insert.Bind(1, *user);
     BindFields(insert, 2, entry);
-    insert.Bind(14, NowText());
+    insert.Bind(17, NowText());
     if (insert.Step() != SQLITE_DONE)
         return std::nullopt;
     return database.LastInsertId();
@@ -293,11 +309,12 @@ bool TrainingLog::UpdateRow(const LogEntry& entry)
         database, "UPDATE entries SET user_id = ?1, day = ?2, planned_uid = ?3, status = ?4,"
                   " duration_s = ?5, distance_m = ?6, average_pulse = ?7, maximum_pulse = ?8,"
                   " effort = ?9, notes = ?10, source = ?11, source_hash = ?12, started = ?13,"
-                  " changed = ?14 WHERE id = ?15");
+                  " moving_s = ?14, pulse_zones_s = ?15, pace_zones_s = ?16, changed = ?17"
+                  " WHERE id = ?18");
     update.Bind(1, *user);
     BindFields(update, 2, entry);
-    update.Bind(14, NowText());
-    update.Bind(15, entry.id);
+    update.Bind(17, NowText());
+    update.Bind(18, entry.id);
     return update.Step() == SQLITE_DONE && database.Changes() == 1;
 }
 
@@ -395,12 +412,12 @@ std::optional<int> TrainingLog::Import(const std::vector<LogEntry>& entries)
                     database,
                     "INSERT INTO entries(user_id, day, planned_uid, status, duration_s, distance_m,"
                     " average_pulse, maximum_pulse, effort, notes, source, source_hash, started,"
-                    " created, changed) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12,"
-                    " ?13, ?14, ?15)");
+                    " moving_s, pulse_zones_s, pace_zones_s, created, changed) VALUES(?1, ?2, ?3,"
+                    " ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18)");
                 insert.Bind(1, *user);
                 BindFields(insert, 2, entry);
-                insert.Bind(14, created);
-                insert.Bind(15, entry.changed.IsValid() ? LogMomentText(entry.changed) : created);
+                insert.Bind(17, created);
+                insert.Bind(18, entry.changed.IsValid() ? LogMomentText(entry.changed) : created);
                 if (insert.Step() != SQLITE_DONE)
                     return false;
                 ++added;
@@ -450,8 +467,12 @@ std::vector<LogEntry> TrainingLog::Read(const char* sql, const wxString& user,
         entry.source = select.Text(11);
         entry.sourceHash = select.Text(12);
         entry.started = LogMomentFromText(select.Text(13));
-        entry.created = LogMomentFromText(select.Text(14));
-        entry.changed = LogMomentFromText(select.Text(15));
+        entry.movingSeconds = static_cast<int>(select.Integer(14));
+        // A value another program wrote badly is dropped, not the entry.
+        entry.pulseZoneSeconds = ZoneSecondsFromText(select.Text(15)).value_or(ZoneSeconds{});
+        entry.paceZoneSeconds = ZoneSecondsFromText(select.Text(16)).value_or(ZoneSeconds{});
+        entry.created = LogMomentFromText(select.Text(17));
+        entry.changed = LogMomentFromText(select.Text(18));
         entries.push_back(entry);
     }
     return entries;

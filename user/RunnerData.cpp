@@ -341,7 +341,7 @@ RunnerData::ImportRunFiles(const wxArrayString& paths,
                            const std::function<bool(size_t done, const wxString& path)>& onFile)
 {
     std::vector<std::pair<wxString, ImportResult>> results;
-    RunImporter importer(log, currentName, plan.get(), GetZonePaces(), current->unit);
+    RunImporter importer(log, currentName, plan.get(), GetZoneGuide(), current->unit);
     bool imported = false;
     for (size_t i = 0; i < paths.size(); ++i)
     {

@@ -34,6 +34,9 @@ std::vector<LogEntry> Sample()
     full.sourceHash = "c0ffee";
     full.started.ParseISOCombined("2027-01-12T06:15:00");
     full.started = full.started.FromUTC();
+    full.movingSeconds = 2650;
+    full.pulseZoneSeconds = {0, 300, 1500, 700, 150, 0};
+    full.paceZoneSeconds = {45, 0, 2000, 600, 0, 5};
     full.created.ParseISOCombined("2027-01-12T18:02:11");
     full.changed.ParseISOCombined("2027-01-13T07:00:00");
     full.created = full.created.FromUTC();
@@ -59,6 +62,9 @@ void ExpectSame(const LogEntry& read, const LogEntry& written)
     EXPECT_EQ(read.started.IsValid(), written.started.IsValid());
     if (written.started.IsValid())
         EXPECT_EQ(read.started, written.started);
+    EXPECT_EQ(read.movingSeconds, written.movingSeconds);
+    EXPECT_EQ(read.pulseZoneSeconds, written.pulseZoneSeconds);
+    EXPECT_EQ(read.paceZoneSeconds, written.paceZoneSeconds);
     EXPECT_EQ(read.created.IsValid(), written.created.IsValid());
     if (written.created.IsValid())
     {
@@ -69,7 +75,8 @@ void ExpectSame(const LogEntry& read, const LogEntry& written)
 
 const char* const Header =
     "user,day,planned_uid,status,duration_s,distance_m,average_pulse,"
-    "maximum_pulse,effort,notes,source,source_hash,started,created,changed\r\n";
+    "maximum_pulse,effort,notes,source,source_hash,started,moving_s,pulse_zones_s,"
+    "pace_zones_s,created,changed\r\n";
 } // namespace
 
 TEST(LogCsv, ReadsBackEveryFieldAsWritten)
@@ -118,8 +125,12 @@ TEST(LogCsv, NamesTheRowAndReasonOfAFaultAndKeepsNothing)
         {std::string(Header) + "\"Anna\",2027-01-12,,done,-5,,,,,,,,,,\r\n", "duration_s \"-5\""},
         {std::string(Header) + "\"Anna\",2027-01-12,,done,,,,,11,,,,,,\r\n", "effort \"11\""},
         {std::string(Header) + "\"Anna\",2027-01-12,,done,,10 km,,,,,,,,,\r\n", "distance_m"},
-        {std::string(Header) + "\"Anna\",2027-01-12,,done,,,,,,,,,,yesterday,\r\n",
+        {std::string(Header) + "\"Anna\",2027-01-12,,done,,,,,,,,,,,,,yesterday,\r\n",
          "created \"yesterday\""},
+        {std::string(Header) + "\"Anna\",2027-01-12,,done,,,,,,,,,,,\"1,2,3\"\r\n",
+         "pulse_zones_s \"1,2,3\""},
+        {std::string(Header) + "\"Anna\",2027-01-12,,done,,,,,,,,,,,,\"0,0,-1,0,0,0\"\r\n",
+         "pace_zones_s"},
         {std::string(Header) + "\"An\xff\",2027-01-12,,done,,,,,,,,,,,\r\n", "UTF-8"},
         {std::string(Header) + good + "\"Anna,2027-01-12,,done\r\n", "no CSV"},
     };

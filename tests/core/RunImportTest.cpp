@@ -4,6 +4,7 @@
 #include "TypicalPaces.h"
 
 #include "model/ICalendar.h"
+#include "model/TrainingType.h"
 #include "runs/RunImport.h"
 #include "traininglog/PlannedRun.h"
 
@@ -44,7 +45,15 @@ struct Fixture
     TempFolder folder;
     TrainingLog log;
     std::unique_ptr<Plan> plan = MakePlan(Km5, High);
-    RunImporter importer{log, "Anna", plan.get(), TypicalPacesPerKm(), Km};
+    RunImporter importer{log, "Anna", plan.get(), Guide(), Km};
+
+    static ZoneGuide Guide()
+    {
+        ZoneGuide guide;
+        static_cast<ZonePaces&>(guide) = TypicalPacesPerKm();
+        guide.pulse = 170;
+        return guide;
+    }
 
     Fixture() { EXPECT_EQ(log.Open(folder.File("log.sqlite3")), TrainingLog::State::Writable); }
 
@@ -77,6 +86,8 @@ TEST(RunImport, ARunBecomesItsDaysTrainingDoneAndIsKnownAgain)
     const ImportResult first = f.importer.ImportBytes(GpxRun(day, 40), "morning.gpx");
     ASSERT_EQ(first.kind, ImportResult::Kind::Imported) << first.detail;
     EXPECT_EQ(first.runs, 1);
+    EXPECT_EQ(first.detail, TrainingTypes()[f.plan->GetTrainingsOn(day)[0]->type].name + " of " +
+                                day.FormatISODate() + " done");
     const std::vector<LogEntry> entries = f.log.AllEntries();
     ASSERT_EQ(entries.size(), 1u);
     const LogEntry& run = entries[0];
@@ -86,6 +97,10 @@ TEST(RunImport, ARunBecomesItsDaysTrainingDoneAndIsKnownAgain)
     EXPECT_EQ(run.durationSeconds, 40 * 60);
     EXPECT_NEAR(run.distanceMetres, 8000, 5);
     EXPECT_EQ(run.maximumPulse, 149);
+    // 5:00 min/km at a pulse of 140-149: all of it in pace zone 3 and pulse zone 2.
+    EXPECT_EQ(run.movingSeconds, 40 * 60);
+    EXPECT_EQ(run.pulseZoneSeconds, (ZoneSeconds{0, 0, 40 * 60, 0, 0, 0}));
+    EXPECT_EQ(run.paceZoneSeconds, (ZoneSeconds{0, 0, 0, 40 * 60, 0, 0}));
     EXPECT_EQ(run.source, "morning.gpx");
     EXPECT_EQ(run.sourceHash.length(), 64u);
     EXPECT_TRUE(run.started.IsValid());
@@ -121,8 +136,9 @@ TEST(RunImport, OfTwoTrainingsTheCloserInTimeAndARunOnAFreeDayIsExtra)
 
     // The day after the race has no training.
     const wxDateTime rest = f.plan->weeks.back().trainings.back().date + wxDateSpan::Day();
-    ASSERT_EQ(f.importer.ImportBytes(GpxRun(rest, 30), "rest.gpx").kind,
-              ImportResult::Kind::Imported);
+    const ImportResult extra = f.importer.ImportBytes(GpxRun(rest, 30), "rest.gpx");
+    ASSERT_EQ(extra.kind, ImportResult::Kind::Imported);
+    EXPECT_EQ(extra.detail, "an extra run on " + rest.FormatISODate());
     EXPECT_EQ(f.log.AllEntries().back().status, LogStatus::Extra);
     EXPECT_TRUE(f.log.AllEntries().back().plannedUid.empty());
 }

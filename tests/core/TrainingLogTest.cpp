@@ -345,9 +345,17 @@ TEST(TrainingLog, AFileOfTheFirstSchemaIsBroughtForwardWithItsEntries)
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].durationSeconds, 3000);
     EXPECT_FALSE(entries[0].started.IsValid());
-    // The new field is written and read.
+    EXPECT_EQ(entries[0].movingSeconds, 0);
+    // The later fields are written and read.
     LogEntry imported = Entry("Anna", "2027-01-13", LogStatus::Extra, 1800);
     imported.started = wxDateTime(13, wxDateTime::Jan, 2027, 6, 30).FromUTC();
+    imported.movingSeconds = 1750;
+    imported.pulseZoneSeconds = {0, 600, 1100, 50, 0, 0};
+    imported.paceZoneSeconds = {20, 0, 1700, 0, 0, 30};
     ASSERT_TRUE(log.Add(imported));
-    EXPECT_EQ(log.AllEntries().back().started, imported.started);
+    const LogEntry read = log.AllEntries().back();
+    EXPECT_EQ(read.started, imported.started);
+    EXPECT_EQ(read.movingSeconds, imported.movingSeconds);
+    EXPECT_EQ(read.pulseZoneSeconds, imported.pulseZoneSeconds);
+    EXPECT_EQ(read.paceZoneSeconds, imported.paceZoneSeconds);
 }

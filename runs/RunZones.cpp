@@ -1,0 +1,114 @@
+#include "runs/RunZones.h"
+
+#include "runs/ActivityTotals.h"
+#include "traininglog/PlannedRun.h"
+
+#include <climits>
+#include <cmath>
+
+namespace
+{
+// Slower than a slow walk: standing at a crossing, with the position drifting.
+constexpr double StandingSpeed = 0.8;
+// Longer between two records and the watch was paused (auto-pause, a stopped timer).
+constexpr std::int64_t PauseSeconds = 60;
+
+// Metres per second between two records: from the device's distance, else its speed, else
+// the positions; none when the records carry neither.
+std::optional<double> SpeedBetween(const TrackPoint& from, const TrackPoint& to, double seconds)
+{
+    if (from.distance && to.distance)
+        return std::max(0.0, *to.distance - *from.distance) / seconds;
+    if (to.speed)
+        return *to.speed;
+    if (from.latitude && from.longitude && to.latitude && to.longitude)
+        return DistanceBetween(*from.latitude, *from.longitude, *to.latitude, *to.longitude) /
+               seconds;
+    return std::nullopt;
+}
+} // namespace
+
+std::optional<int> PulseZone(int pulse, int thresholdPulse)
+{
+    if (pulse <= 0 || thresholdPulse <= 0)
+        return std::nullopt;
+    const auto& table = ZoneTable();
+    for (int zone = ZoneCount - 1; zone >= 0; --zone)
+    {
+        const int low = zone == 0 ? 0 : PulseBound(thresholdPulse, table[zone].minPercent);
+        const int high =
+            zone == ZoneCount - 1 ? INT_MAX : PulseBound(thresholdPulse, table[zone].maxPercent);
+        if (pulse >= low && pulse <= high)
+            return zone;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> PaceZone(double secondsPerUnit, const ZonePaces& paces)
+{
+    if (!(secondsPerUnit > 0))
+        return std::nullopt;
+    // Paces are kept to the second; a pace is in a band when it rounds into it.
+    const double pace = std::round(secondsPerUnit);
+    std::optional<int> slowest;
+    for (int zone = ZoneCount - 1; zone >= 1; --zone)
+    {
+        const double fast = static_cast<double>(paces.minPaces[zone].GetSeconds().GetValue());
+        const double slow = static_cast<double>(paces.maxPaces[zone].GetSeconds().GetValue());
+        if (fast <= 0 || slow <= 0)
+            continue;
+        if ((zone == ZoneCount - 1 || pace >= fast) && pace <= slow)
+            return zone;
+        slowest = zone;
+    }
+    // Slower than the slowest band with paces: running easier than any zone, or walking.
+    if (slowest)
+    {
+        const double slow = static_cast<double>(paces.maxPaces[*slowest].GetSeconds().GetValue());
+        if (pace > slow)
+            return 0;
+    }
+    return std::nullopt;
+}
+
+RunZones ZonesOfRun(const Activity& activity, const ZoneGuide& guide, Unit unit)
+{
+    RunZones zones;
+    double moving = 0;
+    std::array<double, ZoneCount> pulse{};
+    std::array<double, ZoneCount> pace{};
+    bool timed = false;
+    for (size_t i = 1; i < activity.points.size(); ++i)
+    {
+        const TrackPoint& from = activity.points[i - 1];
+        const TrackPoint& to = activity.points[i];
+        const std::int64_t step = to.time - from.time;
+        if (step <= 0)
+            continue;
+        timed = true;
+        if (step > PauseSeconds)
+            continue;
+        const double seconds = static_cast<double>(step);
+        const std::optional<double> speed = SpeedBetween(from, to, seconds);
+        if (speed && *speed < StandingSpeed)
+            continue;
+        moving += seconds;
+        // A record's values are those of the time since the one before.
+        const int beats = to.heartRate > 0 ? to.heartRate : from.heartRate;
+        if (const std::optional<int> zone = PulseZone(beats, guide.pulse))
+            pulse[*zone] += seconds;
+        if (speed)
+            if (const std::optional<int> zone = PaceZone(MetresPerUnit(unit) / *speed, guide))
+                pace[*zone] += seconds;
+    }
+    // Records a little apart can add up to more than the timer ran.
+    if (!timed || (activity.timerSeconds > 0 && moving > activity.timerSeconds))
+        moving = activity.timerSeconds;
+    zones.movingSeconds = static_cast<int>(std::lround(moving));
+    for (int zone = 0; zone < ZoneCount; ++zone)
+    {
+        zones.pulseSeconds[zone] = static_cast<int>(std::lround(pulse[zone]));
+        zones.paceSeconds[zone] = static_cast<int>(std::lround(pace[zone]));
+    }
+    return zones;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "model/Vocabulary.h"
+#include "model/ZoneGuide.h"
+#include "runs/Activity.h"
+
+#include <array>
+#include <optional>
+
+/// Where a run's moving time went: seconds in each of the runner's pulse zones and pace
+/// zones. Time at a pulse or pace between two zones' bands, or without a pulse or a speed,
+/// is in none.
+struct RunZones
+{
+    /// Seconds in motion: the timer time less stops and pauses.
+    int movingSeconds = 0;
+    std::array<int, ZoneCount> pulseSeconds{};
+    std::array<int, ZoneCount> paceSeconds{};
+};
+
+/// The zone whose pulse band holds `pulse` (the higher one at a shared bound, zone 5 above
+/// its band); none between bands or without a threshold pulse.
+std::optional<int> PulseZone(int pulse, int thresholdPulse);
+
+/// The zone whose pace band holds a pace in seconds per display unit (zone 5 when faster
+/// than its band, zone 0 when slower than zone 1's); none between bands or without paces.
+std::optional<int> PaceZone(double secondsPerUnit, const ZonePaces& paces);
+
+/// Moving time and time in zones from the activity's points; an activity without points
+/// gives its timer time as moving time and no zones.
+RunZones ZonesOfRun(const Activity& activity, const ZoneGuide& guide, Unit unit);
