@@ -78,6 +78,7 @@ RunZones ZonesOfRun(const Activity& activity, const ZoneGuide& guide, Unit unit)
     std::array<double, ZoneCount> pulse{};
     std::array<double, ZoneCount> pace{};
     bool timed = false;
+    bool stopped = false;
     for (size_t i = 1; i < activity.points.size(); ++i)
     {
         const TrackPoint& from = activity.points[i - 1];
@@ -87,11 +88,17 @@ RunZones ZonesOfRun(const Activity& activity, const ZoneGuide& guide, Unit unit)
             continue;
         timed = true;
         if (step > PauseSeconds)
+        {
+            stopped = true;
             continue;
+        }
         const double seconds = static_cast<double>(step);
         const std::optional<double> speed = SpeedBetween(from, to, seconds);
         if (speed && *speed < StandingSpeed)
+        {
+            stopped = true;
             continue;
+        }
         moving += seconds;
         // A record's values are those of the time since the one before.
         const int beats = to.heartRate > 0 ? to.heartRate : from.heartRate;
@@ -101,8 +108,9 @@ RunZones ZonesOfRun(const Activity& activity, const ZoneGuide& guide, Unit unit)
             if (const std::optional<int> zone = PaceZone(MetresPerUnit(unit) / *speed, guide))
                 pace[*zone] += seconds;
     }
-    // Records a little apart can add up to more than the timer ran.
-    if (!timed || (activity.timerSeconds > 0 && moving > activity.timerSeconds))
+    // A run without a stop moved all the time the timer ran (the records' steps leave out the
+    // first record's second); records a little apart can add up to more than it.
+    if (!timed || !stopped || (activity.timerSeconds > 0 && moving > activity.timerSeconds))
         moving = activity.timerSeconds;
     zones.movingSeconds = static_cast<int>(std::lround(moving));
     for (int zone = 0; zone < ZoneCount; ++zone)

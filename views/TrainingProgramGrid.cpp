@@ -186,11 +186,17 @@ void TrainingProgramGrid::ShowPlan()
             }
         }
     }
-    // Week rows are coloured across the whole table, so a week reads as one band.
+    // Week rows are coloured across the whole table, so a week reads as one band, and the
+    // week's estimates span its empty section cells: as one cell no grid line runs through
+    // them. A spanned cell keeps its span in its attribute, so these cells get their own.
     for (size_t r = 0; r < rowEntries.size(); ++r)
         if (rowEntries[r].training < 0)
-            for (int column = FirstSectionColumn; column < GetNumberCols(); ++column)
-                Paint(static_cast<int>(r), column, WeekRowColour);
+        {
+            const int weekRow = static_cast<int>(r);
+            for (int column = LevelColumn; column < GetNumberCols(); ++column)
+                SetAttr(weekRow, column, paletteAttrs[WeekRowColour]->Clone());
+            SetCellSize(weekRow, LevelColumn, 1, GetNumberCols() - LevelColumn);
+        }
     ShowOutcomes();
     ApplySizes();
     filled = true;
@@ -300,8 +306,8 @@ void TrainingProgramGrid::FillWeekRow(int row, const Week& week, const ZonePaces
     // The week's estimates run on into its empty section cells instead of widening the
     // level column for every row.
     SetCellValue(row, LevelColumn, week.GetTotalsText(paces, unit));
-    for (int column = DateColumn; column < FirstSectionColumn; ++column)
-        Paint(row, column, WeekRowColour);
+    Paint(row, DateColumn, WeekRowColour);
+    Paint(row, TrainingColumn, WeekRowColour);
 }
 
 void TrainingProgramGrid::FillTrainingRow(int row, const Training& training, Unit unit)

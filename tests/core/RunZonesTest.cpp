@@ -75,6 +75,7 @@ TEST(RunZones, StopsAndPausesAreNoMovingTimeAndEachStepGoesToItsZones)
     for (TrackPoint& point : activity.points)
         point.distance.reset();
     activity.points.resize(4);
+    activity.timerSeconds = 30;
     zones = ZonesOfRun(activity, guide, Km);
     EXPECT_EQ(zones.movingSeconds, 30);
     EXPECT_EQ(zones.pulseSeconds, (std::array<int, ZoneCount>{0, 0, 20, 10, 0, 0}));
@@ -83,7 +84,7 @@ TEST(RunZones, StopsAndPausesAreNoMovingTimeAndEachStepGoesToItsZones)
     // No records at all (a lap's totals): the timer time, no zones.
     activity.points.clear();
     zones = ZonesOfRun(activity, guide, Miles);
-    EXPECT_EQ(zones.movingSeconds, 210);
+    EXPECT_EQ(zones.movingSeconds, 30);
     EXPECT_EQ(zones.pulseSeconds, (std::array<int, ZoneCount>{}));
 }
 

@@ -285,6 +285,9 @@ TEST(RunFiles, DroppedFilesAreImportedMatchedAndReported)
     const int row = table.FindDateRow(training->date);
     EXPECT_EQ(table.OutcomeOfRow(row), Outcome::Done);
     EXPECT_TRUE(table.RowDetails(row).StartsWith("Done: 00:30:00")) << table.RowDetails(row);
+    // A steady run without a stop, its pulse in the runner's zones (threshold 170).
+    EXPECT_NE(table.RowDetails(row).Find("\nMoving time 30:00\nPulse zones: 0 "), wxNOT_FOUND)
+        << table.RowDetails(row);
 
     // The same files again: the run is known, nothing new.
     session.App().GetRunImports().Import(session.App().GetRunnerData(), files);
