@@ -3,6 +3,7 @@
 #include "runs/ActivityTotals.h"
 #include "traininglog/PlannedRun.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -28,20 +29,44 @@ std::optional<double> SpeedBetween(const TrackPoint& from, const TrackPoint& to,
 }
 } // namespace
 
+namespace
+{
+// The runner's pulse bands in beats, worked out once per run rather than per record.
+class PulseBands
+{
+public:
+    explicit PulseBands(int thresholdPulse) : known(thresholdPulse > 0)
+    {
+        const auto& table = ZoneTable();
+        for (int zone = 0; zone < ZoneCount && known; ++zone)
+        {
+            low[zone] = zone == 0 ? 0 : PulseBound(thresholdPulse, table[zone].minPercent);
+            high[zone] = zone == ZoneCount - 1 ? INT_MAX
+                                               : PulseBound(thresholdPulse, table[zone].maxPercent);
+        }
+    }
+
+    std::optional<int> ZoneOf(int pulse) const
+    {
+        if (pulse <= 0 || !known)
+            return std::nullopt;
+        // From the top: a bound two bands share belongs to the higher.
+        for (int zone = ZoneCount - 1; zone >= 0; --zone)
+            if (pulse >= low[zone] && pulse <= high[zone])
+                return zone;
+        return std::nullopt;
+    }
+
+private:
+    bool known;
+    std::array<int, ZoneCount> low{};
+    std::array<int, ZoneCount> high{};
+};
+} // namespace
+
 std::optional<int> PulseZone(int pulse, int thresholdPulse)
 {
-    if (pulse <= 0 || thresholdPulse <= 0)
-        return std::nullopt;
-    const auto& table = ZoneTable();
-    for (int zone = ZoneCount - 1; zone >= 0; --zone)
-    {
-        const int low = zone == 0 ? 0 : PulseBound(thresholdPulse, table[zone].minPercent);
-        const int high =
-            zone == ZoneCount - 1 ? INT_MAX : PulseBound(thresholdPulse, table[zone].maxPercent);
-        if (pulse >= low && pulse <= high)
-            return zone;
-    }
-    return std::nullopt;
+    return PulseBands(thresholdPulse).ZoneOf(pulse);
 }
 
 std::optional<int> PaceZone(double secondsPerUnit, const ZonePaces& paces)
@@ -79,6 +104,10 @@ RunZones ZonesOfRun(const Activity& activity, const ZoneGuide& guide, Unit unit)
     std::array<double, ZoneCount> pace{};
     bool timed = false;
     bool stopped = false;
+    const PulseBands pulseBands(guide.pulse);
+    const bool hasPaces =
+        std::any_of(guide.maxPaces.begin(), guide.maxPaces.end(),
+                    [](const wxTimeSpan& slowest) { return slowest.IsPositive(); });
     for (size_t i = 1; i < activity.points.size(); ++i)
     {
         const TrackPoint& from = activity.points[i - 1];
@@ -102,9 +131,9 @@ RunZones ZonesOfRun(const Activity& activity, const ZoneGuide& guide, Unit unit)
         moving += seconds;
         // A record's values are those of the time since the one before.
         const int beats = to.heartRate > 0 ? to.heartRate : from.heartRate;
-        if (const std::optional<int> zone = PulseZone(beats, guide.pulse))
+        if (const std::optional<int> zone = pulseBands.ZoneOf(beats))
             pulse[*zone] += seconds;
-        if (speed)
+        if (speed && hasPaces)
             if (const std::optional<int> zone = PaceZone(MetresPerUnit(unit) / *speed, guide))
                 pace[*zone] += seconds;
     }
