@@ -2,7 +2,7 @@
 // median round's seconds and the throughput. bench/fit_throughput.sh runs it against the
 // protocol's reference decoder on the same files.
 #include "runs/FitActivity.h"
-#include "runs/FitDecoder.h"
+#include "fit/FitDecoder.h"
 
 #include <wx/ffile.h>
 #include <wx/init.h>

@@ -1,7 +1,7 @@
 #include "runs/FitActivity.h"
 
 #include "runs/ActivityTotals.h"
-#include "runs/FitProtocol.h"
+#include "fit/FitProtocol.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "runs/Activity.h"
-#include "runs/FitDecoder.h"
+#include "fit/FitDecoder.h"
 
 /// The activities of a decoded FIT file: one per session with the records of its time, or,
 /// in a file without sessions, one made from its records.

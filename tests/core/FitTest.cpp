@@ -2,8 +2,8 @@
 #include "FitSamples.h"
 
 #include "runs/FitActivity.h"
-#include "runs/FitDecoder.h"
-#include "runs/FitProtocol.h"
+#include "fit/FitDecoder.h"
+#include "fit/FitProtocol.h"
 
 #include <gtest/gtest.h>
 

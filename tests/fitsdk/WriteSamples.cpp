@@ -4,7 +4,7 @@
 #include "FitSamples.h"
 
 #include "runs/FitActivity.h"
-#include "runs/FitDecoder.h"
+#include "fit/FitDecoder.h"
 #include "runs/RunImport.h"
 
 #include <wx/ffile.h>

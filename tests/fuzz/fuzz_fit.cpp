@@ -1,7 +1,7 @@
 #include "FuzzSetup.h"
 
 #include "runs/FitActivity.h"
-#include "runs/FitDecoder.h"
+#include "fit/FitDecoder.h"
 
 #include <cstdio>
 #include <string>

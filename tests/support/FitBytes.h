@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runs/FitProtocol.h"
+#include "fit/FitProtocol.h"
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,6 @@
-#include "runs/FitDecoder.h"
+#include "fit/FitDecoder.h"
 
-#include "runs/FitProtocol.h"
+#include "fit/FitProtocol.h"
 
 #include <wx/intl.h>
 

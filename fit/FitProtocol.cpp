@@ -1,4 +1,4 @@
-#include "runs/FitProtocol.h"
+#include "fit/FitProtocol.h"
 
 namespace Fit
 {
