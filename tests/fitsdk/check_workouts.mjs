@@ -1,0 +1,92 @@
+// node check_workouts.mjs expected.tsv zones.tsv (the files named relative to expected.tsv)
+// Every workout file named in expected.tsv must pass the reference decoder's integrity
+// check and decode without errors to a workout file: its workout (name, running, number of
+// steps) and its steps in order with the durations, targets, intensities and repeats
+// Strivora made. Each target must be the runner's own bounds of its zone, worked out here
+// from zones.tsv: pulse from the threshold pulse's percentages, speed from the paces.
+import { readFileSync } from "node:fs";
+import { dirname, join } from "node:path";
+import { Decoder, Stream } from "@garmin/fitsdk";
+
+const [expectedPath, zonesPath] = process.argv.slice(2);
+const metresPerUnit = { km: 1000, miles: 1609.344 };
+const zones = {};
+for (const line of readFileSync(zonesPath, "utf8").split("\n").filter((l) => l)) {
+  const [unit, zone, pulse, minPercent, maxPercent, fastPace, slowPace] = line.split("\t");
+  const beats = (percent) => Math.floor(Number(pulse) * Number(percent) / 100 + 0.5);
+  const speed = (pace) => Math.round(metresPerUnit[unit] * 1000 / Number(pace));
+  (zones[unit] ??= [])[Number(zone)] = {
+    heartRate: [beats(minPercent), beats(maxPercent)],
+    speed: Number(fastPace) > 0 ? [speed(slowPace), speed(fastPace)] : null,
+  };
+}
+
+const durationTypes = ["time", "distance", "repeatUntilStepsCmplt"];
+const targetTypes = ["open", "heartRate", "speed"];
+const intensities = ["active", "rest", "warmup", "cooldown"];
+let failures = 0;
+let files = 0;
+let steps = 0;
+const fail = (name, why) => {
+  if (failures++ < 20) console.error(`${name}: ${why}`);
+};
+
+for (const line of readFileSync(expectedPath, "utf8").split("\n").filter((l) => l)) {
+  const [name, unit, workoutName, ...stepTexts] = line.split("\t");
+  files++;
+  const decoder = new Decoder(Stream.fromBuffer(readFileSync(join(dirname(expectedPath), name))));
+  if (!decoder.isFIT() || !decoder.checkIntegrity()) {
+    fail(name, "fails the reference integrity check");
+    continue;
+  }
+  const { messages, errors } = decoder.read();
+  if (errors.length > 0) {
+    fail(name, errors.join("; "));
+    continue;
+  }
+  const fileId = messages.fileIdMesgs?.[0];
+  const workout = messages.workoutMesgs?.[0];
+  const decodedSteps = messages.workoutStepMesgs ?? [];
+  if (fileId?.type !== "workout") fail(name, `file type ${fileId?.type}`);
+  if (workout?.wktName !== workoutName) fail(name, `name ${workout?.wktName}, not ${workoutName}`);
+  if (workout?.sport !== "running") fail(name, `sport ${workout?.sport}`);
+  if (workout?.numValidSteps !== stepTexts.length || decodedSteps.length !== stepTexts.length) {
+    fail(name, `${workout?.numValidSteps} / ${decodedSteps.length} steps, not ${stepTexts.length}`);
+    continue;
+  }
+  stepTexts.forEach((text, index) => {
+    steps++;
+    const [stepName, zoneText, duration, value, target, low, high, effort, repeat] = text.split("|");
+    const step = decodedSteps[index];
+    const where = `${name} step ${index}`;
+    const zone = Number(zoneText);
+    if (step.messageIndex !== index) fail(where, `message index ${step.messageIndex}`);
+    if (step.durationType !== durationTypes[duration]) fail(where, `duration type ${step.durationType}`);
+    if (duration === "2") {
+      if (step.durationStep !== Number(value) || step.durationStep >= index)
+        fail(where, `repeats from ${step.durationStep}, not ${value}`);
+      if (step.repeatSteps !== Number(repeat) || step.repeatSteps < 2)
+        fail(where, `repeats ${step.repeatSteps} times, not ${repeat}`);
+      return;
+    }
+    if ((step.wktStepName ?? "") !== stepName) fail(where, `name ${step.wktStepName}`);
+    if (step.intensity !== intensities[effort]) fail(where, `intensity ${step.intensity}`);
+    // The reference decoder gives the duration in its unit: seconds or metres.
+    const decodedDuration = duration === "0" ? step.durationTime * 1000 : step.durationDistance * 100;
+    if (Math.round(decodedDuration) !== Number(value) || !(Number(value) > 0))
+      fail(where, `duration ${decodedDuration}, not ${value}`);
+    if (step.targetType !== targetTypes[target]) fail(where, `target ${step.targetType}`);
+    const bounds = zones[unit][zone];
+    if (target === "1") {
+      const decoded = [step.customTargetHeartRateLow - 100, step.customTargetHeartRateHigh - 100];
+      if (decoded.join() !== bounds.heartRate.join() || decoded.join() !== [low, high].join())
+        fail(where, `pulse ${decoded}, the runner's zone ${zone} is ${bounds.heartRate}`);
+    } else if (target === "2") {
+      const decoded = [step.customTargetSpeedLow, step.customTargetSpeedHigh].map((s) => Math.round(s * 1000));
+      if (!bounds.speed || decoded.join() !== bounds.speed.join() || decoded.join() !== [low, high].join())
+        fail(where, `speed ${decoded}, the runner's zone ${zone} is ${bounds.speed}`);
+    }
+  });
+}
+console.log(`${files} workout files, ${steps} steps read by the reference decoder; ${failures} faults`);
+process.exit(failures > 0 ? 1 : 0);
