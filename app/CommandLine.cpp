@@ -6,9 +6,11 @@
 #include "user/RunnerData.h"
 #include "user/SettingsFile.h"
 #include "user/SettingsStore.h"
+#include "workouts/WorkoutExport.h"
 
 #include <wx/app.h>
 #include <wx/cmdline.h>
+#include <wx/filename.h>
 #include <wx/fileconf.h>
 #include <wx/init.h>
 #include <wx/intl.h>
@@ -45,9 +47,30 @@ void DescribeCommandLine(wxCmdLineParser& parser)
     parser.AddOption("", "export",
                      _("write the stored plan to PATH (.csv or .ics) without opening a window"),
                      wxCMD_LINE_VAL_STRING);
+    parser.AddOption("", "export-workouts",
+                     _("write the workouts of the coming days to FOLDER as FIT files for a "
+                       "watch, without opening a window"),
+                     wxCMD_LINE_VAL_STRING);
+    parser.AddOption("", "days", _("the days --export-workouts covers from today (7 if not given)"),
+                     wxCMD_LINE_VAL_NUMBER);
+    parser.AddOption("", "targets",
+                     _("\"pulse\" or \"pace\": what the workouts hold you to (pulse if not given)"),
+                     wxCMD_LINE_VAL_STRING);
     parser.AddParam(_("file"), wxCMD_LINE_VAL_STRING,
                     wxCMD_LINE_PARAM_OPTIONAL | wxCMD_LINE_PARAM_MULTIPLE);
 }
+
+namespace
+{
+// The stored user's data with the plan the settings describe.
+void LoadStored(const wxString& storePath, RunnerData& data)
+{
+    SettingsStore store(storePath);
+    SettingsFile settings(store.Config(), [] {});
+    data.Load(settings);
+    data.ApplyRaceSettings(data.StoredRaceSettings(), data.GetWeekDayOrder());
+}
+} // namespace
 
 bool ExportStoredPlan(const wxString& storePath, const wxString& path, wxString& error)
 {
@@ -58,11 +81,8 @@ bool ExportStoredPlan(const wxString& storePath, const wxString& path, wxString&
         error = wxString::Format(_("Cannot export %s: the name must end in .csv or .ics."), path);
         return false;
     }
-    SettingsStore store(storePath);
-    SettingsFile settings(store.Config(), [] {});
     RunnerData data;
-    data.Load(settings);
-    data.ApplyRaceSettings(data.StoredRaceSettings(), data.GetWeekDayOrder());
+    LoadStored(storePath, data);
     const Plan* plan = data.GetPlan();
     if (!plan)
     {
@@ -71,6 +91,49 @@ bool ExportStoredPlan(const wxString& storePath, const wxString& path, wxString&
     }
     return ics ? SavePlanICalendar(*plan, data.GetZoneGuide(), path, error)
                : SavePlanCsv(*plan, plan->unit, path, error);
+}
+
+std::optional<int> ExportStoredWorkouts(const wxString& storePath, const wxString& folder,
+                                        long days, const wxString& targets, wxString& error)
+{
+    if (targets != "pulse" && targets != "pace")
+    {
+        error = wxString::Format(_("Cannot export workouts: \"%s\" is neither pulse nor pace."),
+                                 targets);
+        return std::nullopt;
+    }
+    // A day more than a plan lasts is as good as its end.
+    constexpr long MostDays = 3660;
+    if (days < 1 || days > MostDays)
+    {
+        error = wxString::Format(_("Cannot export workouts: the days must be 1 to %ld."), MostDays);
+        return std::nullopt;
+    }
+    if (!wxFileName::DirExists(folder))
+    {
+        error = wxString::Format(_("Cannot export workouts: there is no folder %s."), folder);
+        return std::nullopt;
+    }
+    RunnerData data;
+    LoadStored(storePath, data);
+    const Plan* plan = data.GetPlan();
+    if (!plan)
+    {
+        error = _("Cannot export workouts: there is no plan.");
+        return std::nullopt;
+    }
+    const wxDateTime today = wxDateTime::Today();
+    const SendResult sent = WriteWorkouts(
+        WorkoutsToSend(*plan, today, today + wxDateSpan::Days(static_cast<int>(days) - 1)),
+        data.GetZoneGuide(), data.GetUser().unit,
+        targets == "pace" ? TargetKind::Pace : TargetKind::Pulse, folder,
+        wxDateTime::Now().GetTicks());
+    if (!sent.error.empty())
+    {
+        error = sent.error;
+        return std::nullopt;
+    }
+    return sent.written;
 }
 
 std::optional<int> RunWithoutWindow(int argumentCount, char** arguments)
@@ -103,16 +166,40 @@ std::optional<int> RunWithoutWindow(int argumentCount, char** arguments)
         std::printf("Strivora %s\n", Version);
         return 0;
     }
+    const wxString storePath = wxFileConfig::GetLocalFileName("Strivora");
+    const auto fail = [](const wxString& error)
+    {
+        std::fprintf(stderr, "strivora: %s\n", static_cast<const char*>(error.utf8_str()));
+        return 1;
+    };
+    wxString folder;
+    if (parser.Found("export-workouts", &folder))
+    {
+        long days = 7;
+        parser.Found("days", &days);
+        wxString targets = "pulse";
+        parser.Found("targets", &targets);
+        wxString error;
+        wxLogNull quiet;
+        const wxString absolute = wxFileName(folder).GetAbsolutePath();
+        const std::optional<int> written =
+            ExportStoredWorkouts(storePath, absolute, days, targets, error);
+        if (!written)
+            return fail(error);
+        std::printf("%s\n", static_cast<const char*>(
+                                wxString::Format(wxPLURAL("%d workout written to %s.",
+                                                          "%d workouts written to %s.", *written),
+                                                 *written, absolute)
+                                    .utf8_str()));
+        return 0;
+    }
     wxString path;
     if (!parser.Found("export", &path))
         return std::nullopt;
     wxString error;
     // What goes wrong is said once, on one line.
     wxLogNull quiet;
-    if (!ExportStoredPlan(wxFileConfig::GetLocalFileName("Strivora"), path, error))
-    {
-        std::fprintf(stderr, "strivora: %s\n", static_cast<const char*>(error.utf8_str()));
-        return 1;
-    }
+    if (!ExportStoredPlan(storePath, path, error))
+        return fail(error);
     return 0;
 }

@@ -44,6 +44,11 @@ void MyApp::OnImportFromWatch(wxCommandEvent&)
     runImports.ChooseFolder(*runnerData);
 }
 
+void MyApp::OnSendWorkouts(wxCommandEvent&)
+{
+    workoutCommands.Send(*runnerData);
+}
+
 void MyApp::OnImportLog(wxCommandEvent&)
 {
     exportCommands.ImportLogCsv(*runnerData);

@@ -38,6 +38,8 @@ wxBEGIN_EVENT_TABLE(MyApp, wxApp)
     EVT_MENU(ID_EXPORT_LOG, MyApp::OnExportLog)
     EVT_MENU(ID_IMPORT_RUNS, MyApp::OnImportRuns)
     EVT_MENU(ID_IMPORT_FROM_WATCH, MyApp::OnImportFromWatch)
+    EVT_MENU(ID_SEND_WORKOUTS, MyApp::OnSendWorkouts)
+    EVT_UPDATE_UI(ID_SEND_WORKOUTS, MyApp::OnUpdateExport)
     EVT_UPDATE_UI(ID_IMPORT_RUNS, MyApp::OnUpdateLogCommand)
     EVT_UPDATE_UI(ID_IMPORT_FROM_WATCH, MyApp::OnUpdateLogCommand)
     EVT_MENU(ID_IMPORT_LOG, MyApp::OnImportLog)
@@ -83,6 +85,12 @@ MyApp::MyApp()
                      if (frame)
                          frame->SetStatusText(status, 0);
                  }),
+      workoutCommands([this]() -> wxWindow* { return frame; },
+                      [this](const wxString& status)
+                      {
+                          if (frame)
+                              frame->SetStatusText(status, 0);
+                      }),
       firstStartSetup([](wxWindow* parent, const User& user)
                       { return FirstStartWizard(parent, user).Run(); })
 {

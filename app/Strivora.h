@@ -2,6 +2,7 @@
 
 #include "app/ExportCommands.h"
 #include "app/RunImportCommands.h"
+#include "app/WorkoutCommands.h"
 #include "app/HelpPane.h"
 #include "app/LayoutCommands.h"
 #include "app/LayoutDialogs.h"
@@ -52,6 +53,7 @@ public:
     LayoutCommands& GetLayoutCommands() { return layoutCommands; }
     ExportCommands& GetExportCommands() { return exportCommands; }
     RunImportCommands& GetRunImports() { return runImports; }
+    WorkoutCommands& GetWorkoutCommands() { return workoutCommands; }
 
     /// Shows a day in the today view and the program grid.
     void SelectDate(const wxDateTime& date, wxWindow* sender, int index);
@@ -84,6 +86,7 @@ private:
     void OnExportLog(wxCommandEvent& event);
     void OnImportRuns(wxCommandEvent& event);
     void OnImportFromWatch(wxCommandEvent& event);
+    void OnSendWorkouts(wxCommandEvent& event);
     void OnImportLog(wxCommandEvent& event);
     void OnBackUpLog(wxCommandEvent& event);
     void OnUpdateLogCommand(wxUpdateUIEvent& event);
@@ -133,6 +136,7 @@ private:
     LayoutCommands layoutCommands;
     ExportCommands exportCommands;
     RunImportCommands runImports;
+    WorkoutCommands workoutCommands;
     wxTimer countdownTimer;
     FirstStartSetup firstStartSetup;
     /// The setup is waiting for the main loop of this run.

@@ -85,8 +85,10 @@ wxArrayString FindWatchFolders(const wxArrayString& mountRoots)
     // A volume we may not read is no watch of ours: nothing to tell the runner.
     wxLogNull quiet;
     wxArrayString folders;
-    for (const wxString& root : mountRoots)
+    for (wxString root : mountRoots)
     {
+        while (root.length() > 1 && root.EndsWith("/"))
+            root.RemoveLast();
         if (!wxDirExists(root))
             continue;
         wxDir dir(root);

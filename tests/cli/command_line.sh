@@ -32,6 +32,25 @@ check "unwritable folder names the file" 1 "Could not write /nonexistent-strivor
   --export /nonexistent-strivora/plan.csv
 check "export needs a path" 2 "" --export
 
+mkdir "$home/watch"
+check "workouts of the coming weeks" 0 "written to $home/watch." \
+  --export-workouts watch --days 60 --targets pace
+check "targets are pulse or pace" 1 "\"speed\" is neither pulse nor pace" \
+  --export-workouts "$home/watch" --targets speed
+check "days from 1" 1 "the days must be 1 to" --export-workouts "$home/watch" --days 0
+check "no such folder" 1 "there is no folder /nonexistent-strivora" \
+  --export-workouts /nonexistent-strivora
+# As many files as the program said, each a FIT file named by its day.
+said=$(cd "$home" && env -u DISPLAY HOME="$home" "$program" --export-workouts watch --days 60 |
+       grep -oE '^[0-9]+')
+files=$(find "$home/watch" -name '20[0-9][0-9]-[0-9][0-9]-[0-9][0-9] *.fit' | wc -l)
+[ -n "$said" ] && [ "$said" -eq "$files" ] ||
+  { echo "FAILED: said ${said:-nothing}, wrote $files workout files"; failed=1; }
+for file in "$home"/watch/*.fit; do
+  [ -e "$file" ] || break
+  [ "$(head -c 12 "$file" | tail -c 4)" = ".FIT" ] || { echo "FAILED: $file is no FIT file"; failed=1; }
+done
+
 # The marathon High plan in miles: 18 weeks, the race on its Sunday, the name escaped.
 grep -q "^DTSTART;VALUE=DATE:20270418" "$home/plan.ics" || { echo "FAILED: no race day"; failed=1; }
 grep -q '^X-WR-CALNAME:Plan for Marathon (42 195m)\\, High level' "$home/plan.ics" ||
