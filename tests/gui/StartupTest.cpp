@@ -241,7 +241,8 @@ TEST(Startup, MenusAndTheirUpdateRules)
     EXPECT_TRUE(menuBar->FindItem(ID_FULLSCREEN)->IsCheckable());
 
     session.UpdateUI();
-    for (int id : {int(ID_EXPORT_CALENDAR), int(wxID_PRINT), int(wxID_PREVIEW), int(ID_EXPORT_PDF)})
+    for (int id : {int(ID_EXPORT_CALENDAR), int(wxID_PRINT), int(wxID_PREVIEW), int(ID_EXPORT_PDF),
+                   int(ID_SEND_WORKOUTS)})
         EXPECT_TRUE(menuBar->IsEnabled(id)) << "a plan exists";
     EXPECT_TRUE(session.App()
                     .GetPanes()
