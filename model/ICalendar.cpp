@@ -187,16 +187,58 @@ int CountCalendarEvents(const Plan& plan)
     return events;
 }
 
-std::string PlanICalendar(const Plan& plan, const ZoneGuide& guide, const wxDateTime& stamp)
+namespace
+{
+Component NewCalendar()
 {
     Component calendar(icalcomponent_new_vcalendar());
     icalcomponent* c = calendar.get();
     icalcomponent_add_property(c, icalproperty_new_version("2.0"));
     icalcomponent_add_property(c, icalproperty_new_prodid("-//Strivora//Strivora 1.8//EN"));
     icalcomponent_add_property(c, icalproperty_new_calscale("GREGORIAN"));
+    return calendar;
+}
 
-    const icaltimetype utcStamp = icaltime_from_timet_with_zone(
-        stamp.IsValid() ? stamp.GetTicks() : 0, 0, icaltimezone_get_utc_timezone());
+icaltimetype UtcStamp(const wxDateTime& stamp)
+{
+    return icaltime_from_timet_with_zone(stamp.IsValid() ? stamp.GetTicks() : 0, 0,
+                                         icaltimezone_get_utc_timezone());
+}
+
+std::string CalendarText(icalcomponent* calendar)
+{
+    char* text = icalcomponent_as_ical_string_r(calendar);
+    std::string result = text ? text : "";
+    icalmemory_free_buffer(text);
+    return result;
+}
+} // namespace
+
+std::vector<EventCalendar> PlanEventCalendars(const Plan& plan, const ZoneGuide& guide,
+                                              const wxDateTime& stamp)
+{
+    std::vector<EventCalendar> events;
+    const icaltimetype utcStamp = UtcStamp(stamp);
+    const wxString planPart = PlanUidPart(plan);
+    EventTexts texts(guide, plan.unit);
+    for (const Week& week : plan.weeks)
+        for (const Training& training : week.trainings)
+            if (IsCalendarEvent(training))
+            {
+                Component calendar = NewCalendar();
+                const wxString uid = MakeUid(planPart, week, training);
+                icalcomponent_add_component(calendar.get(),
+                                            MakeEvent(uid, training, texts, utcStamp).release());
+                events.push_back({uid, CalendarText(calendar.get())});
+            }
+    return events;
+}
+
+std::string PlanICalendar(const Plan& plan, const ZoneGuide& guide, const wxDateTime& stamp)
+{
+    Component calendar = NewCalendar();
+    icalcomponent* c = calendar.get();
+    const icaltimetype utcStamp = UtcStamp(stamp);
     const wxString planPart = PlanUidPart(plan);
     EventTexts texts(guide, plan.unit);
     for (const Week& week : plan.weeks)
@@ -205,9 +247,7 @@ std::string PlanICalendar(const Plan& plan, const ZoneGuide& guide, const wxDate
                 icalcomponent_add_component(
                     c, MakeEvent(MakeUid(planPart, week, training), training, texts, utcStamp)
                            .release());
-    char* text = icalcomponent_as_ical_string_r(c);
-    std::string result = text ? text : "";
-    icalmemory_free_buffer(text);
+    std::string result = CalendarText(c);
     // The calendar's name as calendar programs show it, after the calendar's own properties.
     // Its value is text, whose commas and semicolons must be escaped; libical writes the
     // commas of an extension property bare, and readers then cut the name at the first one.

@@ -8,6 +8,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 /// "w7-d2-0-3-2-20270418@strivora" (week 7, Wednesday's entry, its first training, of the
 /// marathon plan at level High racing on 2027-04-18): the same for the same training of the
@@ -23,6 +24,18 @@ std::map<const Training*, wxString> TrainingUids(const Plan& plan);
 /// not a rest day, described with the workout and the runner's bounds. `stamp` is the
 /// moment of the export (written as DTSTAMP in UTC).
 std::string PlanICalendar(const Plan& plan, const ZoneGuide& guide, const wxDateTime& stamp);
+
+/// One training's event as a calendar of its own, as a calendar server keeps each event.
+struct EventCalendar
+{
+    wxString uid;
+    /// The iCalendar text: the calendar's properties and the one event of PlanICalendar.
+    std::string text;
+};
+
+/// Every event of PlanICalendar, each in a calendar of its own, in the plan's order.
+std::vector<EventCalendar> PlanEventCalendars(const Plan& plan, const ZoneGuide& guide,
+                                              const wxDateTime& stamp);
 
 /// Writes PlanICalendar in one atomic step; false with the reason in `error`.
 bool SavePlanICalendar(const Plan& plan, const ZoneGuide& guide, const wxString& path,

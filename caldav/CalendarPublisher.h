@@ -1,0 +1,91 @@
+#pragma once
+
+#include "caldav/HttpClient.h"
+#include "model/ICalendar.h"
+
+#include <wx/string.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+/// A calendar the user may publish to.
+struct CalendarInfo
+{
+    std::string url;
+    std::string name;
+};
+
+/// What this computer knows of the events it published to one calendar: by identifier, the
+/// event's ETag on the server and the hash of what was sent. An event whose ETag is still
+/// the same needs no fetching to know it is unchanged.
+struct PublishedEvent
+{
+    std::string etag;
+    std::string hash;
+};
+using PublishedState = std::map<std::string, PublishedEvent>;
+
+/// How a publish ended and what it changed on the server.
+struct PublishReport
+{
+    enum class Outcome
+    {
+        Done,
+        Unreachable,
+        WrongPassword,
+        ReadOnly,
+        Certificate,
+        Refused,
+        Cancelled,
+        ServerFault
+    };
+    Outcome outcome = Outcome::Done;
+    int created = 0;
+    int updated = 0;
+    int deleted = 0;
+    int unchanged = 0;
+    /// Why it failed, for the runner; empty when done.
+    wxString message;
+};
+
+/// Keeps a CalDAV calendar equal to the plan: each training one resource "<UID>.ics",
+/// created with If-None-Match, changed with If-Match, ours deleted when the plan no longer
+/// has them. Ours are known by the identifier's domain and a property of our own; no other
+/// resource is ever changed or deleted.
+class CalendarPublisher
+{
+public:
+    explicit CalendarPublisher(HttpClient& http);
+
+    /// The calendars for events in the user's calendar home, found from the server's
+    /// address (the principal, then its calendar home); an address that is a calendar itself
+    /// gives that one.
+    std::vector<CalendarInfo> FindCalendars(const std::string& serverUrl, wxString& error);
+    /// Makes a calendar named `name` in the user's calendar home; its address, or empty with
+    /// the reason.
+    std::string MakeCalendar(const std::string& serverUrl, const std::string& name,
+                             wxString& error);
+
+    /// Brings the calendar at `calendarUrl` to `events`; `state` is read and kept up to date
+    /// request by request, so a publish cut short is completed by the next. `progress` is told
+    /// of each request: done so far and how many there are.
+    PublishReport Publish(const std::string& calendarUrl, const std::vector<EventCalendar>& events,
+                          PublishedState& state,
+                          const std::function<void(int done, int total)>& progress = {});
+
+    /// The event as published: marked as ours, with the hash of its content.
+    static std::string MarkedEvent(const EventCalendar& event, std::string& hash);
+
+private:
+    HttpResponse Propfind(const std::string& url, int depth, const std::string& properties);
+    PublishReport Failed(const HttpResponse& response, const std::string& url);
+
+    HttpClient& http;
+};
+
+/// The published state kept in a file: a line per event; an unreadable file is an empty
+/// state (the next publish then reads the server's events once).
+PublishedState LoadPublishedState(const wxString& path);
+bool SavePublishedState(const wxString& path, const PublishedState& state, wxString& error);

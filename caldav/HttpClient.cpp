@@ -1,0 +1,183 @@
+#include "caldav/HttpClient.h"
+
+#include <arpa/inet.h>
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cctype>
+
+namespace
+{
+// A server that does not answer within these is treated as unreachable; a publish of a whole
+// marathon plan is many small requests, each well within them.
+constexpr long ConnectSeconds = 10;
+constexpr long RequestSeconds = 60;
+
+bool IsLoopback(const std::string& host)
+{
+    if (host == "localhost" || host == "::1" || host == "[::1]")
+        return true;
+    // An address of 127.0.0.0/8, not a name that begins like one.
+    in_addr address{};
+    return inet_pton(AF_INET, host.c_str(), &address) == 1 && (ntohl(address.s_addr) >> 24) == 127;
+}
+
+size_t CollectBody(char* data, size_t size, size_t count, void* response)
+{
+    static_cast<HttpResponse*>(response)->body.append(data, size * count);
+    return size * count;
+}
+
+size_t CollectHeader(char* data, size_t size, size_t count, void* response)
+{
+    const std::string line(data, size * count);
+    const size_t colon = line.find(':');
+    if (colon != std::string::npos)
+    {
+        std::string name = line.substr(0, colon);
+        std::transform(name.begin(), name.end(), name.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        std::string value = line.substr(colon + 1);
+        const auto notSpace = [](unsigned char c) { return !std::isspace(c); };
+        value.erase(value.begin(), std::find_if(value.begin(), value.end(), notSpace));
+        value.erase(std::find_if(value.rbegin(), value.rend(), notSpace).base(), value.end());
+        static_cast<HttpResponse*>(response)->headers[name] = value;
+    }
+    return size * count;
+}
+
+int Progress(void* client, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    return static_cast<HttpClient*>(client)->cancelled.load() ? 1 : 0;
+}
+
+struct Global
+{
+    Global() { curl_global_init(CURL_GLOBAL_DEFAULT); }
+    ~Global() { curl_global_cleanup(); }
+};
+} // namespace
+
+bool IsAllowedUrl(const std::string& url, std::string& why)
+{
+    CURLU* parsed = curl_url();
+    char* scheme = nullptr;
+    char* host = nullptr;
+    const bool readable = curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+                          curl_url_get(parsed, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+                          curl_url_get(parsed, CURLUPART_HOST, &host, 0) == CURLUE_OK;
+    bool allowed = false;
+    if (!readable)
+        why = "not a web address";
+    else if (std::string(scheme) == "https")
+        allowed = true;
+    else if (std::string(scheme) == "http")
+    {
+        allowed = IsLoopback(host);
+        if (!allowed)
+            why = "plain http only to this computer; use https";
+    }
+    else
+        why = "only http and https addresses";
+    curl_free(scheme);
+    curl_free(host);
+    curl_url_cleanup(parsed);
+    return allowed;
+}
+
+HttpClient::HttpClient(std::string userName, std::string secret)
+    : user(std::move(userName)), password(std::move(secret))
+{
+    static Global global;
+    curl = curl_easy_init();
+}
+
+HttpClient::~HttpClient()
+{
+    curl_easy_cleanup(static_cast<CURL*>(curl));
+    // The password does not outlive its use in this process's memory longer than needed.
+    std::fill(password.begin(), password.end(), '\0');
+}
+
+HttpResponse HttpClient::Send(const HttpRequest& request)
+{
+    HttpResponse response;
+    if (cancelled)
+    {
+        response.failure = HttpResponse::Failure::Cancelled;
+        return response;
+    }
+    if (!IsAllowedUrl(request.url, response.error))
+    {
+        response.failure = HttpResponse::Failure::Refused;
+        return response;
+    }
+    ++sent[request.method];
+    CURL* handle = static_cast<CURL*>(curl);
+    curl_easy_reset(handle);
+    curl_easy_setopt(handle, CURLOPT_URL, request.url.c_str());
+    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+    // A redirect could lead the password elsewhere: not followed.
+    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(handle, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+    curl_easy_setopt(handle, CURLOPT_USERNAME, user.c_str());
+    curl_easy_setopt(handle, CURLOPT_PASSWORD, password.c_str());
+    curl_easy_setopt(handle, CURLOPT_HTTPAUTH, CURLAUTH_BASIC | CURLAUTH_DIGEST);
+    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, ConnectSeconds);
+    curl_easy_setopt(handle, CURLOPT_TIMEOUT, RequestSeconds);
+    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(handle, CURLOPT_USERAGENT, "Strivora/1.8");
+    if (!request.body.empty() || request.method == "PUT")
+    {
+        curl_easy_setopt(handle, CURLOPT_POSTFIELDS, request.body.data());
+        curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE,
+                         static_cast<curl_off_t>(request.body.size()));
+    }
+    else if (request.method == "HEAD")
+        curl_easy_setopt(handle, CURLOPT_NOBODY, 1L);
+    curl_slist* headers = nullptr;
+    for (const std::string& header : request.headers)
+        headers = curl_slist_append(headers, header.c_str());
+    // No "Expect: 100-continue" round trip for each event.
+    headers = curl_slist_append(headers, "Expect:");
+    curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers);
+    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, CollectBody);
+    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &response);
+    curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, CollectHeader);
+    curl_easy_setopt(handle, CURLOPT_HEADERDATA, &response);
+    curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, Progress);
+    curl_easy_setopt(handle, CURLOPT_XFERINFODATA, this);
+    const CURLcode code = curl_easy_perform(handle);
+    curl_slist_free_all(headers);
+    curl_easy_setopt(handle, CURLOPT_PASSWORD, "");
+    if (code == CURLE_OK)
+    {
+        curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &response.status);
+        return response;
+    }
+    response.error = curl_easy_strerror(code);
+    switch (code)
+    {
+    case CURLE_ABORTED_BY_CALLBACK:
+        response.failure = HttpResponse::Failure::Cancelled;
+        break;
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_CONNECT:
+    case CURLE_OPERATION_TIMEDOUT:
+    case CURLE_SEND_ERROR:
+    case CURLE_RECV_ERROR:
+    case CURLE_GOT_NOTHING:
+        response.failure = HttpResponse::Failure::Unreachable;
+        break;
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_CONNECT_ERROR:
+        response.failure = HttpResponse::Failure::Certificate;
+        break;
+    default:
+        response.failure = HttpResponse::Failure::Other;
+        break;
+    }
+    return response;
+}

@@ -1,0 +1,283 @@
+// The plan published to a real calendar server (Radicale on 127.0.0.1), read back and
+// compared with the calendar export.
+#include "PlanFixtures.h"
+#include "RadicaleServer.h"
+
+#include "caldav/CalendarPublisher.h"
+#include "caldav/DavXml.h"
+
+#include <gtest/gtest.h>
+#include <libical/ical.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+namespace
+{
+// An event as a calendar program shows it.
+struct Shown
+{
+    std::string date;
+    std::string summary;
+    std::string description;
+    bool operator==(const Shown& other) const
+    {
+        return date == other.date && summary == other.summary && description == other.description;
+    }
+};
+
+// The events of an iCalendar text by UID.
+void AddEvents(const std::string& text, std::map<std::string, Shown>& events)
+{
+    std::unique_ptr<icalcomponent, decltype(&icalcomponent_free)> calendar(
+        icalparser_parse_string(text.c_str()), icalcomponent_free);
+    ASSERT_TRUE(calendar) << text;
+    for (icalcomponent* event =
+             icalcomponent_get_first_component(calendar.get(), ICAL_VEVENT_COMPONENT);
+         event; event = icalcomponent_get_next_component(calendar.get(), ICAL_VEVENT_COMPONENT))
+    {
+        const auto plain = [](const char* value) { return std::string(value ? value : ""); };
+        events[plain(icalcomponent_get_uid(event))] = {
+            plain(icaltime_as_ical_string(icalcomponent_get_dtstart(event))),
+            plain(icalcomponent_get_summary(event)), plain(icalcomponent_get_description(event))};
+    }
+}
+
+std::map<std::string, Shown> ExportedEvents(const Plan& plan)
+{
+    std::map<std::string, Shown> events;
+    AddEvents(PlanICalendar(plan, ZoneGuide(), wxDateTime::Now()), events);
+    return events;
+}
+
+struct Fixture
+{
+    RadicaleServer server;
+    HttpClient http{RadicaleServer::User, RadicaleServer::Password};
+    CalendarPublisher publisher{http};
+    std::string calendar;
+    PublishedState state;
+
+    Fixture()
+    {
+        EXPECT_TRUE(server.Running());
+        wxString error;
+        calendar = publisher.MakeCalendar(server.Url(), "Training plan", error);
+        EXPECT_FALSE(calendar.empty()) << error;
+    }
+
+    PublishReport Publish(const Plan& plan)
+    {
+        http.sent.clear();
+        return publisher.Publish(calendar, PlanEventCalendars(plan, ZoneGuide(), wxDateTime::Now()),
+                                 state);
+    }
+
+    // Every event on the server, read back with a calendar-query REPORT.
+    std::map<std::string, Shown> ServerEvents()
+    {
+        HttpClient reader(RadicaleServer::User, RadicaleServer::Password);
+        const HttpResponse answer = reader.Send(
+            {"REPORT",
+             calendar,
+             {"Depth: 1", "Content-Type: application/xml"},
+             "<?xml version=\"1.0\"?><c:calendar-query xmlns:d=\"DAV:\" "
+             "xmlns:c=\"urn:ietf:params:xml:ns:caldav\"><d:prop><c:calendar-data/></d:prop>"
+             "<c:filter><c:comp-filter name=\"VCALENDAR\"/></c:filter></c:calendar-query>"});
+        EXPECT_EQ(answer.status, 207) << answer.body;
+        std::string error;
+        std::map<std::string, Shown> events;
+        for (const DavResource& resource : ParseMultistatus(answer.body, error))
+            AddEvents(resource.calendarData, events);
+        return events;
+    }
+
+    // An event another calendar program put into the same calendar.
+    void PutForeign(const std::string& name, const std::string& uid)
+    {
+        HttpClient other(RadicaleServer::User, RadicaleServer::Password);
+        const HttpResponse answer = other.Send(
+            {"PUT",
+             calendar + name,
+             {"Content-Type: text/calendar"},
+             "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Another//EN\r\nBEGIN:VEVENT\r\nUID:" +
+                 uid +
+                 "\r\nDTSTAMP:20270101T000000Z\r\nDTSTART;VALUE=DATE:20270105\r\nSUMMARY:"
+                 "Dentist\r\n"
+                 "END:VEVENT\r\nEND:VCALENDAR\r\n"});
+        EXPECT_EQ(answer.status, 201) << answer.body;
+    }
+};
+
+int Sent(const HttpClient& http, const char* method)
+{
+    const auto found = http.sent.find(method);
+    return found == http.sent.end() ? 0 : found->second;
+}
+} // namespace
+
+TEST(CalendarPublish, TheServerHoldsThePlanAsExportedAndARepublishSendsNothing)
+{
+    Fixture f;
+    const auto plan = MakePlan(Marathon, High, wxDateTime(18, wxDateTime::Apr, 2027));
+    const PublishReport first = f.Publish(*plan);
+    ASSERT_EQ(first.outcome, PublishReport::Outcome::Done) << first.message;
+    EXPECT_EQ(first.created, CountCalendarEvents(*plan));
+    EXPECT_EQ(Sent(f.http, "PUT"), CountCalendarEvents(*plan));
+    EXPECT_EQ(f.ServerEvents(), ExportedEvents(*plan));
+
+    // Nothing changed: one look at the calendar's ETags, nothing sent.
+    const PublishReport again = f.Publish(*plan);
+    EXPECT_EQ(again.outcome, PublishReport::Outcome::Done) << again.message;
+    EXPECT_EQ(again.unchanged, CountCalendarEvents(*plan));
+    EXPECT_EQ(f.http.sent, (std::map<std::string, int>{{"PROPFIND", 1}}));
+
+    // Another computer without our state reads the events once and sends nothing either.
+    f.state.clear();
+    const PublishReport elsewhere = f.Publish(*plan);
+    EXPECT_EQ(elsewhere.unchanged, CountCalendarEvents(*plan));
+    EXPECT_EQ(Sent(f.http, "PUT") + Sent(f.http, "DELETE"), 0);
+}
+
+TEST(CalendarPublish, MovedDaysChangeOnlyTheirEventsAndANewRaceReplacesTheSet)
+{
+    Fixture f;
+    const wxDateTime race(18, wxDateTime::Apr, 2027);
+    const auto plan = MakePlan(HalfMarathon, Medium, race);
+    ASSERT_EQ(f.Publish(*plan).outcome, PublishReport::Outcome::Done);
+    f.PutForeign("dentist.ics", "dentist-1@elsewhere");
+    // Named like ours but not ours: never touched.
+    f.PutForeign("lookalike%40strivora.ics", "lookalike@strivora");
+
+    // Tuesday's and Thursday's trainings swapped.
+    WeekDayOrder order = IdentityWeekDayOrder();
+    std::swap(order[1], order[3]);
+    const auto moved = MakePlan(HalfMarathon, Medium, race, order);
+    int movedEvents = 0;
+    const auto before = ExportedEvents(*plan);
+    for (const auto& [uid, event] : ExportedEvents(*moved))
+        movedEvents += !(before.at(uid) == event);
+    ASSERT_GT(movedEvents, 0);
+    const PublishReport swap = f.Publish(*moved);
+    ASSERT_EQ(swap.outcome, PublishReport::Outcome::Done) << swap.message;
+    EXPECT_EQ(swap.updated, movedEvents);
+    EXPECT_EQ(swap.created + swap.deleted, 0);
+    EXPECT_EQ(Sent(f.http, "PUT"), movedEvents);
+    EXPECT_EQ(Sent(f.http, "DELETE"), 0);
+
+    const auto later = MakePlan(HalfMarathon, Medium, race + wxDateSpan::Weeks(2), order);
+    const PublishReport replaced = f.Publish(*later);
+    ASSERT_EQ(replaced.outcome, PublishReport::Outcome::Done) << replaced.message;
+    EXPECT_EQ(replaced.created, CountCalendarEvents(*later));
+    EXPECT_EQ(replaced.deleted, CountCalendarEvents(*moved));
+    auto expected = ExportedEvents(*later);
+    const auto onServer = f.ServerEvents();
+    ASSERT_TRUE(onServer.count("dentist-1@elsewhere")) << "another program's event survives";
+    ASSERT_TRUE(onServer.count("lookalike@strivora"));
+    expected["dentist-1@elsewhere"] = onServer.at("dentist-1@elsewhere");
+    expected["lookalike@strivora"] = onServer.at("lookalike@strivora");
+    EXPECT_EQ(onServer, expected);
+}
+
+TEST(CalendarPublish, AWrongPasswordOrAServerGoneChangesNothingAndTheNextPublishCompletes)
+{
+    Fixture f;
+    const auto plan = MakePlan(Km10, Low, wxDateTime(18, wxDateTime::Apr, 2027));
+    {
+        HttpClient wrong(RadicaleServer::User, "not the password");
+        CalendarPublisher publisher(wrong);
+        PublishedState state;
+        const PublishReport report = publisher.Publish(
+            f.calendar, PlanEventCalendars(*plan, ZoneGuide(), wxDateTime::Now()), state);
+        EXPECT_EQ(report.outcome, PublishReport::Outcome::WrongPassword);
+        EXPECT_NE(report.message.Find("user name or password"), wxNOT_FOUND) << report.message;
+        EXPECT_TRUE(f.ServerEvents().empty());
+    }
+
+    // The server stops after 20 events.
+    const std::vector<EventCalendar> events =
+        PlanEventCalendars(*plan, ZoneGuide(), wxDateTime::Now());
+    const PublishReport cut = f.publisher.Publish(f.calendar, events, f.state,
+                                                  [&](int done, int)
+                                                  {
+                                                      if (done == 20)
+                                                          f.server.Stop();
+                                                  });
+    EXPECT_EQ(cut.outcome, PublishReport::Outcome::Unreachable);
+    EXPECT_EQ(cut.created, 20);
+    EXPECT_NE(cut.message.Find("cannot be reached"), wxNOT_FOUND) << cut.message;
+
+    ASSERT_TRUE(f.server.Start());
+    const PublishReport rest = f.Publish(*plan);
+    ASSERT_EQ(rest.outcome, PublishReport::Outcome::Done) << rest.message;
+    EXPECT_EQ(rest.created, CountCalendarEvents(*plan) - 20);
+    EXPECT_EQ(rest.unchanged, 20);
+    EXPECT_EQ(f.ServerEvents(), ExportedEvents(*plan));
+}
+
+TEST(CalendarPublish, CalendarsAreListedAndMade)
+{
+    Fixture f;
+    wxString error;
+    std::vector<CalendarInfo> calendars = f.publisher.FindCalendars(f.server.Url(), error);
+    ASSERT_EQ(calendars.size(), 1u) << error;
+    EXPECT_EQ(calendars[0].name, "Training plan");
+    EXPECT_EQ(calendars[0].url, f.calendar);
+    // The calendar's own address lists itself.
+    calendars = f.publisher.FindCalendars(f.calendar, error);
+    ASSERT_EQ(calendars.size(), 1u);
+    EXPECT_EQ(calendars[0].url, f.calendar);
+
+    HttpClient wrong(RadicaleServer::User, "wrong");
+    CalendarPublisher refused(wrong);
+    EXPECT_TRUE(refused.FindCalendars(f.server.Url(), error).empty());
+    EXPECT_NE(error.Find("user name or password"), wxNOT_FOUND) << error;
+}
+
+TEST(CalendarPublish, PlainHttpGoesOnlyToThisComputer)
+{
+    const struct
+    {
+        const char* url;
+        bool allowed;
+    } cases[] = {
+        {"https://calendar.example.org/dav/", true},
+        {"http://127.0.0.1:5232/", true},
+        {"http://localhost/dav/", true},
+        {"http://[::1]:8080/", true},
+        {"http://calendar.example.org/dav/", false},
+        {"ftp://127.0.0.1/", false},
+        {"http://127.0.0.1.example.org/", false},
+        {"not an address", false},
+    };
+    for (const auto& c : cases)
+    {
+        std::string why;
+        EXPECT_EQ(IsAllowedUrl(c.url, why), c.allowed) << c.url << ": " << why;
+    }
+    HttpClient http("anna", "secret");
+    const HttpResponse answer = http.Send({"PROPFIND", "http://calendar.example.org/", {}, {}});
+    EXPECT_EQ(answer.failure, HttpResponse::Failure::Refused);
+    EXPECT_TRUE(http.sent.empty()) << "nothing was sent";
+}
+
+TEST(CalendarPublish, AnswersThatAreNoMultistatusAreSaidSo)
+{
+    for (const char* text : {"", "<html>Login</html>", "<?xml version=\"1.0\"?><multistatus/>",
+                             "<d:multistatus xmlns:d=\"DAV:\"><d:response>"})
+    {
+        std::string error;
+        EXPECT_TRUE(ParseMultistatus(text, error).empty()) << text;
+    }
+    std::string error;
+    const auto found = ParseMultistatus(
+        "<d:multistatus xmlns:d=\"DAV:\"><d:response><d:href>/a/b.ics</d:href><d:propstat>"
+        "<d:prop><d:getetag>\"e1\"</d:getetag></d:prop><d:status>HTTP/1.1 200 OK</d:status>"
+        "</d:propstat><d:propstat><d:prop><d:displayname/></d:prop><d:status>HTTP/1.1 404 Not "
+        "Found</d:status></d:propstat></d:response></d:multistatus>",
+        error);
+    ASSERT_EQ(found.size(), 1u) << error;
+    EXPECT_EQ(found[0].href, "/a/b.ics");
+    EXPECT_EQ(found[0].etag, "\"e1\"");
+}
