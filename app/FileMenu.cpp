@@ -49,6 +49,11 @@ void MyApp::OnSendWorkouts(wxCommandEvent&)
     workoutCommands.Send(*runnerData);
 }
 
+void MyApp::OnPublishCalendar(wxCommandEvent&)
+{
+    publishCommands.SetUp(*runnerData);
+}
+
 void MyApp::OnImportLog(wxCommandEvent&)
 {
     exportCommands.ImportLogCsv(*runnerData);

@@ -66,6 +66,8 @@ void MyFrame::BuildMenuBar()
     fileMenu->Append(ID_EXPORT_CALENDAR, _("&Save training calendar...\tCtrl+S"),
                      _("Save training plan to a calendar file (*.csv, *.ics)"));
     fileMenu->AppendSeparator();
+    fileMenu->Append(ID_PUBLISH_CALENDAR, _("Publis&h to calendar server..."),
+                     _("Keep the plan up to date in your calendar on a calendar server"));
     fileMenu->Append(wxID_PRINT, _("&Print...\tCtrl+P"), _("Print the training plan"));
     fileMenu->Append(wxID_PREVIEW, _("Print pre&view..."), _("Show the printed pages"));
     fileMenu->Append(ID_EXPORT_PDF, _("Export as P&DF..."),

@@ -39,6 +39,8 @@ wxBEGIN_EVENT_TABLE(MyApp, wxApp)
     EVT_MENU(ID_IMPORT_RUNS, MyApp::OnImportRuns)
     EVT_MENU(ID_IMPORT_FROM_WATCH, MyApp::OnImportFromWatch)
     EVT_MENU(ID_SEND_WORKOUTS, MyApp::OnSendWorkouts)
+    EVT_MENU(ID_PUBLISH_CALENDAR, MyApp::OnPublishCalendar)
+    EVT_UPDATE_UI(ID_PUBLISH_CALENDAR, MyApp::OnUpdateExport)
     EVT_UPDATE_UI(ID_SEND_WORKOUTS, MyApp::OnUpdateExport)
     EVT_UPDATE_UI(ID_IMPORT_RUNS, MyApp::OnUpdateLogCommand)
     EVT_UPDATE_UI(ID_IMPORT_FROM_WATCH, MyApp::OnUpdateLogCommand)
@@ -86,6 +88,12 @@ MyApp::MyApp()
                          frame->SetStatusText(status, 0);
                  }),
       workoutCommands([this]() -> wxWindow* { return frame; },
+                      [this](const wxString& status)
+                      {
+                          if (frame)
+                              frame->SetStatusText(status, 0);
+                      }),
+      publishCommands([this]() -> wxWindow* { return frame; },
                       [this](const wxString& status)
                       {
                           if (frame)
@@ -319,6 +327,8 @@ void MyApp::OnAnotherStart(const wxArrayString& files)
 
 int MyApp::OnExit()
 {
+    // A publish under way is stopped; the next one completes it.
+    publishCommands.Stop();
     if (settingsFile && runnerData)
     {
         runnerData->Save(*settingsFile);

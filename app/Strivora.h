@@ -2,6 +2,7 @@
 
 #include "app/ExportCommands.h"
 #include "app/RunImportCommands.h"
+#include "app/PublishCommands.h"
 #include "app/WorkoutCommands.h"
 #include "app/HelpPane.h"
 #include "app/LayoutCommands.h"
@@ -54,6 +55,7 @@ public:
     ExportCommands& GetExportCommands() { return exportCommands; }
     RunImportCommands& GetRunImports() { return runImports; }
     WorkoutCommands& GetWorkoutCommands() { return workoutCommands; }
+    PublishCommands& GetPublishCommands() { return publishCommands; }
 
     /// Shows a day in the today view and the program grid.
     void SelectDate(const wxDateTime& date, wxWindow* sender, int index);
@@ -87,6 +89,7 @@ private:
     void OnImportRuns(wxCommandEvent& event);
     void OnImportFromWatch(wxCommandEvent& event);
     void OnSendWorkouts(wxCommandEvent& event);
+    void OnPublishCalendar(wxCommandEvent& event);
     void OnImportLog(wxCommandEvent& event);
     void OnBackUpLog(wxCommandEvent& event);
     void OnUpdateLogCommand(wxUpdateUIEvent& event);
@@ -137,6 +140,7 @@ private:
     ExportCommands exportCommands;
     RunImportCommands runImports;
     WorkoutCommands workoutCommands;
+    PublishCommands publishCommands;
     wxTimer countdownTimer;
     FirstStartSetup firstStartSetup;
     /// The setup is waiting for the main loop of this run.

@@ -24,6 +24,7 @@ void MyApp::OnCreateTrainingProgram(wxCommandEvent&)
     const WeekDayOrder order =
         weekDayPanel ? weekDayPanel->GetOrder() : runnerData->GetWeekDayOrder();
     runnerData->ApplyRaceSettings(settingsPanel->GetRaceSettings(), order);
+    publishCommands.AfterUpdate(*runnerData);
 }
 
 void MyApp::OnUndoMove(wxCommandEvent&)

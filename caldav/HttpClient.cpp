@@ -46,9 +46,10 @@ size_t CollectHeader(char* data, size_t size, size_t count, void* response)
     return size * count;
 }
 
-int Progress(void* client, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+int Progress(void* data, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
 {
-    return static_cast<HttpClient*>(client)->cancelled.load() ? 1 : 0;
+    const HttpClient* client = static_cast<HttpClient*>(data);
+    return client->cancelled.load() || (client->cancelledBy && client->cancelledBy->load()) ? 1 : 0;
 }
 
 struct Global
@@ -102,7 +103,7 @@ HttpClient::~HttpClient()
 HttpResponse HttpClient::Send(const HttpRequest& request)
 {
     HttpResponse response;
-    if (cancelled)
+    if (cancelled || (cancelledBy && cancelledBy->load()))
     {
         response.failure = HttpResponse::Failure::Cancelled;
         return response;

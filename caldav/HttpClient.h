@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,8 @@ public:
 
     /// Set from another thread to stop the request under way and refuse further ones.
     std::atomic<bool> cancelled{false};
+    /// A flag of its owner's with the same effect, for a client living on a thread.
+    std::shared_ptr<std::atomic<bool>> cancelledBy;
     /// Requests sent, by method.
     std::map<std::string, int> sent;
 

@@ -270,6 +270,11 @@ void RunnerData::SetRaceResult(int race, int seconds)
     Notify(CalculatorChanged);
 }
 
+void RunnerData::SetCalendarServer(const CalendarServerSettings& settings)
+{
+    current->calendarServer = settings;
+}
+
 void RunnerData::BuildPlan()
 {
     // The old plan goes first: views recognise plans by generation, not by address.

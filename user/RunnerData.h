@@ -116,6 +116,8 @@ public:
     void SetCalculatorPace(int minutes, int seconds);
     /// The race result entered in the predictor: its race and the time in seconds.
     void SetRaceResult(int race, int seconds);
+    /// Where the current user's plan is published; kept with the user's settings.
+    void SetCalendarServer(const CalendarServerSettings& settings);
 
     const Plan* GetPlan() const { return plan.get(); }
 

@@ -126,6 +126,13 @@ void SettingsFile::ReadUser(const wxString& name, User& user) const
     user.resultRace = race >= 0 && race < 5 ? race : 2;
     const int seconds = ReadInt(UserKey(name, wxS("ResultSeconds")), 45 * 60);
     user.resultSeconds = seconds > 0 && seconds < 8 * 3600 ? seconds : 45 * 60;
+
+    CalendarServerSettings& calendar = user.calendarServer;
+    calendar.server = config.Read(UserKey(name, wxS("CalendarServer")), wxString());
+    calendar.user = config.Read(UserKey(name, wxS("CalendarUser")), wxString());
+    calendar.calendarUrl = config.Read(UserKey(name, wxS("CalendarUrl")), wxString());
+    calendar.calendarName = config.Read(UserKey(name, wxS("CalendarName")), wxString());
+    calendar.publishAfterUpdate = ReadInt(UserKey(name, wxS("PublishAfterUpdate")), 0) == 1;
 }
 
 void SettingsFile::WriteUser(const wxString& name, const User& user)
@@ -140,6 +147,19 @@ void SettingsFile::WriteUser(const wxString& name, const User& user)
     config.Write(UserKey(name, wxS("CalcSpeedSec")), user.calcSpeedSec);
     config.Write(UserKey(name, wxS("ResultRace")), user.resultRace);
     config.Write(UserKey(name, wxS("ResultSeconds")), user.resultSeconds);
+    // A runner who never published has no calendar keys at all.
+    const CalendarServerSettings& calendar = user.calendarServer;
+    const std::pair<const wxChar*, wxString> calendarKeys[] = {
+        {wxS("CalendarServer"), calendar.server},
+        {wxS("CalendarUser"), calendar.user},
+        {wxS("CalendarUrl"), calendar.calendarUrl},
+        {wxS("CalendarName"), calendar.calendarName},
+        {wxS("PublishAfterUpdate"), calendar.publishAfterUpdate ? wxS("1") : wxS("0")}};
+    for (const auto& [key, value] : calendarKeys)
+        if (calendar.server.empty())
+            config.DeleteEntry(UserKey(name, key), false);
+        else
+            config.Write(UserKey(name, key), value);
 }
 
 wxString SettingsFile::ReadPace(const wxString& name, int zone, bool isMin) const

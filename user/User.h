@@ -9,6 +9,17 @@
 
 #include <map>
 
+/// Where a runner's plan is published: a CalDAV server, the user name there and the calendar.
+/// The password is in the desktop's keyring, never here.
+struct CalendarServerSettings
+{
+    wxString server;
+    wxString user;
+    wxString calendarUrl;
+    wxString calendarName;
+    bool publishAfterUpdate = false;
+};
+
 /// One runner's race settings, the pace last set in the pace converter and the race result
 /// last entered in the race predictor.
 struct User
@@ -27,6 +38,7 @@ struct User
     /// The predictor's race (an index into its list of races) and the time run, in seconds.
     int resultRace;
     int resultSeconds;
+    CalendarServerSettings calendarServer;
 };
 
 using UserPtr = boost::shared_ptr<User>;

@@ -1,0 +1,221 @@
+#include "app/PublishCommands.h"
+
+#include "caldav/PasswordKeyring.h"
+#include "runs/ContentHash.h"
+#include "user/RunnerData.h"
+
+#include <wx/app.h>
+#include <wx/filename.h>
+#include <wx/intl.h>
+#include <wx/msgdlg.h>
+#include <wx/textdlg.h>
+#include <wx/utils.h>
+
+namespace
+{
+std::string Utf8(const wxString& text)
+{
+    return std::string(text.utf8_str());
+}
+
+wxString StateFolder()
+{
+    wxString data;
+    if (!wxGetEnv("XDG_DATA_HOME", &data) || !wxIsAbsolutePath(data))
+        data = wxGetHomeDir() + "/.local/share";
+    return data + "/strivora";
+}
+
+wxString ReportText(const PublishReport& report)
+{
+    if (report.outcome != PublishReport::Outcome::Done)
+        return wxString::Format(_("Publishing failed: %s"), report.message);
+    if (report.created + report.updated + report.deleted == 0)
+        return _("The calendar was up to date.");
+    return wxString::Format(_("Published: %d new, %d changed, %d removed."), report.created,
+                            report.updated, report.deleted);
+}
+} // namespace
+
+PublishCommands::PublishCommands(std::function<wxWindow*()> frameWindow,
+                                 std::function<void(const wxString& status)> statusShower)
+    : stateFolder(StateFolder()), frame(std::move(frameWindow)), showStatus(std::move(statusShower))
+{
+}
+
+PublishCommands::~PublishCommands()
+{
+    Stop();
+}
+
+void PublishCommands::Stop()
+{
+    if (stop)
+        stop->store(true);
+    if (worker.joinable())
+        worker.join();
+    running = false;
+    again = false;
+}
+
+void PublishCommands::SetUp(RunnerData& data)
+{
+    PublishSetup start;
+    start.settings = data.GetUser().calendarServer;
+    if (!start.settings.server.empty())
+        start.password =
+            PasswordKeyring::Lookup(Utf8(start.settings.server), Utf8(start.settings.user))
+                .value_or(sessionPassword);
+    std::optional<PublishSetup> setup;
+    if (askSetup)
+        setup = askSetup(start);
+    else
+    {
+        const auto find = [](const std::string& server, const std::string& user,
+                             const std::string& password, wxString& error)
+        {
+            HttpClient http(user, password);
+            return CalendarPublisher(http).FindCalendars(server, error);
+        };
+        const auto make = [](const std::string& server, const std::string& user,
+                             const std::string& password, const std::string& name, wxString& error)
+        {
+            HttpClient http(user, password);
+            return CalendarPublisher(http).MakeCalendar(server, name, error);
+        };
+        PublishDialog dialog(frame(), start, find, make);
+        if (dialog.ShowModal() == wxID_OK)
+            setup = dialog.GetSetup();
+    }
+    if (!setup)
+        return;
+    data.SetCalendarServer(setup->settings);
+    sessionPassword = setup->password;
+    const std::string server = Utf8(setup->settings.server);
+    const std::string user = Utf8(setup->settings.user);
+    wxString error;
+    if (!setup->keepPassword)
+        PasswordKeyring::Forget(server, user);
+    else if (!PasswordKeyring::Store(server, user, setup->password, error))
+        showStatus(error + " " + _("It is asked again at the next start."));
+    Publish(data, true);
+}
+
+void PublishCommands::AfterUpdate(RunnerData& data)
+{
+    if (data.GetUser().calendarServer.publishAfterUpdate)
+        Publish(data, false);
+}
+
+void PublishCommands::Publish(RunnerData& data, bool asked)
+{
+    const CalendarServerSettings settings = data.GetUser().calendarServer;
+    if (settings.server.empty() || settings.calendarUrl.empty())
+    {
+        if (asked)
+            SetUp(data);
+        return;
+    }
+    const Plan* plan = data.GetPlan();
+    if (!plan)
+        return;
+    if (running)
+    {
+        again = true;
+        againData = &data;
+        return;
+    }
+    const std::string server = Utf8(settings.server);
+    const std::string user = Utf8(settings.user);
+    std::string password = PasswordKeyring::Lookup(server, user).value_or(sessionPassword);
+    if (password.empty())
+    {
+        if (!asked)
+        {
+            showStatus(_("Publishing needs the calendar password: File > Publish to calendar "
+                         "server."));
+            return;
+        }
+        const wxString prompt =
+            wxString::Format(_("Password of %s at %s:"), settings.user, settings.server);
+        std::optional<std::string> given;
+        if (askPassword)
+            given = askPassword(prompt);
+        else
+        {
+            wxPasswordEntryDialog dialog(frame(), prompt, _("Publish to calendar server"));
+            if (dialog.ShowModal() == wxID_OK)
+                given = Utf8(dialog.GetValue());
+        }
+        if (!given || given->empty())
+            return;
+        password = *given;
+        sessionPassword = password;
+    }
+
+    // The events are made here, from the plan as it is now; the thread only sends them.
+    std::vector<EventCalendar> events =
+        PlanEventCalendars(*plan, data.GetZoneGuide(), wxDateTime::Now());
+    const wxString statePath =
+        stateFolder + "/published-" +
+        ContentHash(Utf8(settings.user + "\n" + settings.calendarUrl)).Left(16) + ".tsv";
+    if (worker.joinable())
+        worker.join();
+    stop = std::make_shared<std::atomic<bool>>(false);
+    running = true;
+    showStatus(_("Publishing to the calendar..."));
+    wxEvtHandler* app = wxTheApp;
+    worker = std::thread(
+        [this, app, events = std::move(events), calendar = Utf8(settings.calendarUrl), user,
+         password, statePath, asked, stopFlag = stop]() mutable
+        {
+            HttpClient http(user, password);
+            http.cancelledBy = stopFlag;
+            std::fill(password.begin(), password.end(), '\0');
+            PublishedState state = LoadPublishedState(statePath);
+            CalendarPublisher publisher(http);
+            const PublishReport report = publisher.Publish(
+                calendar, events, state,
+                [&](int done, int total)
+                {
+                    if (total > 0 && !stopFlag->load())
+                        app->CallAfter(
+                            [this, done, total, stopFlag]
+                            {
+                                if (!stopFlag->load())
+                                    showStatus(wxString::Format(
+                                        _("Publishing to the calendar: %d of %d"), done, total));
+                            });
+                });
+            wxString ignored;
+            wxFileName::Mkdir(wxFileName(statePath).GetPath(), 0700, wxPATH_MKDIR_FULL);
+            SavePublishedState(statePath, state, ignored);
+            if (!stopFlag->load())
+                app->CallAfter(
+                    [this, report, asked, stopFlag]
+                    {
+                        if (!stopFlag->load())
+                            Finish(report, asked);
+                    });
+        });
+}
+
+void PublishCommands::Finish(const PublishReport& report, bool asked)
+{
+    if (worker.joinable())
+        worker.join();
+    running = false;
+    if (report.outcome == PublishReport::Outcome::WrongPassword)
+        sessionPassword.clear();
+    showStatus(ReportText(report));
+    if (finished)
+        finished(report);
+    else if (asked && report.outcome != PublishReport::Outcome::Done)
+        wxMessageBox(report.message, _("Publish to calendar server"), wxOK | wxICON_WARNING,
+                     frame());
+    if (again && againData)
+    {
+        again = false;
+        Publish(*againData, false);
+    }
+}

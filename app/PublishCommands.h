@@ -1,0 +1,58 @@
+#pragma once
+
+#include "caldav/CalendarPublisher.h"
+#include "views/PublishDialog.h"
+
+#include <wx/string.h>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <thread>
+
+class RunnerData;
+class wxWindow;
+
+/// Publishes the plan to the runner's calendar server: set up in a dialog, run on a thread of
+/// its own with its progress in the status bar, after every Update when the runner asks for
+/// it. The password comes from the keyring, or is asked at each publish without one.
+class PublishCommands
+{
+public:
+    PublishCommands(std::function<wxWindow*()> frame,
+                    std::function<void(const wxString& status)> showStatus);
+    ~PublishCommands();
+
+    /// Asks for the server, the user and the calendar, then publishes.
+    void SetUp(RunnerData& data);
+    /// Publishes with the settings kept; `asked` when the runner asked for it (failures are
+    /// then shown in a message, and a missing password is asked for).
+    void Publish(RunnerData& data, bool asked);
+    /// After an Update: publishes when the runner chose so.
+    void AfterUpdate(RunnerData& data);
+    /// Stops a publish under way and waits for its thread.
+    void Stop();
+
+    /// Replace the dialogs and the message in tests.
+    std::function<std::optional<PublishSetup>(const PublishSetup& start)> askSetup;
+    std::function<std::optional<std::string>(const wxString& prompt)> askPassword;
+    std::function<void(const PublishReport& report)> finished;
+    /// Where the published state is kept; the XDG data folder by default.
+    wxString stateFolder;
+
+private:
+    void Finish(const PublishReport& report, bool asked);
+
+    std::function<wxWindow*()> frame;
+    std::function<void(const wxString&)> showStatus;
+    std::thread worker;
+    /// Shared with the thread: set to stop it.
+    std::shared_ptr<std::atomic<bool>> stop;
+    bool running = false;
+    /// A publish asked for while one runs: done when it ends, with the plan as it is then.
+    bool again = false;
+    RunnerData* againData = nullptr;
+    /// A password asked for (no keyring) is used for this program's run only.
+    std::string sessionPassword;
+};

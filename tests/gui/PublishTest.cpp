@@ -1,0 +1,149 @@
+// File > Publish to calendar server with a real server (Radicale on 127.0.0.1): the plan
+// arrives, an Update republishes, a wrong password changes nothing, and the password is in
+// no file and no process's command line.
+#include "AppSession.h"
+#include "RadicaleServer.h"
+#include "TempFolder.h"
+#include "TestHome.h"
+
+#include "app/Strivora.h"
+#include "caldav/DavXml.h"
+#include "views/CommandIds.h"
+
+#include <gtest/gtest.h>
+#include <wx/dir.h>
+#include <wx/ffile.h>
+
+#include <chrono>
+#include <optional>
+#include <thread>
+
+namespace
+{
+// Whether any process of this computer has `secret` in its command line.
+bool InAnyCommandLine(const std::string& secret)
+{
+    wxDir proc("/proc");
+    wxString entry;
+    for (bool more = proc.GetFirst(&entry, wxEmptyString, wxDIR_DIRS); more;
+         more = proc.GetNext(&entry))
+    {
+        if (!entry.IsNumber())
+            continue;
+        wxFFile file("/proc/" + entry + "/cmdline", "rb");
+        char buffer[8192];
+        const size_t read = file.IsOpened() ? file.Read(buffer, sizeof buffer) : 0;
+        if (std::string(buffer, read).find(secret) != std::string::npos)
+            return true;
+    }
+    return false;
+}
+
+int EventsOn(const std::string& calendar)
+{
+    HttpClient http(RadicaleServer::User, RadicaleServer::Password);
+    const HttpResponse answer =
+        http.Send({"PROPFIND",
+                   calendar,
+                   {"Depth: 1"},
+                   "<?xml version=\"1.0\"?><d:propfind xmlns:d=\"DAV:\"><d:prop><d:getetag/>"
+                   "</d:prop></d:propfind>"});
+    std::string error;
+    int events = 0;
+    for (const DavResource& resource : ParseMultistatus(answer.body, error))
+        events += !resource.etag.empty() && resource.href.find(".ics") != std::string::npos;
+    return events;
+}
+} // namespace
+
+TEST(Publish, ThePlanArrivesAnUpdateRepublishesAndThePasswordStaysOutOfFiles)
+{
+    RadicaleServer server;
+    ASSERT_TRUE(server.Running());
+    HttpClient setupClient(RadicaleServer::User, RadicaleServer::Password);
+    wxString error;
+    const std::string calendar =
+        CalendarPublisher(setupClient).MakeCalendar(server.Url(), "Training plan", error);
+    ASSERT_FALSE(calendar.empty()) << error;
+
+    TestHome::UseFresh();
+    wxDateTime race = wxDateTime::Today() + wxDateSpan::Weeks(10);
+    while (race.GetWeekDay() != wxDateTime::Sun)
+        race += wxDateSpan::Day();
+    TestHome::WriteStore("LastMajorVersion=1\nLastMinorVersion=8\nUsers=Default\n[Default]\n"
+                         "Level=1\nDistance=2\nPulse=165\nRaceDate=" +
+                         race.FormatISODate() + "\n");
+    TempFolder stateFolder;
+    std::optional<PublishReport> report;
+    {
+        AppSession session;
+        ASSERT_TRUE(session.Start());
+        PublishCommands& publish = session.App().GetPublishCommands();
+        publish.stateFolder = stateFolder.File("");
+        std::string password = "wrong password";
+        publish.askSetup = [&](const PublishSetup& start)
+        {
+            PublishSetup setup = start;
+            setup.settings.server = server.Url();
+            setup.settings.user = RadicaleServer::User;
+            setup.settings.calendarUrl = calendar;
+            setup.settings.calendarName = "Training plan";
+            setup.settings.publishAfterUpdate = true;
+            setup.password = password;
+            setup.keepPassword = false;
+            return std::optional<PublishSetup>(setup);
+        };
+        publish.finished = [&](const PublishReport& done) { report = done; };
+        bool seenInCommandLine = false;
+        const auto waitForReport = [&]
+        {
+            report.reset();
+            for (int i = 0; i < 3000 && !report; ++i)
+            {
+                wxTheApp->ProcessPendingEvents();
+                if (i % 50 == 0)
+                    seenInCommandLine = seenInCommandLine || InAnyCommandLine(password);
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+            return report.has_value();
+        };
+
+        // A wrong password: said, and nothing on the server.
+        session.Click(ID_PUBLISH_CALENDAR, wxEVT_MENU);
+        ASSERT_TRUE(waitForReport());
+        EXPECT_EQ(report->outcome, PublishReport::Outcome::WrongPassword);
+        EXPECT_TRUE(
+            session.Frame().GetStatusBar()->GetStatusText(0).Contains("user name or password"))
+            << session.Frame().GetStatusBar()->GetStatusText(0);
+        EXPECT_EQ(EventsOn(calendar), 0);
+
+        password = RadicaleServer::Password;
+        session.Click(ID_PUBLISH_CALENDAR, wxEVT_MENU);
+        ASSERT_TRUE(waitForReport());
+        ASSERT_EQ(report->outcome, PublishReport::Outcome::Done) << report->message;
+        const int planned = CountCalendarEvents(*session.App().GetPlan());
+        EXPECT_EQ(report->created, planned);
+        EXPECT_EQ(EventsOn(calendar), planned);
+        EXPECT_EQ(session.Frame().GetStatusBar()->GetStatusText(0),
+                  wxString::Format("Published: %d new, 0 changed, 0 removed.", planned));
+
+        // Publish after every Update: nothing changed, nothing sent.
+        session.Click(ID_CREATE_PROGRAM);
+        ASSERT_TRUE(waitForReport());
+        EXPECT_EQ(report->unchanged, planned);
+        EXPECT_EQ(session.Frame().GetStatusBar()->GetStatusText(0), "The calendar was up to date.");
+        EXPECT_FALSE(seenInCommandLine);
+        session.Stop();
+    }
+    const wxString store = TestHome::ReadStore();
+    EXPECT_TRUE(store.Contains("CalendarUrl=" + calendar)) << store;
+    EXPECT_TRUE(store.Contains("PublishAfterUpdate=1")) << store;
+    EXPECT_FALSE(store.Contains(RadicaleServer::Password)) << "never in the settings file";
+    for (const wxString& file : stateFolder.Files())
+    {
+        wxFFile kept(file, "rb");
+        wxString text;
+        kept.ReadAll(&text);
+        EXPECT_FALSE(text.Contains(RadicaleServer::Password)) << file;
+    }
+}

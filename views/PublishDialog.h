@@ -1,0 +1,60 @@
+#pragma once
+
+#include "caldav/CalendarPublisher.h"
+#include "user/User.h"
+
+#include <wx/dialog.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class wxCheckBox;
+class wxChoice;
+class wxTextCtrl;
+
+/// What the runner set up for publishing.
+struct PublishSetup
+{
+    CalendarServerSettings settings;
+    std::string password;
+    /// Keep the password in the keyring, so it is not asked again.
+    bool keepPassword = true;
+};
+
+/// Asks for the calendar server, the user name, the password and the calendar (listed from
+/// the server, or a new one made there), and whether to publish after every Update. The
+/// server is asked through the two functions given.
+class PublishDialog : public wxDialog
+{
+public:
+    using FindCalendars =
+        std::function<std::vector<CalendarInfo>(const std::string& server, const std::string& user,
+                                                const std::string& password, wxString& error)>;
+    using MakeCalendar = std::function<std::string(
+        const std::string& server, const std::string& user, const std::string& password,
+        const std::string& name, wxString& error)>;
+
+    PublishDialog(wxWindow* parent, const PublishSetup& start, FindCalendars find,
+                  MakeCalendar make);
+
+    PublishSetup GetSetup() const;
+
+    /// Refuses to go on without a server, a user name, a password and a calendar.
+    bool Validate() override;
+
+private:
+    void OnFind(wxCommandEvent& event);
+    void OnMake(wxCommandEvent& event);
+    void ShowCalendars(const std::vector<CalendarInfo>& found, const std::string& chosen);
+
+    FindCalendars find;
+    MakeCalendar make;
+    wxTextCtrl* server = nullptr;
+    wxTextCtrl* user = nullptr;
+    wxTextCtrl* password = nullptr;
+    wxCheckBox* keepPassword = nullptr;
+    wxChoice* calendar = nullptr;
+    wxCheckBox* afterUpdate = nullptr;
+    std::vector<CalendarInfo> calendars;
+};
