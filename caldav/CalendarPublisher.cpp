@@ -13,6 +13,9 @@
 #include <cstring>
 #include <ctime>
 #include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
 #include <set>
 
 namespace
@@ -23,6 +26,8 @@ constexpr const char* MarkProperty = "X-STRIVORA-PLAN";
 constexpr const char* HashProperty = "X-STRIVORA-HASH";
 // Events fetched in one calendar-multiget.
 constexpr size_t FetchBatch = 100;
+// Requests under way at once while publishing.
+constexpr size_t Connections = 4;
 
 const char* const XmlHeader = "<?xml version=\"1.0\" encoding=\"utf-8\"?>";
 
@@ -423,50 +428,87 @@ PublishReport CalendarPublisher::Publish(const std::string& calendarUrl,
         if (!planned.count(uid))
             changes.push_back({"DELETE", uid, event.url, {"If-Match: " + event.etag}, {}, {}});
 
+    // Several connections at once: each request mostly waits for the server, and a distant
+    // server's round trips add up over the 169 events of a marathon plan.
+    std::mutex lock;
+    size_t next = 0;
     int done = 0;
-    for (const Change& change : changes)
+    std::optional<PublishReport> failure;
+    const auto work = [&](HttpClient& client)
     {
-        if (progress)
-            progress(done, static_cast<int>(changes.size()));
-        answer = http.Send({change.method, change.url, change.headers, change.body});
-        const bool deleted = change.method == "DELETE" &&
-                             answer.failure == HttpResponse::Failure::None &&
-                             (answer.status == 200 || answer.status == 204 || answer.status == 404);
-        const bool written = change.method == "PUT" &&
-                             answer.failure == HttpResponse::Failure::None &&
-                             (answer.status == 200 || answer.status == 201 || answer.status == 204);
-        if (!deleted && !written)
+        for (;;)
         {
-            if (answer.failure == HttpResponse::Failure::None && answer.status == 412)
+            const Change* change = nullptr;
             {
-                PublishReport changedMeanwhile = report;
-                changedMeanwhile.outcome = PublishReport::Outcome::ServerFault;
-                changedMeanwhile.message =
-                    _("An event was changed on the server meanwhile; publish again.");
-                state.erase(change.uid);
-                return changedMeanwhile;
+                const std::lock_guard<std::mutex> guard(lock);
+                if (failure || next >= changes.size())
+                    return;
+                change = &changes[next++];
+                if (progress)
+                    progress(done, static_cast<int>(changes.size()));
             }
-            PublishReport failed = Failed(answer, change.url);
-            failed.created = report.created;
-            failed.updated = report.updated;
-            failed.deleted = report.deleted;
-            failed.unchanged = report.unchanged;
-            return failed;
+            const HttpResponse response =
+                client.Send({change->method, change->url, change->headers, change->body});
+            const bool ok = response.failure == HttpResponse::Failure::None;
+            const bool deleted =
+                change->method == "DELETE" && ok &&
+                (response.status == 200 || response.status == 204 || response.status == 404);
+            const bool written =
+                change->method == "PUT" && ok &&
+                (response.status == 200 || response.status == 201 || response.status == 204);
+            const std::lock_guard<std::mutex> guard(lock);
+            if (!deleted && !written)
+            {
+                if (failure)
+                    return;
+                if (ok && response.status == 412)
+                {
+                    failure = PublishReport();
+                    failure->outcome = PublishReport::Outcome::ServerFault;
+                    failure->message =
+                        _("An event was changed on the server meanwhile; publish again.");
+                    state.erase(change->uid);
+                }
+                else
+                    failure = Failed(response, change->url);
+                return;
+            }
+            if (deleted)
+            {
+                state.erase(change->uid);
+                ++report.deleted;
+            }
+            else
+            {
+                const auto etag = response.headers.find("etag");
+                // Without an ETag the event is fetched once at the next publish.
+                state[change->uid] = {etag == response.headers.end() ? std::string() : etag->second,
+                                      change->hash};
+                ++(ours.count(change->uid) ? report.updated : report.created);
+            }
+            ++done;
         }
-        if (deleted)
-        {
-            state.erase(change.uid);
-            ++report.deleted;
-        }
-        else
-        {
-            const auto etag = answer.headers.find("etag");
-            // Without an ETag the event is fetched once at the next publish.
-            state[change.uid] = {etag == answer.headers.end() ? std::string() : etag->second,
-                                 change.hash};
-            ++(ours.count(change.uid) ? report.updated : report.created);
-        }
-        ++done;
+    };
+    std::vector<std::unique_ptr<HttpClient>> twins;
+    std::vector<std::thread> workers;
+    for (size_t i = 1; i < std::min(Connections, changes.size()); ++i)
+    {
+        twins.push_back(http.Twin());
+        workers.emplace_back(work, std::ref(*twins.back()));
+    }
+    work(http);
+    for (std::thread& worker : workers)
+        worker.join();
+    for (const auto& twin : twins)
+        for (const auto& [method, count] : twin->sent)
+            http.sent[method] += count;
+    if (failure)
+    {
+        failure->created = report.created;
+        failure->updated = report.updated;
+        failure->deleted = report.deleted;
+        failure->unchanged = report.unchanged;
+        return *failure;
     }
     if (progress)
         progress(done, static_cast<int>(changes.size()));

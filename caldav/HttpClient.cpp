@@ -93,6 +93,13 @@ HttpClient::HttpClient(std::string userName, std::string secret)
     curl = curl_easy_init();
 }
 
+std::unique_ptr<HttpClient> HttpClient::Twin() const
+{
+    auto twin = std::make_unique<HttpClient>(user, password);
+    twin->cancelledBy = cancelledBy;
+    return twin;
+}
+
 HttpClient::~HttpClient()
 {
     curl_easy_cleanup(static_cast<CURL*>(curl));

@@ -53,6 +53,8 @@ public:
     HttpClient& operator=(const HttpClient&) = delete;
 
     HttpResponse Send(const HttpRequest& request);
+    /// Another client with the same name, password and stop flag, for a connection of its own.
+    std::unique_ptr<HttpClient> Twin() const;
 
     /// Set from another thread to stop the request under way and refuse further ones.
     std::atomic<bool> cancelled{false};

@@ -195,24 +195,26 @@ TEST(CalendarPublish, AWrongPasswordOrAServerGoneChangesNothingAndTheNextPublish
         EXPECT_TRUE(f.ServerEvents().empty());
     }
 
-    // The server stops after 20 events.
+    // The server stops after 20 events (a few more may be under way on other connections).
     const std::vector<EventCalendar> events =
         PlanEventCalendars(*plan, ZoneGuide(), wxDateTime::Now());
     const PublishReport cut = f.publisher.Publish(f.calendar, events, f.state,
                                                   [&](int done, int)
                                                   {
-                                                      if (done == 20)
+                                                      if (done >= 20)
                                                           f.server.Stop();
                                                   });
     EXPECT_EQ(cut.outcome, PublishReport::Outcome::Unreachable);
-    EXPECT_EQ(cut.created, 20);
+    EXPECT_GE(cut.created, 20);
+    EXPECT_LT(cut.created, CountCalendarEvents(*plan));
     EXPECT_NE(cut.message.Find("cannot be reached"), wxNOT_FOUND) << cut.message;
 
     ASSERT_TRUE(f.server.Start());
     const PublishReport rest = f.Publish(*plan);
     ASSERT_EQ(rest.outcome, PublishReport::Outcome::Done) << rest.message;
-    EXPECT_EQ(rest.created, CountCalendarEvents(*plan) - 20);
-    EXPECT_EQ(rest.unchanged, 20);
+    // A write the server did but could not confirm as it stopped counts as unchanged now.
+    EXPECT_EQ(rest.created + rest.unchanged, CountCalendarEvents(*plan));
+    EXPECT_GE(rest.unchanged, cut.created);
     EXPECT_EQ(f.ServerEvents(), ExportedEvents(*plan));
 }
 
