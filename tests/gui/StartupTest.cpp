@@ -242,7 +242,7 @@ TEST(Startup, MenusAndTheirUpdateRules)
 
     session.UpdateUI();
     for (int id : {int(ID_EXPORT_CALENDAR), int(wxID_PRINT), int(wxID_PREVIEW), int(ID_EXPORT_PDF),
-                   int(ID_SEND_WORKOUTS)})
+                   int(ID_SEND_WORKOUTS), int(ID_PUBLISH_CALENDAR)})
         EXPECT_TRUE(menuBar->IsEnabled(id)) << "a plan exists";
     EXPECT_TRUE(session.App()
                     .GetPanes()
