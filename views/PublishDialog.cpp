@@ -86,6 +86,13 @@ PublishDialog::PublishDialog(wxWindow* parent, const PublishSetup& start, FindCa
     if (!start.settings.calendarUrl.empty())
         ShowCalendars({{Utf8(start.settings.calendarUrl), Utf8(start.settings.calendarName)}},
                       Utf8(start.settings.calendarUrl));
+    // Typing starts in the first field still to fill.
+    if (start.settings.server.empty())
+        server->SetFocus();
+    else if (start.settings.user.empty())
+        user->SetFocus();
+    else
+        password->SetFocus();
 }
 
 void PublishDialog::ShowCalendars(const std::vector<CalendarInfo>& found, const std::string& chosen)
