@@ -212,12 +212,11 @@ std::string CalendarText(icalcomponent* calendar)
     icalmemory_free_buffer(text);
     return result;
 }
-} // namespace
 
-std::vector<EventCalendar> PlanEventCalendars(const Plan& plan, const ZoneGuide& guide,
-                                              const wxDateTime& stamp)
+// Each training's event of the plan, in the plan's order, with its identifier.
+template <typename Use>
+void EachEvent(const Plan& plan, const ZoneGuide& guide, const wxDateTime& stamp, Use use)
 {
-    std::vector<EventCalendar> events;
     const icaltimetype utcStamp = UtcStamp(stamp);
     const wxString planPart = PlanUidPart(plan);
     EventTexts texts(guide, plan.unit);
@@ -225,12 +224,23 @@ std::vector<EventCalendar> PlanEventCalendars(const Plan& plan, const ZoneGuide&
         for (const Training& training : week.trainings)
             if (IsCalendarEvent(training))
             {
-                Component calendar = NewCalendar();
                 const wxString uid = MakeUid(planPart, week, training);
-                icalcomponent_add_component(calendar.get(),
-                                            MakeEvent(uid, training, texts, utcStamp).release());
-                events.push_back({uid, CalendarText(calendar.get())});
+                use(uid, MakeEvent(uid, training, texts, utcStamp));
             }
+}
+} // namespace
+
+std::vector<EventCalendar> PlanEventCalendars(const Plan& plan, const ZoneGuide& guide,
+                                              const wxDateTime& stamp)
+{
+    std::vector<EventCalendar> events;
+    EachEvent(plan, guide, stamp,
+              [&events](const wxString& uid, Component event)
+              {
+                  Component calendar = NewCalendar();
+                  icalcomponent_add_component(calendar.get(), event.release());
+                  events.push_back({uid, CalendarText(calendar.get())});
+              });
     return events;
 }
 
@@ -238,15 +248,9 @@ std::string PlanICalendar(const Plan& plan, const ZoneGuide& guide, const wxDate
 {
     Component calendar = NewCalendar();
     icalcomponent* c = calendar.get();
-    const icaltimetype utcStamp = UtcStamp(stamp);
-    const wxString planPart = PlanUidPart(plan);
-    EventTexts texts(guide, plan.unit);
-    for (const Week& week : plan.weeks)
-        for (const Training& training : week.trainings)
-            if (IsCalendarEvent(training))
-                icalcomponent_add_component(
-                    c, MakeEvent(MakeUid(planPart, week, training), training, texts, utcStamp)
-                           .release());
+    EachEvent(plan, guide, stamp,
+              [c](const wxString&, Component event)
+              { icalcomponent_add_component(c, event.release()); });
     std::string result = CalendarText(c);
     // The calendar's name as calendar programs show it, after the calendar's own properties.
     // Its value is text, whose commas and semicolons must be escaped; libical writes the
