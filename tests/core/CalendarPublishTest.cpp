@@ -218,6 +218,20 @@ TEST(CalendarPublish, AWrongPasswordOrAServerGoneChangesNothingAndTheNextPublish
     EXPECT_EQ(f.ServerEvents(), ExportedEvents(*plan));
 }
 
+TEST(CalendarPublish, AnotherUsersCalendarIsReadOnly)
+{
+    Fixture f;
+    const auto plan = MakePlan(Km5, Low, wxDateTime(18, wxDateTime::Apr, 2027));
+    HttpClient bob(RadicaleServer::OtherUser, RadicaleServer::OtherPassword);
+    PublishedState state;
+    const PublishReport report = CalendarPublisher(bob).Publish(
+        f.calendar, PlanEventCalendars(*plan, ZoneGuide(), wxDateTime::Now()), state);
+    EXPECT_EQ(report.outcome, PublishReport::Outcome::ReadOnly);
+    EXPECT_NE(report.message.Find("read-only"), wxNOT_FOUND) << report.message;
+    EXPECT_EQ(report.created, 0);
+    EXPECT_TRUE(f.ServerEvents().empty());
+}
+
 TEST(CalendarPublish, CalendarsAreListedAndMade)
 {
     Fixture f;

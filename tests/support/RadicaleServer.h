@@ -18,12 +18,15 @@
 extern char** environ;
 
 /// A Radicale calendar server of the system on 127.0.0.1 and a free port, with a throwaway
-/// storage folder and one user, for as long as the object lives.
+/// storage folder and two users, each of whom may read the other's calendars but write only
+/// their own, for as long as the object lives.
 class RadicaleServer
 {
 public:
     static constexpr const char* User = "anna";
     static constexpr const char* Password = "correct horse 7";
+    static constexpr const char* OtherUser = "bob";
+    static constexpr const char* OtherPassword = "battery staple 9";
 
     RadicaleServer()
     {
@@ -31,12 +34,14 @@ public:
         folder = mkdtemp(pattern);
         port = FreePort();
         // The test server's own user file, readable by its owner only.
-        Write(folder + "/users", std::string(User) + ":" + Password + "\n", 0600);
+        Write(folder + "/users",
+              std::string(User) + ":" + Password + "\n" + OtherUser + ":" + OtherPassword + "\n",
+              0600);
         Write(folder + "/config",
               "[server]\nhosts = 127.0.0.1:" + std::to_string(port) +
                   "\n[auth]\ntype = htpasswd\nhtpasswd_filename = " + folder +
                   "/users\nhtpasswd_encryption = plain\n[storage]\nfilesystem_folder = " + folder +
-                  "/collections\n[rights]\ntype = owner_only\n[web]\ntype = none\n"
+                  "/collections\n[rights]\ntype = owner_write\n[web]\ntype = none\n"
                   "[logging]\nlevel = warning\n",
               0600);
         Start();
