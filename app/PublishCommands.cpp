@@ -62,10 +62,19 @@ void PublishCommands::SetUp(RunnerData& data)
 {
     PublishSetup start;
     start.settings = data.GetUser().calendarServer;
-    if (!start.settings.server.empty())
-        start.password =
-            PasswordKeyring::Lookup(Utf8(start.settings.server), Utf8(start.settings.user))
-                .value_or(sessionPassword);
+    if (start.settings.server.empty())
+        return AskSetup(data, start);
+    // The keyring may first ask to be unlocked: the window goes on meanwhile.
+    PasswordKeyring::LookupLater(Utf8(start.settings.server), Utf8(start.settings.user),
+                                 [this, &data, start](std::optional<std::string> password) mutable
+                                 {
+                                     start.password = password.value_or(sessionPassword);
+                                     AskSetup(data, start);
+                                 });
+}
+
+void PublishCommands::AskSetup(RunnerData& data, PublishSetup start)
+{
     std::optional<PublishSetup> setup;
     if (askSetup)
         setup = askSetup(start);
@@ -93,11 +102,16 @@ void PublishCommands::SetUp(RunnerData& data)
     sessionPassword = setup->password;
     const std::string server = Utf8(setup->settings.server);
     const std::string user = Utf8(setup->settings.user);
-    wxString error;
-    if (!setup->keepPassword)
+    if (setup->keepPassword)
+        PasswordKeyring::StoreLater(server, user, setup->password,
+                                    [this](bool stored, const wxString& error)
+                                    {
+                                        if (!stored)
+                                            showStatus(error + " " +
+                                                       _("It is asked again at the next start."));
+                                    });
+    else
         PasswordKeyring::Forget(server, user);
-    else if (!PasswordKeyring::Store(server, user, setup->password, error))
-        showStatus(error + " " + _("It is asked again at the next start."));
     Publish(data, true);
 }
 
@@ -116,8 +130,48 @@ void PublishCommands::Publish(RunnerData& data, bool asked)
             SetUp(data);
         return;
     }
+    if (!data.GetPlan())
+        return;
+    if (!sessionPassword.empty())
+        return Start(data, sessionPassword, asked);
+    PasswordKeyring::LookupLater(Utf8(settings.server), Utf8(settings.user),
+                                 [this, &data, asked](std::optional<std::string> password)
+                                 {
+                                     if (password && !password->empty())
+                                         Start(data, *password, asked);
+                                     else if (asked)
+                                         AskPasswordAndPublish(data);
+                                     else
+                                         showStatus(_("Publishing needs the calendar password: "
+                                                      "File > Publish to calendar server."));
+                                 });
+}
+
+void PublishCommands::AskPasswordAndPublish(RunnerData& data)
+{
+    const CalendarServerSettings settings = data.GetUser().calendarServer;
+    const wxString prompt =
+        wxString::Format(_("Password of %s at %s:"), settings.user, settings.server);
+    std::optional<std::string> given;
+    if (askPassword)
+        given = askPassword(prompt);
+    else
+    {
+        wxPasswordEntryDialog dialog(frame(), prompt, _("Publish to calendar server"));
+        if (dialog.ShowModal() == wxID_OK)
+            given = Utf8(dialog.GetValue());
+    }
+    if (!given || given->empty())
+        return;
+    sessionPassword = *given;
+    Start(data, *given, true);
+}
+
+void PublishCommands::Start(RunnerData& data, std::string password, bool asked)
+{
     const Plan* plan = data.GetPlan();
-    if (!plan)
+    const CalendarServerSettings settings = data.GetUser().calendarServer;
+    if (!plan || settings.calendarUrl.empty())
         return;
     if (running)
     {
@@ -125,34 +179,6 @@ void PublishCommands::Publish(RunnerData& data, bool asked)
         againData = &data;
         return;
     }
-    const std::string server = Utf8(settings.server);
-    const std::string user = Utf8(settings.user);
-    std::string password = PasswordKeyring::Lookup(server, user).value_or(sessionPassword);
-    if (password.empty())
-    {
-        if (!asked)
-        {
-            showStatus(_("Publishing needs the calendar password: File > Publish to calendar "
-                         "server."));
-            return;
-        }
-        const wxString prompt =
-            wxString::Format(_("Password of %s at %s:"), settings.user, settings.server);
-        std::optional<std::string> given;
-        if (askPassword)
-            given = askPassword(prompt);
-        else
-        {
-            wxPasswordEntryDialog dialog(frame(), prompt, _("Publish to calendar server"));
-            if (dialog.ShowModal() == wxID_OK)
-                given = Utf8(dialog.GetValue());
-        }
-        if (!given || given->empty())
-            return;
-        password = *given;
-        sessionPassword = password;
-    }
-
     // The events are made here, from the plan as it is now; the thread only sends them.
     std::vector<EventCalendar> events =
         PlanEventCalendars(*plan, data.GetZoneGuide(), wxDateTime::Now());
@@ -166,8 +192,9 @@ void PublishCommands::Publish(RunnerData& data, bool asked)
     showStatus(_("Publishing to the calendar..."));
     wxEvtHandler* app = wxTheApp;
     worker = std::thread(
-        [this, app, events = std::move(events), calendar = Utf8(settings.calendarUrl), user,
-         password, statePath, asked, stopFlag = stop]() mutable
+        [this, app, events = std::move(events), calendar = Utf8(settings.calendarUrl),
+         user = Utf8(settings.user), password = std::move(password), statePath, asked,
+         stopFlag = stop]() mutable
         {
             HttpClient http(user, password);
             http.cancelledBy = stopFlag;

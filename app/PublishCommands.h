@@ -42,6 +42,9 @@ public:
     wxString stateFolder;
 
 private:
+    void AskSetup(RunnerData& data, PublishSetup start);
+    void AskPasswordAndPublish(RunnerData& data);
+    void Start(RunnerData& data, std::string password, bool asked);
     void Finish(const PublishReport& report, bool asked);
 
     std::function<wxWindow*()> frame;

@@ -2,6 +2,7 @@
 
 #include <wx/string.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -14,6 +15,13 @@ bool Store(const std::string& server, const std::string& user, const std::string
            wxString& error);
 /// The stored password; none when there is none or no keyring.
 std::optional<std::string> Lookup(const std::string& server, const std::string& user);
-/// Removes a stored password.
-void Forget(const std::string& server, const std::string& user);
+/// Removes a stored password without waiting; `done`, if given, is called when it is gone.
+void Forget(const std::string& server, const std::string& user, std::function<void()> done = {});
+
+// The same without blocking the window: the keyring may first ask the runner to unlock it.
+// `done` is called later from the GLib main loop the window runs.
+void LookupLater(const std::string& server, const std::string& user,
+                 std::function<void(std::optional<std::string> password)> done);
+void StoreLater(const std::string& server, const std::string& user, const std::string& password,
+                std::function<void(bool stored, const wxString& error)> done);
 } // namespace PasswordKeyring

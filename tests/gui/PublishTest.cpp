@@ -100,7 +100,8 @@ TEST(Publish, ThePlanArrivesAnUpdateRepublishesAndThePasswordStaysOutOfFiles)
             report.reset();
             for (int i = 0; i < 3000 && !report; ++i)
             {
-                wxTheApp->ProcessPendingEvents();
+                // The window's loop: the keyring answers through it.
+                wxTheApp->Yield(true);
                 if (i % 50 == 0)
                     seenInCommandLine = seenInCommandLine || InAnyCommandLine(password);
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));

@@ -2,8 +2,19 @@
 // daemon (started by keyring.sh around this program).
 #include "caldav/PasswordKeyring.h"
 
+#include <glib.h>
 #include <gtest/gtest.h>
 #include <wx/init.h>
+
+namespace
+{
+// Runs the default main context, as the window does, until `finished` says so.
+template <typename Finished> void RunUntil(Finished finished)
+{
+    while (!finished())
+        g_main_context_iteration(nullptr, TRUE);
+}
+} // namespace
 
 TEST(Keyring, APasswordIsKeptByServerAndUserAndForgotten)
 {
@@ -19,9 +30,37 @@ TEST(Keyring, APasswordIsKeptByServerAndUserAndForgotten)
     ASSERT_TRUE(PasswordKeyring::Store(server, "anna", "second secret", error)) << error;
     EXPECT_EQ(PasswordKeyring::Lookup(server, "anna"), "second secret");
 
-    PasswordKeyring::Forget(server, "anna");
+    bool forgotten = false;
+    PasswordKeyring::Forget(server, "anna", [&] { forgotten = true; });
+    RunUntil([&] { return forgotten; });
     EXPECT_EQ(PasswordKeyring::Lookup(server, "anna"), std::nullopt);
     EXPECT_EQ(PasswordKeyring::Lookup(server, "jörg"), "his secret");
+}
+
+TEST(Keyring, TheWindowsCallsDoNotWaitAndAnswerFromTheMainLoop)
+{
+    const std::string server = "https://dav.example.net/";
+    std::optional<bool> stored;
+    PasswordKeyring::StoreLater(server, "anna", "later secret",
+                                [&](bool ok, const wxString& error)
+                                {
+                                    EXPECT_TRUE(error.empty()) << error;
+                                    stored = ok;
+                                });
+    EXPECT_FALSE(stored) << "answered from the main loop, not at once";
+    RunUntil([&] { return stored.has_value(); });
+    EXPECT_TRUE(*stored);
+
+    std::optional<std::optional<std::string>> found;
+    PasswordKeyring::LookupLater(server, "anna",
+                                 [&](std::optional<std::string> password) { found = password; });
+    RunUntil([&] { return found.has_value(); });
+    EXPECT_EQ(*found, "later secret");
+    found.reset();
+    PasswordKeyring::LookupLater(server, "nobody",
+                                 [&](std::optional<std::string> password) { found = password; });
+    RunUntil([&] { return found.has_value(); });
+    EXPECT_EQ(*found, std::nullopt);
 }
 
 int main(int argc, char** argv)
