@@ -62,6 +62,21 @@ wxEND_EVENT_TABLE()
 
 MyApp::~MyApp() = default;
 
+std::function<wxWindow*()> MyApp::FrameWindow()
+{
+    return [this]() -> wxWindow* { return frame; };
+}
+
+std::function<void(const wxString&)> MyApp::StatusLine()
+{
+    // The commands' messages go to the first field of the status bar.
+    return [this](const wxString& status)
+    {
+        if (frame)
+            frame->SetStatusText(status, 0);
+    };
+}
+
 MyApp::MyApp()
     : panes(ProgramPanes(), [this] { return GetAuiManager(); }),
       layoutCommands(
@@ -73,32 +88,10 @@ MyApp::MyApp()
               // is drawn.
               panes.MakeShown(*GetAuiManager());
           },
-          LayoutDialogs::Standard([this]() -> wxWindow* { return frame; })),
-      exportCommands([this]() -> wxWindow* { return frame; },
-                     SaveDialogs::Standard([this]() -> wxWindow* { return frame; }),
-                     [this](const wxString& status)
-                     {
-                         if (frame)
-                             frame->SetStatusText(status, 0);
-                     }),
-      runImports([this]() -> wxWindow* { return frame; },
-                 [this](const wxString& status)
-                 {
-                     if (frame)
-                         frame->SetStatusText(status, 0);
-                 }),
-      workoutCommands([this]() -> wxWindow* { return frame; },
-                      [this](const wxString& status)
-                      {
-                          if (frame)
-                              frame->SetStatusText(status, 0);
-                      }),
-      publishCommands([this]() -> wxWindow* { return frame; },
-                      [this](const wxString& status)
-                      {
-                          if (frame)
-                              frame->SetStatusText(status, 0);
-                      }),
+          LayoutDialogs::Standard(FrameWindow())),
+      exportCommands(FrameWindow(), SaveDialogs::Standard(FrameWindow()), StatusLine()),
+      runImports(FrameWindow(), StatusLine()), workoutCommands(FrameWindow(), StatusLine()),
+      publishCommands(FrameWindow(), StatusLine()),
       firstStartSetup([](wxWindow* parent, const User& user)
                       { return FirstStartWizard(parent, user).Run(); })
 {

@@ -68,6 +68,10 @@ public:
     static constexpr int versionMinor = 8;
 
 private:
+    /// The main frame as the commands ask for it: null before it is made and after it is gone.
+    std::function<wxWindow*()> FrameWindow();
+    /// Shows a command's message in the status bar, once there is one.
+    std::function<void(const wxString&)> StatusLine();
     /// Ends at once when this start handed its files to a program already running.
     int OnRun() override;
     void OnInitCmdLine(wxCmdLineParser& parser) override;
