@@ -2,6 +2,7 @@
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>
+#include <libxml/xmlerror.h>
 
 #include <climits>
 #include <cstring>
@@ -11,6 +12,20 @@ namespace
 {
 constexpr const char* Dav = "DAV:";
 constexpr const char* CalDav = "urn:ietf:params:xml:ns:caldav";
+
+// libxml2 tells some faults (text in an encoding it cannot convert) through its generic
+// handler, which prints to the terminal; a broken answer is said once, as our error. The
+// handler is the calling thread's own.
+void Quiet(void*, const char*, ...) {}
+
+class QuietErrors
+{
+public:
+    QuietErrors() { xmlSetGenericErrorFunc(nullptr, Quiet); }
+    ~QuietErrors() { xmlSetGenericErrorFunc(nullptr, nullptr); }
+    QuietErrors(const QuietErrors&) = delete;
+    QuietErrors& operator=(const QuietErrors&) = delete;
+};
 
 bool Is(const xmlNode* node, const char* space, const char* name)
 {
@@ -90,6 +105,7 @@ std::vector<DavResource> ParseMultistatus(const std::string& xml, std::string& e
         error = "the answer is too long";
         return resources;
     }
+    const QuietErrors quiet;
     std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)> document(
         xmlReadMemory(xml.data(), static_cast<int>(xml.size()), "answer.xml", nullptr,
                       XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING),
