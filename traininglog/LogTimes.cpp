@@ -1,5 +1,8 @@
 #include "traininglog/LogTimes.h"
 
+#include "model/CivilDays.h"
+
+#include <cstdint>
 #include <cstdio>
 
 namespace
@@ -16,12 +19,15 @@ wxDateTime FromText(const wxString& text, bool withTime)
         day > wxDateTime::GetNumberOfDays(static_cast<wxDateTime::Month>(month - 1), year) ||
         hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59)
         return wxDateTime();
-    const wxDateTime fields(static_cast<wxDateTime::wxDateTime_t>(day),
-                            static_cast<wxDateTime::Month>(month - 1), year,
-                            static_cast<wxDateTime::wxDateTime_t>(withTime ? hour : 0),
-                            static_cast<wxDateTime::wxDateTime_t>(withTime ? minute : 0),
-                            static_cast<wxDateTime::wxDateTime_t>(withTime ? second : 0));
-    return withTime ? fields.FromUTC() : fields;
+    if (!withTime)
+        return wxDateTime(static_cast<wxDateTime::wxDateTime_t>(day),
+                          static_cast<wxDateTime::Month>(month - 1), year);
+    // A UTC moment by arithmetic: the toolkit's conversion from UTC guesses summer time for
+    // years after 2037 even where there is none, an hour off at every reading.
+    const std::int64_t seconds =
+        DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) * 86400 +
+        hour * 3600 + minute * 60 + second;
+    return wxDateTime(static_cast<time_t>(seconds));
 }
 } // namespace
 

@@ -2,6 +2,7 @@
 #include "TempFolder.h"
 
 #include "traininglog/LogCsv.h"
+#include "traininglog/LogTimes.h"
 #include "traininglog/TrainingLog.h"
 
 #include <gtest/gtest.h>
@@ -93,6 +94,20 @@ TEST(LogCsv, ReadsBackEveryFieldAsWritten)
     ASSERT_EQ(reading.entries.size(), entries.size());
     for (size_t i = 0; i < entries.size(); ++i)
         ExpectSame(reading.entries[i], entries[i]);
+}
+
+TEST(LogCsv, MomentsReadBackAsWrittenInAnySeason)
+{
+    // Summer after 2037 once came back an hour later at each reading.
+    for (const char* text :
+         {"2026-12-14T18:02:11.000Z", "2052-06-14T18:02:11.000Z", "2038-07-01T00:30:00.000Z",
+          "1999-03-28T01:30:00.000Z", "2026-10-25T00:59:59.000Z"})
+    {
+        const wxDateTime moment = LogMomentFromText(text);
+        ASSERT_TRUE(moment.IsValid()) << text;
+        EXPECT_EQ(LogMomentText(moment), text);
+        EXPECT_EQ(LogMomentText(LogMomentFromText(LogMomentText(moment))), text);
+    }
 }
 
 TEST(LogCsv, TakesColumnsInAnyOrderAndAByteOrderMark)

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <cstdint>
+
+/// Days from 1970-01-01 to a civil date (month 1-12) of the proleptic Gregorian calendar, for
+/// any year: UTC moments are worked out with it, free of any time zone's rules.
+std::int64_t DaysFromCivil(std::int64_t year, unsigned month, unsigned day);
