@@ -7,3 +7,9 @@ void ProgramLog::WritePendingTo(FILE* stream)
     std::fflush(stream);
     Clear();
 }
+
+void ProgramLog::Flush()
+{
+    if (!holding)
+        wxLogGui::Flush();
+}

@@ -9,6 +9,7 @@
 
 #include "views/CommandIds.h"
 #include "views/FirstStartWizard.h"
+#include "views/LateStartQuestion.h"
 #include "views/SettingsPanel.h"
 #include "views/TrainingProgramGrid.h"
 
@@ -93,7 +94,8 @@ MyApp::MyApp()
       runImports(FrameWindow(), StatusLine()), workoutCommands(FrameWindow(), StatusLine()),
       publishCommands(FrameWindow(), StatusLine()),
       firstStartSetup([](wxWindow* parent, const User& user)
-                      { return FirstStartWizard(parent, user).Run(); })
+                      { return FirstStartWizard(parent, user).Run(); }),
+      lateStartQuestion(AskAboutLateStart)
 {
 }
 
@@ -272,10 +274,24 @@ bool MyApp::OnInit()
     // once the window is up.
     if (!filesGiven.empty())
         CallAfter([this] { runImports.Import(*runnerData, filesGiven); });
-    // Asked in the main loop, over the window, as a message would be.
+    // Messages of the start and the setup open over the window once it is on the screen.
+    if (auto* programLog = dynamic_cast<ProgramLog*>(wxLog::GetActiveTarget()))
+    {
+        programLog->Hold(true);
+        startupGate.WhenOpen(
+            []
+            {
+                if (auto* held = dynamic_cast<ProgramLog*>(wxLog::GetActiveTarget()))
+                {
+                    held->Hold(false);
+                    held->Flush();
+                }
+            });
+    }
     setupPending = offerSetup;
     if (offerSetup)
-        CallAfter([this] { OfferFirstStartSetup(); });
+        startupGate.WhenOpen([this] { OfferFirstStartSetup(); });
+    startupGate.Watch(*frame);
     return true;
 }
 
@@ -329,6 +345,11 @@ int MyApp::OnExit()
         layouts.WritePerspectives(*settingsFile);
     }
     setupPending = false;
+    // Messages that never got their window go to the terminal, not into a box nobody sees.
+    if (!startupGate.IsOpen())
+        if (auto* programLog = dynamic_cast<ProgramLog*>(wxLog::GetActiveTarget()))
+            programLog->WritePendingTo(stderr);
+    startupGate.Reset();
     // The windows are gone with the frame.
     help.Reset();
     exportCommands.ForgetFrame();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/StartupGate.h"
 #include "app/ExportCommands.h"
 #include "app/RunImportCommands.h"
 #include "app/PublishCommands.h"
@@ -15,6 +16,7 @@
 #include "user/SettingsFile.h"
 #include "user/SettingsStore.h"
 #include "user/FirstStart.h"
+#include "views/LateStartQuestion.h"
 
 #include <wx/app.h>
 #include <wx/timer.h>
@@ -24,6 +26,8 @@
 #include <optional>
 
 class SingleInstance;
+
+using LateStartQuestion = std::function<LateStartAnswer(wxWindow* parent, const LateStart& late)>;
 
 /// Asks a new runner for the first plan's settings; none when skipped.
 using FirstStartSetup =
@@ -63,6 +67,8 @@ public:
     void ShowHelp();
     /// Replaces the first start's setup wizard (tests answer it themselves).
     void SetFirstStartSetup(const FirstStartSetup& setup) { firstStartSetup = setup; }
+    /// Replaces the question asked when a race is closer than its plan is long.
+    void SetLateStartQuestion(const LateStartQuestion& question) { lateStartQuestion = question; }
 
     static constexpr int versionMajor = 1;
     static constexpr int versionMinor = 8;
@@ -146,7 +152,9 @@ private:
     WorkoutCommands workoutCommands;
     PublishCommands publishCommands;
     wxTimer countdownTimer;
+    StartupGate startupGate;
     FirstStartSetup firstStartSetup;
+    LateStartQuestion lateStartQuestion;
     /// The setup is waiting for the main loop of this run.
     bool setupPending = false;
 

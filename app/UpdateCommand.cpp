@@ -1,5 +1,6 @@
 #include "app/Strivora.h"
 
+#include "model/LateStart.h"
 #include "model/RaceCountdown.h"
 
 #include "views/SettingsPanel.h"
@@ -23,7 +24,24 @@ void MyApp::OnCreateTrainingProgram(wxCommandEvent&)
     const auto* weekDayPanel = panes.Made<WeekDay>(PaneName::WeekDay);
     const WeekDayOrder order =
         weekDayPanel ? weekDayPanel->GetOrder() : runnerData->GetWeekDayOrder();
-    runnerData->ApplyRaceSettings(settingsPanel->GetRaceSettings(), order);
+    RaceSettings settings = settingsPanel->GetRaceSettings();
+    // A race closer than its plan is long is said before the plan is laid, never silently.
+    std::optional<LateStart> late;
+    if (MakesNewPlan(runnerData->GetUser(), settings))
+        late = LateStartOf(settings.distance, settings.raceDate, wxDateTime::Today());
+    const LateStartAnswer answer =
+        late ? lateStartQuestion(frame, *late) : LateStartAnswer::StartInWeek;
+    if (answer == LateStartAnswer::Cancel)
+        return;
+    if (answer == LateStartAnswer::RaceLater)
+        settings.raceDate = late->fullPlanRaceDate;
+    runnerData->ApplyRaceSettings(settings, order);
+    if (answer == LateStartAnswer::RaceLater)
+        settingsPanel->ShowUser(runnerData->GetUser());
+    else if (late && frame)
+        frame->SetStatusText(wxString::Format(_("You start in week %d of %d."), late->startWeek,
+                                              late->planWeeks),
+                             0);
     publishCommands.AfterUpdate(*runnerData);
 }
 

@@ -14,8 +14,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace
-{
 wxDateSpan PlanLength(RaceDistance distance)
 {
     switch (distance)
@@ -32,6 +30,8 @@ wxDateSpan PlanLength(RaceDistance distance)
     return wxDateSpan();
 }
 
+namespace
+{
 constexpr unsigned long MaxLevel = 1000;
 
 unsigned long NextGeneration()

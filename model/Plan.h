@@ -60,5 +60,8 @@ private:
     void ParsePlanText(const wxString& text);
 };
 
+/// How many weeks the plan for a distance has.
+wxDateSpan PlanLength(RaceDistance distance);
+
 /// The Monday that begins a plan of `length` whose last week holds the race day.
 wxDateTime PlanStartDate(const wxDateTime& raceDate, const wxDateSpan& length);

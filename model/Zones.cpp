@@ -75,5 +75,8 @@ int PulseBound(int pulse, double percent)
 
 wxString PulseBoundText(int pulse, double percent)
 {
+    // Without a threshold pulse the bound is only its share of one, never a made-up number.
+    if (pulse <= 0)
+        return wxString::Format(wxS("%.0lf%%"), percent);
     return wxString::Format(wxS("%d (%.0lf%%)"), PulseBound(pulse, percent), percent);
 }

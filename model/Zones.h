@@ -50,5 +50,6 @@ inline bool IsZone(long value)
 /// Pulse at a percentage of the lactate-threshold pulse, rounded half up.
 int PulseBound(int pulse, double percent);
 
-/// "128 (75%)": the bound followed by its percentage.
+/// "128 (75%)": the bound followed by its percentage; "75%" alone without a threshold pulse
+/// (zero or less).
 wxString PulseBoundText(int pulse, double percent);

@@ -18,6 +18,8 @@ wxString OutcomeWord(Outcome outcome)
         return _("Skipped");
     case Outcome::Missed:
         return _("Missed");
+    case Outcome::BeforeStart:
+        return _("Before you started");
     case Outcome::Upcoming:
         break;
     }

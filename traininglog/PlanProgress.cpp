@@ -3,8 +3,9 @@
 #include "model/ICalendar.h"
 
 PlanProgress::PlanProgress(const Plan& shown, const std::vector<LogEntry>& entries,
-                           const wxDateTime& day)
-    : plan(shown), today(day.GetDateOnly())
+                           const wxDateTime& day, const wxDateTime& started)
+    : plan(shown), today(day.GetDateOnly()),
+      startedOn(started.IsValid() ? started.GetDateOnly() : wxDateTime())
 {
     // Without entries no training is logged: the identifiers are not needed.
     const std::map<const Training*, wxString> uids =
@@ -44,6 +45,8 @@ PlanProgress::PlanProgress(const Plan& shown, const std::vector<LogEntry>& entri
             found.entry = logged == byUid.end() ? nullptr : &logged->second;
             found.outcome = OutcomeOfEntry(found.entry, training);
             byTraining[&training] = found;
+            if (found.outcome == Outcome::BeforeStart)
+                continue;
             ++weeks[w].planned;
             weeks[w].run += found.outcome == Outcome::Done || found.outcome == Outcome::Partly;
         }
@@ -84,6 +87,8 @@ Outcome PlanProgress::OutcomeOfEntry(const LogEntry* entry, const Training& trai
             return Outcome::Skipped;
         }
     }
+    if (startedOn.IsValid() && training.date.IsEarlierThan(startedOn))
+        return Outcome::BeforeStart;
     return training.date.IsEarlierThan(today) ? Outcome::Missed : Outcome::Upcoming;
 }
 

@@ -17,10 +17,13 @@ enum class Outcome
     Partly,
     Skipped,
     /// Past and not logged.
-    Missed
+    Missed,
+    /// Before the day the runner made this plan, not logged: nothing was asked of them yet.
+    BeforeStart
 };
 
-/// One week of the plan against the log: how many trainings were run of those planned, and
+/// One week of the plan against the log: how many trainings were run of those planned (a
+/// training before the runner started counts only when it was logged all the same), and
 /// the distance run (every entry of the week's days, extra runs included).
 struct WeekProgress
 {
@@ -37,7 +40,10 @@ struct WeekProgress
 class PlanProgress
 {
 public:
-    PlanProgress(const Plan& plan, const std::vector<LogEntry>& entries, const wxDateTime& today);
+    /// `startedOn` is the day the runner made this plan; invalid when not known, and then
+    /// every past training counts.
+    PlanProgress(const Plan& plan, const std::vector<LogEntry>& entries, const wxDateTime& today,
+                 const wxDateTime& startedOn = wxDateTime());
     /// It points into itself.
     PlanProgress(const PlanProgress&) = delete;
     PlanProgress& operator=(const PlanProgress&) = delete;
@@ -53,6 +59,7 @@ public:
 private:
     const Plan& plan;
     wxDateTime today;
+    wxDateTime startedOn;
     Outcome OutcomeOfEntry(const LogEntry* entry, const Training& training) const;
     std::map<wxString, LogEntry> byUid;
     /// Each training of the plan with its entry (null for none) and outcome, and each week's

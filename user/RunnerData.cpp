@@ -99,7 +99,11 @@ void RunnerData::SelectUser(const wxString& name)
 {
     current = FindUser(name);
     if (!current)
+    {
+        // A runner new to this program begins today.
         current = CreateUser(name);
+        current->planMadeOn = wxDateTime::Today();
+    }
     currentName = name;
     progress.reset();
 }
@@ -212,6 +216,13 @@ void RunnerData::ConvertPaces(Unit from, Unit to)
     }
 }
 
+bool MakesNewPlan(const User& user, const RaceSettings& settings)
+{
+    return settings.distance != user.distance || settings.level != user.level ||
+           !user.raceDate.IsValid() || !settings.raceDate.IsValid() ||
+           !settings.raceDate.IsSameDate(user.raceDate);
+}
+
 void RunnerData::ApplyRaceSettings(const RaceSettings& settings, const WeekDayOrder& order)
 {
     unsigned changes = SettingsChanged | PlanChanged;
@@ -221,6 +232,8 @@ void RunnerData::ApplyRaceSettings(const RaceSettings& settings, const WeekDayOr
         ConvertPaces(current->unit, unit);
         changes |= PacesChanged;
     }
+    if (MakesNewPlan(*current, settings))
+        current->planMadeOn = wxDateTime::Today();
     current->unit = unit;
     current->level = settings.level;
     current->distance = settings.distance;
@@ -384,7 +397,8 @@ const PlanProgress* RunnerData::GetProgress()
         if (first.empty() || last.empty())
             return nullptr;
         progress = std::make_unique<PlanProgress>(
-            *plan, log.Entries(currentName, first.front().date, last.back().date), today);
+            *plan, log.Entries(currentName, first.front().date, last.back().date), today,
+            current->planMadeOn);
         progressDay = today;
     }
     return progress.get();

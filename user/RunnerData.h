@@ -28,6 +28,10 @@ struct RaceSettings
     wxDateTime raceDate;
 };
 
+/// Whether these settings make another plan than the user's: another distance, level or race
+/// date (a unit or a pulse only shows the same plan otherwise).
+bool MakesNewPlan(const User& user, const RaceSettings& settings);
+
 /// The one owner of the runner's data: the users, the current user's settings and zone
 /// paces, and the plan built from them. Views read it, change it only through it, and are
 /// told of every change by the observers they register.
@@ -83,7 +87,8 @@ public:
     UserPtr FindUser(const wxString& name) const;
     const User& GetUser() const { return *current; }
     const wxString& GetUserName() const { return currentName; }
-    /// Makes the named user current (created when missing); its paces are not loaded.
+    /// Makes the named user current (created when missing, its plan begun today); its paces
+    /// are not loaded.
     void SelectUser(const wxString& name);
 
     /// Zone pace in the user's unit; zero when none was entered.

@@ -118,6 +118,9 @@ void SettingsFile::ReadUser(const wxString& name, User& user) const
     wxDateTime date;
     if (date.ParseISODate(dateText))
         user.raceDate = date;
+    wxDateTime madeOn;
+    if (madeOn.ParseISODate(config.Read(UserKey(name, wxS("PlanMadeOn")), wxString())))
+        user.planMadeOn = madeOn;
 
     user.calcSpeedMin = ReadInt(UserKey(name, wxS("CalcSpeedMin")), 5);
     user.calcSpeedSec = ReadInt(UserKey(name, wxS("CalcSpeedSec")), 0);
@@ -143,6 +146,10 @@ void SettingsFile::WriteUser(const wxString& name, const User& user)
     config.Write(UserKey(name, wxS("Pulse")), user.pulse);
     config.Write(UserKey(name, wxS("RaceDate")),
                  user.raceDate.IsValid() ? user.raceDate.FormatISODate() : wxString());
+    if (user.planMadeOn.IsValid())
+        config.Write(UserKey(name, wxS("PlanMadeOn")), user.planMadeOn.FormatISODate());
+    else
+        config.DeleteEntry(UserKey(name, wxS("PlanMadeOn")), false);
     config.Write(UserKey(name, wxS("CalcSpeedMin")), user.calcSpeedMin);
     config.Write(UserKey(name, wxS("CalcSpeedSec")), user.calcSpeedSec);
     config.Write(UserKey(name, wxS("ResultRace")), user.resultRace);

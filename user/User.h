@@ -33,6 +33,10 @@ struct User
     /// Lactate-threshold pulse in beats per minute.
     int pulse;
     wxDateTime raceDate;
+    /// The day the runner made the plan of these settings (the first start, or the Update
+    /// that changed distance, level or race date): trainings before it were never asked of
+    /// them. Invalid when not known (settings from before it was kept).
+    wxDateTime planMadeOn;
     int calcSpeedMin;
     int calcSpeedSec;
     /// The predictor's race (an index into its list of races) and the time run, in seconds.

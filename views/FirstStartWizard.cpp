@@ -1,11 +1,15 @@
 #include "views/FirstStartWizard.h"
 
+#include "model/LateStart.h"
+#include "model/Plan.h"
 #include "model/RacePrediction.h"
 #include "views/Accessibility.h"
 
+#include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/datectrl.h>
+#include <wx/dateevt.h>
 #include <wx/intl.h>
 #include <wx/radiobox.h>
 #include <wx/sizer.h>
@@ -75,6 +79,23 @@ FirstStartWizard::FirstStartWizard(wxWindow* parent, const User& user)
                              wxDefaultSize, Names(units, 2), 0, wxRA_SPECIFY_COLS);
     unitBox->SetSelection(user.unit == Miles ? 1 : 0);
     sizer->Add(unitBox, 0, wxEXPAND | wxTOP, FromDIP(10));
+    // Two lines are kept for the note, so the page does not grow when it says more.
+    planStartNote = new wxStaticText(racePage, wxID_ANY, "\n", wxDefaultPosition,
+                                     wxSize(wrap, -1), wxST_NO_AUTORESIZE);
+    sizer->Add(planStartNote, 0, wxEXPAND | wxTOP, FromDIP(10));
+    laterRace = new wxButton(racePage, wxID_ANY, _("Race later, with the whole plan"));
+    sizer->Add(laterRace, 0, wxTOP, FromDIP(4));
+    laterRace->Bind(wxEVT_BUTTON,
+                    [this](wxCommandEvent&)
+                    {
+                        const auto late = LateStartOf(Choices().race.distance,
+                                                      raceDate->GetValue(), wxDateTime::Today());
+                        if (late)
+                            raceDate->SetValue(late->fullPlanRaceDate);
+                        ShowPlanStart();
+                    });
+    raceDate->Bind(wxEVT_DATE_CHANGED, [this](wxDateEvent&) { ShowPlanStart(); });
+    distanceBox->Bind(wxEVT_RADIOBOX, [this](wxCommandEvent&) { ShowPlanStart(); });
 
     auto* levelPage = Page(this, sizer);
     const wxString levels[] = {
@@ -143,6 +164,26 @@ FirstStartWizard::FirstStartWizard(wxWindow* parent, const User& user)
     wxWizardPageSimple::Chain(levelPage, knownPage);
     firstPage = welcome;
     GetPageAreaSizer()->Add(welcome);
+    ShowPlanStart();
+}
+
+void FirstStartWizard::ShowPlanStart()
+{
+    const auto distance = static_cast<RaceDistance>(distanceBox->GetSelection());
+    const wxDateTime race = raceDate->GetValue().GetDateOnly();
+    const std::optional<LateStart> late = LateStartOf(distance, race, wxDateTime::Today());
+    wxString note;
+    if (late)
+        note = LateStartText(*late) + " " +
+               wxString::Format(_("A race on %s or later leaves the whole plan ahead."),
+                                late->fullPlanRaceDate.FormatISODate());
+    else if (race.IsValid())
+        note = wxString::Format(_("Your plan of %d weeks begins on Monday %s."),
+                                PlanLength(distance).GetTotalDays() / 7,
+                                PlanStartDate(race, PlanLength(distance)).FormatISODate());
+    planStartNote->SetLabel(note);
+    planStartNote->Wrap(FromDIP(460));
+    laterRace->Enable(late.has_value());
 }
 
 FirstStartChoices FirstStartWizard::Choices() const

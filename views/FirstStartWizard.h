@@ -6,7 +6,9 @@
 
 #include <optional>
 
+class wxButton;
 class wxCheckBox;
+class wxStaticText;
 class wxChoice;
 class wxDatePickerCtrl;
 class wxRadioBox;
@@ -24,10 +26,15 @@ public:
     /// What the pages hold now.
     FirstStartChoices Choices() const;
 
+
     wxWizardPage* firstPage;
     wxRadioBox* distanceBox;
     wxDatePickerCtrl* raceDate;
     wxRadioBox* unitBox;
+    /// Where the plan begins, or that the race is closer than the plan is long.
+    wxStaticText* planStartNote;
+    /// Moves the race to the first date that leaves the whole plan ahead.
+    wxButton* laterRace;
     wxRadioBox* levelBox;
     wxSpinCtrl* pulseSpin;
     wxCheckBox* pulseUnknown;
@@ -36,4 +43,7 @@ public:
     wxSpinCtrl* hours;
     wxSpinCtrl* minutes;
     wxSpinCtrl* seconds;
+
+private:
+    void ShowPlanStart();
 };

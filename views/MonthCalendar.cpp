@@ -50,6 +50,7 @@ wxString MarkText(Outcome outcome)
         return wxString::FromUTF8("\xE2\x80\x93");
     case Outcome::Missed:
         return wxString::FromUTF8("\xE2\x9C\x97");
+    case Outcome::BeforeStart:
     case Outcome::Upcoming:
         break;
     }
@@ -249,9 +250,12 @@ void MonthGrid::Fill()
             if (progress)
             {
                 const Outcome own = progress->OutcomeOf(*week, *training);
-                // A day with two trainings shows the one less done.
-                if (outcome == Outcome::Upcoming ||
-                    static_cast<int>(own) > static_cast<int>(outcome))
+                // A day with two trainings shows the one less done; a training before the
+                // runner started asks nothing of the day.
+                const bool open = outcome == Outcome::Upcoming || outcome == Outcome::BeforeStart;
+                if ((open && own != Outcome::Upcoming) ||
+                    (own != Outcome::BeforeStart &&
+                     static_cast<int>(own) > static_cast<int>(outcome)))
                     outcome = own;
             }
         }

@@ -39,6 +39,7 @@ Mark MarkOf(Outcome outcome)
         return {"\xE2\x80\x93", wxColour(170, 0, 0)};
     case Outcome::Missed:
         return {"\xE2\x9C\x97", wxColour(170, 0, 0)};
+    case Outcome::BeforeStart:
     case Outcome::Upcoming:
         break;
     }

@@ -118,7 +118,10 @@ void WeeklyLoadChart::ReloadProgress()
         if (!loads[w].monday.IsValid() || loads[w].monday.IsLaterThan(today))
             continue;
         const WeekProgress done = progress->ProgressOf(w);
-        doneShares[w] = done.planned > 0 ? double(done.run) / done.planned : 0;
+        // A week wholly before the runner started asked nothing of them.
+        if (done.planned == 0)
+            continue;
+        doneShares[w] = double(done.run) / done.planned;
         progressTexts[w] = WeekProgressText(done, loads[w].distance, unit);
     }
 }

@@ -102,6 +102,50 @@ TEST(PlanProgress, OutcomesExtrasAndWeeks)
     EXPECT_EQ(progress.ProgressOf(plan->weeks.size()).planned, 0);
 }
 
+TEST(PlanProgress, TrainingsBeforeTheRunnerStartedAskNothing)
+{
+    const auto plan = MakePlan(Km10, Low);
+    const Week& first = plan->weeks[0];
+    const Week& second = plan->weeks[1];
+    const std::vector<const Training*> firstRuns = Runs(first);
+    const std::vector<const Training*> secondRuns = Runs(second);
+    ASSERT_GE(secondRuns.size(), 3u);
+    // The runner made the plan on the second week's second training, and it is now the
+    // third week.
+    const wxDateTime started = secondRuns[1]->date;
+    const wxDateTime today = plan->weeks[2].trainings.front().date;
+    const std::vector<LogEntry> entries = {
+        Logged(*plan, first, *firstRuns[0], LogStatus::Done, 8000),
+    };
+    const PlanProgress progress(*plan, entries, today, started);
+    struct Case
+    {
+        const char* label;
+        const Week& week;
+        const Training& training;
+        Outcome outcome;
+    };
+    const Case cases[] = {
+        {"before the start, logged all the same", first, *firstRuns[0], Outcome::Done},
+        {"before the start, not logged", first, *firstRuns[1], Outcome::BeforeStart},
+        {"the day before the start", second, *secondRuns[0], Outcome::BeforeStart},
+        {"the start day, past", second, *secondRuns[1], Outcome::Missed},
+        {"after the start, past", second, *secondRuns[2], Outcome::Missed},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(progress.OutcomeOf(c.week, c.training), c.outcome);
+    }
+    // A week counts what was asked of the runner, and what they logged anyway.
+    EXPECT_EQ(progress.ProgressOf(0).planned, 1);
+    EXPECT_EQ(progress.ProgressOf(0).run, 1);
+    EXPECT_EQ(progress.ProgressOf(1).planned, static_cast<int>(secondRuns.size()) - 1);
+    EXPECT_EQ(progress.ProgressOf(1).run, 0);
+    // Without a known start every past training counts, as before the start day was kept.
+    EXPECT_EQ(PlanProgress(*plan, entries, today).OutcomeOf(first, *firstRuns[1]), Outcome::Missed);
+}
+
 TEST(PlanProgress, MovingDaysKeepsTheLink)
 {
     const auto plan = MakePlan(Km10, Low);
@@ -159,7 +203,8 @@ TEST(RunnerDataLog, ProgressFollowsTheLogAndAChangedPlanKeepsItsEntriesAsExtras)
     int told = 0;
     const RunnerData::Subscription subscription =
         data.Subscribe(RunnerData::LogChanged, [&](unsigned) { ++told; });
-    // A race far enough ahead that the plan began weeks ago: its first week is past.
+    // A race near enough that the plan began weeks ago: its first week is past, and was
+    // before this runner began.
     RaceSettings settings = data.StoredRaceSettings();
     settings.distance = Km10;
     settings.raceDate = wxDateTime::Today() + wxDateSpan::Weeks(4);
@@ -169,7 +214,7 @@ TEST(RunnerDataLog, ProgressFollowsTheLogAndAChangedPlanKeepsItsEntriesAsExtras)
     const Plan& plan = *data.GetPlan();
     const Week& week = plan.weeks.front();
     const Training& run = *Runs(week).front();
-    ASSERT_EQ(data.GetProgress()->OutcomeOf(week, run), Outcome::Missed);
+    ASSERT_EQ(data.GetProgress()->OutcomeOf(week, run), Outcome::BeforeStart);
 
     LogEntry entry = PlannedRun(plan, week, run, data.GetZonePaces(), Km);
     const std::optional<long long> id = data.SaveLogEntry(entry);

@@ -1,4 +1,5 @@
 #include "model/CalendarExport.h"
+#include "model/LateStart.h"
 #include "model/LocalFields.h"
 #include "model/Plan.h"
 #include "model/TrainingType.h"
@@ -292,5 +293,46 @@ TEST(Plan, LocalFieldsAsTheToolkitGivesThem)
             EXPECT_EQ(fields.hour, expected.hour);
             EXPECT_EQ(fields.minute, expected.min);
         }
+    }
+}
+
+TEST(Plan, ARaceCloserThanThePlanStartsTheRunnerInTheWeekThatHoldsToday)
+{
+    // A Friday; the race on a Sunday some weeks on.
+    const wxDateTime today(18, wxDateTime::Dec, 2026);
+    const auto sundayIn = [](int weeks)
+    { return wxDateTime(20, wxDateTime::Dec, 2026) + wxDateSpan::Weeks(weeks); };
+    struct Case
+    {
+        const char* label;
+        RaceDistance distance;
+        wxDateTime race;
+        int startWeek; // 0: the whole plan is ahead
+        const char* text;
+        const char* fullPlanRace;
+    };
+    const Case cases[] = {
+        {"half marathon in 10 weeks", HalfMarathon, sundayIn(9), 6,
+         "This plan has 15 weeks; your race is in 10. You start in week 6.", "2027-03-28"},
+        {"marathon this week", Marathon, sundayIn(0), 18,
+         "This plan has 18 weeks; your race is in 1. You start in week 18.", "2027-04-18"},
+        {"10 km in its plan's length", Km10, sundayIn(11), 0, "", ""},
+        {"5 km a week more than its plan", Km5, sundayIn(9), 0, "", ""},
+        {"10 km a week short", Km10, sundayIn(10), 2,
+         "This plan has 12 weeks; your race is in 11. You start in week 2.", "2027-03-07"},
+        {"a race already run", Km10, today - wxDateSpan::Day(), 0, "", ""},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        const std::optional<LateStart> late = LateStartOf(c.distance, c.race, today);
+        ASSERT_EQ(late.has_value(), c.startWeek != 0);
+        if (!late)
+            continue;
+        EXPECT_EQ(late->startWeek, c.startWeek);
+        EXPECT_EQ(LateStartText(*late), wxString(c.text));
+        EXPECT_EQ(late->fullPlanRaceDate.FormatISODate(), wxString(c.fullPlanRace));
+        // The later race leaves the whole plan ahead.
+        EXPECT_FALSE(LateStartOf(c.distance, late->fullPlanRaceDate, today));
     }
 }

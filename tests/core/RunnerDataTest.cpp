@@ -1,4 +1,8 @@
 #include "user/RunnerData.h"
+#include "user/SettingsFile.h"
+
+#include <wx/fileconf.h>
+#include <wx/sstream.h>
 
 #include <gtest/gtest.h>
 
@@ -94,4 +98,54 @@ TEST(RunnerData, MovesBuildThePlanAtOnceAndUndoInTurn)
         EXPECT_EQ(planChanges, step.planChanges);
         EXPECT_EQ(data.CanUndoMove(), step.canUndo);
     }
+}
+
+TEST(RunnerData, APlanIsBegunOnTheDayItsRaceDistanceOrLevelIsChosen)
+{
+    // A runner of settings from before the start day was kept, whose race is near; kept in
+    // memory only.
+    wxStringInputStream noFile(wxString{});
+    wxFileConfig config(noFile);
+    config.Write("Users", "Anna");
+    config.Write("LastUser", "Anna");
+    config.Write("Anna/Distance", static_cast<int>(HalfMarathon));
+    config.Write("Anna/RaceDate", (wxDateTime::Today() + wxDateSpan::Weeks(3)).FormatISODate());
+    RunnerData data;
+    data.Load(SettingsFile(config));
+    ASSERT_EQ(data.GetUserName(), "Anna");
+    EXPECT_FALSE(data.GetUser().planMadeOn.IsValid());
+
+    struct Case
+    {
+        const char* label;
+        std::function<void(RaceSettings&)> change;
+        bool begunToday;
+    };
+    const Case cases[] = {
+        {"the same settings again", [](RaceSettings&) {}, false},
+        {"another unit", [](RaceSettings& s) { s.unit = Miles; }, false},
+        {"another pulse", [](RaceSettings& s) { s.pulse = 171; }, false},
+        {"another level", [](RaceSettings& s) { s.level = Medium; }, true},
+        {"another distance", [](RaceSettings& s) { s.distance = Km10; }, true},
+        {"another race date", [](RaceSettings& s) { s.raceDate += wxDateSpan::Week(); }, true},
+    };
+    const wxDateTime longAgo(1, wxDateTime::Jan, 2020);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        data.SelectUser("Anna");
+        data.FindUser("Anna")->planMadeOn = longAgo;
+        RaceSettings settings = data.StoredRaceSettings();
+        c.change(settings);
+        data.ApplyRaceSettings(settings, IdentityWeekDayOrder());
+        EXPECT_EQ(data.GetUser().planMadeOn.IsSameDate(wxDateTime::Today()), c.begunToday);
+        EXPECT_EQ(data.GetUser().planMadeOn.IsSameDate(longAgo), !c.begunToday);
+    }
+
+    // Kept with the user's settings; a runner new to the program begins today.
+    SettingsFile file(config);
+    data.Save(file);
+    EXPECT_EQ(config.Read("Anna/PlanMadeOn", wxString()), wxDateTime::Today().FormatISODate());
+    data.SelectUser("Bob");
+    EXPECT_TRUE(data.GetUser().planMadeOn.IsSameDate(wxDateTime::Today()));
 }

@@ -27,6 +27,8 @@ TEST(Zones, PulseBoundsForPulse170)
     }
     EXPECT_EQ(PulseBoundText(170, 75), "128 (75%)");
     EXPECT_EQ(PulseBoundText(170, 130), "221 (130%)");
+    // No threshold pulse: never a bound of 0.
+    EXPECT_EQ(PulseBoundText(0, 75), "75%");
 }
 
 TEST(Zones, PulseBoundOfDamagedPulseStaysDefined)

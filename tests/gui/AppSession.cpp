@@ -30,7 +30,20 @@ bool AppSession::Start()
             ++firstStartOffers;
             return firstStartAnswer();
         });
+    App().SetLateStartQuestion(
+        [this](wxWindow*, const LateStart& late)
+        {
+            lateStartQuestions.push_back(late);
+            return lateStartAnswer;
+        });
     running = App().OnInit();
+    // What a window manager does once it has placed the window: the start's messages and
+    // setup then open over it.
+    if (running && App().GetTopWindow())
+    {
+        wxActivateEvent activated(wxEVT_ACTIVATE, true);
+        App().GetTopWindow()->GetEventHandler()->ProcessEvent(activated);
+    }
     return running;
 }
 

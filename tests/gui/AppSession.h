@@ -8,6 +8,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 /// Starts and stops the application in this process the way the program does: OnInit,
 /// then closing the frame and OnExit. Stops on destruction if still running.
@@ -30,6 +31,9 @@ public:
     { return std::optional<FirstStartChoices>(); };
     /// How often the setup was offered; it comes in the main loop, after Start.
     int firstStartOffers = 0;
+    /// How a race closer than its plan is answered at Update, and the questions asked.
+    LateStartAnswer lateStartAnswer = LateStartAnswer::StartInWeek;
+    std::vector<LateStart> lateStartQuestions;
     MyFrame& Frame() const { return *App().GetFrame(); }
     wxAuiPaneInfo& Pane(const wxString& name) const;
 

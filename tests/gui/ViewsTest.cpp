@@ -20,6 +20,7 @@
 #include <wx/calctrl.h>
 #include <wx/radiobox.h>
 #include <wx/spinctrl.h>
+#include <wx/statusbr.h>
 
 namespace
 {
@@ -78,6 +79,54 @@ TEST_F(ViewsTest, UpdateShowsTodayWhenItLiesInThePlan)
     {
         EXPECT_EQ(Grid().GetGridCursorRow(), Grid().FindDateRow(today));
         EXPECT_EQ(Grid().todayRow, Grid().FindDateRow(today));
+    }
+}
+
+TEST_F(ViewsTest, ARaceCloserThanThePlanIsSaidAndAskedOnce)
+{
+    // A half marathon's plan has 15 weeks; this race is in 10.
+    const wxDateTime race = SundayInWeeks(9);
+    struct Case
+    {
+        const char* label;
+        LateStartAnswer answer;
+        bool raceMoved;
+        bool built;
+    };
+    const Case cases[] = {
+        {"start in the week that holds today", LateStartAnswer::StartInWeek, false, true},
+        {"a later race", LateStartAnswer::RaceLater, true, true},
+        {"neither", LateStartAnswer::Cancel, false, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        Update(Km10, Low, SundayInWeeks(20));
+        const unsigned long before = CurrentPlan().generation;
+        session.lateStartQuestions.clear();
+        session.lateStartAnswer = c.answer;
+        Update(HalfMarathon, Low, race);
+        ASSERT_EQ(session.lateStartQuestions.size(), 1u);
+        const LateStart asked = session.lateStartQuestions.front();
+        EXPECT_EQ(asked.planWeeks, 15);
+        EXPECT_GE(asked.WeeksToRace(), 9);
+        EXPECT_EQ(CurrentPlan().generation != before, c.built);
+        if (!c.built)
+            continue;
+        const wxDateTime planned = c.raceMoved ? asked.fullPlanRaceDate : race;
+        EXPECT_TRUE(CurrentPlan().raceDate.IsSameDate(planned));
+        EXPECT_TRUE(Pane<CreateTrainingProgramDialog>(PaneName::Settings)
+                        .raceCalendar->GetDate()
+                        .IsSameDate(planned));
+        // Nothing that lies before today was asked of this runner.
+        for (int row = 0; row < Grid().GetNumberRows(); ++row)
+            EXPECT_NE(Grid().OutcomeOfRow(row), Outcome::Missed) << "row " << row;
+        if (!c.raceMoved)
+            EXPECT_EQ(session.Frame().GetStatusBar()->GetStatusText(0),
+                      wxString::Format("You start in week %d of 15.", asked.startWeek));
+        // The same plan again asks nothing.
+        session.Click(ID_CREATE_PROGRAM);
+        EXPECT_EQ(session.lateStartQuestions.size(), 1u);
     }
 }
 
