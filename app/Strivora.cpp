@@ -25,6 +25,8 @@
 #include <wx/settings.h>
 #include <wx/utils.h>
 
+#include <gtk/gtk.h>
+
 #include <typeinfo>
 
 wxBEGIN_EVENT_TABLE(MyApp, wxApp)
@@ -250,6 +252,10 @@ bool MyApp::OnInit()
     panes.MakeShown(*manager);
     manager->Update();
     help.FitPages();
+    // Made real before it is shown: the toolkit otherwise holds the first show back until the
+    // window manager tells the frame's border, and meanwhile lays out the menu bar a few
+    // pixels wide (GTK prints a critical warning on every start under a window manager).
+    gtk_widget_realize(frame->GetHandle());
     frame->Show();
     // Full screen once the window is shown: a hidden window hands GTK negative sizes while
     // it hides the bars.

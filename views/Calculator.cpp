@@ -1,3 +1,4 @@
+#include "views/NoLayoutBelowMinimum.h"
 #include "views/Calculator.h"
 
 #include "model/Converter.h"
@@ -136,6 +137,7 @@ Calculator::Speed::Speed(wxWindow* parent, RunnerData& runnerData)
     timesTable = std::make_unique<AccessibleTable>(*times, _("Times at this pace"));
     sizer->Add(times, 1, wxEXPAND | wxALL, 5);
     SetSizerAndFit(sizer);
+    NoLayoutBelowMinimum(*this);
 
     kmMinutes->SetValue(data.GetUser().calcSpeedMin);
     kmSeconds->SetValue(data.GetUser().calcSpeedSec);
@@ -313,6 +315,7 @@ Calculator::Predictor::Predictor(wxWindow* parent, RunnerData& runnerData)
     output->Add(result, 0, 0, 0);
     sizer->Add(output, 0, wxEXPAND | wxALL, 0);
     SetSizer(sizer);
+    NoLayoutBelowMinimum(*this);
 
     raceChoice->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { Update(); });
     usePaces->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { UseAsTrainingPaces(); });

@@ -2,6 +2,7 @@
 
 #include "views/Accessibility.h"
 #include "views/CommandIds.h"
+#include "views/NoLayoutBelowMinimum.h"
 #include "model/Vocabulary.h"
 
 #include <wx/button.h>
@@ -134,6 +135,7 @@ CreateTrainingProgramDialog::CreateTrainingProgramDialog(wxWindow* parent, const
     dateBox->Add(raceCalendar, 1, wxEXPAND, 0);
     top->Add(dateBox, 1, wxEXPAND | wxALL, 2);
     SetSizerAndFit(top);
+    NoLayoutBelowMinimum(*this);
 }
 
 void CreateTrainingProgramDialog::NameRaceCalendar()

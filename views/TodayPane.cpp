@@ -4,6 +4,7 @@
 #include "traininglog/OutcomeText.h"
 #include "traininglog/PlannedRun.h"
 #include "views/LogRunDialog.h"
+#include "views/NoLayoutBelowMinimum.h"
 
 #include <wx/button.h>
 #include <wx/choicdlg.h>
@@ -35,6 +36,7 @@ TodayPane::TodayPane(wxWindow* parent, RunnerData& runnerData, const wxDateTime&
     sizer->Add(outcome, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, FromDIP(4));
     sizer->Add(buttons, 0, wxALL, FromDIP(4));
     SetSizer(sizer);
+    NoLayoutBelowMinimum(*this);
     UpdateOutcome();
     subscription = data.Subscribe(RunnerData::LogChanged | RunnerData::PlanChanged |
                                       RunnerData::SettingsChanged,
