@@ -11,6 +11,7 @@
 #include <wx/datectrl.h>
 #include <wx/dateevt.h>
 #include <wx/intl.h>
+#include <wx/msgdlg.h>
 #include <wx/radiobox.h>
 #include <wx/sizer.h>
 #include <wx/spinctrl.h>
@@ -165,6 +166,17 @@ FirstStartWizard::FirstStartWizard(wxWindow* parent, const User& user)
     firstPage = welcome;
     GetPageAreaSizer()->Add(welcome);
     ShowPlanStart();
+    // Escape or Cancel past the welcome would throw the runner's answers away unasked.
+    Bind(wxEVT_WIZARD_CANCEL,
+         [this](wxWizardEvent& event)
+         {
+             if (GetCurrentPage() != firstPage &&
+                 wxMessageBox(_("Skip the setup? Your answers are not kept, and Strivora starts "
+                                "with a 10 km plan at level Low."),
+                              _("Your training plan"), wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION,
+                              this) != wxYES)
+                 event.Veto();
+         });
 }
 
 void FirstStartWizard::ShowPlanStart()
