@@ -271,10 +271,16 @@ bool MyApp::OnInit()
     countdownTimer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { ShowRaceCountdown(); });
     countdownTimer.Start(60 * 1000);
 
-    // The cursor starts on today's training, or on the first week when none is today.
+    // The table opens on this week, with the cursor on today's training; once more when the
+    // window has its size on the screen, which moves the rows in view.
     auto* programGrid = panes.Get<TrainingProgramGrid>(PaneName::TrainingTable);
-    programGrid->GoToCell(programGrid->todayRow, 0);
-    programGrid->SetGridCursor(programGrid->todayRow, 0);
+    programGrid->ShowWeekOf(wxDateTime::Today());
+    startupGate.WhenOpen(
+        [this]
+        {
+            if (auto* table = panes.Made<TrainingProgramGrid>(PaneName::TrainingTable))
+                table->ShowWeekOf(wxDateTime::Today());
+        });
     instance->Serve([this](const wxArrayString& files) { OnAnotherStart(files); });
     // Files given on the command line (opened from the file manager) are runs to import,
     // once the window is up.

@@ -430,6 +430,42 @@ int TrainingProgramGrid::FindDateRow(const wxDateTime& date) const
     return -1;
 }
 
+int TrainingProgramGrid::FindWeekRow(const wxDateTime& date) const
+{
+    const Plan* plan = data.GetPlan();
+    if (!date.IsValid() || !plan)
+        return -1;
+    const wxDateTime day = date.GetDateOnly();
+    for (size_t row = 0; row < rowEntries.size(); ++row)
+    {
+        const RowEntry& entry = rowEntries[row];
+        if (entry.training >= 0)
+            continue;
+        const std::vector<Training>& trainings = plan->weeks[entry.week].trainings;
+        if (!trainings.empty() && !trainings.front().date.GetDateOnly().IsLaterThan(day) &&
+            !trainings.back().date.GetDateOnly().IsEarlierThan(day))
+            return static_cast<int>(row);
+    }
+    return -1;
+}
+
+void TrainingProgramGrid::ShowWeekOf(const wxDateTime& day)
+{
+    if (GetNumberRows() == 0)
+        return;
+    const int weekRow = std::max(FindWeekRow(day), 0);
+    const int dayRow = FindDateRow(day);
+    const int cursorRow = dayRow >= 0 ? dayRow : weekRow;
+    // The cursor first, then the week's heading to the top: moving the cursor only scrolls
+    // as far as the row, which leaves the week's earlier days out of view.
+    GoToCell(cursorRow, 0);
+    int unitX = 0;
+    int unitY = 0;
+    GetScrollPixelsPerUnit(&unitX, &unitY);
+    if (unitY > 0)
+        Scroll(-1, CellToRect(weekRow, 0).y / unitY);
+}
+
 void TrainingProgramGrid::OnSelectCell(wxGridEvent& event)
 {
     if (!filled)

@@ -50,6 +50,12 @@ public:
 
     /// The row of the first training on this date, or -1.
     int FindDateRow(const wxDateTime& date) const;
+    /// The heading row of the week that holds this date, or -1 when the plan has none.
+    int FindWeekRow(const wxDateTime& date) const;
+    /// Scrolls the week that holds `day` to the top and puts the cursor on the day's first
+    /// training (or the week's heading on a day without one); the first week when the plan
+    /// does not hold the day.
+    void ShowWeekOf(const wxDateTime& day);
 
     /// Who is told when the runner selects a training row.
     void SetDateSelector(const DateSelector& selector) { selectDate = selector; }

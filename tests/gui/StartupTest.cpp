@@ -8,10 +8,15 @@
 #include "app/HelpBook.h"
 #include "app/Icons.h"
 #include "app/PaneNames.h"
+#include "model/LateStart.h"
 #include "model/RaceCountdown.h"
 #include "model/Zones.h"
 #include "user/User.h"
 #include "views/FirstStartWizard.h"
+#include "views/TrainingProgramGrid.h"
+#include <wx/button.h>
+#include <wx/datectrl.h>
+#include <wx/stattext.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/radiobox.h>
@@ -565,4 +570,40 @@ TEST(Startup, FirstStartWizardPagesGiveTheChoices)
     ASSERT_TRUE(choices.result);
     EXPECT_EQ(choices.result->race, 3);
     EXPECT_EQ(choices.result->seconds, 3600 + 39 * 60 + 17);
+
+    // A race closer than its plan is said on the race page, with a way to the whole plan.
+    wizard.distanceBox->SetSelection(HalfMarathon);
+    wizard.raceDate->SetValue(wxDateTime::Today() + wxDateSpan::Weeks(9));
+    wxCommandEvent chosen(wxEVT_RADIOBOX, wizard.distanceBox->GetId());
+    wizard.distanceBox->GetEventHandler()->ProcessEvent(chosen);
+    const auto late = LateStartOf(HalfMarathon, wizard.raceDate->GetValue(), wxDateTime::Today());
+    ASSERT_TRUE(late);
+    EXPECT_TRUE(wizard.planStartNote->GetLabel().StartsWith(LateStartText(*late)))
+        << wizard.planStartNote->GetLabel();
+    ASSERT_TRUE(wizard.laterRace->IsEnabled());
+    wxCommandEvent pressed(wxEVT_BUTTON, wizard.laterRace->GetId());
+    wizard.laterRace->GetEventHandler()->ProcessEvent(pressed);
+    EXPECT_TRUE(wizard.raceDate->GetValue().IsSameDate(late->fullPlanRaceDate));
+    EXPECT_TRUE(wizard.planStartNote->GetLabel().StartsWith("Your plan of 15 weeks begins on Monday"))
+        << wizard.planStartNote->GetLabel();
+    EXPECT_FALSE(wizard.laterRace->IsEnabled());
+}
+
+TEST(Startup, ARestartOpensTheTableOnThisWeek)
+{
+    // A returning runner whose half marathon plan is in its sixth week or later.
+    const wxDateTime race = wxDateTime::Today() + wxDateSpan::Weeks(9);
+    TestHome::UseFresh();
+    TestHome::WriteStore("LastMajorVersion=1\nLastMinorVersion=8\nUsers=Anna\nLastUser=Anna\n"
+                         "[Anna]\nDistance=2\nRaceDate=" +
+                         race.FormatISODate() + "\n");
+    AppSession session;
+    ASSERT_TRUE(session.Start());
+    wxTheApp->ProcessPendingEvents();
+    auto& table = *session.App().GetPanes().Get<TrainingProgramGrid>(PaneName::TrainingTable);
+    const int weekRow = table.FindWeekRow(wxDateTime::Today());
+    ASSERT_GT(weekRow, 0) << "today lies in the plan, after its first week";
+    EXPECT_EQ(table.GetFirstFullyVisibleRow(), weekRow);
+    const int todayRow = table.FindDateRow(wxDateTime::Today());
+    EXPECT_EQ(table.GetGridCursorRow(), todayRow >= 0 ? todayRow : weekRow);
 }
