@@ -83,9 +83,10 @@ namespace
 // too little, the rows farthest from the table are left out, bottom ones first.
 struct RowsAroundTable
 {
-    /// Height the flexible rows may have, and what they ask for.
+    /// Height the flexible rows may have, what they ask for, and the least they can read in.
     int room = 0;
     int flexibleHeight = 0;
+    int leastHeight = 0;
     int flexibleRows = 0;
     /// The outermost flexible row (layer, direction); a bottom row before a top row.
     std::pair<int, int> outermost{-1, 0};
@@ -95,6 +96,19 @@ bool InRow(const wxAuiPaneInfo& pane)
 {
     return pane.IsShown() && pane.IsDocked() &&
            (pane.dock_direction == wxAUI_DOCK_TOP || pane.dock_direction == wxAUI_DOCK_BOTTOM);
+}
+
+// The least height of a flexible row: a few lines under its caption.
+int RowFloor(wxAuiManager& manager)
+{
+    return 5 * manager.GetArtProvider()->GetMetric(wxAUI_DOCKART_CAPTION_SIZE);
+}
+
+// The least height a pane reads in: a few lines, or what its content needs at least (the
+// calendar's four weeks).
+int LeastHeight(wxAuiManager& manager, const wxAuiPaneInfo& pane)
+{
+    return std::max(RowFloor(manager), pane.min_size.y);
 }
 
 // A row with a pane of fixed height (its least size is its best) keeps that height.
@@ -110,6 +124,7 @@ RowsAroundTable MeasureRows(wxAuiManager& manager, int clientHeight, int tableHe
     const int chromePerRow =
         art.GetMetric(wxAUI_DOCKART_CAPTION_SIZE) + art.GetMetric(wxAUI_DOCKART_SASH_SIZE);
     std::map<std::pair<int, int>, int> heights;
+    std::map<std::pair<int, int>, int> leastHeights;
     fixedRows.clear();
     wxAuiPaneInfoArray& all = manager.GetAllPanes();
     for (size_t i = 0; i < all.size(); ++i)
@@ -119,6 +134,7 @@ RowsAroundTable MeasureRows(wxAuiManager& manager, int clientHeight, int tableHe
             continue;
         const std::pair<int, int> place{pane.dock_layer, pane.dock_direction};
         heights[place] = std::max(heights[place], std::max(pane.best_size.y, pane.min_size.y));
+        leastHeights[place] = std::max(leastHeights[place], LeastHeight(manager, pane));
         fixedRows[place] = fixedRows[place] || IsFixed(pane);
     }
     RowsAroundTable rows;
@@ -131,6 +147,7 @@ RowsAroundTable MeasureRows(wxAuiManager& manager, int clientHeight, int tableHe
             continue;
         }
         rows.flexibleHeight += height;
+        rows.leastHeight += leastHeights[place];
         ++rows.flexibleRows;
         if (place.first > rows.outermost.first ||
             (place.first == rows.outermost.first && place.second == wxAUI_DOCK_BOTTOM))
@@ -141,27 +158,20 @@ RowsAroundTable MeasureRows(wxAuiManager& manager, int clientHeight, int tableHe
     return rows;
 }
 
-// The least height of a flexible row: a few lines under its caption.
-int RowFloor(wxAuiManager& manager)
-{
-    return 5 * manager.GetArtProvider()->GetMetric(wxAUI_DOCKART_CAPTION_SIZE);
-}
-
 // Whether the table keeps `tableHeight` with every row shown, flexible rows squeezed.
 bool RowsFitAroundTable(wxAuiManager& manager, int clientHeight, int tableHeight)
 {
     std::map<std::pair<int, int>, bool> fixedRows;
     const RowsAroundTable rows = MeasureRows(manager, clientHeight, tableHeight, fixedRows);
-    return rows.flexibleHeight <= rows.room || rows.room >= rows.flexibleRows * RowFloor(manager);
+    return rows.flexibleHeight <= rows.room || rows.room >= rows.leastHeight;
 }
 
 // The rows of panes above and below the table give up height, in proportion to what they ask
-// for, until the table has `tableHeight`. Fixed rows keep theirs, and no pane goes below a
-// few lines: when even that leaves the table too little, the rows farthest from the table are
-// left out, bottom ones first.
+// for beyond their least, until the table has `tableHeight`. Fixed rows keep theirs, and no
+// pane goes below its least height: when even that leaves the table too little, the rows
+// farthest from the table are left out, bottom ones first.
 void FitRowsAroundTable(wxAuiManager& manager, int clientHeight, int tableHeight)
 {
-    const int floor = RowFloor(manager);
     wxAuiPaneInfoArray& all = manager.GetAllPanes();
     for (;;)
     {
@@ -169,7 +179,7 @@ void FitRowsAroundTable(wxAuiManager& manager, int clientHeight, int tableHeight
         const RowsAroundTable rows = MeasureRows(manager, clientHeight, tableHeight, fixedRows);
         if (rows.flexibleRows == 0 || rows.flexibleHeight <= rows.room)
             return;
-        const bool squeezed = rows.room >= rows.flexibleRows * floor;
+        const bool squeezed = rows.room >= rows.leastHeight;
         for (size_t i = 0; i < all.size(); ++i)
         {
             wxAuiPaneInfo& pane = all[i];
@@ -182,20 +192,74 @@ void FitRowsAroundTable(wxAuiManager& manager, int clientHeight, int tableHeight
                     pane.Hide();
                 continue;
             }
-            const double share = static_cast<double>(rows.room) / rows.flexibleHeight;
-            pane.best_size.y = std::max(floor, static_cast<int>(pane.best_size.y * share));
-            if (pane.min_size.y > pane.best_size.y)
-                pane.min_size.y = pane.best_size.y;
+            const int least = LeastHeight(manager, pane);
+            const int above = rows.flexibleHeight - rows.leastHeight;
+            const double share =
+                above > 0 ? static_cast<double>(rows.room - rows.leastHeight) / above : 0;
+            pane.best_size.y =
+                std::max(least, least + static_cast<int>((pane.best_size.y - least) * share));
         }
         if (squeezed)
             return;
     }
 }
+
+// A row of panes above or below the table gives each pane at least its least width (the zone
+// pane's numbers, the settings' controls): where they do not fit side by side, the panes
+// last in the row are left out. Where the row's shares would give a pane less than its least,
+// what the row has beyond the least widths is shared in proportion to what each pane asks
+// for beyond its own.
+void FitRowWidths(wxAuiManager& manager, int clientWidth)
+{
+    std::map<std::pair<int, int>, std::vector<wxAuiPaneInfo*>> rows;
+    wxAuiPaneInfoArray& all = manager.GetAllPanes();
+    for (size_t i = 0; i < all.size(); ++i)
+        if (InRow(all[i]))
+            rows[{all[i].dock_layer, all[i].dock_direction}].push_back(&all[i]);
+    for (auto& [place, row] : rows)
+    {
+        std::sort(row.begin(), row.end(),
+                  [](const wxAuiPaneInfo* a, const wxAuiPaneInfo* b)
+                  { return a->dock_pos < b->dock_pos; });
+        const auto least = [](const wxAuiPaneInfo* pane) { return std::max(pane->min_size.x, 0); };
+        int leastWidth = 0;
+        for (const wxAuiPaneInfo* pane : row)
+            leastWidth += least(pane);
+        while (row.size() > 1 && leastWidth > clientWidth)
+        {
+            leastWidth -= least(row.back());
+            row.back()->Hide();
+            row.pop_back();
+        }
+        double proportions = 0;
+        for (const wxAuiPaneInfo* pane : row)
+            proportions += std::max(pane->dock_proportion, 1);
+        const bool shared = std::all_of(row.begin(), row.end(),
+                                        [&](const wxAuiPaneInfo* pane)
+                                        {
+                                            return clientWidth * std::max(pane->dock_proportion, 1) /
+                                                       proportions >=
+                                                   least(pane);
+                                        });
+        if (shared)
+            continue;
+        int beyond = 0;
+        for (const wxAuiPaneInfo* pane : row)
+            beyond += std::max(pane->best_size.x - least(pane), 0);
+        const double share =
+            beyond > 0 ? std::min(1.0, double(clientWidth - leastWidth) / beyond) : 0;
+        for (wxAuiPaneInfo* pane : row)
+            pane->dock_proportion =
+                std::max(1, least(pane) + static_cast<int>(
+                                              std::max(pane->best_size.x - least(pane), 0) * share));
+    }
+}
 } // namespace
 
 void Layouts::BuildBuiltIn(wxAuiManager& manager, const std::vector<PaneRow>& panes,
-                           const wxSize& weekDaySize, int clientHeight, int tableHeight)
+                           const wxSize& weekDaySize, const wxSize& client, int tableHeight)
 {
+    const int clientHeight = client.y;
     auto pane = [&manager](const char* name) -> wxAuiPaneInfo& { return manager.GetPane(name); };
     // Each layout starts from the panes' own sizes, and so do the live panes afterwards.
     std::map<wxString, std::pair<wxSize, wxSize>> ownSizes;
@@ -217,6 +281,7 @@ void Layouts::BuildBuiltIn(wxAuiManager& manager, const std::vector<PaneRow>& pa
     };
     auto save = [&](const char* name)
     {
+        FitRowWidths(manager, client.x);
         FitRowsAroundTable(manager, clientHeight, tableHeight);
         perspectives[name] = manager.SavePerspective();
     };
@@ -239,10 +304,11 @@ void Layouts::BuildBuiltIn(wxAuiManager& manager, const std::vector<PaneRow>& pa
     pane(WeekDay).BestSize(weekDaySize);
     save("Create");
 
-    // Zones and the day's training above the table, the catalogue of trainings below it.
+    // The day's training and the zones above the table (the zones give way where both do
+    // not fit), the catalogue of trainings below it.
     only(InTraining);
-    pane(Zones).Top().Layer(1).Position(0);
-    pane(Today).Top().Layer(1).Position(1);
+    pane(Today).Top().Layer(1).Position(0);
+    pane(Zones).Top().Layer(1).Position(1);
     // The calendar beside the catalogue, a little less than half the width: the catalogue's
     // descriptions need more.
     pane(Calendar).Bottom().Layer(1).Position(1);

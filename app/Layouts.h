@@ -21,10 +21,11 @@ public:
     /// Writes every layout and "LastPerspective"; stale numbered names are removed.
     void WritePerspectives(SettingsFile& settings);
 
-    /// Saves the five built-in arrangements for a window whose panes have `clientHeight`,
-    /// each leaving the table at least `tableHeight`; the live panes keep their sizes.
+    /// Saves the five built-in arrangements for a window whose panes have `client`, each
+    /// leaving the table at least `tableHeight` and each pane its least width; the live panes
+    /// keep their sizes.
     void BuildBuiltIn(wxAuiManager& manager, const std::vector<PaneRow>& panes,
-                      const wxSize& weekDaySize, int clientHeight, int tableHeight);
+                      const wxSize& weekDaySize, const wxSize& client, int tableHeight);
     /// Loads the arrangement kept at the last exit, else the layout in use; "Create" when
     /// none is named or the named one is not stored. False when there is nothing to load.
     bool RestoreCurrent(wxAuiManager& manager);

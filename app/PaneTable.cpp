@@ -45,9 +45,20 @@ void AsMade(wxAuiPaneInfo& pane, wxWindow& content)
     ShareRowByWidth(pane);
 }
 
-void BestOfContent(wxAuiPaneInfo& pane, wxWindow& content)
+// The grid as made, never so narrow that its pulse and pace columns go out of view.
+void ZonesAsMade(wxAuiPaneInfo& pane, wxWindow& content)
 {
-    pane.BestSize(content.GetBestSize());
+    AsMade(pane, content);
+    if (auto* zones = dynamic_cast<ZoneGrid*>(&content))
+        pane.MinSize(zones->LeastWidth(), -1);
+}
+
+// The day's whole training in view, its sections included: the row keeps the pane's height.
+// It may be narrower than it would like; its descriptions are cut first.
+void TodayWhole(wxAuiPaneInfo& pane, wxWindow& content)
+{
+    const wxSize best = content.GetBestSize();
+    pane.BestSize(best).MinSize(std::min(best.x, content.FromDIP(480)), best.y);
     ShareRowByWidth(pane);
 }
 
@@ -166,7 +177,7 @@ const std::vector<PaneRow>& ProgramPanes()
          [](const CaptionFacts&) { return _("Settings for training program"); }, MakeSettings,
          wxAUI_DOCK_TOP, 1, 0, InDefault | InCreate, false, FixedToContent},
         {PaneName::Zones, wxTRANSLATE("Zones"), [](const CaptionFacts&) { return _("Zones"); },
-         MakeZones, wxAUI_DOCK_TOP, 1, 1, InDefault | InCreate | InTraining, false, AsMade},
+         MakeZones, wxAUI_DOCK_TOP, 1, 1, InDefault | InCreate | InTraining, false, ZonesAsMade},
         {PaneName::TrainingTable, wxTRANSLATE("Training table"), TableCaption, MakeProgramTable,
          wxAUI_DOCK_CENTRE, 0, 0, InDefault | InCreate | InTraining, false},
         {PaneName::WeekDay, wxTRANSLATE("Week day summary"),
@@ -192,7 +203,7 @@ const std::vector<PaneRow>& ProgramPanes()
          [](const CaptionFacts&) { return _("Calendar"); }, MakeCalendar, wxAUI_DOCK_BOTTOM, 2, 1,
          InDefault | InTraining, false, BestAndLeastSharingRow},
         {PaneName::Today, wxTRANSLATE("Today"), TodayPaneCaption, MakeToday, wxAUI_DOCK_TOP, 1, 2,
-         InTraining, true, BestOfContent},
+         InTraining, true, TodayWhole},
         {PaneName::TrainingType, wxTRANSLATE("Training types"),
          [](const CaptionFacts&) { return _("Training types"); },
          [](wxWindow* parent, const PaneServices&) { return new TrainingTypesGrid(parent); },

@@ -226,7 +226,7 @@ bool MyApp::OnInit()
         const int tableHeight = table->GetColLabelSize() + 10 * table->GetDefaultRowSize() +
                                 wxSystemSettings::GetMetric(wxSYS_HSCROLL_Y, table);
         layouts.BuildBuiltIn(*manager, panes.Entries(), panes.Get(PaneName::WeekDay)->GetBestSize(),
-                             frame->GetClientSize().y, tableHeight);
+                             frame->GetClientSize(), tableHeight);
     }
     if (layouts.RestoreCurrent(*manager))
         RefreshCaptions();

@@ -64,8 +64,9 @@ MonthGrid::MonthGrid(wxWindow* parent, RunnerData& runnerData)
       data(runnerData)
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
-    // One week at least; a low pane shows the weeks around the chosen day.
-    SetMinSize(wxSize(FromDIP(7 * 40), HeaderHeight() + RowFloor()));
+    // Four weeks at least, so a month reads as one; a lower pane shows the weeks around the
+    // chosen day. A layout with less room leaves the calendar out.
+    SetMinSize(wxSize(FromDIP(7 * 40), HeaderHeight() + 4 * RowFloor()));
     Accessibility::SetRole(*this, Accessibility::Role::Calendar);
     Bind(wxEVT_PAINT, &MonthGrid::OnPaint, this);
     Bind(wxEVT_KEY_DOWN, &MonthGrid::OnKeyDown, this);
@@ -505,7 +506,16 @@ MonthCalendar::MonthCalendar(wxWindow* parent, RunnerData& data) : wxPanel(paren
     sizer->Add(bar, 0, wxEXPAND | wxALL, FromDIP(2));
     sizer->Add(grid, 1, wxEXPAND);
     SetSizer(sizer);
+    barHeight = bar->CalcMin().y + 2 * FromDIP(2);
+    // The month bar and the grid's four weeks: the least a layout may give the pane.
+    SetMinSize(wxSize(grid->GetMinSize().x, barHeight + grid->GetMinSize().y));
     ShowMonthTitle();
+}
+
+wxSize MonthCalendar::DoGetBestSize() const
+{
+    const wxSize gridSize = grid->GetBestSize();
+    return wxSize(gridSize.x, barHeight + gridSize.y);
 }
 
 void MonthCalendar::ShowDay(const wxDateTime& day)

@@ -19,6 +19,8 @@ class wxStaticText;
 class MonthGrid : public wxWindow
 {
 public:
+    /// How many weeks fit in the pane's height.
+    int RowsShown() const;
     MonthGrid(wxWindow* parent, RunnerData& data);
 
     /// Shows the month of `day` with `day` chosen; tells nobody.
@@ -75,8 +77,7 @@ private:
     int HeaderHeight() const;
     /// The least height of a week's row.
     int RowFloor() const;
-    /// How many weeks fit, and the first of them.
-    int RowsShown() const;
+    /// The first week in view.
     int FirstRowShown() const;
     /// A day's place among the days in view, or -1.
     int IndexOf(const wxDateTime& date) const;
@@ -110,9 +111,14 @@ public:
     /// Follows a day chosen in another pane.
     void ShowDay(const wxDateTime& day);
 
+protected:
+    /// The month bar over a grid of the size it would like: its least is four weeks.
+    wxSize DoGetBestSize() const override;
+
 private:
     void ShowMonthTitle();
 
     MonthGrid* grid = nullptr;
+    int barHeight = 0;
     wxStaticText* title = nullptr;
 };

@@ -6,7 +6,10 @@
 #include "model/Zones.h"
 #include "views/Colours.h"
 
+#include <algorithm>
+
 #include <wx/intl.h>
+#include <wx/settings.h>
 #include <wx/log.h>
 
 wxBEGIN_EVENT_TABLE(ZoneGrid, wxGrid)
@@ -68,6 +71,50 @@ ZoneGrid::ZoneGrid(wxWindow* parent, RunnerData& runnerData)
                            if (ShowData())
                                FitContents();
                        });
+    Bind(wxEVT_SIZE,
+         [this](wxSizeEvent& event)
+         {
+             event.Skip();
+             // Once the pane has its size, after the layout of this size event.
+             if (!fitPending)
+             {
+                 fitPending = true;
+                 CallAfter(
+                     [this]
+                     {
+                         fitPending = false;
+                         FitDescriptionToWidth();
+                     });
+             }
+         });
+}
+
+int ZoneGrid::LeastWidth() const
+{
+    int width = GetRowLabelSize() + FromDIP(LeastDescriptionWidth);
+    for (int column = 0; column < GetNumberCols(); ++column)
+        if (column != DescriptionColumn)
+            width += GetColSize(column);
+    return width + (GetSize() - GetClientSize()).x + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this);
+}
+
+void ZoneGrid::FitDescriptionToWidth()
+{
+    // The descriptions wrap in what the numbers leave of the pane's width, so the pulse and
+    // pace columns stay in view; between a least and a comfortable width.
+    int numbers = GetRowLabelSize();
+    for (int column = 0; column < GetNumberCols(); ++column)
+        if (column != DescriptionColumn)
+            numbers += GetColSize(column);
+    const int room = GetClientSize().x - numbers -
+                     (HasScrollbar(wxVERTICAL) ? 0 : wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this));
+    const int width =
+        std::clamp(room, FromDIP(LeastDescriptionWidth), FromDIP(DescriptionWidth));
+    if (width == GetColSize(DescriptionColumn))
+        return;
+    SetColSize(DescriptionColumn, width);
+    AutoSizeRows(false);
+    SetRowSize(0, 0);
 }
 
 void ZoneGrid::FitContents()
@@ -84,17 +131,23 @@ void ZoneGrid::FitContents()
     SetRowLabelSize(wxGRID_AUTOSIZE);
     // The room around the labels the toolkit's AutoSize would leave.
     SetRowLabelSize(GetRowLabelSize() + FromDIP(GridHorizontalMargin));
+    fittedSize = wxDefaultSize;
     SetInitialSize(wxDefaultSize);
     // The grid's own Fit is AutoSize: it would measure every cell again, the wrapped
     // descriptions at length, and undo the description's width.
     FitGridToContents(*this);
+    fittedSize = GridContentSize(*this) + (GetSize() - GetClientSize());
 }
 
 wxSize ZoneGrid::DoGetBestSize() const
 {
     // The cells are sized already; the toolkit's best size would measure every cell again,
     // the wrapped descriptions at length.
-    // Room for the frame the scrolled window draws around its cells.
+    // Room for the frame the scrolled window draws around its cells. The size at the
+    // comfortable description width stays what the grid asks for when a narrower pane
+    // wraps the descriptions into more lines: it scrolls rather than pushing the table down.
+    if (fittedSize.IsFullySpecified())
+        return fittedSize;
     return GridContentSize(*this) + (GetSize() - GetClientSize());
 }
 
@@ -137,9 +190,10 @@ void ZoneGrid::ShowPace(int row, int column, const wxTimeSpan& pace, Unit unit)
     }
     else
     {
+        // Short, so the pace columns fit beside the settings on a laptop; the pane's tooltip
+        // says more.
         SetCellBackgroundColour(row, column, ToColour(NoPaceColour));
-        ShowText(row, column,
-                 wxString::Format(_("Enter your pace: m:ss min/%s"), UnitNames()[unit]));
+        ShowText(row, column, _("enter m:ss"));
     }
 }
 

@@ -30,8 +30,15 @@ public:
     /// Sizes the columns to their texts (the descriptions wrap) and the grid to its cells.
     void FitContents();
 
-    /// Width of the wrapped description column, in pixels at 96 dpi.
+    /// The least width that shows every pulse and pace column beside the narrowest
+    /// description.
+    int LeastWidth() const;
+    /// The description column in what the pane's width leaves beside the numbers.
+    void FitDescriptionToWidth();
+
+    /// Widths of the wrapped description column, comfortable and least, in pixels at 96 dpi.
     static constexpr int DescriptionWidth = 300;
+    static constexpr int LeastDescriptionWidth = 150;
 
 protected:
     wxSize DoGetBestSize() const override;
@@ -45,6 +52,9 @@ private:
     RunnerData::Subscription subscription;
     std::unique_ptr<AccessibleTable> accessible;
     bool changed = false;
+    bool fitPending = false;
+    /// The grid's size as fitted to its contents at the comfortable description width.
+    wxSize fittedSize = wxDefaultSize;
 
     wxDECLARE_EVENT_TABLE();
 };

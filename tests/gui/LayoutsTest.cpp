@@ -11,6 +11,7 @@
 #include "app/BookPage.h"
 #include "app/LayoutDialogs.h"
 #include "views/DeferredPane.h"
+#include "views/MonthCalendar.h"
 #include "views/TodayPane.h"
 #include "views/SettingsPanel.h"
 #include "views/TrainingProgramGrid.h"
@@ -474,10 +475,26 @@ TEST_F(BuiltInLayouts, FitTheScreen)
                     << shown[i].first << " and " << shown[j].first;
         }
 
-        // The zone pane shows every column, or scrolls to them.
-        auto& zones = *app.GetPanes().Get<ZoneGrid>(PaneName::Zones);
-        if (zones.IsShownOnScreen() && zones.GetClientSize().x < ColumnsWidth(zones))
-            EXPECT_GT(zones.GetScrollRange(wxHORIZONTAL), 0);
+        // What a pane is shown for is in view: the zones' pulse and pace columns whole,
+        // the day's training with every section, four weeks of the calendar.
+        wxTheApp->ProcessPendingEvents();
+        auto* zones = app.GetPanes().Made<ZoneGrid>(PaneName::Zones);
+        if (zones && zones->IsShownOnScreen())
+            EXPECT_LE(zones->GetRowLabelSize() +
+                          zones->CellToRect(1, ZoneGrid::MaxPaceColumn).GetRight(),
+                      zones->GetClientSize().x);
+        auto* today = app.GetPanes().Made<TodayPane>(PaneName::Today);
+        if (today && today->IsShownOnScreen())
+        {
+            TodayControl& training = today->GetTraining();
+            const int lastRow = training.GetNumberRows() - 1;
+            EXPECT_LE(training.CellToRect(lastRow, 0).GetBottom() + training.GetColLabelSize(),
+                      training.GetClientSize().y)
+                << "row " << lastRow << " is out of view";
+        }
+        auto* calendar = app.GetPanes().Made<MonthCalendar>(PaneName::Calendar);
+        if (calendar && calendar->IsShownOnScreen())
+            EXPECT_GE(calendar->GetGrid().RowsShown(), 4);
     }
 }
 

@@ -72,7 +72,7 @@ TEST_F(ZoneGridTest, ShowsBoundsForThePulse)
     EXPECT_EQ(grid->GetCellValue(3, 1), "163 (96%)");
     EXPECT_EQ(grid->GetCellValue(3, 2), "170 (100%)");
     EXPECT_EQ(grid->GetCellValue(5, 2), "221 (130%)");
-    EXPECT_EQ(grid->GetCellValue(2, 3), "Enter your pace: m:ss min/km");
+    EXPECT_EQ(grid->GetCellValue(2, 3), "enter m:ss");
     EXPECT_EQ(grid->GetCellBackgroundColour(2, 3), Grey);
     EXPECT_EQ(grid->GetCellBackgroundColour(2, 0), LightGreen);
     EXPECT_EQ(grid->GetCellBackgroundColour(3, 0), LightYellow);
@@ -132,10 +132,10 @@ TEST_F(ZoneGridTest, ShowsTheRunnersPaces)
     data.SetPace(3, true, wxTimeSpan::Seconds(315));
     EXPECT_EQ(grid->GetCellValue(3, 3), "5:15 min/km");
     EXPECT_EQ(grid->GetCellBackgroundColour(3, 3), LightYellow);
-    EXPECT_EQ(grid->GetCellValue(3, 4), "Enter your pace: m:ss min/km");
+    EXPECT_EQ(grid->GetCellValue(3, 4), "enter m:ss");
     EXPECT_EQ(grid->GetCellBackgroundColour(3, 4), Grey);
     data.SetPace(3, true, wxTimeSpan());
-    EXPECT_EQ(grid->GetCellValue(3, 3), "Enter your pace: m:ss min/km");
+    EXPECT_EQ(grid->GetCellValue(3, 3), "enter m:ss");
     EXPECT_EQ(grid->GetCellBackgroundColour(3, 3), Grey);
 }
 
