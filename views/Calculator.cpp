@@ -1,6 +1,7 @@
-#include "views/NoLayoutBelowMinimum.h"
 #include "views/Calculator.h"
 
+#include "views/ReadableSelection.h"
+#include "views/NoLayoutBelowMinimum.h"
 #include "model/Converter.h"
 #include "views/Accessibility.h"
 
@@ -127,6 +128,7 @@ Calculator::Speed::Speed(wxWindow* parent, RunnerData& runnerData)
     sizer->Add(speedBox, 0, wxEXPAND | wxALL, 0);
 
     times = new wxGrid(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS);
+    UseReadableSelection(*times);
     times->CreateGrid(10, 1, wxGrid::wxGridSelectCells);
     times->SetColLabelValue(0, _("Time"));
     for (int row = 0; row < 10; ++row)

@@ -47,7 +47,7 @@ wxString MarkText(Outcome outcome)
     case Outcome::Partly:
         return wxString::FromUTF8("\xE2\x97\x90");
     case Outcome::Skipped:
-        return wxString::FromUTF8("\xE2\x80\x93");
+        return wxString::FromUTF8("\xE2\x8A\x98");
     case Outcome::Missed:
         return wxString::FromUTF8("\xE2\x9C\x97");
     case Outcome::BeforeStart:
@@ -337,7 +337,7 @@ void MonthGrid::Draw(wxDC& dc) const
     EnsureFresh();
     const wxColour window = wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW);
     const wxColour text = wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT);
-    const wxColour grey = wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT);
+    const wxColour grey = ToColour(OtherMonthText);
     dc.SetBackground(wxBrush(window));
     dc.Clear();
     dc.SetFont(GetFont());
@@ -368,7 +368,7 @@ void MonthGrid::Draw(wxDC& dc) const
             continue;
         // A planned day is tinted with its training's colour, so a short cell still shows it.
         dc.SetPen(wxPen(wxColour(200, 200, 200)));
-        const wxColour plain = day.inMonth ? window : wxColour(244, 244, 244);
+        const wxColour plain = day.inMonth ? window : ToColour(OtherMonthBackground);
         dc.SetBrush(
             wxBrush(day.planned.empty()
                         ? plain
@@ -386,9 +386,9 @@ void MonthGrid::Draw(wxDC& dc) const
         if (!mark.empty() && (day.logged || day.outcome == Outcome::Missed))
         {
             dc.SetFont(bold);
-            dc.SetTextForeground(day.outcome == Outcome::Done     ? wxColour(0, 110, 0)
-                                 : day.outcome == Outcome::Partly ? wxColour(140, 80, 0)
-                                                                  : wxColour(170, 0, 0));
+            dc.SetTextForeground(ToColour(day.outcome == Outcome::Done     ? DoneMarkColour
+                                          : day.outcome == Outcome::Partly ? PartlyMarkColour
+                                                                           : MissedMarkColour));
             wxString run = mark;
             const wxString distance = " " + DistanceText(day.distanceRun, data.GetUser().unit);
             // The distance where it fits beside the day's number; the mark always.

@@ -1,5 +1,6 @@
 #include "views/TodayControl.h"
 
+#include "views/ReadableSelection.h"
 #include "model/Pace.h"
 #include "model/TrainingType.h"
 #include "model/Zones.h"
@@ -23,6 +24,7 @@ wxColour PaletteColour(int index)
 TodayControl::TodayControl(wxWindow* parent, RunnerData& runnerData, const wxDateTime& date)
     : wxGrid(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS), data(runnerData)
 {
+    UseReadableSelection(*this);
     accessible = std::make_unique<AccessibleTable>(*this, _("Today"), std::vector<int>{0});
     ShowDay(date, 0);
     subscription = data.Subscribe(

@@ -1,5 +1,6 @@
 #include "views/TrainingProgramGrid.h"
 
+#include "views/ReadableSelection.h"
 #include "model/TrainingType.h"
 #include "model/Zones.h"
 #include "traininglog/OutcomeText.h"
@@ -32,13 +33,14 @@ Mark MarkOf(Outcome outcome)
     switch (outcome)
     {
     case Outcome::Done:
-        return {"\xE2\x9C\x93", wxColour(0, 110, 0)};
+        return {"\xE2\x9C\x93", ToColour(DoneMarkColour)};
     case Outcome::Partly:
-        return {"\xE2\x97\x90", wxColour(140, 80, 0)};
+        return {"\xE2\x97\x90", ToColour(PartlyMarkColour)};
     case Outcome::Skipped:
-        return {"\xE2\x80\x93", wxColour(170, 0, 0)};
+        // A circled slash: as tall as the text, where a dash was a few pixels.
+        return {"\xE2\x8A\x98", ToColour(MissedMarkColour)};
     case Outcome::Missed:
-        return {"\xE2\x9C\x97", wxColour(170, 0, 0)};
+        return {"\xE2\x9C\x97", ToColour(MissedMarkColour)};
     case Outcome::BeforeStart:
     case Outcome::Upcoming:
         break;
@@ -94,6 +96,7 @@ TrainingProgramGrid::TrainingProgramGrid(wxWindow* parent, RunnerData& runnerDat
     : wxGrid(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS), todayRow(-1),
       filled(false), data(runnerData)
 {
+    UseReadableSelection(*this);
     for (size_t i = 0; i < paletteAttrs.size(); ++i)
     {
         paletteAttrs[i] = new wxGridCellAttr;

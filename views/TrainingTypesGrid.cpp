@@ -1,5 +1,6 @@
 #include "views/TrainingTypesGrid.h"
 
+#include "views/ReadableSelection.h"
 #include "model/TrainingType.h"
 #include "views/Colours.h"
 
@@ -9,6 +10,7 @@ TrainingTypesGrid::TrainingTypesGrid(wxWindow* parent)
     : wxGrid(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS),
       accessible(*this, _("Training types"))
 {
+    UseReadableSelection(*this);
     CreateGrid(TrainingTypeCount, 1);
     SetColLabelValue(0, _("Description"));
     const auto& catalogue = TrainingTypes();

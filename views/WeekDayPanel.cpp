@@ -1,5 +1,6 @@
 #include "views/WeekDayPanel.h"
 
+#include "views/ReadableSelection.h"
 #include "model/TrainingType.h"
 #include "model/WeekDayClasses.h"
 #include "views/Colours.h"
@@ -30,6 +31,7 @@ std::array<wxString, 7> DayNames()
 DragGrid::DragGrid(wxWindow* parent, wxWindowID id)
     : wxGrid(parent, id, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS), columnsMoved(false)
 {
+    UseReadableSelection(*this);
 }
 
 void DragGrid::OnColMove(wxGridEvent& event)

@@ -1,5 +1,6 @@
 #include "views/ZoneGrid.h"
 
+#include "views/ReadableSelection.h"
 #include "views/GridSizing.h"
 
 #include "model/Pace.h"
@@ -33,6 +34,7 @@ ZoneGrid::ZoneGrid(wxWindow* parent, RunnerData& runnerData)
     : wxGrid(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS, "ZoneGrid"),
       data(runnerData)
 {
+    UseReadableSelection(*this);
     CreateGrid(ZoneCount, ColumnCount, wxGridSelectCells);
     SetColLabelValue(DescriptionColumn, _("Description"));
     SetColLabelValue(MinPulseColumn, _("Min pulse"));

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <utility>
+#include <vector>
 
 TEST(Zones, PulseBoundsForPulse170)
 {
@@ -66,4 +68,44 @@ TEST(Zones, EachOwnerHasItsOwnPaces)
     EXPECT_EQ(anna.GetZonePaces().minPaces[3], wxTimeSpan::Seconds(270));
     EXPECT_TRUE(bob.GetZonePaces().minPaces[3].IsNull());
     EXPECT_EQ(anna.GetZoneGuide().minPaces[3], wxTimeSpan::Seconds(270));
+}
+
+TEST(Palette, EveryTextReadsOnItsBackground)
+{
+    // The arithmetic against the guidelines' own end points.
+    EXPECT_DOUBLE_EQ(ContrastRatio({0, 0, 0}, {255, 255, 255}), 21.0);
+    EXPECT_DOUBLE_EQ(ContrastRatio({90, 90, 90}, {90, 90, 90}), 1.0);
+    // White on the theme's light grey: the today row's text before its colours were ours.
+    EXPECT_LT(ContrastRatio({255, 255, 255}, {192, 189, 183}), 4.5);
+
+    const Rgb black = {0, 0, 0};
+    struct Pair
+    {
+        const char* label;
+        Rgb text;
+        Rgb background;
+    };
+    std::vector<Pair> pairs = {
+        {"a pace cell without a pace", black, NoPaceColour},
+        {"a day of another month", OtherMonthText, OtherMonthBackground},
+        {"a selected row", SelectionText, SelectionBackground},
+    };
+    const std::pair<const char*, Rgb> marks[] = {
+        {"done mark", DoneMarkColour}, {"partly mark", PartlyMarkColour}, {"missed mark", MissedMarkColour}};
+    // Training and week rows carry black text and the marks; another month's days their grey.
+    for (size_t i = 0; i < IntensityColours.size(); ++i)
+    {
+        pairs.push_back({"text on an intensity colour", black, IntensityColours[i]});
+        pairs.push_back({"another month's day on an intensity colour", OtherMonthText,
+                         IntensityColours[i]});
+        for (const auto& [label, colour] : marks)
+            pairs.push_back({label, colour, IntensityColours[i]});
+    }
+    for (const auto& [label, colour] : marks)
+        pairs.push_back({label, colour, OtherMonthBackground});
+    for (const Pair& pair : pairs)
+    {
+        SCOPED_TRACE(pair.label);
+        EXPECT_GE(ContrastRatio(pair.text, pair.background), 4.5);
+    }
 }
