@@ -5,6 +5,22 @@
 
 #include <utility>
 
+namespace
+{
+// A built-in layout is shown under its name in the runner's language; it is stored under its
+// English name, which every version and language finds again.
+wxString ShownName(const wxString& stored)
+{
+    static const char* const builtIn[] = {wxTRANSLATE("Default"), wxTRANSLATE("Create"),
+                                          wxTRANSLATE("Training"), wxTRANSLATE("Calculator"),
+                                          wxTRANSLATE("Help")};
+    for (const char* name : builtIn)
+        if (stored == name)
+            return wxGetTranslation(name);
+    return stored;
+}
+} // namespace
+
 LayoutCommands::LayoutCommands(Layouts& layoutsToServe, std::function<AuiManagerPtr()> frameManager,
                                std::function<void()> whenLoaded, LayoutDialogs askers)
     : layouts(layoutsToServe), manager(std::move(frameManager)), afterLoad(std::move(whenLoaded)),
@@ -17,15 +33,17 @@ void LayoutCommands::Load()
     if (layouts.perspectives.empty())
         return;
     wxArrayString names;
+    wxArrayString shown;
     int initial = 0;
     for (const auto& entry : layouts.perspectives)
     {
         if (entry.first == layouts.currentPerspective)
             initial = static_cast<int>(names.size());
         names.Add(entry.first);
+        shown.Add(ShownName(entry.first));
     }
     const int chosen =
-        dialogs.chooseOne(_("Select a perspective"), _("Perspectives"), names, initial);
+        dialogs.chooseOne(_("Select a perspective"), _("Perspectives"), shown, initial);
     if (chosen < 0 || chosen >= static_cast<int>(names.size()))
         return;
     AuiManagerPtr frameManager = manager();
@@ -49,10 +67,14 @@ void LayoutCommands::Delete()
     if (layouts.perspectives.empty())
         return;
     wxArrayString names;
+    wxArrayString shown;
     for (const auto& entry : layouts.perspectives)
+    {
         names.Add(entry.first);
+        shown.Add(ShownName(entry.first));
+    }
     wxArrayInt selected =
-        dialogs.chooseMany(_("Select perspectives to delete"), _("Perspectives"), names);
+        dialogs.chooseMany(_("Select perspectives to delete"), _("Perspectives"), shown);
     selected.Sort([](int* a, int* b) { return *a - *b; });
     for (int position : selected)
     {
