@@ -3,6 +3,7 @@
 #include "app/Language.h"
 #include "model/CalendarExport.h"
 #include "model/ICalendar.h"
+#include "traininglog/TrainingLog.h"
 #include "user/RunnerData.h"
 #include "user/SettingsFile.h"
 #include "user/SettingsStore.h"
@@ -94,8 +95,10 @@ bool ExportStoredPlan(const wxString& storePath, const wxString& path, wxString&
 }
 
 std::optional<int> ExportStoredWorkouts(const wxString& storePath, const wxString& folder,
-                                        long days, const wxString& targets, wxString& error)
+                                        long days, const wxString& targets, int& leftOut,
+                                        wxString& error)
 {
+    leftOut = 0;
     if (targets != "pulse" && targets != "pace")
     {
         error = wxString::Format(_("Cannot export workouts: \"%s\" is neither pulse nor pace."),
@@ -109,13 +112,30 @@ std::optional<int> ExportStoredWorkouts(const wxString& storePath, const wxStrin
         error = wxString::Format(_("Cannot export workouts: the days must be 1 to %ld."), MostDays);
         return std::nullopt;
     }
+    // The folder itself is made; a folder it would go into must be there (a typing mistake
+    // higher up is no place to make folders in).
     if (!wxFileName::DirExists(folder))
     {
-        error = wxString::Format(_("Cannot export workouts: there is no folder %s."), folder);
-        return std::nullopt;
+        wxString parent = wxFileName::DirName(folder).GetPath(wxPATH_NO_SEPARATOR).BeforeLast('/');
+        if (parent.empty())
+            parent = "/";
+        if (!wxFileName::DirExists(parent))
+        {
+            error = wxString::Format(_("Cannot export workouts: there is no folder %s."), parent);
+            return std::nullopt;
+        }
+        if (!wxFileName::Mkdir(folder, wxS_DIR_DEFAULT))
+        {
+            error = wxString::Format(_("Cannot export workouts: the folder %s cannot be made."),
+                                     folder);
+            return std::nullopt;
+        }
     }
     RunnerData data;
     LoadStored(storePath, data);
+    // Trainings the log holds as run are left out; a runner without a log has none.
+    if (wxFileName::FileExists(TrainingLog::DefaultPath()))
+        data.OpenLog(TrainingLog::DefaultPath());
     const Plan* plan = data.GetPlan();
     if (!plan)
     {
@@ -123,9 +143,12 @@ std::optional<int> ExportStoredWorkouts(const wxString& storePath, const wxStrin
         return std::nullopt;
     }
     const wxDateTime today = wxDateTime::Today();
+    std::vector<WorkoutToSend> workouts =
+        WorkoutsToSend(*plan, today, today + wxDateSpan::Days(static_cast<int>(days) - 1));
+    if (const PlanProgress* progress = data.GetProgress())
+        leftOut = LeaveOutRunTrainings(workouts, *plan, *progress);
     const SendResult sent = WriteWorkouts(
-        WorkoutsToSend(*plan, today, today + wxDateSpan::Days(static_cast<int>(days) - 1)),
-        data.GetZoneGuide(), data.GetUser().unit,
+        workouts, data.GetZoneGuide(), data.GetUser().unit,
         targets == "pace" ? TargetKind::Pace : TargetKind::Pulse, folder,
         wxDateTime::Now().GetTicks());
     if (!sent.error.empty())
@@ -182,15 +205,20 @@ std::optional<int> RunWithoutWindow(int argumentCount, char** arguments)
         wxString error;
         wxLogNull quiet;
         const wxString absolute = wxFileName(folder).GetAbsolutePath();
+        int leftOut = 0;
         const std::optional<int> written =
-            ExportStoredWorkouts(storePath, absolute, days, targets, error);
+            ExportStoredWorkouts(storePath, absolute, days, targets, leftOut, error);
         if (!written)
             return fail(error);
-        std::printf("%s\n", static_cast<const char*>(
-                                wxString::Format(wxPLURAL("%d workout written to %s.",
-                                                          "%d workouts written to %s.", *written),
-                                                 *written, absolute)
-                                    .utf8_str()));
+        wxString said = wxString::Format(
+            wxPLURAL("%d workout written to %s.", "%d workouts written to %s.", *written), *written,
+            absolute);
+        if (leftOut > 0)
+            said += " " + wxString::Format(wxPLURAL("%d training logged as done was left out.",
+                                                    "%d trainings logged as done were left out.",
+                                                    leftOut),
+                                           leftOut);
+        std::printf("%s\n", static_cast<const char*>(said.utf8_str()));
         return 0;
     }
     wxString path;

@@ -20,7 +20,9 @@ std::optional<int> RunWithoutWindow(int argumentCount, char** arguments);
 bool ExportStoredPlan(const wxString& storePath, const wxString& path, wxString& error);
 
 /// Writes the workouts of the stored user's plan from today on for `days` days into `folder`
-/// as FIT files; the number written, or none with a one-line reason in `error`. The
-/// settings are read, never written.
+/// (made when only it is missing) as FIT files, leaving out trainings the log holds as run
+/// (their count in `leftOut`); the number written, or none with a one-line reason in
+/// `error`. The settings are read, never written.
 std::optional<int> ExportStoredWorkouts(const wxString& storePath, const wxString& folder,
-                                        long days, const wxString& targets, wxString& error);
+                                        long days, const wxString& targets, int& leftOut,
+                                        wxString& error);

@@ -49,10 +49,12 @@ void WorkoutCommands::Send(RunnerData& data)
         return;
     lastFolder = choice->folder;
 
-    const std::vector<WorkoutToSend> workouts = WorkoutsToSend(*plan, choice->first, choice->last);
+    std::vector<WorkoutToSend> workouts = WorkoutsToSend(*plan, choice->first, choice->last);
+    const PlanProgress* progress = data.GetProgress();
+    const int leftOut = progress ? LeaveOutRunTrainings(workouts, *plan, *progress) : 0;
     wxString message;
     bool failed = false;
-    if (workouts.empty())
+    if (workouts.empty() && leftOut == 0)
         message = wxString::Format(_("The plan has no trainings from %s to %s."),
                                    choice->first.FormatISODate(), choice->last.FormatISODate());
     else
@@ -63,6 +65,11 @@ void WorkoutCommands::Send(RunnerData& data)
         message = wxString::Format(
             wxPLURAL("%d workout written to %s.", "%d workouts written to %s.", sent.written),
             sent.written, choice->folder);
+        if (leftOut > 0)
+            message += " " + wxString::Format(wxPLURAL("%d training logged as done was left out.",
+                                                       "%d trainings logged as done were left out.",
+                                                       leftOut),
+                                              leftOut);
         if (failed)
             message = sent.error + "\n" + message;
     }

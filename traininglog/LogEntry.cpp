@@ -52,3 +52,9 @@ std::optional<ZoneSeconds> ZoneSecondsFromText(const wxString& text)
     }
     return seconds;
 }
+
+bool IsEmptyExtraRun(const LogEntry& entry)
+{
+    return entry.status == LogStatus::Extra && entry.durationSeconds <= 0 &&
+           entry.distanceMetres <= 0;
+}

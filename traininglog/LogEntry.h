@@ -62,3 +62,7 @@ struct LogEntry
     wxDateTime created;
     wxDateTime changed;
 };
+
+/// An extra run that holds neither a time nor a distance: nothing was run, and it is not
+/// logged.
+bool IsEmptyExtraRun(const LogEntry& entry);

@@ -128,6 +128,15 @@ LogEntry LogRunDialog::GetEntry() const
 
 bool LogRunDialog::Validate()
 {
+    // An extra run is all its numbers: with neither time nor distance nothing was run.
+    if (IsEmptyExtraRun(GetEntry()))
+    {
+        wxMessageBox(_("Enter the run's time or distance: a run of 0:00 and no distance is "
+                       "not logged."),
+                     _("Log a run"), wxOK | wxICON_WARNING, this);
+        hours->SetFocus();
+        return false;
+    }
     if (averagePulse->GetValue() > 0 && maximumPulse->GetValue() > 0 &&
         maximumPulse->GetValue() < averagePulse->GetValue())
     {

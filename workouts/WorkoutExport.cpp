@@ -4,6 +4,7 @@
 #include "model/TrainingType.h"
 #include "workouts/WorkoutFile.h"
 
+#include <algorithm>
 #include <wx/dir.h>
 #include <wx/filename.h>
 #include <wx/log.h>
@@ -63,6 +64,23 @@ std::vector<WorkoutToSend> WorkoutsToSend(const Plan& plan, const wxDateTime& fi
             workouts.push_back({&training, name});
         }
     return workouts;
+}
+
+int LeaveOutRunTrainings(std::vector<WorkoutToSend>& workouts, const Plan& plan,
+                         const PlanProgress& progress)
+{
+    const auto run = [&](const WorkoutToSend& workout)
+    {
+        const Week* week = plan.WeekOf(*workout.training);
+        if (!week)
+            return false;
+        const Outcome outcome = progress.OutcomeOf(*week, *workout.training);
+        return outcome == Outcome::Done || outcome == Outcome::Partly;
+    };
+    const auto kept = std::remove_if(workouts.begin(), workouts.end(), run);
+    const int leftOut = static_cast<int>(workouts.end() - kept);
+    workouts.erase(kept, workouts.end());
+    return leftOut;
 }
 
 SendResult WriteWorkouts(const std::vector<WorkoutToSend>& workouts, const ZoneGuide& guide,

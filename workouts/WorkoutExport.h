@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Plan.h"
+#include "traininglog/PlanProgress.h"
 #include "workouts/WorkoutSteps.h"
 
 #include <wx/arrstr.h>
@@ -21,6 +22,11 @@ struct WorkoutToSend
 /// The plan's trainings (rest days left out) from `first` to `last`, both days included.
 std::vector<WorkoutToSend> WorkoutsToSend(const Plan& plan, const wxDateTime& first,
                                           const wxDateTime& last);
+
+/// Leaves out the workouts of trainings the log holds as done or partly done: they were run
+/// already. How many were left out.
+int LeaveOutRunTrainings(std::vector<WorkoutToSend>& workouts, const Plan& plan,
+                         const PlanProgress& progress);
 
 struct SendResult
 {

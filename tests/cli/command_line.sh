@@ -38,8 +38,11 @@ check "workouts of the coming weeks" 0 "written to $home/watch." \
 check "targets are pulse or pace" 1 "\"speed\" is neither pulse nor pace" \
   --export-workouts "$home/watch" --targets speed
 check "days from 1" 1 "the days must be 1 to" --export-workouts "$home/watch" --days 0
-check "no such folder" 1 "there is no folder /nonexistent-strivora" \
-  --export-workouts /nonexistent-strivora
+check "a folder in no folder" 1 "there is no folder /nonexistent-strivora" \
+  --export-workouts /nonexistent-strivora/watch
+check "a new folder is made" 0 "written to $home/new-watch." \
+  --export-workouts "$home/new-watch" --days 60
+[ -d "$home/new-watch" ] || { echo "FAILED: no folder made"; failed=1; }
 # As many files as the program said, each a FIT file named by its day.
 said=$(cd "$home" && env -u DISPLAY HOME="$home" "$program" --export-workouts watch --days 60 |
        grep -oE '^[0-9]+')

@@ -359,3 +359,31 @@ TEST(TrainingLog, AFileOfTheFirstSchemaIsBroughtForwardWithItsEntries)
     EXPECT_EQ(read.pulseZoneSeconds, imported.pulseZoneSeconds);
     EXPECT_EQ(read.paceZoneSeconds, imported.paceZoneSeconds);
 }
+
+TEST(LogEntry, AnExtraRunWithoutTimeOrDistanceIsEmpty)
+{
+    struct Case
+    {
+        const char* label;
+        LogStatus status;
+        long seconds;
+        double metres;
+        bool empty;
+    };
+    const Case cases[] = {
+        {"0:00 and 0 km", LogStatus::Extra, 0, 0, true},
+        {"a time only", LogStatus::Extra, 1800, 0, false},
+        {"a distance only", LogStatus::Extra, 0, 5000, false},
+        {"a planned training done without numbers", LogStatus::Done, 0, 0, false},
+        {"a skipped training", LogStatus::Skipped, 0, 0, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        LogEntry entry;
+        entry.status = c.status;
+        entry.durationSeconds = c.seconds;
+        entry.distanceMetres = c.metres;
+        EXPECT_EQ(IsEmptyExtraRun(entry), c.empty);
+    }
+}

@@ -5,6 +5,7 @@
 
 #include "fit/FitDecoder.h"
 #include "fit/FitEncoder.h"
+#include "model/ICalendar.h"
 #include "model/TrainingType.h"
 #include "workouts/WorkoutExport.h"
 #include "workouts/WorkoutFile.h"
@@ -13,6 +14,7 @@
 #include <wx/ffile.h>
 #include <wx/filename.h>
 
+#include <iterator>
 #include <stdexcept>
 
 namespace
@@ -248,4 +250,29 @@ TEST(Workouts, AMountedWatchIsFoundByItsNewFilesFolder)
     ASSERT_EQ(found.size(), 2u);
     EXPECT_EQ(found[0], folder.File("media/RUNWATCH/GARMIN/NewFiles"));
     EXPECT_EQ(found[1], folder.File("media/older/garmin/newfiles"));
+}
+
+TEST(Workouts, TrainingsLoggedAsRunAreNotSentAgain)
+{
+    const std::unique_ptr<Plan> plan = MakePlan(Km10, Low);
+    const Week& week = plan->weeks[1];
+    std::vector<WorkoutToSend> workouts =
+        WorkoutsToSend(*plan, week.trainings.front().date, week.trainings.back().date);
+    ASSERT_GE(workouts.size(), 4u);
+    const LogStatus statuses[] = {LogStatus::Done, LogStatus::Partly, LogStatus::Skipped};
+    std::vector<LogEntry> entries;
+    for (size_t i = 0; i < std::size(statuses); ++i)
+    {
+        LogEntry entry;
+        entry.day = workouts[i].training->date;
+        entry.plannedUid = TrainingUid(*plan, week, *workouts[i].training);
+        entry.status = statuses[i];
+        entries.push_back(entry);
+    }
+    const PlanProgress progress(*plan, entries, week.trainings.back().date);
+    const size_t before = workouts.size();
+    const Training* skipped = workouts[2].training;
+    EXPECT_EQ(LeaveOutRunTrainings(workouts, *plan, progress), 2) << "done and partly done";
+    ASSERT_EQ(workouts.size(), before - 2);
+    EXPECT_EQ(workouts.front().training, skipped) << "a skipped training may still be run";
 }
