@@ -91,6 +91,8 @@ void MyFrame::BuildMenuBar()
     auto* editMenu = new wxMenu;
     editMenu->Append(wxID_UNDO, _("&Undo move\tCtrl+Z"),
                      _("Put the trainings back on their days before the last move"));
+    editMenu->Append(ID_THRESHOLD_FROM_RUNS, _("&Threshold pulse from my runs..."),
+                     _("Propose a lactate-threshold pulse from a hard steady run of the log"));
 
     auto* perspectiveMenu = new wxMenu;
     perspectiveMenu->Append(ID_LOAD_PERSPECTIVE, _("&Load...\tCtrl+L"),

@@ -100,10 +100,18 @@ void PublishCommands::AskSetup(RunnerData& data, PublishSetup start)
         return;
     data.SetCalendarServer(setup->settings);
     sessionPassword = setup->password;
-    const std::string server = Utf8(setup->settings.server);
-    const std::string user = Utf8(setup->settings.user);
-    if (setup->keepPassword)
-        PasswordKeyring::StoreLater(server, user, setup->password,
+    // The keyring is changed once the server has taken the password: a mistyped one never
+    // replaces the password that works.
+    passwordToKeep = setup;
+    Publish(data, true);
+}
+
+void PublishCommands::KeepPassword(const PublishSetup& setup)
+{
+    const std::string server = Utf8(setup.settings.server);
+    const std::string user = Utf8(setup.settings.user);
+    if (setup.keepPassword)
+        PasswordKeyring::StoreLater(server, user, setup.password,
                                     [this](bool stored, const wxString& error)
                                     {
                                         if (!stored)
@@ -112,7 +120,6 @@ void PublishCommands::AskSetup(RunnerData& data, PublishSetup start)
                                     });
     else
         PasswordKeyring::Forget(server, user);
-    Publish(data, true);
 }
 
 void PublishCommands::AfterUpdate(RunnerData& data)
@@ -233,7 +240,15 @@ void PublishCommands::Finish(const PublishReport& report, bool asked)
         worker.join();
     running = false;
     if (report.outcome == PublishReport::Outcome::WrongPassword)
+    {
         sessionPassword.clear();
+        passwordToKeep.reset();
+    }
+    else if (passwordToKeep && report.outcome == PublishReport::Outcome::Done)
+    {
+        KeepPassword(*passwordToKeep);
+        passwordToKeep.reset();
+    }
     showStatus(ReportText(report));
     if (finished)
         finished(report);

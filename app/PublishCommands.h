@@ -46,6 +46,8 @@ private:
     void AskPasswordAndPublish(RunnerData& data);
     void Start(RunnerData& data, std::string password, bool asked);
     void Finish(const PublishReport& report, bool asked);
+    /// Stores (or forgets) the setup's password in the keyring, as the runner chose.
+    void KeepPassword(const PublishSetup& setup);
 
     std::function<wxWindow*()> frame;
     std::function<void(const wxString&)> showStatus;
@@ -58,4 +60,7 @@ private:
     RunnerData* againData = nullptr;
     /// A password asked for (no keyring) is used for this program's run only.
     std::string sessionPassword;
+    /// The password of a setup not yet taken by the server; kept once a publish with it
+    /// succeeds.
+    std::optional<PublishSetup> passwordToKeep;
 };

@@ -89,6 +89,7 @@ private:
     void OnCreateTrainingProgram(wxCommandEvent& event);
     /// Puts the trainings back on their days before the last move.
     void OnUndoMove(wxCommandEvent& event);
+    void OnThresholdFromRuns(wxCommandEvent& event);
     void OnUpdateUndoMove(wxUpdateUIEvent& event);
     void OnExportCalendar(wxCommandEvent& event);
     void OnUpdateExport(wxUpdateUIEvent& event);

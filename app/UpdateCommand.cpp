@@ -1,6 +1,7 @@
 #include "app/Strivora.h"
 
 #include "model/LateStart.h"
+#include "traininglog/ThresholdFromRuns.h"
 #include "model/RaceCountdown.h"
 
 #include "views/SettingsPanel.h"
@@ -13,6 +14,7 @@
 
 #include <wx/intl.h>
 #include <wx/log.h>
+#include <wx/msgdlg.h>
 
 void MyApp::OnCreateTrainingProgram(wxCommandEvent&)
 {
@@ -53,6 +55,42 @@ void MyApp::OnUndoMove(wxCommandEvent&)
         if (frame)
             frame->SetStatusText(_("The last move is undone."), 0);
     }
+}
+
+void MyApp::OnThresholdFromRuns(wxCommandEvent&)
+{
+    if (!runnerData)
+        return;
+    const wxDateTime today = wxDateTime::Today();
+    const std::optional<ThresholdFromRun> found = ThresholdFromRuns(
+        runnerData->LogEntries(today - wxDateSpan::Months(6), today), today);
+    if (!found)
+    {
+        wxMessageBox(_("No run of the last half year shows your threshold pulse. Run 20 to 60 "
+                       "minutes at a hard, steady effort (a race, or a hard tempo run) with a "
+                       "heart-rate watch, import it or log it with its pulse and an effort of 7 "
+                       "or more, and ask again."),
+                     _("Threshold pulse from my runs"), wxOK | wxICON_INFORMATION, frame);
+        return;
+    }
+    const wxString question = wxString::Format(
+        _("Your run of %s (%d minutes, effort %d) held an average pulse of %d. A hard steady "
+          "run of that length is run close to the lactate threshold.\n\nUse %d as your "
+          "threshold pulse? Your pulse zones follow it."),
+        found->run.day.FormatISODate(),
+        (found->run.movingSeconds > 0 ? found->run.movingSeconds : found->run.durationSeconds) / 60,
+        found->run.effort, found->pulse, found->pulse);
+    if (wxMessageBox(question, _("Threshold pulse from my runs"), wxYES_NO | wxICON_QUESTION,
+                     frame) != wxYES)
+        return;
+    RaceSettings settings = runnerData->StoredRaceSettings();
+    settings.pulse = found->pulse;
+    runnerData->ApplyRaceSettings(settings, runnerData->GetWeekDayOrder());
+    if (auto* settingsPanel = panes.Made<CreateTrainingProgramDialog>(PaneName::Settings))
+        settingsPanel->ShowUser(runnerData->GetUser());
+    if (frame)
+        frame->SetStatusText(wxString::Format(_("Your threshold pulse is now %d."), found->pulse),
+                             0);
 }
 
 void MyApp::OnUpdateUndoMove(wxUpdateUIEvent& event)

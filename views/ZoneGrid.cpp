@@ -55,8 +55,7 @@ ZoneGrid::ZoneGrid(wxWindow* parent, RunnerData& runnerData)
         }
     }
     SetRowSize(0, 0);
-    SetToolTip(_("Entering pace is optional. If you do enter pace you \nget both distance and "
-                 "time for each training."));
+
     // Descriptions wrap, so the pace columns fit beside the settings panel.
     wxGridCellAttr* description = new wxGridCellAttr;
     description->SetRenderer(new wxGridCellAutoWrapStringRenderer);
@@ -171,6 +170,16 @@ bool ZoneGrid::ShowData()
         ShowPace(row, MinPaceColumn, data.GetPace(row, true), user.unit);
         ShowPace(row, MaxPaceColumn, data.GetPace(row, false), user.unit);
     }
+    // Without a threshold pulse the pane says where one comes from.
+    wxString tip = _("Entering pace is optional. If you do enter pace you \nget both distance and "
+                     "time for each training.");
+    if (user.pulse <= 0)
+        tip += "\n\n" + wxString(_("No threshold pulse yet: the pulse columns show each bound as "
+                                    "a share of it.\nEnter yours in the settings, or take it from "
+                                    "a hard steady run of 20 to 60 minutes:\nEdit > Threshold "
+                                    "pulse from my runs."));
+    if (GetToolTipText() != tip)
+        SetToolTip(tip);
     accessible->Refresh();
     return changed;
 }

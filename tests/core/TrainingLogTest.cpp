@@ -1,6 +1,7 @@
 // The training log on a real SQLite file in a temporary folder.
 #include "TempFolder.h"
 
+#include "traininglog/ThresholdFromRuns.h"
 #include "traininglog/TrainingLog.h"
 
 #include <gtest/gtest.h>
@@ -386,4 +387,64 @@ TEST(LogEntry, AnExtraRunWithoutTimeOrDistanceIsEmpty)
         entry.distanceMetres = c.metres;
         EXPECT_EQ(IsEmptyExtraRun(entry), c.empty);
     }
+}
+
+TEST(ThresholdFromRuns, AHardSteadyRunOfTwentyToSixtyMinutes)
+{
+    const wxDateTime today(18, wxDateTime::Dec, 2026);
+    struct Case
+    {
+        const char* label;
+        int daysAgo;
+        int minutes;
+        int average;
+        int maximum;
+        int effort;
+        LogStatus status;
+        bool counts;
+    };
+    const Case cases[] = {
+        {"a 30-minute hard steady run", 10, 30, 171, 180, 8, LogStatus::Done, true},
+        {"an extra race of 45 minutes", 20, 45, 168, 178, 9, LogStatus::Extra, true},
+        {"too short", 10, 15, 185, 190, 9, LogStatus::Done, false},
+        {"too long", 10, 75, 160, 170, 8, LogStatus::Done, false},
+        {"easy", 10, 30, 150, 160, 4, LogStatus::Done, false},
+        {"no effort logged", 10, 30, 170, 175, 0, LogStatus::Done, false},
+        {"not steady: intervals", 10, 40, 160, 185, 8, LogStatus::Done, false},
+        {"without a maximum", 10, 30, 170, 0, 8, LogStatus::Done, false},
+        {"a strap's fault", 10, 30, 240, 250, 8, LogStatus::Done, false},
+        {"older than half a year", 200, 30, 172, 180, 8, LogStatus::Done, false},
+        {"skipped", 10, 30, 172, 180, 8, LogStatus::Skipped, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        LogEntry run;
+        run.day = today - wxDateSpan::Days(c.daysAgo);
+        run.durationSeconds = c.minutes * 60;
+        run.averagePulse = c.average;
+        run.maximumPulse = c.maximum;
+        run.effort = c.effort;
+        run.status = c.status;
+        const auto found = ThresholdFromRuns({run}, today);
+        ASSERT_EQ(found.has_value(), c.counts);
+        if (found)
+            EXPECT_EQ(found->pulse, c.average);
+    }
+    // Of several, the hardest: the others were run below the threshold.
+    LogEntry first;
+    first.day = today - wxDateSpan::Days(3);
+    first.durationSeconds = 1800;
+    first.averagePulse = 166;
+    first.maximumPulse = 172;
+    first.effort = 7;
+    LogEntry second = first;
+    second.averagePulse = 171;
+    second.maximumPulse = 179;
+    second.notes = "the hard one";
+    const auto found = ThresholdFromRuns({first, second}, today);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->pulse, 171);
+    EXPECT_EQ(found->run.notes, "the hard one");
+    EXPECT_FALSE(ThresholdFromRuns({}, today));
 }
