@@ -1,8 +1,11 @@
 #include "app/HelpBook.h"
 
 #include <wx/filename.h>
+#include <wx/filesys.h>
 #include <wx/stdpaths.h>
 #include <wx/utils.h>
+
+#include <memory>
 
 wxArrayString HelpBookFolders()
 {
@@ -25,4 +28,16 @@ wxString FindHelpBook(const wxArrayString& folders)
             return book.GetFullPath();
     }
     return wxString();
+}
+
+wxString HelpBookIn(const wxString& bookPath, const wxString& language)
+{
+    const wxString code = language.BeforeFirst('_').Lower();
+    if (code.empty() || code == "en" || bookPath.empty())
+        return bookPath;
+    const wxString translated =
+        wxFileSystem::FileNameToURL(wxFileName(bookPath)) + "#zip:" + code + "/strivora.hhp";
+    wxFileSystem files;
+    const std::unique_ptr<wxFSFile> found(files.OpenFile(translated));
+    return found ? translated : bookPath;
 }

@@ -12,3 +12,8 @@ wxArrayString HelpBookFolders();
 
 /// The first folder of `folders` holding the book, as a full path; empty when none does.
 wxString FindHelpBook(const wxArrayString& folders);
+
+/// What to open of the book at `bookPath` for a language ("de", "de_DE", "en"): the book's
+/// translation into it where the book holds one (its folder of that language's code), else
+/// the book itself, in English.
+wxString HelpBookIn(const wxString& bookPath, const wxString& language);

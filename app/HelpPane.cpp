@@ -4,6 +4,7 @@
 #include "user/SettingsFile.h"
 #include "views/Accessibility.h"
 
+#include <wx/translation.h>
 #include <wx/filename.h>
 #include <wx/html/helpwnd.h>
 #include <wx/log.h>
@@ -111,7 +112,16 @@ void HelpPane::LoadBook()
     if (!book.empty())
     {
         wxLogNull noUnreadableBookMessage;
-        controller->AddBook(wxFileName(book), false);
+        // The book in the language of the program's texts, English where it has none.
+        wxTranslations* translations = wxTranslations::Get();
+        const wxString language =
+            translations ? translations->GetBestTranslation("strivora", wxLANGUAGE_ENGLISH_US)
+                         : wxString("en");
+        const wxString opened = HelpBookIn(book, language);
+        if (opened == book)
+            controller->AddBook(wxFileName(book), false);
+        else
+            controller->AddBook(opened, false);
     }
     window->GetTreeCtrl()->ExpandAll();
     window->DisplayContents();

@@ -6,6 +6,7 @@
 
 #include "LogRecorder.h"
 #include "WxPrint.h"
+#include "app/HelpBook.h"
 #include "app/PaneNames.h"
 #include "model/Pace.h"
 #include "model/RacePrediction.h"
@@ -16,6 +17,8 @@
 #include "views/ZoneGrid.h"
 
 #include <gtest/gtest.h>
+#include <wx/html/helpdata.h>
+#include <wx/html/helpwnd.h>
 #include <wx/menu.h>
 #include <wx/spinctrl.h>
 #include <wx/textctrl.h>
@@ -142,4 +145,26 @@ TEST_F(German, NumbersFollowTheLanguageAndReadingDoesNot)
         EXPECT_EQ(speed.kmSeconds->GetValue(), 48);
     }
     EXPECT_TRUE(LogRecorder::Get().Warnings().empty());
+}
+
+TEST_F(German, TheHelpBookIsGermanWithTheSameChaptersAndIndex)
+{
+    session.Click(ID_HELP, wxEVT_MENU);
+    const wxHtmlHelpData* data =
+        session.App().GetPanes().Get<wxHtmlHelpWindow>(PaneName::Help)->GetData();
+    ASSERT_EQ(data->GetBookRecArray().size(), 1u);
+    EXPECT_EQ(data->GetBookRecArray()[0].GetTitle(), "Strivora-Hilfe");
+    wxArrayString chapters;
+    for (size_t i = 0; i < data->GetContentsArray().size(); ++i)
+        chapters.Add(data->GetContentsArray()[i].name);
+    EXPECT_NE(chapters.Index(wxString::FromUTF8("Erste Schritte")), wxNOT_FOUND);
+    EXPECT_NE(chapters.Index(wxString::FromUTF8("Dein Trainingstagebuch")), wxNOT_FOUND);
+    EXPECT_EQ(chapters.Index("Getting started"), wxNOT_FOUND);
+    EXPECT_GT(data->GetIndexArray().size(), 40u);
+    // Where the book has no translation, it opens in English.
+    const wxString book = FindHelpBook(HelpBookFolders());
+    ASSERT_FALSE(book.empty());
+    EXPECT_EQ(HelpBookIn(book, "fr_FR"), book);
+    EXPECT_EQ(HelpBookIn(book, "en"), book);
+    EXPECT_TRUE(HelpBookIn(book, "de_DE").EndsWith("#zip:de/strivora.hhp"));
 }

@@ -361,7 +361,9 @@ TEST(Startup, HelpBookFoundFromAnyFolder)
         const wxHtmlHelpData* data =
             session.App().GetPanes().Get<wxHtmlHelpWindow>(PaneName::Help)->GetData();
         EXPECT_EQ(data->GetBookRecArray().size(), 1u);
-        EXPECT_GT(data->GetContentsArray().size(), 3u);
+        ASSERT_GT(data->GetContentsArray().size(), 3u);
+        // The English book in an English session.
+        EXPECT_EQ(data->GetContentsArray()[0].name, "Getting started");
     }
     wxSetWorkingDirectory(previous);
 }
