@@ -117,6 +117,19 @@ TrainingProgramGrid::TrainingProgramGrid(wxWindow* parent, RunnerData& runnerDat
     accessible->cellAddition = [this](int row, int column)
     { return column == DateColumn ? OutcomeWord(OutcomeOfRow(row)) : wxString(); };
     GetGridWindow()->Bind(wxEVT_MOTION, &TrainingProgramGrid::OnMotion, this);
+    Bind(wxEVT_KEY_DOWN,
+         [this](wxKeyEvent& event)
+         {
+             // Alt+Left and Alt+Right move the cursor's weekday, as they do in the week day
+             // summary.
+             const int key = event.GetKeyCode();
+             const bool left = key == WXK_LEFT || key == WXK_NUMPAD_LEFT;
+             const bool right = key == WXK_RIGHT || key == WXK_NUMPAD_RIGHT;
+             if (event.GetModifiers() == wxMOD_ALT && (left || right))
+                 MoveCursorWeekDay(left ? -1 : +1);
+             else
+                 event.Skip();
+         });
     ShowPlan();
     // Rows, units and week totals; the converter's value is none of the table's business.
     subscription = data.Subscribe(RunnerData::PlanChanged | RunnerData::SettingsChanged |
@@ -467,6 +480,30 @@ void TrainingProgramGrid::ShowWeekOf(const wxDateTime& day)
     GetScrollPixelsPerUnit(&unitX, &unitY);
     if (unitY > 0)
         Scroll(-1, CellToRect(weekRow, 0).y / unitY);
+}
+
+void TrainingProgramGrid::MoveCursorWeekDay(int step)
+{
+    const Plan* plan = data.GetPlan();
+    const int row = GetGridCursorRow();
+    if (!plan || row < 0 || row >= static_cast<int>(rowEntries.size()) ||
+        rowEntries[static_cast<size_t>(row)].training < 0)
+        return;
+    const RowEntry& entry = rowEntries[static_cast<size_t>(row)];
+    const wxDateTime date = plan->weeks[entry.week].trainings[entry.training].date.GetDateOnly();
+    const int weekDay = (date.GetWeekDay() + 6) % 7;
+    const int target = weekDay + step;
+    if (target < 0 || target > 6)
+        return;
+    // The order names the plan's day on each weekday: the two neighbours trade places.
+    WeekDayOrder order = data.GetWeekDayOrder();
+    std::swap(order[static_cast<size_t>(weekDay)], order[static_cast<size_t>(target)]);
+    const int column = GetGridCursorCol();
+    data.MoveWeekDays(order);
+    // The cursor goes with the training to its new day.
+    const int moved = FindDateRow(date + wxDateSpan::Days(step));
+    if (moved >= 0)
+        GoToCell(moved, std::max(column, 0));
 }
 
 void TrainingProgramGrid::OnSelectCell(wxGridEvent& event)

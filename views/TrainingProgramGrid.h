@@ -88,6 +88,8 @@ private:
 
     void OnSelectCell(wxGridEvent& event);
     void OnMotion(wxMouseEvent& event);
+    /// Moves the weekday of the cursor's training one day earlier (-1) or later (+1).
+    void MoveCursorWeekDay(int step);
     /// The margin before a date that holds its row's outcome mark.
     int MarkWidth() const;
     void ResizeRows(int needed);

@@ -360,6 +360,22 @@ TEST_F(ViewsTest, MovingWeekDaysRebuildsAtOnceAndUndoes)
     EXPECT_EQ(WeekDays().GetOrder(), IdentityWeekDayOrder()) << "the columns follow the undo";
     session.UpdateUI();
     EXPECT_FALSE(session.Frame().GetMenuBar()->IsEnabled(wxID_UNDO));
+
+    // The same keys in the training table move the weekday of the cursor's training; the
+    // cursor goes along, the summary's columns follow, and Ctrl+Z takes it back.
+    const Training& tuesday = CurrentPlan().weeks[1].trainings[1];
+    const wxDateTime tuesdayDate = tuesday.date;
+    const int tuesdayType = tuesday.type;
+    ASSERT_NE(tuesdayType, 0) << "a training on the second week's Tuesday";
+    Grid().SetGridCursor(Grid().FindDateRow(tuesdayDate), 1);
+    Grid().GetEventHandler()->ProcessEvent(left);
+    EXPECT_EQ(CurrentPlan().weekDayOrder, (WeekDayOrder{1, 0, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(CurrentPlan().weeks[1].trainings.front().type, tuesdayType) << "now on Monday";
+    EXPECT_EQ(Grid().GetGridCursorRow(),
+              Grid().FindDateRow(tuesdayDate - wxDateSpan::Day()));
+    EXPECT_EQ(WeekDays().GetOrder(), (WeekDayOrder{1, 0, 2, 3, 4, 5, 6}));
+    session.Click(wxID_UNDO, wxEVT_MENU);
+    EXPECT_EQ(CurrentPlan().weekDayOrder, IdentityWeekDayOrder());
 }
 
 TEST_F(ViewsTest, AMoveThatPutsHardDaysTogetherSaysSo)
