@@ -77,6 +77,12 @@ PublishDialog::PublishDialog(wxWindow* parent, const PublishSetup& start, FindCa
                                   "calendar stay as they are.")),
                0, wxLEFT | wxRIGHT, gap);
 
+    // Said here, in the dialog, so the runner corrects it without typing everything again.
+    problemText = new wxStaticText(this, wxID_ANY, wxString());
+    problemText->SetForegroundColour(wxColour(170, 0, 0));
+    problemText->Hide();
+    sizer->Add(problemText, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, gap);
+
     auto* buttons = CreateStdDialogButtonSizer(wxOK | wxCANCEL);
     if (wxWindow* ok = FindWindow(wxID_OK))
         ok->SetLabel(_("&Publish"));
@@ -178,7 +184,29 @@ bool PublishDialog::Validate()
     else if (setup.settings.calendarUrl.empty())
         problem = _("Choose a calendar: find the server's calendars or make a new one.");
     if (problem.empty())
-        return true;
-    wxMessageBox(problem, GetTitle(), wxOK | wxICON_WARNING, this);
-    return false;
+    {
+        // The server is asked once with what was typed: a wrong password or address keeps the
+        // dialog open instead of failing after it closed.
+        wxBusyCursor busy;
+        if (find(Utf8(setup.settings.server), Utf8(setup.settings.user), setup.password, problem)
+                .empty() &&
+            problem.empty())
+            problem = _("The server lists no calendar for this user.");
+    }
+    ShowProblem(problem);
+    return problem.empty();
+}
+
+void PublishDialog::ShowProblem(const wxString& problem)
+{
+    problemText->SetLabel(problem);
+    problemText->Wrap(FromDIP(520));
+    problemText->Show(!problem.empty());
+    Layout();
+    Fit();
+}
+
+wxString PublishDialog::GetProblem() const
+{
+    return problemText->IsShown() ? problemText->GetLabel() : wxString();
 }

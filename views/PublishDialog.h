@@ -11,6 +11,7 @@
 
 class wxCheckBox;
 class wxChoice;
+class wxStaticText;
 class wxTextCtrl;
 
 /// What the runner set up for publishing.
@@ -40,13 +41,17 @@ public:
 
     PublishSetup GetSetup() const;
 
-    /// Refuses to go on without a server, a user name, a password and a calendar.
+    /// Refuses to go on without a server, a user name, a password and a calendar, or when the
+    /// server does not take them; the dialog stays open with the reason in it.
     bool Validate() override;
+    /// Why the dialog did not go on; empty while nothing went wrong.
+    wxString GetProblem() const;
 
 private:
     void OnFind(wxCommandEvent& event);
     void OnMake(wxCommandEvent& event);
     void ShowCalendars(const std::vector<CalendarInfo>& found, const std::string& chosen);
+    void ShowProblem(const wxString& problem);
 
     FindCalendars find;
     MakeCalendar make;
@@ -56,5 +61,6 @@ private:
     wxCheckBox* keepPassword = nullptr;
     wxChoice* calendar = nullptr;
     wxCheckBox* afterUpdate = nullptr;
+    wxStaticText* problemText = nullptr;
     std::vector<CalendarInfo> calendars;
 };

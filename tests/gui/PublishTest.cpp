@@ -9,6 +9,8 @@
 #include "app/Strivora.h"
 #include "caldav/DavXml.h"
 #include "views/CommandIds.h"
+#include "views/PublishDialog.h"
+#include "GuiSupport.h"
 
 #include <gtest/gtest.h>
 #include <wx/dir.h>
@@ -147,4 +149,49 @@ TEST(Publish, ThePlanArrivesAnUpdateRepublishesAndThePasswordStaysOutOfFiles)
         kept.ReadAll(&text);
         EXPECT_FALSE(text.Contains(RadicaleServer::Password)) << file;
     }
+}
+
+TEST(Publish, TheSetupStaysOpenWithWhatTheServerSaid)
+{
+    // A server that takes only the right password.
+    int asked = 0;
+    const auto find = [&](const std::string&, const std::string&, const std::string& password,
+                          wxString& error)
+    {
+        ++asked;
+        if (password != "right")
+        {
+            error = "The user name or password is wrong.";
+            return std::vector<CalendarInfo>();
+        }
+        return std::vector<CalendarInfo>{{"https://calendar.example.org/dav/plan/", "Plan"}};
+    };
+    const auto make = [](const std::string&, const std::string&, const std::string&,
+                         const std::string&, wxString&) { return std::string(); };
+    PublishSetup start;
+    start.settings.server = "https://calendar.example.org/dav/";
+    start.settings.user = "anna";
+    start.settings.calendarUrl = "https://calendar.example.org/dav/plan/";
+    start.settings.calendarName = "Plan";
+    struct Case
+    {
+        const char* label;
+        std::string password;
+        bool goesOn;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"no password", "", false, "The server address, user name and password are needed."},
+        {"a wrong password", "wrong", false, "The user name or password is wrong."},
+        {"the right password", "right", true, ""},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        start.password = c.password;
+        PublishDialog dialog(&TestFrame(), start, find, make);
+        EXPECT_EQ(dialog.Validate(), c.goesOn);
+        EXPECT_EQ(dialog.GetProblem(), c.problem);
+    }
+    EXPECT_EQ(asked, 2) << "the server is asked only once the fields are filled";
 }
