@@ -37,6 +37,23 @@ LogEntry Logged(const Plan& plan, const Week& week, const Training& training, Lo
     entry.distanceMetres = metres;
     return entry;
 }
+// A training of the plan and the outcome it should have.
+struct OutcomeCase
+{
+    const char* label;
+    const Week& week;
+    const Training& training;
+    Outcome outcome;
+};
+
+template <size_t N> void ExpectOutcomes(const PlanProgress& progress, const OutcomeCase (&cases)[N])
+{
+    for (const OutcomeCase& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(progress.OutcomeOf(c.week, c.training), c.outcome);
+    }
+}
 } // namespace
 
 TEST(PlanProgress, OutcomesExtrasAndWeeks)
@@ -66,25 +83,14 @@ TEST(PlanProgress, OutcomesExtrasAndWeeks)
                              LogStatus::Done, 12000));
 
     const PlanProgress progress(*plan, entries, today);
-    struct Case
-    {
-        const char* label;
-        const Week& week;
-        const Training& training;
-        Outcome outcome;
-    };
-    const Case cases[] = {
+    const OutcomeCase cases[] = {
         {"done", first, *runs[0], Outcome::Done},
         {"partly", first, *runs[1], Outcome::Partly},
         {"skipped", first, *runs[2], Outcome::Skipped},
         {"past, not logged", first, *runs[3], Outcome::Missed},
         {"this week, later", second, *Runs(second).back(), Outcome::Upcoming},
     };
-    for (const Case& c : cases)
-    {
-        SCOPED_TRACE(c.label);
-        EXPECT_EQ(progress.OutcomeOf(c.week, c.training), c.outcome);
-    }
+    ExpectOutcomes(progress, cases);
     EXPECT_EQ(progress.EntryOf(first, *runs[3]), nullptr);
     ASSERT_NE(progress.EntryOf(first, *runs[0]), nullptr);
     EXPECT_DOUBLE_EQ(progress.EntryOf(first, *runs[0])->distanceMetres, 8000);
@@ -118,25 +124,14 @@ TEST(PlanProgress, TrainingsBeforeTheRunnerStartedAskNothing)
         Logged(*plan, first, *firstRuns[0], LogStatus::Done, 8000),
     };
     const PlanProgress progress(*plan, entries, today, started);
-    struct Case
-    {
-        const char* label;
-        const Week& week;
-        const Training& training;
-        Outcome outcome;
-    };
-    const Case cases[] = {
+    const OutcomeCase cases[] = {
         {"before the start, logged all the same", first, *firstRuns[0], Outcome::Done},
         {"before the start, not logged", first, *firstRuns[1], Outcome::BeforeStart},
         {"the day before the start", second, *secondRuns[0], Outcome::BeforeStart},
         {"the start day, past", second, *secondRuns[1], Outcome::Missed},
         {"after the start, past", second, *secondRuns[2], Outcome::Missed},
     };
-    for (const Case& c : cases)
-    {
-        SCOPED_TRACE(c.label);
-        EXPECT_EQ(progress.OutcomeOf(c.week, c.training), c.outcome);
-    }
+    ExpectOutcomes(progress, cases);
     // A week counts what was asked of the runner, and what they logged anyway.
     EXPECT_EQ(progress.ProgressOf(0).planned, 1);
     EXPECT_EQ(progress.ProgressOf(0).run, 1);
