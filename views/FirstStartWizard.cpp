@@ -80,8 +80,9 @@ FirstStartWizard::FirstStartWizard(wxWindow* parent, const User& user)
                              wxDefaultSize, Names(units, 2), 0, wxRA_SPECIFY_COLS);
     unitBox->SetSelection(user.unit == Miles ? 1 : 0);
     sizer->Add(unitBox, 0, wxEXPAND | wxTOP, FromDIP(10));
-    // Two lines are kept for the note, so the page does not grow when it says more.
-    planStartNote = new wxStaticText(racePage, wxID_ANY, "\n", wxDefaultPosition,
+    // Three lines are kept for the note, so the page does not grow when it says more (the
+    // German note of a late start takes three).
+    planStartNote = new wxStaticText(racePage, wxID_ANY, "\n\n", wxDefaultPosition,
                                      wxSize(wrap, -1), wxST_NO_AUTORESIZE);
     sizer->Add(planStartNote, 0, wxEXPAND | wxTOP, FromDIP(10));
     laterRace = new wxButton(racePage, wxID_ANY, _("Race later, with the whole plan"));
