@@ -188,7 +188,12 @@ void ZoneGrid::ShowText(int row, int column, const wxString& text)
 {
     if (GetCellValue(row, column) == text)
         return;
-    SetCellValue(row, column, text);
+    // The hidden rest row keeps its texts without a redraw: the grid would ask to repaint a
+    // cell of height -1, which GTK's drawing library reports on the terminal.
+    if (GetRowSize(row) == 0)
+        GetTable()->SetValue(row, column, text);
+    else
+        SetCellValue(row, column, text);
     changed = true;
 }
 
