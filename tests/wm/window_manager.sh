@@ -66,8 +66,22 @@ run_on_display() {
       differing=$(compare -metric AE "$home/with.png" "$home/without.png" /dev/null 2>&1 || true)
       [ "${differing%% *}" -gt $((WIDTH * HEIGHT / 4)) ] 2>/dev/null ||
         fail "the setup's area shows what lies under it ($differing pixels differ)"
+      # Through the setup as a runner without a threshold pulse: Next, Next, Next, "I don't
+      # know my threshold pulse", Finish. Nothing of it may reach the terminal.
+      xdotool windowmap --sync "$wizard"
+      xdotool windowactivate --sync "$wizard" 2>/dev/null || true
+      for key in Return Return Return Tab space Return; do
+        xdotool key "$key"
+        sleep 0.5
+      done
+      sleep 1
+      xdotool search --onlyvisible --name "$setup_title" > /dev/null 2>&1 &&
+        fail "the setup is still open after Finish"
     fi
     stop
+    # The answers were taken: no threshold pulse, kept as 0 when the program ended.
+    grep -q "^Pulse=0$" "$home/.Strivora" 2>/dev/null ||
+      fail "the setup's answers were not kept"
 
     for layout in Default Create Training Calculator Help; do
       what="layout $layout"
