@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The program as a runner meets it on a laptop: on a display of its own with a window manager
 # (Openbox), at 1280x800 and 1366x768, in English and German. A first start must bring its
-# setup up drawn, on top and active; a returning runner's start in every built-in layout, and
-# the first start, must print nothing (no GTK warning) on the terminal.
+# setup up drawn, on top and active, and take the answers of a runner who does not know a
+# threshold pulse; a returning runner's start in every built-in layout, and the first start,
+# must print nothing (no GTK warning) on the terminal.
 # Usage: window_manager.sh PROGRAM SCREEN   (the script starts its own virtual display and
 # runs itself again on it)
 set -euo pipefail
