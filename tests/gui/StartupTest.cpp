@@ -363,7 +363,11 @@ TEST(Startup, HelpBookFoundFromAnyFolder)
         EXPECT_EQ(data->GetBookRecArray().size(), 1u);
         ASSERT_GT(data->GetContentsArray().size(), 3u);
         // The English book in an English session.
-        EXPECT_EQ(data->GetContentsArray()[0].name, "Getting started");
+        wxArrayString chapters;
+        for (size_t i = 0; i < data->GetContentsArray().size(); ++i)
+            chapters.Add(data->GetContentsArray()[i].name);
+        EXPECT_NE(chapters.Index("Getting started"), wxNOT_FOUND);
+        EXPECT_EQ(chapters.Index(wxString::FromUTF8("Erste Schritte")), wxNOT_FOUND);
     }
     wxSetWorkingDirectory(previous);
 }
