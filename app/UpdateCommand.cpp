@@ -4,6 +4,7 @@
 #include "traininglog/ThresholdFromRuns.h"
 #include "model/RaceCountdown.h"
 
+#include "views/Accessibility.h"
 #include "views/SettingsPanel.h"
 #include "views/TodayCaption.h"
 #include "views/TodayPane.h"
@@ -162,7 +163,12 @@ void MyApp::ShowDate(const wxDateTime& date, wxWindow* sender, int index)
     {
         if (todayView)
             todayView->ShowDay(date, index);
-        manager->GetPane(PaneName::Today).Caption(TodayCaption(date));
+        // The caption is drawn by the docking manager: a screen reader hears the day from the
+        // pane's name, which follows it.
+        wxAuiPaneInfo& todayPane = manager->GetPane(PaneName::Today);
+        todayPane.Caption(TodayCaption(date));
+        if (todayPane.window)
+            Accessibility::SetName(*todayPane.window, todayPane.caption);
     }
     auto* calendar = panes.Made<MonthCalendar>(PaneName::Calendar);
     if (calendar && sender != calendar)

@@ -143,7 +143,10 @@ void CreateTrainingProgramDialog::NameRaceCalendar()
     // The calendar is drawn: a screen reader learns its date from its name only.
     Accessibility::SetName(
         *raceCalendar,
-        wxString::Format(_("Race date: %s"), raceCalendar->GetDate().Format("%A %x")));
+        wxString::Format(_("Race date: %s"),
+                         // The year-month-day form, whatever the locale writes ("04/09/27").
+                         raceCalendar->GetDate().Format("%A ") +
+                             raceCalendar->GetDate().FormatISODate()));
 }
 
 void CreateTrainingProgramDialog::ShowCalendarFocus(bool focused)

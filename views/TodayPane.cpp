@@ -4,6 +4,8 @@
 #include "traininglog/OutcomeText.h"
 #include "traininglog/PlannedRun.h"
 #include "views/LogRunDialog.h"
+#include "views/TodayCaption.h"
+#include "views/Accessibility.h"
 #include "views/NoLayoutBelowMinimum.h"
 
 #include <wx/button.h>
@@ -37,15 +39,25 @@ TodayPane::TodayPane(wxWindow* parent, RunnerData& runnerData, const wxDateTime&
     sizer->Add(buttons, 0, wxALL, FromDIP(4));
     SetSizer(sizer);
     NoLayoutBelowMinimum(*this);
+    DescribeButtons();
     UpdateOutcome();
     subscription = data.Subscribe(RunnerData::LogChanged | RunnerData::PlanChanged |
                                       RunnerData::SettingsChanged,
                                   [this](unsigned) { UpdateOutcome(); });
 }
 
+void TodayPane::DescribeButtons()
+{
+    // The buttons act on the day shown: a screen reader says which after their names.
+    const wxString day = TodayCaption(training->ShownDate());
+    for (wxButton* button : {done, skipped, extra})
+        Accessibility::SetDescription(*button, day);
+}
+
 void TodayPane::ShowDay(const wxDateTime& date, int index)
 {
     training->ShowDay(date, index);
+    DescribeButtons();
     UpdateOutcome();
     // The table's size follows the training; the pane's follows the table.
     SetInitialSize(GetSizer()->GetMinSize());

@@ -38,6 +38,8 @@ public:
     void LogExtraRun();
 
 private:
+    /// The log buttons' descriptions name the day shown.
+    void DescribeButtons();
     struct Shown
     {
         const Week* week = nullptr;

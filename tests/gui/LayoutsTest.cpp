@@ -5,6 +5,7 @@
 #include "LogRecorder.h"
 #include "WxPrint.h"
 #include "app/PaneNames.h"
+#include "views/Accessibility.h"
 #include "views/CommandIds.h"
 #include "views/TodayCaption.h"
 
@@ -153,8 +154,9 @@ TEST(Layouts, LoadPreselectsTheLayoutInUseAndRefreshesCaptions)
     EXPECT_EQ(answers.initialName, "Create");
     EXPECT_EQ(session.App().GetLayouts().currentPerspective, "Training");
     EXPECT_EQ(session.Pane(PaneName::TrainingTable).caption, session.App().GetPlan()->GetSummary());
-    // The caption names the day the pane shows.
+    // The caption names the day the pane shows, and so does the name a screen reader hears.
     EXPECT_EQ(session.Pane(PaneName::Today).caption, TodayCaption(shown));
+    EXPECT_EQ(Accessibility::GetName(*session.Pane(PaneName::Today).window), TodayCaption(shown));
     EXPECT_TRUE(session.App()
                     .GetPanes()
                     .Get<TodayPane>(PaneName::Today)

@@ -7,6 +7,7 @@
 #include "app/PaneNames.h"
 #include "model/Zones.h"
 #include "user/User.h"
+#include "views/Accessibility.h"
 #include "views/CommandIds.h"
 #include "views/SettingsPanel.h"
 #include "views/TrainingTypesGrid.h"
@@ -222,4 +223,15 @@ TEST_F(PanesTest, UpdateRebuildsThePlanAndWarnsForAWeekday)
         EXPECT_EQ(Data().GetUser().unit, Miles);
         EXPECT_EQ(Zones().GetCellValue(3, 1), "173 (96%)") << "pulse columns follow the user";
     }
+}
+
+TEST_F(PanesTest, TheRaceCalendarIsNamedWithItsDateInYearMonthDayForm)
+{
+    // A screen reader hears the date the way the program writes dates, not the locale's
+    // short form ("04/09/27").
+    const wxDateTime race(9, wxDateTime::Apr, 2027);
+    Settings().raceCalendar->SetDate(race);
+    wxCalendarEvent chosen(Settings().raceCalendar, race, wxEVT_CALENDAR_SEL_CHANGED);
+    Settings().raceCalendar->GetEventHandler()->ProcessEvent(chosen);
+    EXPECT_EQ(Accessibility::GetName(*Settings().raceCalendar), "Race date: Friday 2027-04-09");
 }
