@@ -42,6 +42,14 @@ wxStatusBar* MyFrame::OnCreateStatusBar(int number, long style, wxWindowID id, c
     return bar;
 }
 
+void MyFrame::Announce(const wxString& message)
+{
+    if (auto* bar = dynamic_cast<AccessibleStatusBar*>(GetStatusBar()))
+        bar->Announce(message);
+    else
+        SetStatusText(message, 0);
+}
+
 void MyFrame::OnCharHook(wxKeyEvent& event)
 {
     // F6 and Shift+F6 go from pane to pane, as in other programs with panes.

@@ -15,6 +15,8 @@ public:
     ~MyFrame() override;
 
     void SetAuiManager(const AuiManagerPtr& manager);
+    /// What a command did: in the status bar's message field, and spoken by a screen reader.
+    void Announce(const wxString& message);
     AuiManagerPtr GetAuiManager() const { return auiManager; }
 
     /// Everything but the menu bar is hidden in full screen.

@@ -67,3 +67,19 @@ bool FocusNeighbourPane(wxAuiManager& docking, int step)
     }
     return false;
 }
+
+bool FocusPaneOrFirst(wxAuiManager& docking, const wxString& preferred)
+{
+    const wxAuiPaneInfo& pane = docking.GetPane(preferred);
+    if (pane.IsOk() && pane.IsShown() && pane.window && pane.window->IsShownOnScreen())
+        if (wxWindow* target = FirstFocusable(pane.window))
+        {
+            target->SetFocusFromKbd();
+            return true;
+        }
+    // From outside every pane, the first.
+    wxWindow* focus = wxWindow::FindFocus();
+    if (focus && focus != docking.GetManagedWindow())
+        docking.GetManagedWindow()->SetFocus();
+    return FocusNeighbourPane(docking, 1);
+}

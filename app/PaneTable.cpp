@@ -136,6 +136,7 @@ wxWindow* MakeToday(wxWindow* parent, const PaneServices& services)
     auto* today = new TodayPane(parent, services.data, day.IsValid() ? day : wxDateTime::Today());
     if (day.IsValid() && index != 0)
         today->ShowDay(day, index);
+    today->report = services.showStatus;
     return today;
 }
 
@@ -145,8 +146,13 @@ wxWindow* MakeCalendar(wxWindow* parent, const PaneServices& services)
     const wxDateTime shown = services.shownDay().first;
     if (shown.IsValid())
         calendar->ShowDay(shown);
-    calendar->GetGrid().onDayChosen = [calendar, select = services.selectDate](
-                                          const wxDateTime& day) { select(day, calendar, 0); };
+    calendar->GetGrid().onDayChosen =
+        [calendar, select = services.selectDate, report = services.showStatus](const wxDateTime& day)
+    {
+        select(day, calendar, 0);
+        // The day's training is now in the Today pane, elsewhere on the screen.
+        report(wxString::Format(_("Shown in Today: %s"), calendar->GetGrid().DescribeDay(day)));
+    };
     return calendar;
 }
 

@@ -16,7 +16,7 @@ void MyApp::CreatePanes(bool makeAll)
                                 [this](const wxString& text)
                                 {
                                     if (frame)
-                                        frame->SetStatusText(text, 0);
+                                        frame->Announce(text);
                                 }};
     // What the restored layout shows is made now, so the first paint is complete; with no
     // layout to restore, the panes stand as docked.

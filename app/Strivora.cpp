@@ -2,6 +2,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Language.h"
+#include "app/PaneFocus.h"
 #include "app/ProgramLog.h"
 #include "app/SessionEnd.h"
 #include "app/SingleInstance.h"
@@ -9,6 +10,7 @@
 
 #include "views/CommandIds.h"
 #include "views/FirstStartWizard.h"
+#include "views/AccessSupport.h"
 #include "views/LateStartQuestion.h"
 #include "views/SettingsPanel.h"
 #include "views/TrainingProgramGrid.h"
@@ -78,7 +80,7 @@ std::function<void(const wxString&)> MyApp::StatusLine()
     return [this](const wxString& status)
     {
         if (frame)
-            frame->SetStatusText(status, 0);
+            frame->Announce(status);
     };
 }
 
@@ -92,6 +94,14 @@ MyApp::MyApp()
               // The panes a layout shows for the first time are made before it
               // is drawn.
               panes.MakeShown(*GetAuiManager());
+              // Once it is drawn, the keys go to the plan (or the first pane), not to a
+              // pane the layout may have closed.
+              CallAfter(
+                  [this]
+                  {
+                      if (AuiManagerPtr manager = GetAuiManager())
+                          FocusPaneOrFirst(*manager, PaneName::TrainingTable);
+                  });
           },
           LayoutDialogs::Standard(FrameWindow())),
       exportCommands(FrameWindow(), SaveDialogs::Standard(FrameWindow()), StatusLine()),
@@ -129,6 +139,7 @@ bool MyApp::OnInit()
 
     SetAppName("Strivora");
     SetVendorName("Kelmaro");
+    accessSupport = std::make_unique<AccessSupport>();
     const wxString storePath = wxFileConfig::GetLocalFileName(GetAppName());
     // Two programs on one settings file would overwrite each other's settings at exit.
     instance = std::make_unique<SingleInstance>(storePath);

@@ -26,6 +26,7 @@
 #include <optional>
 
 class SingleInstance;
+class AccessSupport;
 
 using LateStartQuestion = std::function<LateStartAnswer(wxWindow* parent, const LateStart& late)>;
 
@@ -132,6 +133,7 @@ private:
     void OfferFirstStartSetup();
 
     std::unique_ptr<SingleInstance> instance;
+    std::unique_ptr<AccessSupport> accessSupport;
     /// The files given on the command line.
     wxArrayString filesGiven;
     bool handedOver = false;

@@ -41,10 +41,14 @@ void MyApp::OnCreateTrainingProgram(wxCommandEvent&)
     runnerData->ApplyRaceSettings(settings, order);
     if (answer == LateStartAnswer::RaceLater)
         settingsPanel->ShowUser(runnerData->GetUser());
-    else if (late && frame)
-        frame->SetStatusText(wxString::Format(_("You start in week %d of %d."), late->startWeek,
-                                              late->planWeeks),
-                             0);
+    // The plan is redrawn in place; the runner hears which plan it now is.
+    wxString result = GetPlan() ? GetPlan()->GetSummary() : wxString();
+    if (late && answer != LateStartAnswer::RaceLater)
+        result = wxString::Format(_("You start in week %d of %d."), late->startWeek,
+                                  late->planWeeks) +
+                 " " + result;
+    if (frame)
+        frame->Announce(result);
     publishCommands.AfterUpdate(*runnerData);
 }
 
@@ -54,7 +58,7 @@ void MyApp::OnUndoMove(wxCommandEvent&)
     {
         runnerData->UndoMove();
         if (frame)
-            frame->SetStatusText(_("The last move is undone."), 0);
+            frame->Announce(_("The last move is undone."));
     }
 }
 
@@ -90,8 +94,7 @@ void MyApp::OnThresholdFromRuns(wxCommandEvent&)
     if (auto* settingsPanel = panes.Made<CreateTrainingProgramDialog>(PaneName::Settings))
         settingsPanel->ShowUser(runnerData->GetUser());
     if (frame)
-        frame->SetStatusText(wxString::Format(_("Your threshold pulse is now %d."), found->pulse),
-                             0);
+        frame->Announce(wxString::Format(_("Your threshold pulse is now %d."), found->pulse));
 }
 
 void MyApp::OnUpdateUndoMove(wxUpdateUIEvent& event)

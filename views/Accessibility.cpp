@@ -1,5 +1,7 @@
 #include "views/Accessibility.h"
 
+#include <wx/datectrl.h>
+#include <wx/dateevt.h>
 #include <wx/window.h>
 
 #include <gtk/gtk.h>
@@ -35,6 +37,51 @@ void NameIconButtonsUnder(GtkWidget* widget, gpointer)
     }
     if (GTK_IS_CONTAINER(widget))
         gtk_container_forall(GTK_CONTAINER(widget), NameIconButtonsUnder, nullptr);
+}
+
+bool IntroducesNextField(GtkLabel* label)
+{
+    wxString text = wxString::FromUTF8(gtk_label_get_text(label));
+    return text.Trim().EndsWith(":");
+}
+
+// What the label names: its own group for a group's title, the field after it when it ends
+// in a colon (as the toolkit tied it), otherwise nothing.
+void Retie(GtkLabel* label)
+{
+    GtkWidget* parent = gtk_widget_get_parent(GTK_WIDGET(label));
+    GtkWidget* tied = gtk_label_get_mnemonic_widget(label);
+    GtkWidget* wanted = tied;
+    if (parent && GTK_IS_FRAME(parent) &&
+        gtk_frame_get_label_widget(GTK_FRAME(parent)) == GTK_WIDGET(label))
+        wanted = parent;
+    else if (!IntroducesNextField(label))
+        wanted = nullptr;
+    if (wanted != tied)
+        gtk_label_set_mnemonic_widget(label, wanted);
+}
+
+void RetieWhenChanged(GObject* label, GParamSpec*, gpointer)
+{
+    Retie(GTK_LABEL(label));
+}
+
+void TieLabelsUnder(GtkWidget* widget, gpointer)
+{
+    static const char* const Watched = "strivora-ties-watched";
+    if (GTK_IS_LABEL(widget))
+    {
+        Retie(GTK_LABEL(widget));
+        // The toolkit ties its labels anew whenever a window's tab order changes.
+        if (!g_object_get_data(G_OBJECT(widget), Watched))
+        {
+            g_object_set_data(G_OBJECT(widget), Watched, widget);
+            g_signal_connect(widget, "notify::mnemonic-widget", G_CALLBACK(RetieWhenChanged),
+                             nullptr);
+        }
+    }
+    if (GTK_IS_CONTAINER(widget))
+        gtk_container_forall(GTK_CONTAINER(widget), TieLabelsUnder, nullptr);
 }
 
 AtkObject* AccessibleOf(wxWindow& window)
@@ -76,6 +123,33 @@ void SetNameWithin(wxWindow& field, const wxString& name)
         SetNameWithin(*part, name);
 }
 
+void NameDateField(wxDatePickerCtrl& field, const wxString& label)
+{
+    auto name = [&field, label]
+    {
+        const wxDateTime date = field.GetValue();
+        SetNameWithin(field, date.IsValid() ? wxString::Format("%s: %s %s", label,
+                                                               wxDateTime::GetWeekDayName(
+                                                                   date.GetWeekDay()),
+                                                               date.FormatISODate())
+                                            : label);
+    };
+    name();
+    field.Bind(wxEVT_DATE_CHANGED,
+               [name](wxDateEvent& event)
+               {
+                   name();
+                   event.Skip();
+               });
+}
+
+void SetDescriptionWithin(wxWindow& field, const wxString& description)
+{
+    SetDescription(field, description);
+    for (wxWindow* part : field.GetChildren())
+        SetDescriptionWithin(*part, description);
+}
+
 void SetDescription(wxWindow& window, const wxString& description)
 {
     for (AtkObject* accessible : AccessiblesOf(window))
@@ -115,12 +189,48 @@ void SetRole(wxWindow& window, Role role)
     case Role::Document:
         atk_object_set_role(accessible, ATK_ROLE_DOCUMENT_TEXT);
         break;
+    case Role::Dialog:
+        // A reader reads a dialog's texts when it opens; a frame only by its title.
+        atk_object_set_role(accessibles.front(), ATK_ROLE_DIALOG);
+        break;
     }
+}
+
+void TieLabels(wxWindow& root)
+{
+    if (GtkWidget* widget = root.GetHandle())
+        TieLabelsUnder(widget, nullptr);
 }
 
 void NameIconButtons(wxWindow& root)
 {
     if (GtkWidget* widget = root.GetHandle())
         NameIconButtonsUnder(widget, nullptr);
+}
+
+Notice::Notice(wxWindow& window) : owner(window)
+{
+}
+
+Notice::~Notice()
+{
+    if (object)
+        g_object_unref(object);
+}
+
+void Notice::Say(const wxString& text)
+{
+    AtkObject* parent = AccessibleOf(owner);
+    if (!parent || text.empty())
+        return;
+    if (!object)
+    {
+        object = ATK_OBJECT(g_object_new(ATK_TYPE_OBJECT, nullptr));
+        atk_object_set_role(object, ATK_ROLE_NOTIFICATION);
+        atk_object_set_parent(object, parent);
+    }
+    atk_object_set_name(object, text.utf8_str());
+    // A notification is read when it appears.
+    atk_object_notify_state_change(object, ATK_STATE_SHOWING, TRUE);
 }
 } // namespace Accessibility

@@ -24,3 +24,9 @@ void AccessibleStatusBar::DoUpdateStatusText(int field)
     }
     Accessibility::SetName(*this, all);
 }
+
+void AccessibleStatusBar::Announce(const wxString& text)
+{
+    SetStatusText(text, 0);
+    notice.Say(text);
+}

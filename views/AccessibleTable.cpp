@@ -516,8 +516,14 @@ void AccessibleTable::TakeTexts()
                     text += ", " + addition;
             }
             contents.texts[index] = Utf8(text);
-            contents.descriptions[index] =
-                Utf8(JoinNonEmpty({headers[static_cast<size_t>(column)], rowHeader}));
+            // A cell drawn across several columns belongs to none of them.
+            int spannedRows = 1;
+            int spannedColumns = 1;
+            grid.GetCellSize(gridRow, gridColumns[static_cast<size_t>(column)], &spannedRows,
+                             &spannedColumns);
+            const wxString header =
+                spannedColumns > 1 ? wxString() : headers[static_cast<size_t>(column)];
+            contents.descriptions[index] = Utf8(JoinNonEmpty({header, rowHeader}));
         }
     }
     contents.cursor = contents.IndexOfGridCell(grid.GetGridCursorRow(), grid.GetGridCursorCol());

@@ -19,9 +19,11 @@
 
 namespace
 {
-wxWizardPageSimple* Page(wxWizard* wizard, wxBoxSizer*& sizer)
+// A page is named for a screen reader, which says the name as the focus enters it.
+wxWizardPageSimple* Page(wxWizard* wizard, wxBoxSizer*& sizer, const wxString& name)
 {
     auto* page = new wxWizardPageSimple(wizard);
+    Accessibility::SetName(*page, name);
     sizer = new wxBoxSizer(wxVERTICAL);
     page->SetSizer(sizer);
     return page;
@@ -49,7 +51,7 @@ FirstStartWizard::FirstStartWizard(wxWindow* parent, const User& user)
     const int wrap = FromDIP(460);
     wxBoxSizer* sizer = nullptr;
 
-    auto* welcome = Page(this, sizer);
+    auto* welcome = Page(this, sizer, _("Welcome"));
     sizer->Add(Text(welcome,
                     _("Welcome to Strivora!\n\nFill in race distance, race date and intensity "
                       "and click Update to generate your training program!\n\nPerspective > "
@@ -63,7 +65,7 @@ FirstStartWizard::FirstStartWizard(wxWindow* parent, const User& user)
                     wrap),
                0, wxTOP, FromDIP(12));
 
-    auto* racePage = Page(this, sizer);
+    auto* racePage = Page(this, sizer, _("Your race"));
     distanceBox =
         new wxRadioBox(racePage, wxID_ANY, _("Distance"), wxDefaultPosition, wxDefaultSize,
                        Names(DistanceNames().data(), DistanceNames().size()), 0, wxRA_SPECIFY_ROWS);
@@ -73,8 +75,7 @@ FirstStartWizard::FirstStartWizard(wxWindow* parent, const User& user)
                wxTOP, FromDIP(10));
     raceDate = new wxDatePickerCtrl(racePage, wxID_ANY, DefaultRaceDate(wxDateTime::Today()));
     sizer->Add(raceDate, 0, wxTOP, FromDIP(4));
-    // The label beside a field is not tied to it for a screen reader; the field is named.
-    Accessibility::SetNameWithin(*raceDate, _("Race date"));
+    Accessibility::NameDateField(*raceDate, _("Race date"));
     const wxString units[] = {UnitNames()[Km], UnitNames()[Miles]};
     unitBox = new wxRadioBox(racePage, wxID_ANY, _("Distance unit"), wxDefaultPosition,
                              wxDefaultSize, Names(units, 2), 0, wxRA_SPECIFY_COLS);
@@ -92,14 +93,22 @@ FirstStartWizard::FirstStartWizard(wxWindow* parent, const User& user)
                     {
                         const auto late = LateStartOf(Choices().race.distance,
                                                       raceDate->GetValue(), wxDateTime::Today());
-                        if (late)
-                            raceDate->SetValue(late->fullPlanRaceDate);
-                        ShowPlanStart();
+                        if (!late)
+                            return;
+                        raceDate->SetValue(late->fullPlanRaceDate);
+                        // As if the runner had picked it: the note and the field's name follow.
+                        wxDateEvent changed(raceDate, late->fullPlanRaceDate, wxEVT_DATE_CHANGED);
+                        raceDate->GetEventHandler()->ProcessEvent(changed);
                     });
-    raceDate->Bind(wxEVT_DATE_CHANGED, [this](wxDateEvent&) { ShowPlanStart(); });
+    raceDate->Bind(wxEVT_DATE_CHANGED,
+                   [this](wxDateEvent& event)
+                   {
+                       ShowPlanStart();
+                       event.Skip();
+                   });
     distanceBox->Bind(wxEVT_RADIOBOX, [this](wxCommandEvent&) { ShowPlanStart(); });
 
-    auto* levelPage = Page(this, sizer);
+    auto* levelPage = Page(this, sizer, _("Your level"));
     const wxString levels[] = {
         _("Low: you already run three or four times a week"),
         _("Medium: you run five or six days a week"),
@@ -115,7 +124,7 @@ FirstStartWizard::FirstStartWizard(wxWindow* parent, const User& user)
                     wrap),
                0, wxTOP, FromDIP(10));
 
-    auto* knownPage = Page(this, sizer);
+    auto* knownPage = Page(this, sizer, _("What you know"));
     sizer->Add(new wxStaticText(knownPage, wxID_ANY, _("Lactate-threshold pulse:")));
     pulseSpin = new wxSpinCtrl(knownPage, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                                wxSP_ARROW_KEYS, 100, 220,
@@ -167,6 +176,14 @@ FirstStartWizard::FirstStartWizard(wxWindow* parent, const User& user)
     firstPage = welcome;
     GetPageAreaSizer()->Add(welcome);
     ShowPlanStart();
+    // Each page starts at its first question, the welcome at Next: a screen reader reads the
+    // page from there, and no key goes to a button the runner did not hear.
+    Bind(wxEVT_WIZARD_PAGE_SHOWN,
+         [this](wxWizardEvent& event)
+         {
+             event.Skip();
+             CallAfter([this] { FocusFirstQuestion(); });
+         });
     // Escape or Cancel past the welcome would throw the runner's answers away unasked.
     Bind(wxEVT_WIZARD_CANCEL,
          [this](wxWizardEvent& event)
@@ -178,6 +195,22 @@ FirstStartWizard::FirstStartWizard(wxWindow* parent, const User& user)
                               this) != wxYES)
                  event.Veto();
          });
+}
+
+void FirstStartWizard::FocusFirstQuestion()
+{
+    wxWindow* page = GetCurrentPage();
+    if (!page)
+        return;
+    for (wxWindow* child : page->GetChildren())
+        if (child->IsShown() && child->IsEnabled() && child->AcceptsFocusFromKeyboard() &&
+            !dynamic_cast<wxStaticText*>(child))
+        {
+            child->SetFocusFromKbd();
+            return;
+        }
+    if (wxWindow* next = FindWindow(wxID_FORWARD))
+        next->SetFocus();
 }
 
 void FirstStartWizard::ShowPlanStart()
@@ -196,6 +229,8 @@ void FirstStartWizard::ShowPlanStart()
                                 PlanStartDate(race, PlanLength(distance)).FormatISODate());
     planStartNote->SetLabel(note);
     planStartNote->Wrap(FromDIP(460));
+    // Heard with the date, which it is about.
+    Accessibility::SetDescriptionWithin(*raceDate, note);
     laterRace->Enable(late.has_value());
 }
 

@@ -46,4 +46,6 @@ public:
 
 private:
     void ShowPlanStart();
+    /// The focus to the shown page's first control, or to Next on a page of text.
+    void FocusFirstQuestion();
 };

@@ -46,8 +46,8 @@ SendWorkoutsDialog::SendWorkoutsDialog(wxWindow* parent, const wxDateTime& first
                                 wxDP_DROPDOWN | wxDP_SHOWCENTURY);
     to = new wxDatePickerCtrl(this, wxID_ANY, today + wxDateSpan::Days(DaysAhead - 1),
                               wxDefaultPosition, wxDefaultSize, wxDP_DROPDOWN | wxDP_SHOWCENTURY);
-    Accessibility::SetName(*from, _("First day"));
-    Accessibility::SetName(*to, _("Last day"));
+    Accessibility::NameDateField(*from, _("First day"));
+    Accessibility::NameDateField(*to, _("Last day"));
     dates->Add(new wxStaticText(this, wxID_ANY, _("From")), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT,
                gap);
     dates->Add(from, 0, wxRIGHT, 2 * gap);

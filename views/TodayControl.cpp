@@ -117,6 +117,12 @@ void TodayControl::ShowTraining(const Training& training, Unit unit, int rowsNee
     else
         CreateGrid(rowsNeeded, Columns, wxGridSelectCells);
 
+    // The header row is not drawn (the rows say what they hold), but a screen reader reads
+    // each section's bounds with their column's name.
+    const wxString headers[Columns] = {_("Section"), _("Min pulse"), _("Max pulse"),
+                                       _("Min pace"), _("Max pace")};
+    for (int column = 0; column < Columns; ++column)
+        SetColLabelValue(column, headers[column]);
     SpanAcross(0, 0, Columns);
     SpanAcross(1, 1, Columns - 1);
     SpanAcross(2, 0, Columns);
@@ -179,6 +185,7 @@ void TodayControl::ShowNoTraining(const wxDateTime& date)
     }
     else
         CreateGrid(2, 1, wxGridSelectCells);
+    SetColLabelValue(0, _("Day"));
     SetRowLabelValue(0, _("Date"));
     SetCellValue(0, 0, date.IsValid() ? date.FormatISODate() : wxString());
     SetRowLabelValue(1, _("Training"));

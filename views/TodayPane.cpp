@@ -144,14 +144,27 @@ bool TodayPane::AskRun(LogEntry& entry, const wxString& trainingName, bool& remo
     return answer == wxID_OK || remove;
 }
 
-void TodayPane::Save(const LogEntry& entry, bool remove)
+void TodayPane::Save(const LogEntry& entry, bool remove, const wxString& name)
 {
     const bool written =
         remove ? data.RemoveLogEntry(entry.id) : data.SaveLogEntry(entry).has_value();
     if (!written)
+    {
         wxMessageBox(wxString::Format(_("The run could not be written to the training log %s."),
                                       data.GetLog().Path()),
                      _("Training log"), wxOK | wxICON_ERROR, this);
+        return;
+    }
+    if (!report)
+        return;
+    const wxString actuals = ActualsText(entry, data.GetUser().unit);
+    if (remove)
+        report(wxString::Format(_("Removed from the log: %s"), name));
+    else if (entry.status == LogStatus::Skipped)
+        report(wxString::Format(_("Logged as skipped: %s"), name));
+    else
+        report(actuals.empty() ? wxString::Format(_("Logged: %s"), name)
+                               : wxString::Format(_("Logged: %s, %s"), name, actuals));
 }
 
 std::optional<LogEntry> TodayPane::ShownEntry(LogEntry& planned) const
@@ -181,8 +194,9 @@ void TodayPane::LogDone()
     }
     const Shown shown = ShownTraining();
     bool remove = false;
-    if (AskRun(*entry, TrainingTypes()[shown.training->type].name, remove))
-        Save(*entry, remove);
+    const wxString name = TrainingTypes()[shown.training->type].name;
+    if (AskRun(*entry, name, remove))
+        Save(*entry, remove, name);
 }
 
 void TodayPane::LogSkipped()
@@ -199,7 +213,7 @@ void TodayPane::LogSkipped()
     entry.averagePulse = 0;
     entry.maximumPulse = 0;
     entry.effort = 0;
-    Save(entry, false);
+    Save(entry, false, TrainingTypes()[ShownTraining().training->type].name);
 }
 
 std::vector<LogEntry> TodayPane::ExtraRunsOfShownDay()
@@ -249,5 +263,5 @@ void TodayPane::LogExtraRun()
     }
     bool remove = false;
     if (AskRun(entry, _("Extra run"), remove) && (!remove || entry.id != 0))
-        Save(entry, remove);
+        Save(entry, remove, _("Extra run"));
 }

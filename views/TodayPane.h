@@ -32,6 +32,10 @@ public:
     /// none; a list by default, replaced by tests.
     std::function<int(const wxArrayString& choices)> chooseRun;
 
+    /// Says what a command did, in the status bar and to a screen reader; set by the
+    /// application.
+    std::function<void(const wxString& message)> report;
+
     /// The commands of the buttons.
     void LogDone();
     void LogSkipped();
@@ -52,7 +56,8 @@ private:
     /// The shown training's entry, or an extra run of the shown day when there is no training.
     void UpdateOutcome();
     bool AskRun(LogEntry& entry, const wxString& trainingName, bool& remove);
-    void Save(const LogEntry& entry, bool remove);
+    /// Writes the entry (or removes it) and reports what became of `name`.
+    void Save(const LogEntry& entry, bool remove, const wxString& name);
     bool DayHasCome() const;
     /// The runs logged on the shown day besides its training's own entry.
     std::vector<LogEntry> ExtraRunsOfShownDay();
