@@ -6,6 +6,7 @@
 
 #include <wx/translation.h>
 #include <wx/filename.h>
+#include <wx/filesys.h>
 #include <wx/html/helpwnd.h>
 #include <wx/log.h>
 #include <wx/notebook.h>
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <vector>
 
 wxHtmlHelpWindow* HelpPane::Create(wxWindow* parent, wxConfigBase& config)
 {
@@ -79,25 +81,137 @@ void HelpPane::MakeReadable()
                                                      : _("Help contents"));
                    event.Skip();
                });
-    // So is the page: its title is its name and its text the description, renewed when
-    // another page is painted.
+    KeepTabInside();
+    // So is the page: a document of headings, paragraphs and links, renewed when another
+    // page is painted.
     wxHtmlWindow* page = window->GetHtmlWindow();
-    Accessibility::SetRole(*page, Accessibility::Role::Document);
+    Accessibility::SetName(*page->GetParent(), _("Help page"));
+    document = std::make_unique<AccessibleDocument>(*page);
+    // The page resolves a link against itself, inside the book's archive, as a click does.
+    document->followLink = [page](const wxString& href) { page->LoadPage(href); };
     page->Bind(wxEVT_PAINT,
                [this, page](wxPaintEvent& event)
                {
                    if (page->GetOpenedPage() != readablePage)
                    {
                        readablePage = page->GetOpenedPage();
-                       Accessibility::SetName(*page, page->GetOpenedPageTitle());
-                       Accessibility::SetDescription(*page, page->ToText());
+                       ReadOpenedPage();
                    }
                    event.Skip();
                });
 }
 
+namespace
+{
+void CollectFocusable(wxWindow& root, std::vector<wxWindow*>& found)
+{
+    if (!root.IsShown() || !root.IsEnabled())
+        return;
+    if (root.AcceptsFocusFromKeyboard() && root.GetChildren().empty())
+    {
+        found.push_back(&root);
+        return;
+    }
+    for (wxWindow* child : root.GetChildren())
+        CollectFocusable(*child, found);
+    if (found.empty() && root.AcceptsFocusFromKeyboard())
+        found.push_back(&root);
+}
+
+bool Inside(wxWindow* window, wxWindow* ancestor)
+{
+    for (; window; window = window->GetParent())
+        if (window == ancestor)
+            return true;
+    return false;
+}
+} // namespace
+
+void HelpPane::KeepTabInside()
+{
+    // The help window is a plain window, which does not pass Tab on between its parts: the
+    // focus stuck on it. Tab goes round the page, the tabs (Contents, Index, Search) and the
+    // controls of the tab shown.
+    auto onKey = [this](wxKeyEvent& event)
+    {
+        if (event.GetKeyCode() != WXK_TAB || event.ControlDown() || event.AltDown() || !window)
+        {
+            event.Skip();
+            return;
+        }
+        wxNotebook* tabs = nullptr;
+        std::function<void(wxWindow&)> findTabs = [&](wxWindow& part)
+        {
+            if (auto* notebook = dynamic_cast<wxNotebook*>(&part))
+                tabs = notebook;
+            for (wxWindow* child : part.GetChildren())
+                if (!tabs)
+                    findTabs(*child);
+        };
+        findTabs(*window);
+        std::vector<wxWindow*> ring{window->GetHtmlWindow()};
+        if (tabs && tabs->IsShown())
+        {
+            ring.push_back(tabs);
+            if (wxWindow* shownTab = tabs->GetCurrentPage())
+                CollectFocusable(*shownTab, ring);
+        }
+        const int count = static_cast<int>(ring.size());
+        int current = 0;
+        wxWindow* focus = wxWindow::FindFocus();
+        for (int index = count - 1; index >= 0; --index)
+            if (Inside(focus, ring[static_cast<size_t>(index)]))
+            {
+                current = index;
+                break;
+            }
+        const int step = event.ShiftDown() ? -1 : 1;
+        ring[static_cast<size_t>(((current + step) % count + count) % count)]->SetFocusFromKbd();
+    };
+    std::function<void(wxWindow&)> bindAll = [&](wxWindow& part)
+    {
+        part.Bind(wxEVT_KEY_DOWN, onKey);
+        for (wxWindow* child : part.GetChildren())
+            bindAll(*child);
+    };
+    bindAll(*window);
+}
+
+void HelpPane::ReadOpenedPage()
+{
+    wxHtmlWindow* page = window ? window->GetHtmlWindow() : nullptr;
+    if (!page || !document)
+        return;
+    std::string html;
+    wxFileSystem files;
+    const std::unique_ptr<wxFSFile> file(files.OpenFile(page->GetOpenedPage()));
+    if (wxInputStream* stream = file ? file->GetStream() : nullptr)
+    {
+        // The book is ours and small; a page of more than a megabyte is not one of its pages.
+        constexpr size_t Limit = 1 << 20;
+        char buffer[4096];
+        while (html.size() < Limit && !stream->Eof())
+        {
+            stream->Read(buffer, sizeof buffer);
+            if (stream->LastRead() == 0)
+                break;
+            html.append(buffer, stream->LastRead());
+        }
+    }
+    document->Show(HtmlBlocks(html), page->GetOpenedPageTitle());
+}
+
+bool HelpPane::FocusPage()
+{
+    if (!window)
+        return false;
+    window->GetHtmlWindow()->SetFocusFromKbd();
+    return true;
+}
+
 void HelpPane::Reset()
 {
+    document.reset();
     window = nullptr;
     controller.reset();
 }

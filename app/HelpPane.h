@@ -1,5 +1,7 @@
 #pragma once
 
+#include "views/AccessibleDocument.h"
+
 #include <wx/html/helpctrl.h>
 
 #include <memory>
@@ -24,12 +26,22 @@ public:
     void FitPages();
     /// Forgets the window (gone with its frame) and the controller.
     void Reset();
+    /// The page, with the focus, as F1 shows it; false without a window.
+    bool FocusPage();
+    /// The page as a screen reader walks it; null before the window is made.
+    AccessibleDocument* GetDocument() { return document.get(); }
 
 private:
     /// Names the window's buttons, tree and page for a screen reader.
     void MakeReadable();
 
+    /// Tab and Shift+Tab go round the page and the navigation's controls.
+    void KeepTabInside();
+    /// The blocks of the page just opened, for the page's reader.
+    void ReadOpenedPage();
+
     std::unique_ptr<wxHtmlHelpController> controller;
+    std::unique_ptr<AccessibleDocument> document;
     wxString readablePage;
     wxHtmlHelpWindow* window = nullptr;
     bool bookLoaded = false;

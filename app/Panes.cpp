@@ -54,6 +54,20 @@ void MyApp::ShowHelp()
         return;
     panes.Get(PaneName::Help);
     help.LoadBook();
-    manager->GetPane(PaneName::Help).Float().Show(true);
+    wxAuiPaneInfo& pane = manager->GetPane(PaneName::Help);
+    if (!pane.IsShown())
+        pane.Float().Show(true);
     manager->Update();
+    // The keys go to the page: F1 pressed, the runner reads help, wherever the pane stands.
+    CallAfter(
+        [this]
+        {
+            AuiManagerPtr docking = GetAuiManager();
+            if (!docking)
+                return;
+            wxAuiPaneInfo& shown = docking->GetPane(PaneName::Help);
+            if (shown.IsOk() && shown.frame)
+                shown.frame->Raise();
+            help.FocusPage();
+        });
 }

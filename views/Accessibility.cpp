@@ -11,6 +11,40 @@
 // GTK's type checks cast the C way.
 #pragma GCC diagnostic ignored "-Wold-style-cast"
 
+extern "C"
+{
+    // A notification: a plain accessible object that reads as shown, so a screen reader does
+    // not pass it over as an object of no state.
+    typedef struct
+    {
+        AtkObject parent;
+    } StrivoraNotice;
+
+    typedef struct
+    {
+        AtkObjectClass parent;
+    } StrivoraNoticeClass;
+
+    G_DEFINE_TYPE(StrivoraNotice, strivora_notice, ATK_TYPE_OBJECT)
+
+    static AtkStateSet* strivora_notice_ref_state_set(AtkObject*)
+    {
+        AtkStateSet* states = atk_state_set_new();
+        for (AtkStateType state : {ATK_STATE_VISIBLE, ATK_STATE_SHOWING, ATK_STATE_ENABLED})
+            atk_state_set_add_state(states, state);
+        return states;
+    }
+
+    static void strivora_notice_class_init(StrivoraNoticeClass* klass)
+    {
+        ATK_OBJECT_CLASS(klass)->ref_state_set = strivora_notice_ref_state_set;
+    }
+
+    static void strivora_notice_init(StrivoraNotice*)
+    {
+    }
+}
+
 namespace
 {
 // A button showing only an icon has no name; its tooltip, which is its description, says
@@ -225,7 +259,7 @@ void Notice::Say(const wxString& text)
         return;
     if (!object)
     {
-        object = ATK_OBJECT(g_object_new(ATK_TYPE_OBJECT, nullptr));
+        object = ATK_OBJECT(g_object_new(strivora_notice_get_type(), nullptr));
         atk_object_set_role(object, ATK_ROLE_NOTIFICATION);
         atk_object_set_parent(object, parent);
     }

@@ -1,5 +1,7 @@
 #include "views/AccessibleTable.h"
 
+#include "views/OwnAccessible.h"
+
 #include <wx/grid.h>
 #include <wx/intl.h>
 #include <wx/settings.h>
@@ -355,33 +357,6 @@ extern "C"
 
 namespace
 {
-const char* const TableKey = "strivora-accessible-table";
-
-// The toolkit's windows all share one widget class, whose accessible object is a container
-// of the child widgets. A grid window marked with its table answers with that table; every
-// other window keeps the class's own answer.
-AtkObject* (*classGetAccessible)(GtkWidget*) = nullptr;
-
-AtkObject* GetAccessibleOrTable(GtkWidget* widget)
-{
-    if (gpointer table = g_object_get_data(G_OBJECT(widget), TableKey))
-        return ATK_OBJECT(table);
-    return classGetAccessible(widget);
-}
-
-void AnswerWithTables(GtkWidget* widget)
-{
-    GtkWidgetClass* widgetClass = GTK_WIDGET_GET_CLASS(widget);
-    if (widgetClass->get_accessible == GetAccessibleOrTable)
-        return;
-    // One class for every window of the toolkit; should a second ever appear, it keeps its
-    // own answer and its grids stay unexposed rather than answering with the wrong function.
-    if (classGetAccessible)
-        return;
-    classGetAccessible = widgetClass->get_accessible;
-    widgetClass->get_accessible = GetAccessibleOrTable;
-}
-
 std::string Utf8(const wxString& text)
 {
     const wxScopedCharBuffer buffer = text.utf8_str();
@@ -408,12 +383,10 @@ AccessibleTable::AccessibleTable(wxGrid& shown, const wxString& name, std::vecto
     : grid(shown), keyColumns(std::move(keys)), table(nullptr)
 {
     GtkWidget* widget = grid.GetGridWindow()->GetHandle();
-    AnswerWithTables(widget);
     table = ATK_OBJECT(g_object_new(strivora_table_get_type(), "widget", widget, nullptr));
     atk_object_initialize(table, widget);
     atk_object_set_name(table, name.utf8_str());
-    // The widget keeps the table as long as it lives; a reader may keep it longer.
-    g_object_set_data_full(G_OBJECT(widget), TableKey, g_object_ref(table), g_object_unref);
+    AnswerWith(widget, table);
     AsTable(table)->contents->takeTexts = [this] { TakeTexts(); };
     // Tab and Shift+Tab go on to the next or previous control at once, not cell by cell
     // across the row first: the arrow keys move in the table.

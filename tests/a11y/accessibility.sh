@@ -47,8 +47,29 @@ if [ "${A11Y_DUMP:-}" ]; then
   exec dbus-run-session -- bash -c "session Default ready && session $A11Y_DUMP dump"
 fi
 
+first_start() {
+  # A new runner: no settings at all; the setup must be what the keys and the reader reach.
+  local settings="$home/.Strivora"
+  mv "$settings" "$settings.kept"
+  xprop -root -remove AT_SPI_BUS 2>/dev/null || true
+  (cd "$(dirname "$program")" && exec "$program") > "$home/out" 2>&1 &
+  local pid=$! status=0
+  PYTHONPATH="$here" /usr/bin/python3 "$here/probe.py" first-start || status=$?
+  kill -TERM "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  [ $status -eq 0 ] || { echo "-- the program printed (first start):"; cat "$home/out"; }
+  rm -f "$settings"
+  mv "$settings.kept" "$settings"
+  return $status
+}
+
 run_all() {
   local failed=0
+  # A window manager gives the focus and says which window is active, as on a desktop.
+  openbox --sm-disable >/dev/null 2>&1 &
+  local manager=$!
+  sleep 1
+  first_start || failed=1
   # The first start writes the built-in layouts; the next ones start in one of them.
   session Default ready
   for layout in "${layouts[@]}"; do
@@ -56,9 +77,13 @@ run_all() {
   done
   session Default keyboard || failed=1
   session Training keyboard || failed=1
+  session Default spin || failed=1
+  session Training today || failed=1
+  session Default help || failed=1
+  kill "$manager" 2>/dev/null || true
   return $failed
 }
-export -f session run_all
+export -f session first_start run_all
 export program here home
 layouts_list="${layouts[*]}"
 exec dbus-run-session -- bash -c "layouts=($layouts_list); run_all"

@@ -6,12 +6,20 @@ probe.py ready             waits for the window
 probe.py dump              prints the tree
 probe.py keyboard          walks the window by keyboard (Tab, Shift+Tab, F6, arrows) and
                            fails where a key does not get where a keyboard user expects
+probe.py first-start       fails unless the setup is the active window with the focus inside
+probe.py today             fails unless the Today pane is named after the day chosen in the
+                           plan
+probe.py spin              fails where a spin field's focus is drowned by its selection
+probe.py help              fails unless F1 focuses a help page walked by blocks and Tab
+                           goes round it and the contents
 """
 import datetime
 import sys
 import time
 
 import pyatspi
+
+import reader_checks
 
 # What a user operates; a panel is counted when it takes the focus and shows nothing inside.
 INTERACTIVE = {
@@ -89,6 +97,8 @@ def count(layout):
     for table in tables:
         if table.childCount == 0:
             failures.append(f"table {table.name!r} has no cells")
+    failures += reader_checks.letter_headers(tables)
+    failures += reader_checks.label_ties(frame)
     return frame, tables, failures
 
 
@@ -194,6 +204,14 @@ def main():
     elif what == "keyboard":
         import keyboard_walk
         failures = keyboard_walk.run(find_window())
+    elif what == "first-start":
+        failures = reader_checks.first_start()
+    elif what == "today":
+        failures = reader_checks.today_follows(find_window())
+    elif what == "spin":
+        failures = reader_checks.spin_focus(find_window())
+    elif what == "help":
+        failures = reader_checks.help_page(find_window())
     else:
         sys.exit(__doc__)
     for failure in failures:

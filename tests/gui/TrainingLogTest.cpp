@@ -7,6 +7,7 @@
 
 #include "app/PaneNames.h"
 #include "app/Strivora.h"
+#include "model/TrainingType.h"
 #include "traininglog/PlannedRun.h"
 #include "views/LogRunDialog.h"
 #include "views/MonthCalendar.h"
@@ -69,13 +70,23 @@ TEST(TrainingLogInTheProgram, AWeekMarkedDoneAndSkippedShowsEverywhereAndStays)
             entry.notes = "windy";
             return true;
         };
+        // What each button did is said in the status bar, which a screen reader speaks.
+        auto said = [&session] { return session.Frame().GetStatusBar()->GetStatusText(0); };
         for (size_t i = 0; i < days.size(); ++i)
         {
             session.App().SelectDate(days[i], nullptr, 0);
+            const wxString name = TrainingTypes()[plan.GetTrainingsOn(days[i]).front()->type].name;
             if (i + 1 < days.size())
+            {
                 today.LogDone();
+                EXPECT_TRUE(said().StartsWith("Logged: " + name + ", ")) << said();
+                EXPECT_TRUE(said().Contains("8.2 km, effort 6")) << said();
+            }
             else
+            {
                 today.LogSkipped();
+                EXPECT_EQ(said(), "Logged as skipped: " + name);
+            }
         }
         EXPECT_TRUE(today.GetOutcomeText().StartsWith("Skipped")) << today.GetOutcomeText();
         session.App().SelectDate(days[0], nullptr, 0);
@@ -107,6 +118,7 @@ TEST(TrainingLogInTheProgram, AWeekMarkedDoneAndSkippedShowsEverywhereAndStays)
         today.LogExtraRun();
         EXPECT_EQ(offered, (std::vector<wxString>{"A new run", "Extra run: 8.2 km, effort 6"}));
         EXPECT_EQ(today.GetOutcomeText(), "");
+        EXPECT_EQ(said(), "Removed from the log: Extra run");
         offered.clear();
         today.LogExtraRun();
         EXPECT_TRUE(offered.empty()) << "no run left to choose from, so no list is offered";

@@ -121,9 +121,11 @@ TEST_F(ViewsTest, ARaceCloserThanThePlanIsSaidAndAskedOnce)
         // Nothing that lies before today was asked of this runner.
         for (int row = 0; row < Grid().GetNumberRows(); ++row)
             EXPECT_NE(Grid().OutcomeOfRow(row), Outcome::Missed) << "row " << row;
-        if (!c.raceMoved)
-            EXPECT_EQ(session.Frame().GetStatusBar()->GetStatusText(0),
-                      wxString::Format("You start in week %d of 15.", asked.startWeek));
+        // What Update did is said: where the runner comes in, then the plan it laid.
+        const wxString said = session.Frame().GetStatusBar()->GetStatusText(0);
+        const wxString start = wxString::Format("You start in week %d of 15. ", asked.startWeek);
+        EXPECT_EQ(said.StartsWith(start), !c.raceMoved) << said;
+        EXPECT_TRUE(said.EndsWith(session.App().GetPlan()->GetSummary())) << said;
         // The same plan again asks nothing.
         session.Click(ID_CREATE_PROGRAM);
         EXPECT_EQ(session.lateStartQuestions.size(), 1u);

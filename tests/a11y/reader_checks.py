@@ -1,0 +1,238 @@
+"""What a screen reader user meets beyond names: the setup active and focused at a first
+start, the Today pane named after the day it shows, a spin field's focus reaching the reader
+before anything else about it, tables whose columns have headers, and a help page that is
+walked by blocks and left by Tab."""
+import datetime
+import re
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+from keyboard_walk import describe, find, focused, key
+
+LETTER_HEADER = re.compile(r"^[A-Z]{1,2}(,|$)")
+
+
+def wait_for(condition, timeout=10):
+    end = time.time() + timeout
+    while time.time() < end:
+        value = condition()
+        if value:
+            return value
+        time.sleep(0.2)
+    return condition()
+
+
+def setup_window():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is None or app.name != "strivora":
+            continue
+        for window in app:
+            if window is not None and window.name == "Your training plan":
+                return window
+    return None
+
+
+def first_start():
+    """At a first start the setup is the active window and something in it has the focus."""
+    window = wait_for(setup_window, 60)
+    if window is None:
+        return ["the setup never reached the accessibility bus"]
+    failures = []
+    if not wait_for(lambda: window.getState().contains(pyatspi.STATE_ACTIVE)):
+        failures.append("the setup is not the active window")
+    if window.getRoleName() != "dialog":
+        failures.append(f"the setup reads as a {window.getRoleName()}, not as a dialog")
+    inside = wait_for(lambda: focused(window))
+    if inside is None:
+        failures.append("nothing in the setup has the focus")
+    else:
+        print("setup opens with the focus on", describe(inside))
+    failures += label_ties(window)
+    return failures
+
+
+def letter_headers(tables):
+    """Columns described by the toolkit's default letters, and cells that read them."""
+    failures = []
+    for table in tables:
+        interface = table.queryTable()
+        for column in range(interface.nColumns):
+            header = interface.getColumnDescription(column)
+            if LETTER_HEADER.match(header):
+                failures.append(f"table {table.name!r} column {column} is headed {header!r}")
+        for index in range(min(table.childCount, 400)):
+            cell = table.getChildAtIndex(index)
+            if cell is not None and LETTER_HEADER.match(cell.description):
+                failures.append(f"a cell of {table.name!r} reads {cell.description!r}")
+                break
+    return failures
+
+
+def today_follows(frame):
+    """Moving the plan's cursor to another day names the Today pane after that day."""
+    plan = find(frame, "table", "Training table")
+    if plan is None:
+        return ["no training table in the Training layout"]
+    plan.queryComponent().grabFocus()
+    time.sleep(0.3)
+    failures = []
+    for _ in range(2):
+        key("Down")
+        time.sleep(0.5)
+        cell = next((c for c in (plan.getChildAtIndex(i) for i in range(plan.childCount))
+                     if c is not None and c.getState().contains(pyatspi.STATE_FOCUSED)), None)
+        if cell is None:
+            return ["no cell of the training table has the focus"]
+        shown = re.search(r"\d{4}-\d\d-\d\d", cell.description)
+        if not shown:
+            continue
+        day = datetime.date.fromisoformat(shown.group(0))
+        expected = f"Training {day.strftime('%A')} {day.isoformat()}"
+        if wait_for(lambda: find(frame, "panel", expected), 5) is None:
+            names = []
+            walk_names(frame, names)
+            failures.append(f"after choosing {day} no pane is named {expected!r} "
+                            f"(Training panes: {[n for n in names if n.startswith('Training ')]})")
+        else:
+            print("the Today pane follows to", expected)
+    return failures
+
+
+def walk_names(node, names):
+    if node is None:
+        return
+    if node.getRoleName() == "panel":
+        names.append(node.name)
+    if node.getRoleName() != "table":
+        for child in node:
+            walk_names(child, names)
+
+
+def spin_focus(frame):
+    """Tab onto a spin field: its focus is the last the reader hears of it, no selection of
+    its text comes in between (the reader then drops the focus as a duplicate and says the
+    selection: "160 selected", without the field's name)."""
+    start = find(frame, "radio button", "km")
+    spin = find(frame, "spin button", "Lactate pulse")
+    if start is None or spin is None:
+        return ["no unit choice or pulse field in the Default layout"]
+    events = []
+
+    def record(event):
+        try:
+            if event.source.getRoleName() == "spin button":
+                events.append((event.type, event.detail1))
+        except Exception:  # an object gone meanwhile tells nothing
+            pass
+
+    start.queryComponent().grabFocus()
+    time.sleep(0.5)
+    pyatspi.Registry.registerEventListener(
+        record, "object:state-changed:focused", "object:text-selection-changed",
+        "object:text-caret-moved")
+    key("Tab")
+    end = time.time() + 2
+    context = GLib.MainContext.default()
+    while time.time() < end:
+        while context.iteration(False):
+            pass
+        time.sleep(0.05)
+    pyatspi.Registry.deregisterEventListener(
+        record, "object:state-changed:focused", "object:text-selection-changed",
+        "object:text-caret-moved")
+    print("spin field events:", events)
+    focus_at = [i for i, (kind, detail) in enumerate(events)
+                if kind == "object:state-changed:focused" and detail == 1]
+    if not focus_at:
+        return [f"Tab onto the pulse field sent it no focus ({describe(focused(frame))})"]
+    between = [kind for kind, _ in events[focus_at[0]:focus_at[-1]]
+               if kind != "object:state-changed:focused"]
+    if between:
+        return [f"the pulse field's focus notices have {between} between them"]
+    return []
+
+
+def help_page(frame):
+    """F1 puts the focus in the help page, which reads as a document of blocks walked by the
+    arrow keys; Tab goes on to the contents and comes back."""
+    frame.queryComponent().grabFocus()
+    key("F1")
+
+    def document():
+        node = focused_anywhere()
+        return node if node is not None and node.getRoleName() == "document text" else None
+
+    page = wait_for(document, 15)
+    if page is None:
+        return [f"F1 did not put the focus in the help page ({describe(focused_anywhere())})"]
+    failures = []
+    if page.childCount < 2:
+        failures.append(f"the help page has {page.childCount} blocks to walk")
+    current = [page.getChildAtIndex(i) for i in range(page.childCount)]
+    before = next((c.name for c in current if c.getState().contains(pyatspi.STATE_FOCUSED)), None)
+    key("Down")
+    after = wait_for(lambda: next((c.name for c in (page.getChildAtIndex(i)
+                                                     for i in range(page.childCount))
+                                   if c.getState().contains(pyatspi.STATE_FOCUSED)), None))
+    if before is None or after is None or before == after:
+        failures.append(f"Down does not move in the help page ({before!r} -> {after!r})")
+    else:
+        print("help page:", before, "->", after)
+    reached = []
+    for _ in range(10):
+        key("Tab")
+        node = focused_anywhere()
+        reached.append(describe(node))
+        if node is not None and node.getRoleName() == "document text":
+            break
+    if not any(r.startswith("tree ") for r in reached):
+        failures.append("Tab from the help page never reaches the contents: " + " > ".join(reached))
+    if not reached or not reached[-1].startswith("document text"):
+        failures.append("Tab does not come back to the help page: " + " > ".join(reached))
+    print("Tab from the help page:", " > ".join(reached))
+    return failures
+
+
+def focused_anywhere():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is None or app.name != "strivora":
+            continue
+        for window in app:
+            if window is not None and window.getState().contains(pyatspi.STATE_ACTIVE):
+                node = focused(window)
+                if node is not None:
+                    return node
+        for window in app:
+            node = focused(window) if window is not None else None
+            if node is not None:
+                return node
+    return None
+
+
+def label_ties(frame):
+    """A label names its own group or, ending in a colon, the field after it; the toolkit tied
+    each label to the next control made (a group's title to the next group, "hours" to the
+    minutes field)."""
+    failures = []
+
+    def visit(node):
+        if node is None:
+            return
+        if node.getRoleName() == "label":
+            for relation in node.getRelationSet():
+                if relation.getRelationType() != pyatspi.RELATION_LABEL_FOR:
+                    continue
+                for index in range(relation.getNTargets()):
+                    target = relation.getTarget(index)
+                    text = node.name.strip()
+                    if not text.endswith(":") and target.name != text:
+                        failures.append(f"label {text!r} names {target.getRoleName()} "
+                                        f"{target.name!r}")
+        if node.getRoleName() != "table":
+            for child in node:
+                visit(child)
+
+    visit(frame)
+    return failures
