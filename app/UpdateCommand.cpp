@@ -41,8 +41,16 @@ void MyApp::OnCreateTrainingProgram(wxCommandEvent&)
     runnerData->ApplyRaceSettings(settings, order);
     if (answer == LateStartAnswer::RaceLater)
         settingsPanel->ShowUser(runnerData->GetUser());
-    // The plan is redrawn in place; the runner hears which plan it now is.
-    wxString result = GetPlan() ? GetPlan()->GetSummary() : wxString();
+    // The plan is redrawn in place; the runner hears that it was, short enough for the
+    // status bar.
+    wxString result;
+    if (const Plan* plan = GetPlan())
+    {
+        const wxDateTime race = RaceDay(*plan);
+        result = wxString::Format(
+            _("Plan updated: %d weeks, race on %s %s."), static_cast<int>(plan->weeks.size()),
+            wxDateTime::GetWeekDayName(race.GetWeekDay()), race.FormatISODate());
+    }
     if (late && answer != LateStartAnswer::RaceLater)
         result = wxString::Format(_("You start in week %d of %d."), late->startWeek,
                                   late->planWeeks) +

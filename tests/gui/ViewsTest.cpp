@@ -6,6 +6,7 @@
 #include "WxPrint.h"
 #include "TypicalPaces.h"
 #include "app/PaneNames.h"
+#include "model/RaceCountdown.h"
 #include "model/TrainingType.h"
 #include "model/WeekDayClasses.h"
 #include "model/Zones.h"
@@ -125,7 +126,10 @@ TEST_F(ViewsTest, ARaceCloserThanThePlanIsSaidAndAskedOnce)
         const wxString said = session.Frame().GetStatusBar()->GetStatusText(0);
         const wxString start = wxString::Format("You start in week %d of 15. ", asked.startWeek);
         EXPECT_EQ(said.StartsWith(start), !c.raceMoved) << said;
-        EXPECT_TRUE(said.EndsWith(session.App().GetPlan()->GetSummary())) << said;
+        EXPECT_TRUE(said.EndsWith(wxString::Format("Plan updated: 15 weeks, race on Sunday %s.",
+                                                   RaceDay(*session.App().GetPlan())
+                                                       .FormatISODate())))
+            << said;
         // The same plan again asks nothing.
         session.Click(ID_CREATE_PROGRAM);
         EXPECT_EQ(session.lateStartQuestions.size(), 1u);
