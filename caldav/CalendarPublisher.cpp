@@ -544,5 +544,6 @@ bool SavePublishedState(const wxString& path, const PublishedState& state, wxStr
         if (uid.find_first_of("\t\n") == std::string::npos &&
             event.etag.find_first_of("\t\n") == std::string::npos)
             text += uid + "\t" + event.etag + "\t" + event.hash + "\n";
-    return WriteFileAtomically(path, text, error);
+    // A file of the program's own beside the settings: a link there is not followed.
+    return WriteChosenFileAtomically(path, text, error);
 }

@@ -76,6 +76,33 @@ wxString ResolvedTarget(const wxString& path)
     return path;
 }
 
+bool LinksAreOwn(const wxString& path)
+{
+    const uid_t user = geteuid();
+    wxString step = path;
+    for (int hop = 0; hop < 32; ++hop)
+    {
+        struct stat info;
+        if (lstat(step.fn_str(), &info) != 0)
+            // Nothing there yet: the file is made by and for the runner.
+            return true;
+        if (!S_ISLNK(info.st_mode))
+            return hop == 0 || info.st_uid == user;
+        if (info.st_uid != user)
+            return false;
+        std::vector<char> buffer(static_cast<size_t>(info.st_size > 0 ? info.st_size : 255) + 1);
+        const ssize_t length = readlink(step.fn_str(), buffer.data(), buffer.size() - 1);
+        if (length < 0)
+            return false;
+        wxFileName next(wxString(buffer.data(), wxConvFile, static_cast<size_t>(length)));
+        if (next.IsRelative())
+            next.MakeAbsolute(wxFileName(step).GetPath());
+        step = next.GetFullPath();
+    }
+    // A loop of links leads nowhere that could be written.
+    return false;
+}
+
 namespace
 {
 // Says what a leftover is to whoever finds one; mkstemp fills in the X.
@@ -95,9 +122,29 @@ wxString Reason(int number)
 }
 } // namespace
 
-bool WriteFileAtomically(const wxString& path, const std::string& bytes, wxString& error,
-                         FileSystemCalls& calls)
+bool WriteChosenFileAtomically(const wxString& path, const std::string& bytes, wxString& error)
 {
+    return WriteFileAtomically(path, bytes, error, FileSystemCalls::System(), LinkRule::Refuse);
+}
+
+bool WriteFileAtomically(const wxString& path, const std::string& bytes, wxString& error,
+                         FileSystemCalls& calls, LinkRule links)
+{
+    struct stat atPath;
+    const bool isLink = lstat(path.fn_str(), &atPath) == 0 && S_ISLNK(atPath.st_mode);
+    if (isLink && links == LinkRule::Refuse)
+    {
+        error = wxString::Format(_("Could not write %s: a link stands under that name"), path);
+        return false;
+    }
+    if (isLink && !LinksAreOwn(path))
+    {
+        error = wxString::Format(
+            _("Could not write %s: it is a link that is not yours, or leads to a file that is not "
+              "yours"),
+            path);
+        return false;
+    }
     const wxString target = ResolvedTarget(path);
     wxString folder = wxFileName(target).GetPath();
     if (folder.empty())

@@ -21,15 +21,33 @@ public:
     static FileSystemCalls& System();
 };
 
+/// What a write does with a symbolic link at the path.
+enum class LinkRule
+{
+    /// A path the runner typed: a link is followed only when it and what it leads to are
+    /// the runner's own (the kernel's rule against links planted by others).
+    FollowOwn,
+    /// A name the program chose (a workout file, a copy beside the settings): a link there
+    /// was put by someone else and is never followed.
+    Refuse
+};
+
 /// Writes `bytes` to `path` so that the file holds either its old or its new content
 /// whatever happens: a temporary file in the same folder (".<name>.incomplete-XXXXXX"),
 /// flushed to disk, renamed over the target, then the folder flushed. A symbolic link is
-/// followed, so the file it points to is replaced and the link stays. A target that exists
-/// but is no regular file (a device, a folder, a pipe) is never replaced. On failure the
-/// temporary file is removed, the target is untouched and `error` tells why ("Could not
-/// write <path>: <reason>").
+/// followed as `links` allows, so the file it points to is replaced and the link stays. A
+/// target that exists but is no regular file (a device, a folder, a pipe) is never replaced.
+/// On failure the temporary file is removed, the target is untouched and `error` tells why
+/// ("Could not write <path>: <reason>").
 bool WriteFileAtomically(const wxString& path, const std::string& bytes, wxString& error,
-                         FileSystemCalls& calls = FileSystemCalls::System());
+                         FileSystemCalls& calls = FileSystemCalls::System(),
+                         LinkRule links = LinkRule::FollowOwn);
+/// The same for a name the program chose.
+bool WriteChosenFileAtomically(const wxString& path, const std::string& bytes, wxString& error);
+
+/// Whether every link on the way from `path` to the file it names, and that file where it
+/// exists, belong to this process's user; true for a path that is no link.
+bool LinksAreOwn(const wxString& path);
 
 /// The file a path names after following symbolic links; the path itself when it does not
 /// exist yet or is no link.

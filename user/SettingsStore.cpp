@@ -322,7 +322,7 @@ bool SettingsStore::KeepDamagedCopy() const
     if (kind != Kind::File)
         return false;
     wxString error;
-    return WriteFileAtomically(path + ".damaged", originalBytes, error);
+    return WriteChosenFileAtomically(path + ".damaged", originalBytes, error);
 }
 
 bool SettingsStore::Save(wxString& error, FileSystemCalls& calls)

@@ -91,7 +91,7 @@ SendResult WriteWorkouts(const std::vector<WorkoutToSend>& workouts, const ZoneG
     {
         const std::string bytes =
             WorkoutFile(WorkoutOf(*workout.training, guide, unit, kind), created);
-        if (!WriteFileAtomically(folder + "/" + workout.fileName, bytes, result.error))
+        if (!WriteChosenFileAtomically(folder + "/" + workout.fileName, bytes, result.error))
             return result;
         ++result.written;
     }

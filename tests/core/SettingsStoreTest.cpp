@@ -129,6 +129,45 @@ TEST(AtomicFile, ReplacesTheTargetOfALinkAndKeepsItsMode)
     EXPECT_EQ(folder.Files().size(), 2u);
 }
 
+TEST(AtomicFile, FollowsOnlyTheRunnersOwnLinksAndNoLinkUnderAChosenName)
+{
+    // Another user's links and files: made as root and handed to "nobody".
+    const uid_t nobody = 65534;
+    const struct
+    {
+        const char* what;
+        LinkRule rule;
+        bool linkIsOthers;
+        bool targetIsOthers;
+        bool written;
+    } cases[] = {
+        {"the runner's own link, typed", LinkRule::FollowOwn, false, false, true},
+        {"a link under a name the program chose", LinkRule::Refuse, false, false, false},
+        {"another user's link, typed", LinkRule::FollowOwn, true, false, false},
+        {"the runner's link to another user's file", LinkRule::FollowOwn, false, true, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        const wxString real = folder.File("target");
+        const wxString link = folder.File("workout.fit");
+        WriteBytes(real, "old");
+        ASSERT_EQ(symlink("target", link.fn_str()), 0);
+        if ((c.linkIsOthers && lchown(link.fn_str(), nobody, nobody) != 0) ||
+            (c.targetIsOthers && chown(real.fn_str(), nobody, nobody) != 0))
+            GTEST_SKIP() << "files of another user can only be made as root";
+        wxString error;
+        EXPECT_EQ(WriteFileAtomically(link, "new", error, FileSystemCalls::System(), c.rule),
+                  c.written)
+            << error;
+        EXPECT_EQ(ReadBytes(real), c.written ? "new" : "old");
+        EXPECT_EQ(error.empty(), c.written) << error;
+        EXPECT_TRUE(wxFileName::Exists(link, wxFILE_EXISTS_SYMLINK | wxFILE_EXISTS_NO_FOLLOW));
+        EXPECT_EQ(folder.Files().size(), 2u) << "no temporary file left behind";
+    }
+}
+
 TEST(AtomicFile, NeverReplacesWhatIsNoRegularFile)
 {
     TempFolder folder;
