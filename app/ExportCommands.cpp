@@ -4,6 +4,7 @@
 #include "model/ICalendar.h"
 #include "model/AtomicFile.h"
 #include "model/PlanHtml.h"
+#include "model/RegularFile.h"
 #include "traininglog/LogCsv.h"
 #include "user/RunnerData.h"
 #include "views/PlanPrinting.h"
@@ -203,17 +204,15 @@ void ExportCommands::ImportLogCsv(RunnerData& data)
     }
     if (path.empty())
         return;
-    wxFFile file(path, "rb");
-    std::string text;
-    const wxFileOffset length = file.IsOpened() ? file.Length() : -1;
-    if (length >= 0)
-        text.resize(static_cast<size_t>(length));
-    if (length < 0 || file.Read(text.data(), text.size()) != text.size())
+    // A log of many years is a few megabytes; more is no log of ours.
+    constexpr size_t MostLogBytes = 256u << 20;
+    const RegularFileRead read = ReadRegularFile(path, MostLogBytes);
+    if (!read.error.empty())
     {
-        wxLogError(_("The file %s cannot be read."), path);
+        wxLogError(_("The file %s cannot be read: %s."), path, read.error);
         return;
     }
-    const LogCsvReading reading = ReadLogCsv(text);
+    const LogCsvReading reading = ReadLogCsv(read.bytes);
     if (!reading.error.empty())
     {
         wxLogError(_("%s is no training log export: %s."), path, reading.error);

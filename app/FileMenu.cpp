@@ -64,6 +64,16 @@ void MyApp::OnBackUpLog(wxCommandEvent&)
     exportCommands.BackUpLog(*runnerData);
 }
 
+void MyApp::OnStopImport(wxCommandEvent&)
+{
+    runImports.Stop();
+}
+
+void MyApp::OnUpdateStopImport(wxUpdateUIEvent& event)
+{
+    event.Enable(runImports.IsImporting());
+}
+
 void MyApp::OnUpdateLogCommand(wxUpdateUIEvent& event)
 {
     // Importing writes; exporting and backing up only read.

@@ -85,6 +85,8 @@ void MyFrame::BuildMenuBar()
                      _("Add runs from watch files (FIT, GPX, TCX) to the training log"));
     fileMenu->Append(ID_IMPORT_FROM_WATCH, _("Import from &watch..."),
                      _("Add the runs in a watch's folder that were not imported before"));
+    fileMenu->Append(ID_STOP_IMPORT, _("S&top importing"),
+                     _("End the import of runs after the file being read"));
     fileMenu->Append(ID_SEND_WORKOUTS, _("Send wor&kouts to watch..."),
                      _("Write trainings as workout files a watch guides you through"));
     fileMenu->Append(ID_EXPORT_LOG, _("Export &log..."),

@@ -1,5 +1,6 @@
 #include "app/RunImportCommands.h"
 
+#include "app/ImportReport.h"
 #include "user/RunnerData.h"
 
 #include <wx/dir.h>
@@ -8,13 +9,20 @@
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/msgdlg.h>
-#include <wx/progdlg.h>
 #include <wx/stdpaths.h>
+
+#include <libxml/parser.h>
+
+#include <chrono>
+#include <deque>
+#include <mutex>
+#include <thread>
 
 namespace
 {
-// Fewer files than this import without a progress dialog: it would only flash.
-constexpr size_t FilesForProgress = 5;
+// How often the window takes in what was read: often enough for a count that moves, rarely
+// enough to cost nothing.
+constexpr int PollMilliseconds = 100;
 
 wxString KindWord(ImportResult::Kind kind)
 {
@@ -33,10 +41,41 @@ wxString KindWord(ImportResult::Kind kind)
 }
 } // namespace
 
+// What the reading thread and the window share: the files to read, what was read, and
+// whether to stop. The thread holds it too, so it outlives the commands should the program
+// end while a file is being read.
+struct RunImportCommands::Work
+{
+    std::mutex lock;
+    std::vector<wxString> paths;
+    size_t nextToRead = 0;
+    std::deque<std::pair<wxString, ReadActivities>> read;
+    bool stop = false;
+    bool done = false;
+};
+
 RunImportCommands::RunImportCommands(std::function<wxWindow*()> frameWindow,
                                      std::function<void(const wxString& status)> statusShower)
     : frame(std::move(frameWindow)), showStatus(std::move(statusShower))
 {
+    poll.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { TakeRead(); });
+}
+
+RunImportCommands::~RunImportCommands()
+{
+    // The thread ends after the file it reads: waited for a little, so it is not cut off
+    // while the program's texts are taken down; a file that takes longer is left to it,
+    // which holds what it uses, rather than holding up the end of the program.
+    Stop();
+    for (int waited = 0; work && waited < 150; ++waited)
+    {
+        {
+            std::lock_guard<std::mutex> guard(work->lock);
+            if (work->done)
+                return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
 }
 
 wxArrayString RunImportCommands::ActivityFilesIn(const wxString& folder)
@@ -65,26 +104,95 @@ RunImportCommands::ReportText(const std::vector<std::pair<wxString, ImportResult
     return text;
 }
 
-std::vector<std::pair<wxString, ImportResult>> RunImportCommands::Import(RunnerData& data,
-                                                                         const wxArrayString& paths)
+void RunImportCommands::Import(RunnerData& data, const wxArrayString& paths)
 {
-    std::vector<std::pair<wxString, ImportResult>> results;
     if (paths.empty())
-        return results;
-    std::unique_ptr<wxProgressDialog> progress;
-    if (paths.size() >= FilesForProgress && frame())
-        progress = std::make_unique<wxProgressDialog>(
-            _("Import runs"), _("Reading the files..."), static_cast<int>(paths.size()), frame(),
-            wxPD_APP_MODAL | wxPD_CAN_ABORT | wxPD_AUTO_HIDE | wxPD_ELAPSED_TIME);
-    results = data.ImportRunFiles(paths,
-                                  [&progress](size_t done, const wxString& path)
-                                  {
-                                      // The dialog's update also keeps the window painted.
-                                      return !progress ||
-                                             progress->Update(static_cast<int>(done),
-                                                              wxFileName(path).GetFullName());
-                                  });
-    progress.reset();
+        return;
+    if (work)
+    {
+        // An import under way takes them on.
+        std::lock_guard<std::mutex> guard(work->lock);
+        if (!work->done)
+        {
+            for (const wxString& path : paths)
+                work->paths.push_back(path);
+            return;
+        }
+    }
+    importingInto = &data;
+    results.clear();
+    work = std::make_shared<Work>();
+    work->paths.assign(paths.begin(), paths.end());
+    // The XML reader sets itself up once, on this thread, before another uses it.
+    xmlInitParser();
+    std::thread(
+        [shared = work]
+        {
+            for (;;)
+            {
+                wxString path;
+                {
+                    std::lock_guard<std::mutex> guard(shared->lock);
+                    if (shared->stop || shared->nextToRead >= shared->paths.size())
+                    {
+                        shared->done = true;
+                        return;
+                    }
+                    path = shared->paths[shared->nextToRead++];
+                }
+                ReadActivities file = ReadActivitiesOfFile(path);
+                std::lock_guard<std::mutex> guard(shared->lock);
+                shared->read.emplace_back(path, std::move(file));
+            }
+        })
+        .detach();
+    poll.Start(PollMilliseconds);
+    showStatus(wxString::Format(_("Importing %zu files..."), paths.size()));
+}
+
+void RunImportCommands::Stop()
+{
+    if (!work)
+        return;
+    std::lock_guard<std::mutex> guard(work->lock);
+    work->stop = true;
+}
+
+void RunImportCommands::TakeRead()
+{
+    if (!work || !importingInto)
+        return;
+    std::deque<std::pair<wxString, ReadActivities>> taken;
+    size_t total = 0;
+    bool done = false;
+    {
+        std::lock_guard<std::mutex> guard(work->lock);
+        taken.swap(work->read);
+        total = work->paths.size();
+        done = work->done;
+    }
+    // The log is written here, on the window's thread, which owns it.
+    for (const auto& [path, file] : taken)
+        results.emplace_back(path, importingInto->ImportReadRuns(file));
+    if (done)
+    {
+        Finish();
+        return;
+    }
+    if (!taken.empty())
+        showStatus(wxString::Format(_("Importing %zu of %zu files (File > Stop importing)"),
+                                    results.size(), total));
+}
+
+void RunImportCommands::Finish()
+{
+    poll.Stop();
+    size_t given = 0;
+    {
+        std::lock_guard<std::mutex> guard(work->lock);
+        given = work->paths.size();
+    }
+    work.reset();
     int imported = 0;
     int runs = 0;
     for (const auto& [path, result] : results)
@@ -93,21 +201,17 @@ std::vector<std::pair<wxString, ImportResult>> RunImportCommands::Import(RunnerD
             ++imported;
             runs += result.runs;
         }
+    importingInto->FinishRunImport(imported > 0);
     wxString summary =
-        wxString::Format(_("%d of %zu files imported; runs: %d."), imported, paths.size(), runs);
-    if (results.size() < paths.size())
+        wxString::Format(_("%d of %zu files imported; runs: %d."), imported, given, runs);
+    if (results.size() < given)
         summary += " " + wxString::Format(_("Stopped after %zu files."), results.size());
     showStatus(summary);
     const wxString lines = ReportText(results);
     if (showReport)
         showReport(summary, lines);
     else
-    {
-        wxMessageDialog report(frame(), summary, _("Import runs"), wxOK | wxICON_INFORMATION);
-        report.SetExtendedMessage(lines);
-        report.ShowModal();
-    }
-    return results;
+        ShowImportReport(frame(), summary, lines);
 }
 
 void RunImportCommands::ChooseFiles(RunnerData& data)

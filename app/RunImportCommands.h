@@ -5,8 +5,10 @@
 #include <wx/arrstr.h>
 #include <wx/dnd.h>
 #include <wx/string.h>
+#include <wx/timer.h>
 
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -32,23 +34,29 @@ private:
 };
 
 /// Brings runs from watch files into the log: files chosen in a dialog, dropped on the
-/// window or given on the command line, or a watch's folder of activities. Many files show a
-/// progress dialog that can stop the import; every import ends with a report naming each
-/// file and what became of it.
+/// window or given on the command line, or a watch's folder of activities. The files are
+/// read on a thread of their own while the window goes on; the status bar counts them
+/// ("Importing 40 of 120 files") and File > Stop importing ends the import after the file
+/// being read. Every import ends with a report naming each file and what became of it.
 class RunImportCommands
 {
 public:
     RunImportCommands(std::function<wxWindow*()> frame,
                       std::function<void(const wxString& status)> showStatus);
+    ~RunImportCommands();
+    RunImportCommands(const RunImportCommands&) = delete;
+    RunImportCommands& operator=(const RunImportCommands&) = delete;
 
     /// Asks for files and imports them.
     void ChooseFiles(RunnerData& data);
     /// Asks for a folder (a mounted watch's activity folder) and imports the activity files
     /// in it and below it; files imported before are known by their content and skipped.
     void ChooseFolder(RunnerData& data);
-    /// Imports the given files; the results by file.
-    std::vector<std::pair<wxString, ImportResult>> Import(RunnerData& data,
-                                                          const wxArrayString& paths);
+    /// Starts importing the given files; files given while an import runs join it.
+    void Import(RunnerData& data, const wxArrayString& paths);
+    bool IsImporting() const { return static_cast<bool>(work); }
+    /// Ends the import after the file being read; the report says where it stopped.
+    void Stop();
 
     /// The activity files under `folder` (FIT, GPX, TCX), by name.
     static wxArrayString ActivityFilesIn(const wxString& folder);
@@ -59,7 +67,16 @@ public:
     std::function<void(const wxString& summary, const wxString& lines)> showReport;
 
 private:
+    struct Work;
+    /// Takes what the reading thread has read into the log, and ends the import when all is.
+    void TakeRead();
+    void Finish();
+
     std::function<wxWindow*()> frame;
     std::function<void(const wxString&)> showStatus;
     wxString lastFolder;
+    RunnerData* importingInto = nullptr;
+    std::shared_ptr<Work> work;
+    std::vector<std::pair<wxString, ImportResult>> results;
+    wxTimer poll;
 };

@@ -99,6 +99,8 @@ private:
     void OnExportPdf(wxCommandEvent& event);
     void OnExportLog(wxCommandEvent& event);
     void OnImportRuns(wxCommandEvent& event);
+    void OnStopImport(wxCommandEvent& event);
+    void OnUpdateStopImport(wxUpdateUIEvent& event);
     void OnImportFromWatch(wxCommandEvent& event);
     void OnSendWorkouts(wxCommandEvent& event);
     void OnPublishCalendar(wxCommandEvent& event);

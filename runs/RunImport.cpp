@@ -1,6 +1,7 @@
 #include "runs/RunImport.h"
 
 #include "model/ICalendar.h"
+#include "model/RegularFile.h"
 #include "model/TrainingType.h"
 #include "runs/ContentHash.h"
 #include "runs/FitActivity.h"
@@ -8,7 +9,6 @@
 #include "runs/XmlTracks.h"
 #include "traininglog/PlannedRun.h"
 
-#include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
 
@@ -60,48 +60,57 @@ RunImporter::RunImporter(TrainingLog& runnerLog, const wxString& runner, const P
 {
 }
 
+ReadActivities ReadActivitiesOfBytes(const std::string& bytes, const wxString& name)
+{
+    ReadActivities file;
+    file.name = name;
+    file.hash = ContentHash(bytes);
+    file.activities = ReadActivityFile(bytes, name, file.error);
+    return file;
+}
+
+ReadActivities ReadActivitiesOfFile(const wxString& path)
+{
+    const wxString name = wxFileName(path).GetFullName();
+    const RegularFileRead read = ReadRegularFile(path, RunImporter::MostBytes);
+    if (!read.error.empty())
+    {
+        ReadActivities file;
+        file.name = name;
+        file.error = read.error;
+        return file;
+    }
+    return ReadActivitiesOfBytes(read.bytes, name);
+}
+
 ImportResult RunImporter::ImportFile(const wxString& path)
 {
-    ImportResult result;
-    wxFFile file(path, "rb");
-    const wxFileOffset length = file.IsOpened() ? file.Length() : -1;
-    if (length < 0)
-    {
-        result.detail = _("the file cannot be read");
-        return result;
-    }
-    if (static_cast<unsigned long long>(length) > MostBytes)
-    {
-        result.detail = wxString::Format(_("the file is too large for an activity (%lld MB)"),
-                                         static_cast<long long>(length >> 20));
-        return result;
-    }
-    std::string bytes(static_cast<size_t>(length), '\0');
-    if (file.Read(bytes.data(), bytes.size()) != bytes.size())
-    {
-        result.detail = _("the file cannot be read");
-        return result;
-    }
-    return ImportBytes(bytes, wxFileName(path).GetFullName());
+    return Import(ReadActivitiesOfFile(path));
 }
 
 ImportResult RunImporter::ImportBytes(const std::string& bytes, const wxString& name)
 {
+    return Import(ReadActivitiesOfBytes(bytes, name));
+}
+
+ImportResult RunImporter::Import(const ReadActivities& file)
+{
     ImportResult result;
-    const wxString hash = ContentHash(bytes);
-    if (log.HasSourceHash(hash))
+    // A file that cannot be read has no content to know again.
+    if (!file.hash.empty() && log.HasSourceHash(file.hash))
     {
         result.kind = ImportResult::Kind::Duplicate;
         result.detail = _("imported before");
         return result;
     }
-    wxString error;
-    const std::vector<Activity> activities = ReadActivityFile(bytes, name, error);
-    if (!error.empty())
+    if (!file.error.empty())
     {
-        result.detail = error;
+        result.detail = file.error;
         return result;
     }
+    const std::vector<Activity>& activities = file.activities;
+    const wxString& name = file.name;
+    const wxString& hash = file.hash;
     std::vector<LogEntry> entries;
     // What each run became, for the report.
     wxArrayString became;

@@ -35,6 +35,22 @@ struct ImportResult
     int runs = 0;
 };
 
+/// A watch file read and understood, ready to be matched against the log: the part of an
+/// import that needs neither the log nor the window, so it may run on another thread.
+struct ReadActivities
+{
+    /// The file's name, for the report and the log entries' source.
+    wxString name;
+    wxString hash;
+    std::vector<Activity> activities;
+    /// Why the file gives nothing; empty when it was read.
+    wxString error;
+};
+
+/// Reads and understands a file (a regular file only, opened without waiting).
+ReadActivities ReadActivitiesOfFile(const wxString& path);
+ReadActivities ReadActivitiesOfBytes(const std::string& bytes, const wxString& name);
+
 /// Imports runs from watch files into the log: each run to the planned training of its
 /// local day (the one closest in time where a day has two), which becomes done with the
 /// run's actuals, its moving time and its time in the runner's zones; a run on a day
@@ -48,6 +64,8 @@ public:
 
     ImportResult ImportFile(const wxString& path);
     ImportResult ImportBytes(const std::string& bytes, const wxString& name);
+    /// Matches and writes the runs of a file read before.
+    ImportResult Import(const ReadActivities& file);
 
     /// Files larger than this are refused: no activity file comes near it.
     static constexpr size_t MostBytes = 128u << 20;

@@ -354,26 +354,18 @@ std::optional<int> RunnerData::ImportLogEntries(const std::vector<LogEntry>& ent
     return added;
 }
 
-std::vector<std::pair<wxString, ImportResult>>
-RunnerData::ImportRunFiles(const wxArrayString& paths,
-                           const std::function<bool(size_t done, const wxString& path)>& onFile)
+ImportResult RunnerData::ImportReadRuns(const ReadActivities& file)
 {
-    std::vector<std::pair<wxString, ImportResult>> results;
     RunImporter importer(log, currentName, plan.get(), GetZoneGuide(), current->unit);
-    bool imported = false;
-    for (size_t i = 0; i < paths.size(); ++i)
-    {
-        if (onFile && !onFile(i, paths[i]))
-            break;
-        results.emplace_back(paths[i], importer.ImportFile(paths[i]));
-        imported = imported || results.back().second.kind == ImportResult::Kind::Imported;
-    }
-    if (imported)
-    {
-        progress.reset();
-        Notify(LogChanged);
-    }
-    return results;
+    return importer.Import(file);
+}
+
+void RunnerData::FinishRunImport(bool wroteRuns)
+{
+    if (!wroteRuns)
+        return;
+    progress.reset();
+    Notify(LogChanged);
 }
 
 std::vector<LogEntry> RunnerData::LogEntries(const wxDateTime& first, const wxDateTime& last)

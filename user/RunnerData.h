@@ -140,12 +140,11 @@ public:
     std::optional<int> ImportLogEntries(const std::vector<LogEntry>& entries);
     /// The current user's entries from `first` to `last`, both days included.
     std::vector<LogEntry> LogEntries(const wxDateTime& first, const wxDateTime& last);
-    /// Imports runs from watch files for the current user, matched to the plan, a file at a
-    /// time; `onFile` is told before each file and may stop the import by returning false.
-    /// The observers are told once at the end. A result per file read.
-    std::vector<std::pair<wxString, ImportResult>>
-    ImportRunFiles(const wxArrayString& paths,
-                   const std::function<bool(size_t done, const wxString& path)>& onFile = nullptr);
+    /// Imports the runs of a watch file read beforehand (off the window's thread) for the
+    /// current user, matched to the plan. The observers are told by FinishRunImport.
+    ImportResult ImportReadRuns(const ReadActivities& file);
+    /// Ends an import: the observers are told once when it wrote runs.
+    void FinishRunImport(bool wroteRuns);
     /// The plan against the current user's log as of today; null without a plan. Made again
     /// after a change of the plan, the user or the log.
     const PlanProgress* GetProgress();

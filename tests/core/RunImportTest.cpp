@@ -10,8 +10,10 @@
 
 #include <gtest/gtest.h>
 #include <wx/ffile.h>
+#include <wx/filename.h>
 
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace
@@ -172,6 +174,12 @@ TEST(RunImport, FilesThatAreNoRunsOrNoFilesChangeNothing)
         wxFFile file(tooLarge, "wb");
         ASSERT_EQ(ftruncate(fileno(file.fp()), 200ll << 20), 0);
     }
+    const wxString pipe = f.folder.File("run.gpx");
+    ASSERT_EQ(mkfifo(pipe.fn_str(), 0600), 0);
+    const wxString folderNamedFit = f.folder.File("run.fit");
+    ASSERT_TRUE(wxFileName::Mkdir(folderNamedFit));
+    const wxString toZero = f.folder.File("zero.tcx");
+    ASSERT_EQ(symlink("/dev/zero", toZero.fn_str()), 0);
     const struct
     {
         const char* label;
@@ -187,7 +195,13 @@ TEST(RunImport, FilesThatAreNoRunsOrNoFilesChangeNothing)
          ImportResult::Kind::Unreadable, "not a FIT, GPX or TCX file"},
         {"200 MB", f.importer.ImportFile(tooLarge), ImportResult::Kind::Unreadable, "too large"},
         {"no file", f.importer.ImportFile(f.folder.File("gone.fit")),
-         ImportResult::Kind::Unreadable, "cannot be read"},
+         ImportResult::Kind::Unreadable, "does not exist"},
+        // Opened without waiting: a pipe with no writer held the program for good.
+        {"a pipe", f.importer.ImportFile(pipe), ImportResult::Kind::Unreadable, "a pipe"},
+        {"a folder", f.importer.ImportFile(folderNamedFit), ImportResult::Kind::Unreadable,
+         "a folder"},
+        {"a link to a device", f.importer.ImportFile(toZero), ImportResult::Kind::Unreadable,
+         "a device"},
     };
     for (const auto& c : cases)
     {

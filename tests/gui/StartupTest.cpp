@@ -499,8 +499,10 @@ TEST(Startup, ASecondStartHandsItsFilesToTheFirstAndEnds)
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(handedOver(home + "/run.fit")) << "a relative path arrives whole";
     EXPECT_TRUE(handedOver("/media/watch/run 2.gpx"));
-    EXPECT_EQ(report, "run.fit: unreadable (the file cannot be read)\n"
-                      "run 2.gpx: unreadable (the file cannot be read)\n");
+    // The files are read apart from the window; their report follows.
+    WaitFor([&] { return !report.empty(); });
+    EXPECT_EQ(report, "run.fit: unreadable (the file does not exist)\n"
+                      "run 2.gpx: unreadable (the file does not exist)\n");
     EXPECT_TRUE(session.Frame().IsShown());
     EXPECT_EQ(TestHome::ReadStore(), storeBefore) << "the second start wrote nothing";
     if (!ended)

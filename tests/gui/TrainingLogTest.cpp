@@ -6,6 +6,7 @@
 #include "TestHome.h"
 
 #include "app/PaneNames.h"
+#include "app/RunImportCommands.h"
 #include "app/Strivora.h"
 #include "model/TrainingType.h"
 #include "traininglog/PlannedRun.h"
@@ -286,8 +287,9 @@ TEST(RunFiles, DroppedFilesAreImportedMatchedAndReported)
     wxDropTarget* target = session.Frame().GetDropTarget();
     ASSERT_NE(target, nullptr);
     dynamic_cast<wxFileDropTarget&>(*target).OnDropFiles(0, 0, files);
-    for (int i = 0; i < 10 && summary.empty(); ++i)
-        wxTheApp->ProcessPendingEvents();
+    // Read on a thread of their own while the window goes on.
+    EXPECT_TRUE(WaitFor([&] { return !summary.empty(); }));
+    EXPECT_FALSE(session.App().GetRunImports().IsImporting());
     EXPECT_EQ(summary, "1 of 3 files imported; runs: 1.");
     EXPECT_NE(lines.Find("run.fit: imported"), wxNOT_FOUND) << lines;
     EXPECT_NE(lines.Find("walk.fit: not a run"), wxNOT_FOUND) << lines;
@@ -302,6 +304,68 @@ TEST(RunFiles, DroppedFilesAreImportedMatchedAndReported)
         << table.RowDetails(row);
 
     // The same files again: the run is known, nothing new.
+    summary.clear();
     session.App().GetRunImports().Import(session.App().GetRunnerData(), files);
+    EXPECT_TRUE(WaitFor([&] { return !summary.empty(); }));
     EXPECT_NE(lines.Find("run.fit: duplicate"), wxNOT_FOUND) << lines;
+}
+
+TEST(RunFiles, AnImportGoesOnBesideTheWindowAndStopsWhenAsked)
+{
+    TestHome::UseFresh();
+    TestHome::WriteStore(StoreWithRaceAhead().c_str());
+    AppSession session;
+    ASSERT_TRUE(session.Start());
+    // Sixty hour-long runs of a second a sample, on sixty days: seconds of reading in all.
+    const wxString folder = wxString(getenv("HOME"));
+    wxArrayString files;
+    for (int day = 0; day < 60; ++day)
+    {
+        FitSamples::Options run;
+        run.start = static_cast<std::uint32_t>(
+            (wxDateTime::Today() - wxDateSpan::Days(200 - day)).GetTicks() - Fit::EpochOffset);
+        run.seconds = 3600;
+        const std::string bytes = FitSamples::Activity(run);
+        const wxString path = wxString::Format("%s/run%02d.fit", folder, day);
+        wxFFile file(path, "wb");
+        file.Write(bytes.data(), bytes.size());
+        files.Add(path);
+    }
+    wxString summary;
+    session.App().GetRunImports().showReport = [&](const wxString& s, const wxString&)
+    { summary = s; };
+
+    RunImportCommands& imports = session.App().GetRunImports();
+    auto logged = [&session]
+    {
+        return session.App()
+            .GetRunnerData()
+            .LogEntries(wxDateTime::Today() - wxDateSpan::Days(300), wxDateTime::Today())
+            .size();
+    };
+    // The call returns before the files are read; stopped at once, the import ends after
+    // the file being read and says so.
+    imports.Import(session.App().GetRunnerData(), files);
+    EXPECT_TRUE(imports.IsImporting());
+    imports.Stop();
+    EXPECT_TRUE(WaitFor([&] { return !summary.empty(); }));
+    EXPECT_FALSE(imports.IsImporting());
+    EXPECT_TRUE(summary.Contains("Stopped after")) << summary;
+    EXPECT_LT(logged(), 60u) << "the files after the stop are not read";
+
+    // Again, to the end: the window's events go on meanwhile and the status bar counts.
+    summary.clear();
+    wxArrayString counts;
+    imports.Import(session.App().GetRunnerData(), files);
+    while (imports.IsImporting())
+    {
+        bool answered = false;
+        wxTheApp->CallAfter([&answered] { answered = true; });
+        EXPECT_TRUE(WaitFor([&] { return answered; }));
+        counts.Add(session.Frame().GetStatusBar()->GetStatusText(0));
+    }
+    EXPECT_TRUE(counts.front().StartsWith("Importing ")) << counts.front();
+    EXPECT_TRUE(summary.EndsWith("of 60 files imported; runs: " +
+                                 summary.BeforeFirst(' ') + ".")) << summary;
+    EXPECT_EQ(logged(), 60u);
 }
