@@ -26,10 +26,15 @@ struct Activity
 {
     /// Running of any kind (road, trail, treadmill); anything else is "other".
     bool isRun = true;
+    /// Whether the file names the sport; a track that does not is judged by its pace.
+    bool sportGiven = false;
     /// Seconds since the Unix epoch, UTC.
     std::int64_t start = 0;
     /// Seconds to add to UTC for the local time of the start, when the file says.
     std::optional<std::int64_t> utcOffset;
+    /// False when the file's times are a device's count since it was switched on and
+    /// nothing in it gives the date.
+    bool dated = true;
     double elapsedSeconds = 0;
     /// Time the timer ran (pauses left out); the elapsed time when the file does not say.
     double timerSeconds = 0;

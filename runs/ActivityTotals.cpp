@@ -51,3 +51,33 @@ void TotalsFromPoints(Activity& activity)
     activity.averagePulse =
         pulseCount ? static_cast<int>((pulseSum + pulseCount / 2) / pulseCount) : 0;
 }
+
+void PulseFromPoints(Activity& activity)
+{
+    // Longer than this between two points is a pause or a gap, not a pulse held.
+    constexpr std::int64_t LongestHeld = 30;
+    // Slower than this (m/s) is standing, not running.
+    constexpr double SlowestMoving = 0.5;
+    double weighted = 0;
+    double seconds = 0;
+    int maximum = 0;
+    const std::vector<TrackPoint>& points = activity.points;
+    for (size_t i = 0; i < points.size(); ++i)
+    {
+        const TrackPoint& point = points[i];
+        if (point.heartRate <= 0)
+            continue;
+        maximum = std::max(maximum, point.heartRate);
+        if (i + 1 == points.size())
+            continue;
+        const std::int64_t held = points[i + 1].time - point.time;
+        if (held <= 0 || held > LongestHeld || (point.speed && *point.speed < SlowestMoving))
+            continue;
+        weighted += static_cast<double>(point.heartRate) * static_cast<double>(held);
+        seconds += static_cast<double>(held);
+    }
+    if (activity.maximumPulse <= 0)
+        activity.maximumPulse = maximum;
+    if (activity.averagePulse <= 0 && seconds > 0)
+        activity.averagePulse = static_cast<int>(std::lround(weighted / seconds));
+}

@@ -9,3 +9,8 @@ double DistanceBetween(double latitude1, double longitude1, double latitude2, do
 /// gives no totals: the device's distance where the points carry one, else the way along
 /// their positions.
 void TotalsFromPoints(Activity& activity);
+
+/// Average and maximum pulse from the points, for a file whose totals leave them out: the
+/// average weighted by the time each pulse held while moving (a pause, a gap of the
+/// recording, a standstill do not count).
+void PulseFromPoints(Activity& activity);

@@ -3,6 +3,9 @@
 #include "runs/ActivityTotals.h"
 #include "fit/FitProtocol.h"
 
+#include <wx/datetime.h>
+#include <wx/intl.h>
+
 #include <algorithm>
 
 namespace
@@ -32,6 +35,17 @@ constexpr std::uint8_t LocalTimestamp = 5;
 constexpr std::uint8_t SportOfSport = 0;
 
 constexpr double DegreesPerSemicircle = 180.0 / 2147483648.0;
+
+// FIT times below this are no dates but the seconds a device has counted since it was
+// switched on (it had not learnt the time yet).
+constexpr std::int64_t FirstDate = 0x10000000;
+// No place on earth is further from UTC.
+constexpr std::int64_t MostOffset = 14 * 3600;
+
+bool IsDate(std::int64_t fitSeconds)
+{
+    return fitSeconds >= FirstDate;
+}
 
 std::int64_t UnixTime(std::int64_t fitSeconds)
 {
@@ -108,13 +122,9 @@ public:
                 points.push_back(PointOf(values));
             break;
         case Fit::Message::Activity:
-        {
-            const auto local = Field(values, LocalTimestamp);
-            const auto utc = Field(values, Fit::TimestampField);
-            if (local && utc)
-                utcOffset = *local - *utc;
+            activityLocal = Field(values, LocalTimestamp);
+            activityTime = Field(values, Fit::TimestampField);
             break;
-        }
         case Fit::Message::Sport:
             if (!sport)
                 sport = Field(values, SportOfSport);
@@ -122,7 +132,9 @@ public:
         case Fit::Message::Session:
         {
             Activity activity;
-            activity.isRun = Field(values, SportField).value_or(RunningSport) == RunningSport;
+            const auto sportOfSession = Field(values, SportField);
+            activity.isRun = sportOfSession.value_or(RunningSport) == RunningSport;
+            activity.sportGiven = sportOfSession.has_value();
             const auto start = Field(values, StartTime);
             const auto end = Field(values, Fit::TimestampField);
             activity.start = UnixTime(start.value_or(end.value_or(0)));
@@ -148,6 +160,7 @@ public:
                 return activities;
             Activity activity;
             activity.isRun = sport.value_or(RunningSport) == RunningSport;
+            activity.sportGiven = sport.has_value();
             activity.points = std::move(points);
             TotalsFromPoints(activity);
             activities.push_back(std::move(activity));
@@ -169,15 +182,55 @@ public:
                     owner->points.push_back(point);
                 }
         }
+        const std::optional<std::int64_t> offset = UtcOffset();
         for (Activity& activity : activities)
-            activity.utcOffset = utcOffset;
+        {
+            activity.utcOffset = offset;
+            DateByLocalTime(activity);
+            // A session that leaves out the pulse (older watches) has it in its records.
+            if (activity.averagePulse <= 0 || activity.maximumPulse <= 0)
+                PulseFromPoints(activity);
+        }
         return std::move(activities);
     }
 
 private:
+    /// The local time's offset from UTC, where the file says it with two dates close enough.
+    std::optional<std::int64_t> UtcOffset() const
+    {
+        if (!activityLocal || !activityTime || !IsDate(*activityLocal) || !IsDate(*activityTime))
+            return std::nullopt;
+        const std::int64_t offset = *activityLocal - *activityTime;
+        if (offset < -MostOffset || offset > MostOffset)
+            return std::nullopt;
+        return offset;
+    }
+
+    /// A session timed by the device's count since it was switched on is dated by the
+    /// activity's local time, read in this computer's zone; without that it stays undated.
+    void DateByLocalTime(Activity& activity) const
+    {
+        if (IsDate(activity.start - Fit::EpochOffset))
+            return;
+        if (!activityLocal || !activityTime || !IsDate(*activityLocal) || IsDate(*activityTime))
+        {
+            activity.dated = false;
+            return;
+        }
+        const wxDateTime::Tm wall =
+            wxDateTime(static_cast<time_t>(UnixTime(*activityLocal))).GetTm(wxDateTime::UTC);
+        const wxDateTime local(wall.mday, wall.mon, wall.year, wall.hour, wall.min, wall.sec);
+        const std::int64_t shift = local.GetTicks() - UnixTime(*activityTime);
+        activity.start += shift;
+        for (TrackPoint& point : activity.points)
+            point.time += shift;
+        activity.utcOffset.reset();
+    }
+
     std::vector<Activity> activities;
     std::vector<TrackPoint> points;
-    std::optional<std::int64_t> utcOffset;
+    std::optional<std::int64_t> activityLocal;
+    std::optional<std::int64_t> activityTime;
     std::optional<std::int64_t> sport;
 };
 } // namespace
@@ -195,12 +248,67 @@ std::vector<Activity> FitActivities(const FitFile& file)
     return collector.Finish();
 }
 
-std::vector<Activity> ReadFitActivities(const std::string& bytes, wxString& error)
+std::vector<std::string> ChainedFitParts(const std::string& bytes)
 {
-    Collector collector;
-    collector.ExpectBytes(bytes.size());
-    error = VisitFit(bytes, [&collector](std::uint16_t number, const std::vector<FitValue>& values)
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    while (start < bytes.size())
+    {
+        std::size_t end = bytes.size();
+        if (bytes.size() - start >= Fit::ShortHeaderSize)
+        {
+            const auto* header = reinterpret_cast<const std::uint8_t*>(bytes.data() + start);
+            const std::uint64_t dataSize = static_cast<std::uint64_t>(header[4]) |
+                                           static_cast<std::uint64_t>(header[5]) << 8 |
+                                           static_cast<std::uint64_t>(header[6]) << 16 |
+                                           static_cast<std::uint64_t>(header[7]) << 24;
+            const std::uint64_t length = header[0] + dataSize + Fit::CrcSize;
+            if (length > Fit::CrcSize && length <= bytes.size() - start)
+                end = start + static_cast<std::size_t>(length);
+        }
+        parts.push_back(bytes.substr(start, end - start));
+        start = end;
+    }
+    return parts;
+}
+
+std::vector<Activity> ReadFitActivities(const std::string& bytes, wxString& error,
+                                        wxString* brokenParts)
+{
+    const std::vector<std::string> parts = ChainedFitParts(bytes);
+    std::vector<Activity> activities;
+    wxString broken;
+    wxString firstError;
+    size_t intact = 0;
+    for (size_t index = 0; index < parts.size(); ++index)
+    {
+        Collector collector;
+        collector.ExpectBytes(parts[index].size());
+        const wxString partError =
+            VisitFit(parts[index], [&collector](std::uint16_t number,
+                                                const std::vector<FitValue>& values)
                      { collector.OnMessage(number, values); });
-    // A file that fails gives nothing, whatever was read before the fault.
-    return error.empty() ? collector.Finish() : std::vector<Activity>();
+        // A part that fails gives nothing, whatever was read before the fault.
+        if (!partError.empty())
+        {
+            if (firstError.empty())
+                firstError = partError;
+            broken += (broken.empty() ? "" : "; ") +
+                      wxString::Format(_("FIT file %zu of %zu in it: %s"), index + 1, parts.size(),
+                                       partError);
+            continue;
+        }
+        ++intact;
+        for (Activity& activity : collector.Finish())
+            activities.push_back(std::move(activity));
+    }
+    error.clear();
+    if (intact == 0)
+    {
+        error = parts.size() > 1 ? broken : firstError;
+        return {};
+    }
+    if (brokenParts)
+        *brokenParts = broken;
+    return activities;
 }

@@ -59,3 +59,19 @@ std::optional<std::int64_t> ParseIsoMoment(const char* text)
     return DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) * 86400 +
            hour * 3600 + minute * 60 + second - offset;
 }
+
+std::optional<std::int64_t> IsoMomentOffset(const char* text)
+{
+    const std::optional<std::int64_t> moment = ParseIsoMoment(text);
+    if (!moment)
+        return std::nullopt;
+    // The zone is what follows the seconds and their fraction.
+    const char* end = text + std::strlen(text);
+    while (end > text && std::isspace(static_cast<unsigned char>(end[-1])))
+        --end;
+    if (end - text < 6 || end[-3] != ':' || (end[-6] != '+' && end[-6] != '-'))
+        return std::nullopt;
+    const int hours = (end[-5] - '0') * 10 + (end[-4] - '0');
+    const int minutes = (end[-2] - '0') * 10 + (end[-1] - '0');
+    return (hours * 3600 + minutes * 60) * (end[-6] == '-' ? -1 : 1);
+}

@@ -18,12 +18,12 @@
 #include <cstring>
 
 std::vector<Activity> ReadActivityFile(const std::string& bytes, const wxString& name,
-                                       wxString& error)
+                                       wxString& error, wxString* brokenParts)
 {
     const bool fitHeader = bytes.size() >= 12 && std::memcmp(bytes.data() + 8, ".FIT", 4) == 0;
     const wxString extension = wxFileName(name).GetExt().Lower();
     if (fitHeader || extension == "fit")
-        return ReadFitActivities(bytes, error);
+        return ReadFitActivities(bytes, error, brokenParts);
     if (extension == "gpx" || extension == "tcx")
     {
         const TrackReading reading = extension == "gpx" ? ReadGpx(bytes) : ReadTcx(bytes);
@@ -41,19 +41,6 @@ std::vector<Activity> ReadActivityFile(const std::string& bytes, const wxString&
     return {};
 }
 
-wxDateTime LocalDayOf(const Activity& activity)
-{
-    if (activity.utcOffset)
-    {
-        // The file's own local time: its calendar day, whatever this computer's zone.
-        const wxDateTime::Tm fields =
-            wxDateTime(static_cast<time_t>(activity.start + *activity.utcOffset))
-                .GetTm(wxDateTime::UTC);
-        return wxDateTime(fields.mday, fields.mon, fields.year);
-    }
-    return wxDateTime(static_cast<time_t>(activity.start)).GetDateOnly();
-}
-
 RunImporter::RunImporter(TrainingLog& runnerLog, const wxString& runner, const Plan* shownPlan,
                          const ZoneGuide& zoneGuide, Unit displayUnit)
     : log(runnerLog), user(runner), plan(shownPlan), guide(zoneGuide), unit(displayUnit)
@@ -65,7 +52,7 @@ ReadActivities ReadActivitiesOfBytes(const std::string& bytes, const wxString& n
     ReadActivities file;
     file.name = name;
     file.hash = ContentHash(bytes);
-    file.activities = ReadActivityFile(bytes, name, file.error);
+    file.activities = ReadActivityFile(bytes, name, file.error, &file.brokenParts);
     return file;
 }
 
@@ -108,21 +95,16 @@ ImportResult RunImporter::Import(const ReadActivities& file)
         result.detail = file.error;
         return result;
     }
-    const std::vector<Activity>& activities = file.activities;
+    const RunChoice choice = ChooseRuns(file.activities, wxDateTime::Now().GetTicks());
     const wxString& name = file.name;
     const wxString& hash = file.hash;
     std::vector<LogEntry> entries;
     // What each run became, for the report.
     wxArrayString became;
     int duplicates = 0;
-    int others = 0;
-    for (const Activity& activity : activities)
+    const int others = choice.otherSports;
+    for (const Activity& activity : choice.runs)
     {
-        if (!activity.isRun)
-        {
-            ++others;
-            continue;
-        }
         const wxDateTime day = LocalDayOf(activity);
         const std::vector<LogEntry> logged = log.Entries(user, day, day);
         // The same run from another file (the watch's FIT and its app's GPX): started within
@@ -203,12 +185,16 @@ ImportResult RunImporter::Import(const ReadActivities& file)
         entry.paceZoneSeconds = zones.paceSeconds;
         entries.push_back(entry);
     }
+    wxString leftOut;
+    for (const wxString& reason : choice.leftOut)
+        leftOut += (leftOut.empty() ? "" : "; ") + reason;
     if (entries.empty())
     {
         result.kind = duplicates > 0 ? ImportResult::Kind::Duplicate : ImportResult::Kind::NotARun;
-        result.detail = duplicates > 0 ? _("the same run was imported from another file")
-                        : others > 0   ? _("no run in it (another sport)")
-                                       : _("no activity in it");
+        result.detail = duplicates > 0         ? _("the same run was imported from another file")
+                        : !leftOut.empty()     ? wxString::Format(_("no run in it: %s"), leftOut)
+                        : others > 0           ? _("no run in it (another sport)")
+                                               : _("no activity in it");
         return result;
     }
     if (!log.Write(entries))
@@ -222,5 +208,9 @@ ImportResult RunImporter::Import(const ReadActivities& file)
         result.detail += (result.detail.empty() ? "" : "; ") + run;
     if (duplicates > 0)
         result.detail += "; " + wxString::Format(_("runs imported before: %d"), duplicates);
+    if (!leftOut.empty())
+        result.detail += "; " + wxString::Format(_("not imported: %s"), leftOut);
+    if (!file.brokenParts.empty())
+        result.detail += "; " + wxString::Format(_("broken and left out: %s"), file.brokenParts);
     return result;
 }

@@ -3,6 +3,7 @@
 #include "model/Plan.h"
 #include "model/ZoneGuide.h"
 #include "runs/Activity.h"
+#include "runs/RunChoice.h"
 #include "traininglog/TrainingLog.h"
 
 #include <wx/string.h>
@@ -14,7 +15,7 @@
 /// their name's ending or, failing that, by trying both. Nothing, with the reason, for a
 /// file that is none of them or is broken.
 std::vector<Activity> ReadActivityFile(const std::string& bytes, const wxString& name,
-                                       wxString& error);
+                                       wxString& error, wxString* brokenParts = nullptr);
 
 /// What became of one file.
 struct ImportResult
@@ -45,6 +46,8 @@ struct ReadActivities
     std::vector<Activity> activities;
     /// Why the file gives nothing; empty when it was read.
     wxString error;
+    /// What of a file read was broken and left out (a chained FIT file).
+    wxString brokenParts;
 };
 
 /// Reads and understands a file (a regular file only, opened without waiting).
@@ -77,7 +80,3 @@ private:
     ZoneGuide guide;
     Unit unit;
 };
-
-/// The local calendar day a run started on: from the file's own offset to UTC where it
-/// gives one, else this computer's time zone.
-wxDateTime LocalDayOf(const Activity& activity);

@@ -185,6 +185,9 @@ TrackReading ReadGpx(const std::string& bytes)
                 {
                     point.time = *moment;
                     pointHasTime = true;
+                    // The first time that says its zone gives the run's local day.
+                    if (activity.points.empty())
+                        activity.utcOffset = IsoMomentOffset(text.c_str());
                 }
             }
             else if (name == "hr" && path.size() >= 3)
@@ -197,6 +200,7 @@ TrackReading ReadGpx(const std::string& bytes)
             {
                 wxString type = wxString::FromUTF8(text).Lower().Trim().Trim(false);
                 activity.isRun = type.empty() || type.Contains("run");
+                activity.sportGiven = !type.empty();
             }
             else if (name == "trkpt")
             {
@@ -240,15 +244,21 @@ TrackReading ReadTcx(const std::string& bytes)
             if (name == "Activity")
             {
                 activity = Activity();
-                activity.isRun = Attribute(reader, "Sport") == "Running";
+                const std::string sport = Attribute(reader, "Sport");
+                activity.isRun = sport == "Running";
+                activity.sportGiven = !sport.empty() && sport != "Other";
                 haveLaps = false;
                 pulseSeconds = weightedPulse = 0;
             }
             else if (name == "Lap")
             {
-                const auto start = ParseIsoMoment(Attribute(reader, "StartTime").c_str());
+                const std::string startText = Attribute(reader, "StartTime");
+                const auto start = ParseIsoMoment(startText.c_str());
                 if (start && (!haveLaps || *start < activity.start))
+                {
                     activity.start = *start;
+                    activity.utcOffset = IsoMomentOffset(startText.c_str());
+                }
                 lapSeconds = 0;
                 lapAverage = 0;
             }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 #include <utility>
+#include <optional>
 #include <vector>
 
 // Small FIT activity files, each showing one thing a watch may write: what the decoder
@@ -34,6 +35,10 @@ struct Options
     int seconds = 90;
     /// FIT seconds of the first record.
     std::uint32_t start = Start;
+    /// The activity's local time in FIT seconds; by default its UTC time and the offset.
+    std::optional<std::uint32_t> localTime;
+    /// Whether the sessions give their average and maximum heart rate.
+    bool sessionPulse = true;
 };
 
 inline std::string Activity(const Options& options)
@@ -123,12 +128,14 @@ inline std::string Activity(const Options& options)
         fit.Data(3,
                  {time, sessionStart, elapsed * 1000u, elapsed * 1000u,
                   static_cast<std::uint64_t>(std::lround((distance - sessionStartDistance) * 100)),
-                  sport, static_cast<std::uint64_t>((pulseSum + count / 2) / count),
-                  static_cast<std::uint64_t>(pulseMax)});
+                  sport,
+                  options.sessionPulse ? static_cast<std::uint64_t>((pulseSum + count / 2) / count)
+                                       : 0xFFu,
+                  options.sessionPulse ? static_cast<std::uint64_t>(pulseMax) : 0xFFu});
     }
     // The activity: its local time says the offset from UTC.
     fit.Define(5, 34, {{253, 4, Fit::Uint32}, {1, 2, Fit::Uint16}, {5, 4, Fit::Uint32}}, be);
-    fit.Data(5, {time, options.sessions.size(), time + UtcOffset});
+    fit.Data(5, {time, options.sessions.size(), options.localTime.value_or(time + UtcOffset)});
     return fit.File();
 }
 
