@@ -32,6 +32,14 @@ private:
     std::array<std::vector<wxString>, 2> levelTexts;
 };
 
+/// The races that end the plans (half marathon, marathon, 10 and 5 km competitions): the
+/// catalogue's last four types.
+constexpr int FirstRaceType = 14;
+inline bool IsRaceType(int id)
+{
+    return id >= FirstRaceType && id < TrainingTypeCount;
+}
+
 /// The catalogue indexed by type id, built and translated on first use.
 const std::vector<TrainingType>& TrainingTypes();
 

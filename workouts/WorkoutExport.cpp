@@ -90,7 +90,8 @@ SendResult WriteWorkouts(const std::vector<WorkoutToSend>& workouts, const ZoneG
     for (const WorkoutToSend& workout : workouts)
     {
         const std::string bytes =
-            WorkoutFile(WorkoutOf(*workout.training, guide, unit, kind), created);
+            WorkoutFile(WorkoutOf(*workout.training, guide, unit, kind), created,
+                        WorkoutSerial(workout.fileName));
         if (!WriteChosenFileAtomically(folder + "/" + workout.fileName, bytes, result.error))
             return result;
         ++result.written;

@@ -38,15 +38,28 @@ std::string Utf8(const wxString& text)
 }
 } // namespace
 
-std::string WorkoutFile(const Workout& workout, std::int64_t created)
+std::uint32_t WorkoutSerial(const wxString& fileName)
+{
+    // FNV-1a over the name's bytes: the same name, the same number, in every export.
+    std::uint32_t hash = 2166136261u;
+    for (char byte : Utf8(fileName))
+    {
+        hash ^= static_cast<std::uint8_t>(byte);
+        hash *= 16777619u;
+    }
+    return hash == 0 ? 1 : hash;
+}
+
+std::string WorkoutFile(const Workout& workout, std::int64_t created, std::uint32_t serial)
 {
     using Field = FitEncoder::Field;
     FitEncoder fit;
     fit.Define(FileIdLocal, Fit::Message::FileId,
                {Field{0, 1, Fit::Enum}, Field{1, 2, Fit::Uint16}, Field{2, 2, Fit::Uint16},
-                Field{4, 4, Fit::Uint32}});
+                Field{3, 4, Fit::Uint32z}, Field{4, 4, Fit::Uint32}});
     fit.Write(FileIdLocal,
               {FileTypeWorkout, ManufacturerDevelopment, std::uint64_t{0},
+               static_cast<std::uint64_t>(serial),
                static_cast<std::uint64_t>(std::max<std::int64_t>(0, created - Fit::EpochOffset))});
     fit.Define(
         WorkoutLocal, Fit::Message::Workout,

@@ -48,14 +48,21 @@ public:
         else if (const auto* measured = dynamic_cast<const SectionDistance*>(&section))
         {
             step.duration = WorkoutStep::Duration::Distance;
-            step.durationValue = static_cast<std::uint32_t>(
-                std::lround(ShownAmount(*measured) * MetresPerUnit(unit) * 100));
+            // A race is run to its finish: the whole 21.0975 km, not the 21 km its text
+            // rounds to, or the watch ends the step before the line.
+            const double amount =
+                exactDistance ? Converter::Convert(measured->distance, measured->unit, unit)
+                              : ShownAmount(*measured);
+            step.durationValue =
+                static_cast<std::uint32_t>(std::lround(amount * MetresPerUnit(unit) * 100));
         }
         SetTarget(step);
         steps.push_back(step);
     }
 
     std::vector<WorkoutStep> steps;
+    /// Distances to the metre (a race), not as their text rounds them.
+    bool exactDistance = false;
 
 private:
     // The distance as the workout's text shows it in the runner's unit: whole units above
@@ -111,6 +118,7 @@ Workout WorkoutOf(const Training& training, const ZoneGuide& guide, Unit unit, T
     if (!intensity)
         return workout;
     StepWriter writer(guide, unit, kind);
+    writer.exactDistance = IsRaceType(training.type);
     const std::vector<SectionPtr>& sections = intensity->sections;
     for (size_t i = 0; i < sections.size(); ++i)
     {

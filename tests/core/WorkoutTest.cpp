@@ -115,6 +115,26 @@ TEST(Workouts, EachSectionIsAStepWithTheRunnersBounds)
          {Line("Zone 1", 1, D::Distance, 160934, T::HeartRate, 128, 136, E::WarmUp),
           Line("Zone 2", 2, D::Distance, 965606, T::HeartRate, 138, 151, E::Active),
           Line("Zone 1", 1, D::Distance, 80467, T::HeartRate, 128, 136, E::CoolDown)}},
+        // A race is run to its finish, to the metre, in either unit (the texts round 21.0975
+        // km to 21 and 6.21 miles to 6, which would end the step before the line).
+        {"Half Marathon",
+         1,
+         Guide(170),
+         Km,
+         TargetKind::Pulse,
+         {Line("Zone 3", 3, D::Distance, 2109750, T::HeartRate, 163, 170, E::Active)}},
+        {"Marathon",
+         1,
+         Guide(170),
+         Miles,
+         TargetKind::Pulse,
+         {Line("Zone 3", 3, D::Distance, 4219500, T::HeartRate, 163, 170, E::Active)}},
+        {"10 kilometer competition",
+         1,
+         Guide(170),
+         Miles,
+         TargetKind::Pulse,
+         {Line("Zone 3", 3, D::Distance, 1000000, T::HeartRate, 163, 170, E::Active)}},
         // One easy section is the run itself; no paces entered: the pulse instead.
         {"Recovery Run",
          1,
@@ -174,10 +194,13 @@ TEST(Workouts, AWorkoutFileHoldsTheWorkoutAndAStepPerStep)
 {
     const Workout workout =
         WorkoutOf(TrainingNamed("Hill Repetition Run", 3), Guide(170), Km, TargetKind::Pulse);
-    const FitFile decoded = DecodeFit(WorkoutFile(workout, 1800000000));
+    const FitFile decoded = DecodeFit(WorkoutFile(workout, 1800000000, 77));
     ASSERT_TRUE(decoded.error.empty()) << decoded.error;
     ASSERT_EQ(decoded.messages.size(), 2 + workout.steps.size());
     EXPECT_EQ(decoded.Field(decoded.messages[0], 0), 5) << "a workout file";
+    EXPECT_EQ(decoded.Field(decoded.messages[0], 3), 77) << "its serial number";
+    EXPECT_NE(WorkoutSerial("2027-01-12 Speed Play Run 5.fit"),
+              WorkoutSerial("2027-01-13 Speed Play Run 5.fit"));
     EXPECT_EQ(decoded.Field(decoded.messages[1], 6),
               static_cast<std::int64_t>(workout.steps.size()));
     const FitMessage& repeat = decoded.messages[2 + 4];

@@ -86,7 +86,8 @@ int main(int argc, char** argv)
                              plan.weeks.back().trainings.back().date))
                     {
                         const Workout workout = WorkoutOf(*item.training, guide, unit, kind);
-                        const std::string bytes = WorkoutFile(workout, 1800000000);
+                        const std::string bytes =
+                            WorkoutFile(workout, 1800000000, WorkoutSerial(item.fileName));
                         const wxString path = name + "/" + item.fileName;
                         wxFFile file(folder + "/" + path, "wb");
                         if (!file.IsOpened() || !file.Write(bytes.data(), bytes.size()))

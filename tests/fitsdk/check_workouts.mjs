@@ -31,6 +31,7 @@ const fail = (name, why) => {
   if (failures++ < 20) console.error(`${name}: ${why}`);
 };
 
+const identities = new Map();
 for (const line of readFileSync(expectedPath, "utf8").split("\n").filter((l) => l)) {
   const [name, unit, workoutName, ...stepTexts] = line.split("\t");
   files++;
@@ -48,6 +49,12 @@ for (const line of readFileSync(expectedPath, "utf8").split("\n").filter((l) => 
   const workout = messages.workoutMesgs?.[0];
   const decodedSteps = messages.workoutStepMesgs ?? [];
   if (fileId?.type !== "workout") fail(name, `file type ${fileId?.type}`);
+  // A watch keeps files apart by type, maker, product and serial number.
+  const identity = `${dirname(name)} ${fileId?.type} ${fileId?.manufacturer} ${fileId?.product} ${fileId?.serialNumber}`;
+  if (!fileId?.serialNumber) fail(name, "no serial number");
+  else if (identities.has(identity)) fail(name, `the same file identity as ${identities.get(identity)}`);
+  else identities.set(identity, name);
+  if (!(fileId?.timeCreated instanceof Date)) fail(name, "no time created");
   if (workout?.wktName !== workoutName) fail(name, `name ${workout?.wktName}, not ${workoutName}`);
   if (workout?.sport !== "running") fail(name, `sport ${workout?.sport}`);
   if (workout?.numValidSteps !== stepTexts.length || decodedSteps.length !== stepTexts.length) {
