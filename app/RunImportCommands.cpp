@@ -34,6 +34,8 @@ wxString KindWord(ImportResult::Kind kind)
         return _("duplicate");
     case ImportResult::Kind::NotARun:
         return _("not a run");
+    case ImportResult::Kind::LogFull:
+        return _("not written");
     case ImportResult::Kind::Unreadable:
         break;
     }
@@ -121,6 +123,7 @@ void RunImportCommands::Import(RunnerData& data, const wxArrayString& paths)
     }
     importingInto = &data;
     results.clear();
+    fullLog.clear();
     work = std::make_shared<Work>();
     work->paths.assign(paths.begin(), paths.end());
     // The XML reader sets itself up once, on this thread, before another uses it.
@@ -173,7 +176,16 @@ void RunImportCommands::TakeRead()
     }
     // The log is written here, on the window's thread, which owns it.
     for (const auto& [path, file] : taken)
+    {
         results.emplace_back(path, importingInto->ImportReadRuns(file));
+        // A full disk is said once, for the log, not against every file after it.
+        if (results.back().second.kind == ImportResult::Kind::LogFull)
+        {
+            fullLog = results.back().second.detail;
+            Stop();
+            break;
+        }
+    }
     if (done)
     {
         Finish();
@@ -204,7 +216,9 @@ void RunImportCommands::Finish()
     importingInto->FinishRunImport(imported > 0);
     wxString summary =
         wxString::Format(_("%d of %zu files imported; runs: %d."), imported, given, runs);
-    if (results.size() < given)
+    if (!fullLog.empty())
+        summary += " " + wxString::Format(_("Stopped: %s."), fullLog);
+    else if (results.size() < given)
         summary += " " + wxString::Format(_("Stopped after %zu files."), results.size());
     showStatus(summary);
     const wxString lines = ReportText(results);

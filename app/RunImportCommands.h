@@ -78,5 +78,7 @@ private:
     RunnerData* importingInto = nullptr;
     std::shared_ptr<Work> work;
     std::vector<std::pair<wxString, ImportResult>> results;
+    /// Why the log took no more, once the disk holding it is full.
+    wxString fullLog;
     wxTimer poll;
 };

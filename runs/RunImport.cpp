@@ -199,7 +199,12 @@ ImportResult RunImporter::Import(const ReadActivities& file)
     }
     if (!log.Write(entries))
     {
-        result.detail = wxString::Format(_("the training log %s cannot be written"), log.Path());
+        result.kind = log.DiskWasFull() ? ImportResult::Kind::LogFull : ImportResult::Kind::Unreadable;
+        result.detail = log.DiskWasFull()
+                            ? wxString::Format(_("the disk holding the training log %s is full"),
+                                               log.Path())
+                            : wxString::Format(_("the training log %s cannot be written"),
+                                               log.Path());
         return result;
     }
     result.kind = ImportResult::Kind::Imported;

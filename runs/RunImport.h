@@ -27,7 +27,9 @@ struct ImportResult
         Duplicate,
         /// No run in it: another sport.
         NotARun,
-        Unreadable
+        Unreadable,
+        /// Read, but the disk holding the log is full: the import ends here.
+        LogFull
     };
     Kind kind = Kind::Unreadable;
     /// The reason for an unreadable file; for an imported one, what it became.

@@ -8,6 +8,7 @@
 #include <wx/utils.h>
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <functional>
@@ -145,8 +146,10 @@ TrainingLog::State TrainingLog::Open(const wxString& logPath)
         // Not a database, or a damaged one: kept aside for the runner, a fresh log begun.
         database.Close();
         const wxString kept = DamagedName(path);
-        wxRemoveFile(path + "-wal");
-        wxRemoveFile(path + "-shm");
+        // The journal's files belong to the damaged file; most often there are none, which
+        // is nothing to report.
+        for (const char* journal : {"-wal", "-shm"})
+            unlink((path + journal).fn_str());
         if (!wxRenameFile(path, kept, false))
         {
             Fail(wxString::Format(_("The training log %s is damaged and cannot be moved "
@@ -183,7 +186,7 @@ bool TrainingLog::Prepare(bool fresh)
     const long long version = database.QueryInteger("PRAGMA user_version", -1);
     if (version < 0)
         return false;
-    if (!fresh && database.QueryText("PRAGMA quick_check") != "ok")
+    if (!fresh && !CheckedOrMended())
         return false;
     if (version > SchemaVersion)
     {
@@ -240,8 +243,29 @@ bool TrainingLog::Migrate()
     return false;
 }
 
+bool TrainingLog::CheckedOrMended()
+{
+    // The quick check reads every page but does not compare an index with its table: damage
+    // inside an index would go unnoticed and the program write on.
+    if (database.QueryText("PRAGMA quick_check") == "ok" &&
+        database.QueryText("PRAGMA integrity_check") == "ok")
+        return true;
+    // An index holds nothing of its own: built anew from its table, it is whole again. A
+    // table's damage is not mended so; the file is then kept aside.
+    if (database.Execute("REINDEX") != SQLITE_OK ||
+        database.QueryText("PRAGMA integrity_check") != "ok")
+        return false;
+    problem = wxString::Format(_("The training log %s had a damaged index. It was rebuilt; no "
+                                 "entry was lost."),
+                               path);
+    return true;
+}
+
 void TrainingLog::Close()
 {
+    // The journal folded into the file at the end: a copy of the file alone is then whole.
+    if (state == State::Writable)
+        database.Execute("PRAGMA wal_checkpoint(TRUNCATE)");
     database.Close();
     state = State::Closed;
 }
@@ -274,10 +298,16 @@ bool TrainingLog::InTransaction(const std::function<bool()>& work)
 {
     // Taken for writing at once: a second copy of the program waits for its turn here, not
     // halfway through.
+    diskFull = false;
     if (database.Execute("BEGIN IMMEDIATE") != SQLITE_OK)
+    {
+        diskFull = (sqlite3_errcode(database.Handle()) & 0xff) == SQLITE_FULL;
         return false;
+    }
     if (work() && database.Execute("COMMIT") == SQLITE_OK)
         return true;
+    // Asked before the rollback, which answers for itself.
+    diskFull = (sqlite3_errcode(database.Handle()) & 0xff) == SQLITE_FULL;
     database.Execute("ROLLBACK");
     return false;
 }

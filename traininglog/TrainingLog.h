@@ -41,6 +41,8 @@ public:
     void Close();
     State GetState() const { return state; }
     const wxString& Problem() const { return problem; }
+    /// Whether the last write failed because the disk holding the log is full.
+    bool DiskWasFull() const { return diskFull; }
     const wxString& Path() const { return path; }
 
     /// Writes a new entry in one transaction; its id, or nothing when the log cannot be
@@ -71,6 +73,8 @@ public:
 
 private:
     bool Prepare(bool fresh);
+    /// Whether the file is whole, after rebuilding its indexes where only they were damaged.
+    bool CheckedOrMended();
     bool Migrate();
     /// Runs `work` in a transaction taken for writing; committed when it returns true.
     bool InTransaction(const std::function<bool()>& work);
@@ -86,4 +90,5 @@ private:
     State state = State::Closed;
     wxString path;
     wxString problem;
+    bool diskFull = false;
 };

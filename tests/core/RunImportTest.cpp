@@ -12,6 +12,7 @@
 #include <wx/ffile.h>
 #include <wx/filename.h>
 
+#include <cstdlib>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -210,4 +211,38 @@ TEST(RunImport, FilesThatAreNoRunsOrNoFilesChangeNothing)
         EXPECT_NE(c.result.detail.Find(c.reason), wxNOT_FOUND) << c.result.detail;
     }
     EXPECT_TRUE(f.log.AllEntries().empty());
+}
+
+TEST(RunImport, AFullDiskIsSaidAsAFullDiskNamingTheLog)
+{
+    // A disk of 192 KiB: a log fills it after a few hundred entries.
+    TempFolder folder;
+    const wxString disk = folder.File("disk");
+    ASSERT_TRUE(wxFileName::Mkdir(disk));
+    const std::string mount = "mount -t tmpfs -o size=192k tmpfs '" + disk.ToStdString() + "'";
+    if (std::system(mount.c_str()) != 0)
+        GTEST_SKIP() << "a small disk can only be made where mounting is allowed";
+    {
+        TrainingLog log;
+        ASSERT_EQ(log.Open(disk + "/log.sqlite3"), TrainingLog::State::Writable) << log.Problem();
+        LogEntry entry;
+        entry.user = "Anna";
+        entry.status = LogStatus::Extra;
+        entry.notes = wxString('x', 2000);
+        bool written = true;
+        for (int day = 0; written && day < 2000; ++day)
+        {
+            entry.day = wxDateTime(1, wxDateTime::Jan, 2020) + wxDateSpan::Days(day);
+            written = log.Add(entry).has_value();
+        }
+        EXPECT_FALSE(written) << "the disk never filled";
+        EXPECT_TRUE(log.DiskWasFull());
+        RunImporter importer{log, "Anna", nullptr, ZoneGuide(), Km};
+        const ImportResult result = importer.ImportBytes(
+            GpxRun(wxDateTime(1, wxDateTime::Jun, 2026), 30, "running"), "run.gpx");
+        EXPECT_EQ(result.kind, ImportResult::Kind::LogFull);
+        EXPECT_EQ(result.detail, "the disk holding the training log " + disk +
+                                     "/log.sqlite3 is full");
+    }
+    EXPECT_EQ(std::system(("umount '" + disk.ToStdString() + "'").c_str()), 0);
 }

@@ -1,4 +1,5 @@
 // The training log on a real SQLite file in a temporary folder.
+#include "LogRecorder.h"
 #include "TempFolder.h"
 
 #include "traininglog/ThresholdFromRuns.h"
@@ -165,8 +166,11 @@ TEST(TrainingLog, OddFilesAtThePath)
         TempFolder folder;
         const wxString path = folder.File("log.sqlite3");
         Write(path, c.content);
+        LogRecorder::Get().Clear();
         TrainingLog log;
         ASSERT_EQ(log.Open(path), TrainingLog::State::Writable) << log.Problem();
+        // The problem is said once, by its owner; no line about journal files never there.
+        EXPECT_TRUE(LogRecorder::Get().Errors().empty()) << LogRecorder::Get().Errors()[0];
         EXPECT_EQ(wxFileExists(path + ".damaged"), c.keptAside);
         EXPECT_EQ(log.Problem().Contains(path + ".damaged"), c.keptAside) << log.Problem();
         EXPECT_TRUE(log.Add(Entry("Anna", "2027-01-12", LogStatus::Done, 60)));
@@ -176,6 +180,93 @@ TEST(TrainingLog, OddFilesAtThePath)
             wxString content;
             kept.ReadAll(&content, wxConvISO8859_1);
             EXPECT_EQ(content.length(), c.content.size()) << "the damaged file is kept whole";
+        }
+    }
+}
+
+TEST(TrainingLog, ADamagedIndexIsRebuiltAndADamagedTableKeptAside)
+{
+    // Bytes changed inside one b-tree of the file: an index's key (its structure whole, its
+    // content no longer that of its table), or the table's page header.
+    const auto damage = [](const wxString& path, const char* tree, bool structure)
+    {
+        long long page = 0;
+        if (!Pragma(path, "PRAGMA page_size").ToLongLong(&page) || page <= 0)
+            return false;
+        sqlite3* db = nullptr;
+        long long root = 0;
+        if (sqlite3_open(path.utf8_str(), &db) == SQLITE_OK)
+        {
+            sqlite3_stmt* statement = nullptr;
+            const std::string query =
+                std::string("SELECT rootpage FROM sqlite_master WHERE name = '") + tree + "'";
+            if (sqlite3_prepare_v2(db, query.c_str(), -1, &statement, nullptr) == SQLITE_OK &&
+                sqlite3_step(statement) == SQLITE_ROW)
+                root = sqlite3_column_int64(statement, 0);
+            sqlite3_finalize(statement);
+        }
+        sqlite3_close(db);
+        wxFFile file(path, "r+b");
+        std::string bytes(static_cast<size_t>(file.Length()), '\0');
+        file.Read(bytes.data(), bytes.size());
+        const size_t start = static_cast<size_t>((root - 1) * page);
+        if (root <= 1 || start + page > bytes.size())
+            return false;
+        if (structure)
+            std::fill_n(bytes.begin() + static_cast<long>(start), 8, '\xff');
+        else
+        {
+            const size_t key = bytes.find("uid-07", start);
+            if (key == std::string::npos || key >= start + page)
+                return false;
+            bytes[key + 5] = '8';
+        }
+        file.Seek(0);
+        return file.Write(bytes.data(), bytes.size()) == bytes.size();
+    };
+    const struct
+    {
+        const char* what;
+        const char* tree;
+        bool structure;
+        bool keptAside;
+    } cases[] = {
+        {"an index's content", "entries_by_plan", false, false},
+        // A page that is no b-tree page any more cannot even be cleared to build anew.
+        {"an index's page", "entries_by_plan", true, true},
+        {"the table's page", "entries", true, true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        const wxString path = folder.File("log.sqlite3");
+        {
+            TrainingLog log;
+            ASSERT_EQ(log.Open(path), TrainingLog::State::Writable);
+            for (int day = 1; day <= 20; ++day)
+            {
+                LogEntry entry = Entry("Anna", wxString::Format("2027-01-%02d", day).c_str(),
+                                       LogStatus::Done, 60);
+                entry.plannedUid = wxString::Format("uid-%02d", day);
+                ASSERT_TRUE(log.Add(entry));
+            }
+        }
+        ASSERT_TRUE(damage(path, c.tree, c.structure));
+        ASSERT_NE(Pragma(path, "PRAGMA integrity_check"), "ok") << "the file is damaged";
+        TrainingLog log;
+        ASSERT_EQ(log.Open(path), TrainingLog::State::Writable) << log.Problem();
+        EXPECT_EQ(wxFileExists(path + ".damaged"), c.keptAside) << log.Problem();
+        if (c.keptAside)
+            EXPECT_TRUE(log.AllEntries().empty());
+        else
+        {
+            EXPECT_TRUE(log.Problem().Contains("damaged index")) << log.Problem();
+            EXPECT_EQ(log.AllEntries().size(), 20u);
+            EXPECT_EQ(Pragma(path, "PRAGMA integrity_check"), "ok");
+            TrainingLog again;
+            ASSERT_EQ(again.Open(path), TrainingLog::State::Writable);
+            EXPECT_TRUE(again.Problem().empty()) << "said once: " << again.Problem();
         }
     }
 }
