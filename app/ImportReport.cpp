@@ -21,9 +21,11 @@ void ShowImportReport(wxWindow* parent, const wxString& summary, const wxString&
     sizer->Add(said, 0, wxALL, dialog.FromDIP(10));
     // Read-only text: a screen reader goes through it line by line, and it can be copied.
     auto* list = new wxTextCtrl(&dialog, wxID_ANY, lines, wxDefaultPosition, wxDefaultSize,
-                                wxTE_MULTILINE | wxTE_READONLY | wxTE_DONTWRAP);
+                                wxTE_MULTILINE | wxTE_READONLY | wxTE_WORDWRAP);
     Accessibility::SetName(*list, _("Files"));
-    const int lineCount = std::max(1, static_cast<int>(lines.Freq('\n')));
+    // Room for a few lines at least: less than its scroll bar needs, the toolkit complains
+    // at every frame.
+    const int lineCount = std::max(4, static_cast<int>(lines.Freq('\n')));
     const int shownOn = wxDisplay::GetFromWindow(parent ? parent : &dialog);
     const wxRect screen = wxDisplay(shownOn >= 0 ? static_cast<unsigned>(shownOn) : 0u).GetClientArea();
     const int lineHeight = list->GetCharHeight() + dialog.FromDIP(2);

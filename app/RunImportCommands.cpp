@@ -112,14 +112,15 @@ void RunImportCommands::Import(RunnerData& data, const wxArrayString& paths)
         return;
     if (work)
     {
-        // An import under way takes them on.
+        // An import under way takes them on; one whose reading has ended but whose files
+        // are not all in the log yet has them next.
         std::lock_guard<std::mutex> guard(work->lock);
-        if (!work->done)
-        {
-            for (const wxString& path : paths)
+        for (const wxString& path : paths)
+            if (work->done)
+                next.Add(path);
+            else
                 work->paths.push_back(path);
-            return;
-        }
+        return;
     }
     importingInto = &data;
     results.clear();
@@ -222,6 +223,12 @@ void RunImportCommands::Finish()
         summary += " " + wxString::Format(_("Stopped after %zu files."), results.size());
     showStatus(summary);
     const wxString lines = ReportText(results);
+    // Files that came while this import ended are the next one's, started before the report
+    // waits for its OK.
+    wxArrayString waiting;
+    waiting.swap(next);
+    if (!waiting.empty())
+        Import(*importingInto, waiting);
     if (showReport)
         showReport(summary, lines);
     else

@@ -78,6 +78,8 @@ private:
     RunnerData* importingInto = nullptr;
     std::shared_ptr<Work> work;
     std::vector<std::pair<wxString, ImportResult>> results;
+    /// Files given after the reading ended, before the import did.
+    wxArrayString next;
     /// Why the log took no more, once the disk holding it is full.
     wxString fullLog;
     wxTimer poll;

@@ -15,6 +15,8 @@
 #include "views/SettingsPanel.h"
 #include "views/TrainingProgramGrid.h"
 
+#include <wx/msgout.h>
+#include <wx/stopwatch.h>
 #include <wx/cmdline.h>
 #include <wx/config.h>
 #include <wx/filename.h>
@@ -147,17 +149,29 @@ bool MyApp::OnInit()
     instance = std::make_unique<SingleInstance>(storePath);
     if (instance->IsAnotherRunning())
     {
-        const bool reached = instance->HandOver(filesGiven);
+        // The other program may be starting at this moment: its socket comes up with its
+        // lock, its answers once its window is up. Asked again for a few seconds.
+        bool reached = false;
+        for (wxStopWatch waited; !reached && waited.Time() < HandOverPatienceMs;)
+        {
+            reached = instance->HandOver(filesGiven);
+            if (!reached)
+                wxMilliSleep(100);
+        }
         instance.reset();
         if (reached)
         {
             handedOver = true;
             return true;
         }
-        wxLogError(_("Strivora is already running with your settings, but does not answer. "
-                     "Close it before you start Strivora again."));
+        // No window of ours is up: the terminal, not a box nobody sees.
+        wxMessageOutputStderr().Printf(
+            "%s\n", _("Strivora is already running with your settings, but does not answer. "
+                      "Close it before you start Strivora again."));
         return false;
     }
+    // Later starts are heard from now on; what they hand over waits for the window.
+    instance->Serve([this](const wxArrayString& files) { OnAnotherStart(files); });
     store = std::make_unique<SettingsStore>(storePath);
     // The store is written by the program itself, atomically; nothing may create a second
     // configuration that the toolkit would save over it at exit.
@@ -296,9 +310,11 @@ bool MyApp::OnInit()
             if (auto* table = panes.Made<TrainingProgramGrid>(PaneName::TrainingTable))
                 table->ShowWeekOf(wxDateTime::Today());
         });
-    instance->Serve([this](const wxArrayString& files) { OnAnotherStart(files); });
-    // Files given on the command line (opened from the file manager) are runs to import,
-    // once the window is up.
+    // Files given on the command line (opened from the file manager), and those later starts
+    // handed over meanwhile, are runs to import once the window is up.
+    for (const wxString& file : handedOverEarly)
+        filesGiven.Add(file);
+    handedOverEarly.clear();
     if (!filesGiven.empty())
         CallAfter([this] { runImports.Import(*runnerData, filesGiven); });
     // Messages of the start and the setup open over the window once it is on the screen.
@@ -353,7 +369,11 @@ void MyApp::OnAnotherStart(const wxArrayString& files)
     for (const wxString& file : files)
         wxLogTrace("strivora", "handed over: %s", file);
     if (!frame)
+    {
+        for (const wxString& file : files)
+            handedOverEarly.Add(file);
         return;
+    }
     if (frame->IsIconized())
         frame->Iconize(false);
     frame->Raise();

@@ -138,6 +138,10 @@ private:
     std::unique_ptr<AccessSupport> accessSupport;
     /// The files given on the command line.
     wxArrayString filesGiven;
+    /// Files later starts handed over before the window was up.
+    wxArrayString handedOverEarly;
+    /// How long a second start asks a first one that is still starting.
+    static constexpr long HandOverPatienceMs = 8000;
     bool handedOver = false;
     std::unique_ptr<SettingsStore> store;
     std::unique_ptr<RunnerData> runnerData;
