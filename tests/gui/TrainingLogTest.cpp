@@ -353,18 +353,19 @@ TEST(RunFiles, AnImportGoesOnBesideTheWindowAndStopsWhenAsked)
     EXPECT_TRUE(summary.Contains("Stopped after")) << summary;
     EXPECT_LT(logged(), 60u) << "the files after the stop are not read";
 
-    // Again, to the end: the window's events go on meanwhile and the status bar counts.
+    // Again, to the end: the status bar says so as the call returns, and the window's
+    // events go on while the files are read (how many polls that takes is up to the
+    // machine, so only that each one is answered is checked).
     summary.clear();
-    wxArrayString counts;
     imports.Import(session.App().GetRunnerData(), files);
+    const wxString status = session.Frame().GetStatusBar()->GetStatusText(0);
+    EXPECT_EQ(status, "Importing 60 files...");
     while (imports.IsImporting())
     {
         bool answered = false;
         wxTheApp->CallAfter([&answered] { answered = true; });
         EXPECT_TRUE(WaitFor([&] { return answered; }));
-        counts.Add(session.Frame().GetStatusBar()->GetStatusText(0));
     }
-    EXPECT_TRUE(counts.front().StartsWith("Importing ")) << counts.front();
     EXPECT_TRUE(summary.EndsWith("of 60 files imported; runs: " +
                                  summary.BeforeFirst(' ') + ".")) << summary;
     EXPECT_EQ(logged(), 60u);
