@@ -138,7 +138,10 @@ void SectionDistance::AppendText(wxString& text, Unit displayUnit, bool withZone
     if (withAmount)
     {
         const double shown = Converter::Convert(distance, unit, displayUnit);
-        if (shown > 1.5)
+        const double tenths = std::round(shown * 10);
+        if (toTenth && shown > 1.5 && std::fmod(tenths, 10) != 0)
+            text += wxString::Format(wxS("%.1lf"), tenths / 10);
+        else if (shown > 1.5)
             AppendInteger(text, static_cast<int>(shown + 0.5));
         else
             text += wxString::Format(wxS("%.2lf"), shown);

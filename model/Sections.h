@@ -68,6 +68,8 @@ public:
 
     double distance;
     Unit unit;
+    /// A race's distance: shown to a tenth (21.1 km, 13.1 miles), not rounded to 21.
+    bool toTenth = false;
 };
 
 /// Sections repeated in order; its zone is the highest of its children's.

@@ -16,6 +16,11 @@ TrainingType::TrainingType(int typeId, const wxString& typeName, const wxString&
                            const wxString& sectionText)
     : name(typeName), description(typeDescription), id(typeId), levels(ParseSections(sectionText))
 {
+    if (IsRaceType(id))
+        for (const auto& level : levels)
+            for (const auto& section : level->sections)
+                if (auto* measured = dynamic_cast<SectionDistance*>(section.get()))
+                    measured->toTenth = true;
     for (Unit unit : {Km, Miles})
         for (const auto& level : levels)
             levelTexts[unit].push_back(level->GetText(unit));

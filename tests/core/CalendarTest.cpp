@@ -60,7 +60,7 @@ TEST(Calendar, RaceLineInEachUnit)
     const Row rows[] = {
         {Km, "5 kilometer competition 1,2025-06-01,True,\"5 kilometer competition 1: 5 km Zone "
              "3\",True"},
-        {Miles, "5 kilometer competition 1,2025-06-01,True,\"5 kilometer competition 1: 3 miles "
+        {Miles, "5 kilometer competition 1,2025-06-01,True,\"5 kilometer competition 1: 3.1 miles "
                 "Zone 3\",True"},
     };
     for (const Row& row : rows)

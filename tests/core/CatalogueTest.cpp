@@ -176,8 +176,13 @@ TEST(Catalogue, DescribeTrainings)
     const Row rows[] = {
         {0, 1, Km, "Rest"},
         {17, 1, Km, "5 kilometer competition 1: 5 km Zone 3"},
-        {17, 1, Miles, "5 kilometer competition 1: 3 miles Zone 3"},
-        {14, 1, Km, "Half Marathon 1: 21 km Zone 3"},
+        // A race shows its distance to a tenth: a runner reads the race, not a round number.
+        {17, 1, Miles, "5 kilometer competition 1: 3.1 miles Zone 3"},
+        {16, 1, Km, "10 kilometer competition 1: 10 km Zone 3"},
+        {14, 1, Km, "Half Marathon 1: 21.1 km Zone 3"},
+        {14, 1, Miles, "Half Marathon 1: 13.1 miles Zone 3"},
+        {15, 1, Km, "Marathon 1: 42.2 km Zone 3"},
+        {15, 1, Miles, "Marathon 1: 26.2 miles Zone 3"},
         {6, 1, Km,
          "Cruise Interval Run 1: 05 minutes Zone 1, 05 minutes Zone 2, 4 x (05 minutes Zone 3, "
          "03 minutes Zone 1), 05 minutes Zone 2, 05 minutes Zone 1"},
