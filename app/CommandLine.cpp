@@ -27,15 +27,15 @@ constexpr const char* Version = "1.8";
 
 // Only these are handled before the window's toolkit starts; anything else (files, the
 // toolkit's own options, mistakes) goes to the window's parser, which reports mistakes.
-bool AsksForNoWindow(int argumentCount, char** arguments)
+bool AsksForNoWindow(int argumentCount, wxChar** arguments)
 {
     for (int i = 1; i < argumentCount; ++i)
     {
-        const char* argument = arguments[i];
-        if (std::strcmp(argument, "--") == 0)
+        const wxChar* argument = arguments[i];
+        if (wxStrcmp(argument, wxS("--")) == 0)
             return false;
-        if (std::strcmp(argument, "--version") == 0 || std::strcmp(argument, "--help") == 0 ||
-            std::strcmp(argument, "-h") == 0 || std::strncmp(argument, "--export", 8) == 0)
+        if (wxStrcmp(argument, wxS("--version")) == 0 || wxStrcmp(argument, wxS("--help")) == 0 ||
+            wxStrcmp(argument, wxS("-h")) == 0 || wxStrncmp(argument, wxS("--export"), 8) == 0)
             return true;
     }
     return false;
@@ -159,7 +159,7 @@ std::optional<int> ExportStoredWorkouts(const wxString& storePath, const wxStrin
     return sent.written;
 }
 
-std::optional<int> RunWithoutWindow(int argumentCount, char** arguments)
+std::optional<int> RunWithoutWindow(int argumentCount, wxChar** arguments)
 {
     if (!AsksForNoWindow(argumentCount, arguments))
         return std::nullopt;

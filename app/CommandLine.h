@@ -13,7 +13,7 @@ void DescribeCommandLine(wxCmdLineParser& parser);
 /// Does what needs no window: --help, --version, --export PATH and --export-workouts FOLDER,
 /// before any display is opened. Returns the exit status, or nothing when the program is to start
 /// its window.
-std::optional<int> RunWithoutWindow(int argumentCount, char** arguments);
+std::optional<int> RunWithoutWindow(int argumentCount, wxChar** arguments);
 
 /// Writes the stored user's plan to `path`, its type from the extension (.csv or .ics);
 /// false with a one-line reason in `error`. The settings are read, never written.

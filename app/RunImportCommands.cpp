@@ -1,6 +1,7 @@
 #include "app/RunImportCommands.h"
 
 #include "app/ImportReport.h"
+#include "model/FileNameBytes.h"
 #include "user/RunnerData.h"
 
 #include <wx/dir.h>
@@ -101,7 +102,7 @@ RunImportCommands::ReportText(const std::vector<std::pair<wxString, ImportResult
 {
     wxString text;
     for (const auto& [path, result] : results)
-        text << wxFileName(path).GetFullName() << ": " << KindWord(result.kind)
+        text << ShownFileName(wxFileName(path).GetFullName()) << ": " << KindWord(result.kind)
              << (result.detail.empty() ? wxString() : " (" + result.detail + ")") << "\n";
     return text;
 }

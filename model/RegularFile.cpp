@@ -1,5 +1,7 @@
 #include "model/RegularFile.h"
 
+#include "model/FileNameBytes.h"
+
 #include <wx/intl.h>
 
 #include <cerrno>
@@ -59,8 +61,9 @@ struct Descriptor
 RegularFileRead ReadRegularFile(const wxString& path, size_t limit)
 {
     RegularFileRead read;
-    const wxScopedCharBuffer name = path.fn_str();
-    if (!name || !*name)
+    const std::string bytes = FileNameBytes(path);
+    const char* const name = bytes.c_str();
+    if (bytes.empty() || bytes.find('\0') != std::string::npos)
     {
         read.error = _("the file's name cannot be used");
         return read;

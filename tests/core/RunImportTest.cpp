@@ -3,6 +3,7 @@
 #include "TempFolder.h"
 #include "TypicalPaces.h"
 
+#include "model/FileNameBytes.h"
 #include "model/ICalendar.h"
 #include "model/TrainingType.h"
 #include "runs/RunImport.h"
@@ -211,6 +212,34 @@ TEST(RunImport, FilesThatAreNoRunsOrNoFilesChangeNothing)
         EXPECT_NE(c.result.detail.Find(c.reason), wxNOT_FOUND) << c.result.detail;
     }
     EXPECT_TRUE(f.log.AllEntries().empty());
+}
+
+TEST(RunImport, AFileWhoseNameIsNotUtf8IsReadAndNamedByItsBytes)
+{
+    Fixture f;
+    // The bytes as the system gives them: Latin-1 "läuft", then a byte no encoding allows.
+    const std::string folderBytes = FileNameBytes(f.folder.File(""));
+    const std::string nameBytes = folderBytes + "l\xe4uft\xff.gpx";
+    {
+        std::FILE* file = std::fopen(nameBytes.c_str(), "wb");
+        ASSERT_NE(file, nullptr);
+        const std::string run = GpxRun(f.DayWith(1), 30);
+        std::fwrite(run.data(), 1, run.size(), file);
+        std::fclose(file);
+    }
+    const wxString name = FileNameFromBytes(nameBytes.c_str());
+    ASSERT_FALSE(name.empty());
+    EXPECT_EQ(FileNameBytes(name), nameBytes);
+    EXPECT_EQ(ShownFileName(wxFileName(name).GetFullName()), "l\\xE4uft\\xFF.gpx");
+    EXPECT_EQ(f.importer.ImportFile(name).kind, ImportResult::Kind::Imported);
+
+    // Names that are UTF-8 pass unchanged either way.
+    for (const char* plain : {"run.gpx", "Läufe/10 km.fit", "走る.tcx"})
+    {
+        EXPECT_EQ(FileNameFromBytes(plain), wxString::FromUTF8(plain));
+        EXPECT_EQ(FileNameBytes(wxString::FromUTF8(plain)), plain);
+        EXPECT_EQ(ShownFileName(wxString::FromUTF8(plain)), wxString::FromUTF8(plain));
+    }
 }
 
 TEST(RunImport, AFullDiskIsSaidAsAFullDiskNamingTheLog)

@@ -8,6 +8,7 @@
 #include "app/HelpBook.h"
 #include "app/Icons.h"
 #include "app/PaneNames.h"
+#include "model/FileNameBytes.h"
 #include "model/LateStart.h"
 #include "model/RaceCountdown.h"
 #include "model/Zones.h"
@@ -483,12 +484,16 @@ TEST(Startup, ASecondStartHandsItsFilesToTheFirstAndEnds)
                       ended = true;
                       status = event.GetExitCode();
                   });
-    const char* argv[] = {STRIVORA_PROGRAM, "run.fit", "/media/watch/run 2.gpx", nullptr};
+    // A name that is not UTF-8 keeps its bytes and is named in the report, not dropped.
+    const char* argv[] = {STRIVORA_PROGRAM, "run.fit", "/media/watch/run 2.gpx", "l\xe4uft.fit",
+                          nullptr};
+    const wxString notUtf8 = home + "/" + FileNameFromBytes("l\xe4uft.fit");
     ASSERT_GT(wxExecute(argv, wxEXEC_ASYNC, process, &environment), 0);
     auto handedOver = [&](const wxString& file)
     { return LogRecorder::Get().Contains(wxLOG_Trace, "handed over: " + file); };
     const wxDateTime deadline = wxDateTime::UNow() + wxTimeSpan::Seconds(20);
-    while (!(ended && handedOver(home + "/run.fit") && handedOver("/media/watch/run 2.gpx")) &&
+    while (!(ended && handedOver(home + "/run.fit") && handedOver("/media/watch/run 2.gpx") &&
+             handedOver(notUtf8)) &&
            wxDateTime::UNow() < deadline)
     {
         wxYield();
@@ -499,10 +504,12 @@ TEST(Startup, ASecondStartHandsItsFilesToTheFirstAndEnds)
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(handedOver(home + "/run.fit")) << "a relative path arrives whole";
     EXPECT_TRUE(handedOver("/media/watch/run 2.gpx"));
+    EXPECT_TRUE(handedOver(notUtf8));
     // The files are read apart from the window; their report follows.
     WaitFor([&] { return !report.empty(); });
     EXPECT_EQ(report, "run.fit: unreadable (the file does not exist)\n"
-                      "run 2.gpx: unreadable (the file does not exist)\n");
+                      "run 2.gpx: unreadable (the file does not exist)\n"
+                      "l\\xE4uft.fit: unreadable (the file does not exist)\n");
     EXPECT_TRUE(session.Frame().IsShown());
     EXPECT_EQ(TestHome::ReadStore(), storeBefore) << "the second start wrote nothing";
     if (!ended)
