@@ -1,5 +1,6 @@
 #include "caldav/CalendarPublisher.h"
 
+#include "caldav/DavAddress.h"
 #include "caldav/DavXml.h"
 #include "model/AtomicFile.h"
 #include "runs/ContentHash.h"
@@ -31,82 +32,52 @@ constexpr size_t Connections = 4;
 
 const char* const XmlHeader = "<?xml version=\"1.0\" encoding=\"utf-8\"?>";
 
-std::string Resolve(const std::string& base, const std::string& href)
-{
-    CURLU* url = curl_url();
-    char* resolved = nullptr;
-    std::string result;
-    if (curl_url_set(url, CURLUPART_URL, base.c_str(), 0) == CURLUE_OK &&
-        curl_url_set(url, CURLUPART_URL, href.c_str(), 0) == CURLUE_OK &&
-        curl_url_get(url, CURLUPART_URL, &resolved, 0) == CURLUE_OK)
-        result = resolved;
-    curl_free(resolved);
-    curl_url_cleanup(url);
-    return result;
-}
-
-std::string WithSlash(std::string url)
-{
-    if (url.empty() || url.back() != '/')
-        url += '/';
-    return url;
-}
-
-std::string Escaped(const std::string& text)
-{
-    char* escaped = curl_easy_escape(nullptr, text.c_str(), static_cast<int>(text.size()));
-    std::string result = escaped ? escaped : "";
-    curl_free(escaped);
-    return result;
-}
-
-// The last segment of a path or address, unescaped: "a%40strivora.ics" is "a@strivora.ics".
-std::string NameOf(std::string href)
-{
-    while (!href.empty() && href.back() == '/')
-        href.pop_back();
-    const size_t slash = href.rfind('/');
-    const std::string segment = slash == std::string::npos ? href : href.substr(slash + 1);
-    int length = 0;
-    char* plain =
-        curl_easy_unescape(nullptr, segment.c_str(), static_cast<int>(segment.size()), &length);
-    std::string result = plain ? std::string(plain, static_cast<size_t>(length)) : segment;
-    curl_free(plain);
-    return result;
-}
-
 bool EndsWith(const std::string& text, const std::string& end)
 {
     return text.size() >= end.size() &&
            text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
-// Whether an event text is one of ours; its hash then in `hash` (empty when it has none).
-bool IsOurs(const std::string& data, std::string& hash)
+// What an event text says of itself: its UID, whether it carries our mark, and the hash
+// of what we sent (empty when it has none).
+struct EventMarks
 {
+    std::string uid;
+    bool marked = false;
+    std::string hash;
+};
+
+EventMarks MarksOf(const std::string& data)
+{
+    EventMarks marks;
     std::unique_ptr<icalcomponent, decltype(&icalcomponent_free)> calendar(
         icalparser_parse_string(data.c_str()), icalcomponent_free);
     if (!calendar)
-        return false;
+        return marks;
     icalcomponent* event =
         icalcomponent_isa(calendar.get()) == ICAL_VEVENT_COMPONENT
             ? calendar.get()
             : icalcomponent_get_first_component(calendar.get(), ICAL_VEVENT_COMPONENT);
     const char* uid = event ? icalcomponent_get_uid(event) : nullptr;
-    if (!uid || !EndsWith(uid, OurDomain))
-        return false;
-    bool marked = false;
+    if (!uid)
+        return marks;
+    marks.uid = uid;
     for (icalproperty* property = icalcomponent_get_first_property(event, ICAL_X_PROPERTY);
          property; property = icalcomponent_get_next_property(event, ICAL_X_PROPERTY))
     {
         const char* name = icalproperty_get_x_name(property);
         const char* value = icalproperty_get_x(property);
         if (name && std::string(name) == MarkProperty)
-            marked = true;
+            marks.marked = true;
         else if (name && value && std::string(name) == HashProperty)
-            hash = value;
+            marks.hash = value;
     }
-    return marked;
+    return marks;
+}
+
+bool IsOurUid(const std::string& uid)
+{
+    return EndsWith(uid, OurDomain);
 }
 
 struct ServerEvent
@@ -114,6 +85,9 @@ struct ServerEvent
     std::string url;
     std::string etag;
     std::string hash;
+    std::string name;
+    /// Rewritten by another client without our mark: the runner's edit.
+    bool edited = false;
 };
 } // namespace
 
@@ -135,8 +109,8 @@ std::string CalendarPublisher::MarkedEvent(const EventCalendar& event, std::stri
     std::string marked = event.text;
     const size_t end = marked.find("END:VEVENT");
     if (end != std::string::npos)
-        marked.insert(end,
-                      std::string(MarkProperty) + ":1\r\n" + HashProperty + ":" + hash + "\r\n");
+        marked.insert(end, FoldedLine(std::string(MarkProperty) + ":1") +
+                               FoldedLine(std::string(HashProperty) + ":" + hash));
     return marked;
 }
 
@@ -182,6 +156,16 @@ PublishReport CalendarPublisher::Failed(const HttpResponse& response, const std:
         report.outcome = PublishReport::Outcome::ServerFault;
         report.message = wxString::Format(_("The calendar server at %s failed: %s."), where, why);
         return report;
+    case HttpResponse::Failure::TooLarge:
+        report.outcome = PublishReport::Outcome::ServerFault;
+        report.message =
+            wxString::Format(_("The answer of the calendar server at %s is too large."), where);
+        return report;
+    case HttpResponse::Failure::TooSlow:
+        report.outcome = PublishReport::Outcome::ServerFault;
+        report.message =
+            wxString::Format(_("The calendar server at %s answers too slowly."), where);
+        return report;
     case HttpResponse::Failure::None:
         break;
     }
@@ -202,6 +186,28 @@ PublishReport CalendarPublisher::Failed(const HttpResponse& response, const std:
             wxString::Format(_("The calendar server answered %ld at %s."), response.status, where);
     }
     return report;
+}
+
+std::string CalendarPublisher::CalendarHome(const std::string& serverUrl,
+                                            const DavResource& server)
+{
+    // The home and the principal are on the server the runner chose, or not used at all.
+    const auto onServer = [&serverUrl](const std::string& href)
+    {
+        const std::string url = href.empty() ? std::string() : ResolvedUrl(serverUrl, href);
+        return SameOrigin(url, serverUrl) ? WithSlash(url) : std::string();
+    };
+    std::string home = onServer(server.calendarHome);
+    const std::string principal = onServer(server.principal);
+    if (home.empty() && !principal.empty())
+    {
+        const HttpResponse answer = Propfind(principal, 0, "<c:calendar-home-set/>");
+        std::string parseError;
+        const std::vector<DavResource> found = ParseMultistatus(answer.body, parseError);
+        if (answer.failure == HttpResponse::Failure::None && answer.status == 207 && !found.empty())
+            home = onServer(found.front().calendarHome);
+    }
+    return home;
 }
 
 std::vector<CalendarInfo> CalendarPublisher::FindCalendars(const std::string& serverUrl,
@@ -228,22 +234,14 @@ std::vector<CalendarInfo> CalendarPublisher::FindCalendars(const std::string& se
     }
     if (found.front().isCalendar)
         return {{serverUrl, found.front().displayName}};
-    std::string home = found.front().calendarHome;
-    if (home.empty() && !found.front().principal.empty())
-    {
-        const std::string principal = Resolve(serverUrl, found.front().principal);
-        answer = Propfind(principal, 0, "<c:calendar-home-set/>");
-        found = ParseMultistatus(answer.body, parseError);
-        if (!found.empty())
-            home = found.front().calendarHome;
-    }
+    const std::string home = CalendarHome(serverUrl, found.front());
     if (home.empty())
     {
         error = wxString::Format(_("The server at %s shows no calendars for this user."),
                                  wxString::FromUTF8(serverUrl.c_str()));
         return calendars;
     }
-    const std::string homeUrl = WithSlash(Resolve(serverUrl, home));
+    const std::string homeUrl = home;
     answer = Propfind(homeUrl, 1, calendarProperties);
     if (answer.failure != HttpResponse::Failure::None || answer.status != 207)
     {
@@ -251,12 +249,14 @@ std::vector<CalendarInfo> CalendarPublisher::FindCalendars(const std::string& se
         return calendars;
     }
     for (const DavResource& resource : ParseMultistatus(answer.body, parseError))
-        if (resource.isCalendar && resource.takesEvents)
-        {
-            const std::string url = WithSlash(Resolve(homeUrl, resource.href));
-            calendars.push_back(
-                {url, resource.displayName.empty() ? NameOf(resource.href) : resource.displayName});
-        }
+    {
+        // Only calendars of this home are offered, whatever else the answer names.
+        const PlaceInCollection place = PlaceOf(homeUrl, resource.href);
+        if (resource.isCalendar && resource.takesEvents &&
+            place.kind == PlaceInCollection::Kind::Inside)
+            calendars.push_back({WithSlash(place.url),
+                                 resource.displayName.empty() ? place.name : resource.displayName});
+    }
     if (calendars.empty())
         error = _("There is no calendar for events yet; make a new one.");
     return calendars;
@@ -274,23 +274,14 @@ std::string CalendarPublisher::MakeCalendar(const std::string& serverUrl, const 
         error = Failed(answer, serverUrl).message;
         return std::string();
     }
-    std::string home = found.front().calendarHome;
-    if (home.empty() && !found.front().principal.empty())
-    {
-        answer = Propfind(Resolve(serverUrl, found.front().principal), 0, "<c:calendar-home-set/>");
-        found = ParseMultistatus(answer.body, parseError);
-        if (!found.empty())
-            home = found.front().calendarHome;
-    }
+    const std::string home = CalendarHome(serverUrl, found.front());
     if (home.empty())
     {
         error = _("The server does not say where this user's calendars are.");
         return std::string();
     }
     // A fresh collection name of our own; the runner's name is its display name.
-    const std::string url =
-        WithSlash(Resolve(WithSlash(Resolve(serverUrl, home)),
-                          "strivora-" + std::to_string(std::time(nullptr)) + "/"));
+    const std::string url = home + "strivora-" + std::to_string(std::time(nullptr)) + "/";
     answer = http.Send(
         {"MKCALENDAR",
          url,
@@ -311,53 +302,174 @@ std::string CalendarPublisher::MakeCalendar(const std::string& serverUrl, const 
     return url;
 }
 
+namespace
+{
+// One request of a publish.
+struct Change
+{
+    enum class Kind
+    {
+        Create,
+        Update,
+        ReplaceEdited,
+        Delete
+    };
+    Kind kind;
+    std::string uid;
+    std::string url;
+    std::string etag;
+    std::string body;
+    std::string hash;
+    std::string name;
+};
+
+bool Succeeded(const HttpResponse& response, const Change& change)
+{
+    if (response.failure != HttpResponse::Failure::None)
+        return false;
+    if (change.kind == Change::Kind::Delete)
+        return response.status == 200 || response.status == 204 || response.status == 404;
+    return response.status == 200 || response.status == 201 || response.status == 204;
+}
+
+// The server refused a new resource because an event with its UID is there already
+// (RFC 4791: no-uid-conflict), under another name.
+bool IsUidConflict(const HttpResponse& response)
+{
+    return response.failure == HttpResponse::Failure::None &&
+           (response.status == 409 ||
+            (response.status == 403 &&
+             response.body.find("no-uid-conflict") != std::string::npos));
+}
+
+std::string ETagOf(const HttpResponse& response)
+{
+    const auto etag = response.headers.find("etag");
+    return etag == response.headers.end() || !IsHeaderSafe(etag->second) ? std::string()
+                                                                          : etag->second;
+}
+} // namespace
+
+std::optional<std::pair<PlaceInCollection, std::string>>
+CalendarPublisher::FindByUid(HttpClient& client, const std::string& collection,
+                             const std::string& uid)
+{
+    const HttpResponse answer = client.Send(
+        {"REPORT",
+         collection,
+         {"Depth: 1", "Content-Type: application/xml; charset=utf-8"},
+         std::string(XmlHeader) +
+             "<c:calendar-query xmlns:d=\"DAV:\" xmlns:c=\"urn:ietf:params:xml:ns:caldav\">"
+             "<d:prop><d:getetag/><c:calendar-data/></d:prop><c:filter>"
+             "<c:comp-filter name=\"VCALENDAR\"><c:comp-filter name=\"VEVENT\">"
+             "<c:prop-filter name=\"UID\"><c:text-match collation=\"i;octet\">" +
+             XmlEscaped(uid) +
+             "</c:text-match></c:prop-filter></c:comp-filter></c:comp-filter></c:filter>"
+             "</c:calendar-query>"});
+    if (answer.failure != HttpResponse::Failure::None || answer.status != 207)
+        return std::nullopt;
+    std::string parseError;
+    for (const DavResource& found : ParseMultistatus(answer.body, parseError))
+    {
+        const PlaceInCollection place = PlaceOf(collection, found.href);
+        // The match is a substring; the event must carry exactly this UID.
+        if (place.kind == PlaceInCollection::Kind::Inside && IsHeaderSafe(found.etag) &&
+            !found.etag.empty() && MarksOf(found.calendarData).uid == uid)
+            return std::make_pair(place, found.etag);
+    }
+    return std::nullopt;
+}
+
 PublishReport CalendarPublisher::Publish(const std::string& calendarUrl,
                                          const std::vector<EventCalendar>& events,
                                          PublishedState& state,
                                          const std::function<void(int done, int total)>& progress)
 {
     const std::string collection = WithSlash(calendarUrl);
+    http.LimitTo(collection);
     // What the calendar holds now: every resource's ETag in one request.
     HttpResponse answer = Propfind(collection, 1, "<d:getetag/><d:resourcetype/>");
     if (answer.failure != HttpResponse::Failure::None || answer.status != 207)
         return Failed(answer, collection);
     std::string parseError;
     const std::vector<DavResource> listed = ParseMultistatus(answer.body, parseError);
+    PublishReport report;
     if (!parseError.empty())
     {
-        PublishReport report;
         report.outcome = PublishReport::Outcome::ServerFault;
         report.message =
-            wxString::Format(_("The calendar at %s answered in a form not understood."),
-                             wxString::FromUTF8(collection.c_str()));
+            parseError == TooManyResources
+                ? wxString::Format(_("The answer of the calendar server at %s is too large."),
+                                   wxString::FromUTF8(collection.c_str()))
+                : wxString::Format(_("The calendar at %s answered in a form not understood."),
+                                   wxString::FromUTF8(collection.c_str()));
         return report;
     }
+
+    std::set<std::string> planned;
+    for (const EventCalendar& event : events)
+        planned.insert(std::string(event.uid.utf8_str()));
+    // Events taken over from another client's import keep their names.
+    std::map<std::string, std::string> uidByName;
+    for (const auto& [uid, known] : state)
+        if (!known.name.empty())
+            uidByName[known.name] = uid;
 
     // Ours by name, known by their ETag from an earlier publish or fetched to be sure.
     std::map<std::string, ServerEvent> ours;
     std::set<std::string> takenNames;
-    std::vector<std::pair<std::string, const DavResource*>> unknown;
+    std::set<std::string> untouchable;
+    struct Unknown
+    {
+        std::string uid;
+        PlaceInCollection place;
+        std::string href;
+    };
+    std::vector<Unknown> unknown;
     for (const DavResource& resource : listed)
     {
+        const PlaceInCollection place = PlaceOf(collection, resource.href);
+        if (place.kind == PlaceInCollection::Kind::Itself)
+            continue;
+        if (place.kind == PlaceInCollection::Kind::Outside)
+        {
+            ++report.outside;
+            continue;
+        }
         if (resource.isCalendar || resource.etag.empty())
             continue;
-        const std::string name = NameOf(resource.href);
-        takenNames.insert(name);
-        if (!EndsWith(name, std::string(OurDomain) + ".ics"))
+        takenNames.insert(place.name);
+        std::string uid;
+        if (EndsWith(place.name, std::string(OurDomain) + ".ics"))
+            uid = place.name.substr(0, place.name.size() - 4);
+        else if (const auto adopted = uidByName.find(place.name); adopted != uidByName.end())
+            uid = adopted->second;
+        else
             continue;
-        const std::string uid = name.substr(0, name.size() - 4);
+        // A tag that would break a request header open is never sent back: the event is
+        // treated as changed by someone else and left as it is.
+        if (!IsHeaderSafe(resource.etag))
+        {
+            untouchable.insert(uid);
+            ++report.leftAlone;
+            continue;
+        }
         const auto known = state.find(uid);
         if (known != state.end() && known->second.etag == resource.etag)
-            ours[uid] = {Resolve(collection, resource.href), resource.etag, known->second.hash};
+            ours[uid] = {place.url, resource.etag, known->second.hash, known->second.name, false};
         else
-            unknown.emplace_back(uid, &resource);
+            unknown.push_back({uid, place, resource.href});
     }
     for (size_t first = 0; first < unknown.size(); first += FetchBatch)
     {
         std::string hrefs;
+        std::map<std::string, const Unknown*> asked;
         const size_t last = std::min(unknown.size(), first + FetchBatch);
         for (size_t i = first; i < last; ++i)
-            hrefs += "<d:href>" + XmlEscaped(unknown[i].second->href) + "</d:href>";
+        {
+            hrefs += "<d:href>" + XmlEscaped(unknown[i].href) + "</d:href>";
+            asked[unknown[i].place.name] = &unknown[i];
+        }
         answer = http.Send({"REPORT",
                             collection,
                             {"Depth: 1", "Content-Type: application/xml; charset=utf-8"},
@@ -370,63 +482,80 @@ PublishReport CalendarPublisher::Publish(const std::string& calendarUrl,
             return Failed(answer, collection);
         for (const DavResource& fetched : ParseMultistatus(answer.body, parseError))
         {
-            std::string hash;
-            if (!IsOurs(fetched.calendarData, hash))
+            const PlaceInCollection place = PlaceOf(collection, fetched.href);
+            const auto wanted = asked.find(place.name);
+            if (place.kind != PlaceInCollection::Kind::Inside || wanted == asked.end())
+            {
+                report.outside += place.kind == PlaceInCollection::Kind::Outside;
                 continue;
-            const std::string name = NameOf(fetched.href);
-            const std::string uid = name.substr(0, name.size() - 4);
-            ours[uid] = {Resolve(collection, fetched.href), fetched.etag, hash};
+            }
+            const std::string& uid = wanted->second->uid;
+            const EventMarks marks = MarksOf(fetched.calendarData);
+            const auto known = state.find(uid);
+            const std::string name = known == state.end() ? std::string() : known->second.name;
+            if (!IsHeaderSafe(fetched.etag) || fetched.etag.empty())
+            {
+                untouchable.insert(uid);
+                ++report.leftAlone;
+            }
+            else if (marks.uid != uid)
+                // Another event sits at the name: not ours, whatever its name says.
+                continue;
+            else if (marks.marked)
+                ours[uid] = {place.url, fetched.etag, marks.hash, name, false};
+            else if (IsOurUid(uid) && (planned.count(uid) || known != state.end()))
+                // The plan's event, rewritten by a client that drops properties it does not
+                // know: the runner's edit, still ours.
+                ours[uid] = {place.url, fetched.etag, std::string(), name, true};
         }
     }
 
     // What to send: new events, changed events, ours the plan no longer has.
-    struct Change
-    {
-        std::string method;
-        std::string uid;
-        std::string url;
-        std::vector<std::string> headers;
-        std::string body;
-        std::string hash;
-    };
     std::vector<Change> changes;
-    PublishReport report;
-    std::set<std::string> planned;
     for (const EventCalendar& event : events)
     {
         const std::string uid(event.uid.utf8_str());
-        planned.insert(uid);
+        if (untouchable.count(uid))
+            continue;
         std::string hash;
         std::string body = MarkedEvent(event, hash);
         const auto found = ours.find(uid);
         if (found != ours.end())
         {
-            if (found->second.hash == hash)
+            const ServerEvent& onServer = found->second;
+            if (onServer.edited)
+            {
+                // The runner's edit stays while the plan keeps the training as it was sent.
+                const auto known = state.find(uid);
+                if (known != state.end() && known->second.hash == hash)
+                {
+                    ++report.editedKept;
+                    state[uid] = {onServer.etag, hash, onServer.name};
+                    continue;
+                }
+                changes.push_back({Change::Kind::ReplaceEdited, uid, onServer.url, onServer.etag,
+                                   std::move(body), hash, onServer.name});
+            }
+            else if (onServer.hash == hash)
             {
                 ++report.unchanged;
-                state[uid] = {found->second.etag, hash};
-                continue;
+                state[uid] = {onServer.etag, hash, onServer.name};
             }
-            changes.push_back(
-                {"PUT",
-                 uid,
-                 found->second.url,
-                 {"If-Match: " + found->second.etag, "Content-Type: text/calendar; charset=utf-8"},
-                 std::move(body),
-                 hash});
+            else
+                changes.push_back({Change::Kind::Update, uid, onServer.url, onServer.etag,
+                                   std::move(body), hash, onServer.name});
         }
-        else if (!takenNames.count(uid + ".ics"))
-            changes.push_back({"PUT",
-                               uid,
-                               collection + Escaped(uid) + ".ics",
-                               {"If-None-Match: *", "Content-Type: text/calendar; charset=utf-8"},
-                               std::move(body),
-                               hash});
-        // A resource of that name that is not ours is left alone.
+        else if (takenNames.count(uid + ".ics"))
+            // Another event sits at this training's name: it is left alone, and said so.
+            ++report.leftAlone;
+        else
+            changes.push_back({Change::Kind::Create, uid, collection + EscapedSegment(uid) + ".ics",
+                               std::string(), std::move(body), hash, std::string()});
     }
     for (const auto& [uid, event] : ours)
         if (!planned.count(uid))
-            changes.push_back({"DELETE", uid, event.url, {"If-Match: " + event.etag}, {}, {}});
+            changes.push_back(
+                {Change::Kind::Delete, uid, event.url, event.etag, {}, {}, event.name});
 
     // Several connections at once: each request mostly waits for the server, and a distant
     // server's round trips add up over the 169 events of a marathon plan.
@@ -438,53 +567,85 @@ PublishReport CalendarPublisher::Publish(const std::string& calendarUrl,
     {
         for (;;)
         {
-            const Change* change = nullptr;
+            Change change;
             {
                 const std::lock_guard<std::mutex> guard(lock);
                 if (failure || next >= changes.size())
                     return;
-                change = &changes[next++];
+                change = changes[next++];
                 if (progress)
                     progress(done, static_cast<int>(changes.size()));
             }
-            const HttpResponse response =
-                client.Send({change->method, change->url, change->headers, change->body});
-            const bool ok = response.failure == HttpResponse::Failure::None;
-            const bool deleted =
-                change->method == "DELETE" && ok &&
-                (response.status == 200 || response.status == 204 || response.status == 404);
-            const bool written =
-                change->method == "PUT" && ok &&
-                (response.status == 200 || response.status == 201 || response.status == 204);
+            const auto send = [&client](const Change& c)
+            {
+                const std::string contentType = "Content-Type: text/calendar; charset=utf-8";
+                switch (c.kind)
+                {
+                case Change::Kind::Create:
+                    return client.Send({"PUT", c.url, {"If-None-Match: *", contentType}, c.body});
+                case Change::Kind::Update:
+                case Change::Kind::ReplaceEdited:
+                    return client.Send({"PUT", c.url, {"If-Match: " + c.etag, contentType}, c.body});
+                case Change::Kind::Delete:
+                    break;
+                }
+                return client.Send({"DELETE", c.url, {"If-Match: " + c.etag}, {}});
+            };
+            HttpResponse response = send(change);
+            bool adopted = false;
+            if (change.kind == Change::Kind::Create && IsUidConflict(response))
+            {
+                // The plan's event is there under another name (another client imported the
+                // plan's file): it is ours by its UID and is updated where it is.
+                if (const auto found = FindByUid(client, collection, change.uid))
+                {
+                    change.kind = Change::Kind::Update;
+                    change.url = found->first.url;
+                    change.name = found->first.name;
+                    change.etag = found->second;
+                    response = send(change);
+                    adopted = true;
+                }
+            }
             const std::lock_guard<std::mutex> guard(lock);
-            if (!deleted && !written)
+            if (!Succeeded(response, change))
             {
                 if (failure)
                     return;
-                if (ok && response.status == 412)
+                if (response.failure == HttpResponse::Failure::None && response.status == 412)
                 {
                     failure = PublishReport();
                     failure->outcome = PublishReport::Outcome::ServerFault;
                     failure->message =
                         _("An event was changed on the server meanwhile; publish again.");
-                    state.erase(change->uid);
+                    state.erase(change.uid);
+                }
+                else if (IsUidConflict(response))
+                {
+                    failure = PublishReport();
+                    failure->outcome = PublishReport::Outcome::ServerFault;
+                    failure->message = wxString::Format(
+                        _("The calendar holds an event of this plan (%s) that cannot be found "
+                          "to update it."),
+                        wxString::FromUTF8(change.uid.c_str()));
                 }
                 else
-                    failure = Failed(response, change->url);
+                    failure = Failed(response, change.url);
                 return;
             }
-            if (deleted)
+            if (change.kind == Change::Kind::Delete)
             {
-                state.erase(change->uid);
+                state.erase(change.uid);
                 ++report.deleted;
             }
             else
             {
-                const auto etag = response.headers.find("etag");
                 // Without an ETag the event is fetched once at the next publish.
-                state[change->uid] = {etag == response.headers.end() ? std::string() : etag->second,
-                                      change->hash};
-                ++(ours.count(change->uid) ? report.updated : report.created);
+                state[change.uid] = {ETagOf(response), change.hash, change.name};
+                ++(adopted                                          ? report.adopted
+                   : change.kind == Change::Kind::ReplaceEdited ? report.editedReplaced
+                   : change.kind == Change::Kind::Update        ? report.updated
+                                                                : report.created);
             }
             ++done;
         }
@@ -508,6 +669,14 @@ PublishReport CalendarPublisher::Publish(const std::string& calendarUrl,
         failure->updated = report.updated;
         failure->deleted = report.deleted;
         failure->unchanged = report.unchanged;
+        failure->adopted = report.adopted;
+        failure->editedKept = report.editedKept;
+        failure->editedReplaced = report.editedReplaced;
+        failure->leftAlone = report.leftAlone;
+        failure->outside = report.outside;
+        // New and changed events went first; old ones stay until the set is complete.
+        if (failure->outcome != PublishReport::Outcome::Cancelled || done > 0)
+            failure->message += " " + wxString(_("The next publish completes the set."));
         return *failure;
     }
     if (progress)
@@ -528,10 +697,12 @@ PublishedState LoadPublishedState(const wxString& path)
     wxStringTokenizer lines(text, "\n");
     while (lines.HasMoreTokens())
     {
+        // UID, ETag, hash and, for an event taken over under another name, that name.
         const wxArrayString fields = wxSplit(lines.GetNextToken(), '\t', '\0');
-        if (fields.size() == 3 && !fields[0].empty())
-            state[std::string(fields[0].utf8_str())] = {std::string(fields[1].utf8_str()),
-                                                        std::string(fields[2].utf8_str())};
+        if ((fields.size() == 3 || fields.size() == 4) && !fields[0].empty())
+            state[std::string(fields[0].utf8_str())] = {
+                std::string(fields[1].utf8_str()), std::string(fields[2].utf8_str()),
+                fields.size() == 4 ? std::string(fields[3].utf8_str()) : std::string()};
     }
     return state;
 }
@@ -541,9 +712,9 @@ bool SavePublishedState(const wxString& path, const PublishedState& state, wxStr
     std::string text;
     for (const auto& [uid, event] : state)
         // An ETag is a quoted string without tabs or line breaks.
-        if (uid.find_first_of("\t\n") == std::string::npos &&
-            event.etag.find_first_of("\t\n") == std::string::npos)
-            text += uid + "\t" + event.etag + "\t" + event.hash + "\n";
+        if (IsHeaderSafe(uid) && IsHeaderSafe(event.etag) && IsHeaderSafe(event.name))
+            text += uid + "\t" + event.etag + "\t" + event.hash +
+                    (event.name.empty() ? "" : "\t" + event.name) + "\n";
     // A file of the program's own beside the settings: a link there is not followed.
     return WriteChosenFileAtomically(path, text, error);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "caldav/DavAddress.h"
+#include "caldav/DavXml.h"
 #include "caldav/HttpClient.h"
 #include "model/ICalendar.h"
 
@@ -7,6 +9,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +27,9 @@ struct PublishedEvent
 {
     std::string etag;
     std::string hash;
+    /// The resource's name when it is not "<UID>.ics": an event taken over from another
+    /// client's import.
+    std::string name;
 };
 using PublishedState = std::map<std::string, PublishedEvent>;
 
@@ -46,14 +52,27 @@ struct PublishReport
     int updated = 0;
     int deleted = 0;
     int unchanged = 0;
+    /// The plan's events found under other names (another client's import), now ours.
+    int adopted = 0;
+    /// The plan's events the runner changed in another calendar program: kept as they are
+    /// while the plan keeps that training, replaced when it changed it.
+    int editedKept = 0;
+    int editedReplaced = 0;
+    /// Resources left alone: another event at a planned event's name, or one the server
+    /// tagged with an unusable ETag.
+    int leftAlone = 0;
+    /// Addresses in the server's answers outside the calendar, never used.
+    int outside = 0;
     /// Why it failed, for the runner; empty when done.
     wxString message;
 };
 
 /// Keeps a CalDAV calendar equal to the plan: each training one resource "<UID>.ics",
 /// created with If-None-Match, changed with If-Match, ours deleted when the plan no longer
-/// has them. Ours are known by the identifier's domain and a property of our own; no other
-/// resource is ever changed or deleted.
+/// has them. Ours are known by the identifier's domain and a property of our own, or, for
+/// events a client rewrote without that property, by being the plan's and written by us
+/// before; no other resource is ever changed or deleted. Only resources directly inside
+/// the chosen calendar are ever read, written or deleted, whatever the server's answers name.
 class CalendarPublisher
 {
 public:
@@ -79,6 +98,12 @@ public:
     static std::string MarkedEvent(const EventCalendar& event, std::string& hash);
 
 private:
+    /// The calendar home from the server's first answer, or its principal's; empty when
+    /// neither is on the server the runner chose.
+    std::string CalendarHome(const std::string& serverUrl, const DavResource& server);
+    /// The resource inside `collection` holding the event `uid`, and its ETag.
+    static std::optional<std::pair<PlaceInCollection, std::string>>
+    FindByUid(HttpClient& client, const std::string& collection, const std::string& uid);
     HttpResponse Propfind(const std::string& url, int depth, const std::string& properties);
     PublishReport Failed(const HttpResponse& response, const std::string& url);
 

@@ -8,9 +8,13 @@
 #include <cstring>
 #include <memory>
 
+const char* const TooManyResources = "the answer lists too many resources";
+
 namespace
 {
 constexpr const char* Dav = "DAV:";
+// Years of trainings beside a busy calendar's own events stay far below this.
+constexpr size_t MostResources = 100000;
 constexpr const char* CalDav = "urn:ietf:params:xml:ns:caldav";
 
 // libxml2 tells some faults (text in an encoding it cannot convert) through its generic
@@ -128,6 +132,11 @@ std::vector<DavResource> ParseMultistatus(const std::string& xml, std::string& e
                     ReadProperties(prop, resource);
         if (!resource.href.empty())
             resources.push_back(std::move(resource));
+        if (resources.size() > MostResources)
+        {
+            error = TooManyResources;
+            return {};
+        }
     }
     return resources;
 }

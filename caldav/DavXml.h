@@ -20,6 +20,9 @@ struct DavResource
     std::string calendarData;
 };
 
+/// The error of an answer with more resources than any calendar this program writes to.
+extern const char* const TooManyResources;
+
 /// The resources of a multistatus answer with their properties that came with status 200;
 /// nothing and the reason for a text that is no such answer. External entities and DTDs are
 /// never read.

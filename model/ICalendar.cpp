@@ -5,6 +5,7 @@
 #include "model/TrainingType.h"
 
 #include <libical/ical.h>
+#include <wx/intl.h>
 
 #include <map>
 #include <memory>
@@ -46,40 +47,20 @@ std::string EscapedText(const std::string& text)
     return escaped;
 }
 
-// A content line as RFC 5545 wants it: at most 75 octets, the rest on lines that begin with
-// a blank, never inside a UTF-8 sequence; ends in CRLF.
-std::string FoldedLine(const std::string& line)
-{
-    std::string folded;
-    size_t width = 0;
-    for (size_t i = 0; i < line.size();)
-    {
-        const auto lead = static_cast<unsigned char>(line[i]);
-        const size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-        if (width + length > 75)
-        {
-            folded += "\r\n ";
-            width = 1;
-        }
-        folded.append(line, i, length);
-        width += length;
-        i += length;
-    }
-    return folded + "\r\n";
-}
-
 icaltimetype NextDay(icaltimetype day)
 {
     icaltime_adjust(&day, 1, 0, 0, 0);
     return day;
 }
 
-// Calendar programs sort and colour by these; they are data, so they stay English.
-const char* IntensityCategory(int type)
+// Calendar programs show these beside the event and sort by them: in the runner's language.
+wxString IntensityCategory(int type)
 {
-    static const char* const names[] = {"Low intensity", "Medium intensity", "High intensity"};
+    static const char* const names[] = {wxTRANSLATE("Low intensity"),
+                                        wxTRANSLATE("Medium intensity"),
+                                        wxTRANSLATE("High intensity")};
     const int index = TrainingTypeColourIndex[type];
-    return index >= 0 && index < 3 ? names[index] : names[0];
+    return wxGetTranslation(names[index >= 0 && index < 3 ? index : 0]);
 }
 
 /// Summary and description of each training type and level, as UTF-8: a plan repeats the
@@ -155,12 +136,32 @@ Component MakeEvent(const wxString& uid, const Training& training, EventTexts& t
     icalcomponent_add_property(e, icalproperty_new_dtend(NextDay(day)));
     icalcomponent_add_property(e, icalproperty_new_summary(summary.c_str()));
     icalcomponent_add_property(e, icalproperty_new_description(description.c_str()));
-    icalcomponent_add_property(e, icalproperty_new_categories(IntensityCategory(training.type)));
+    icalcomponent_add_property(e, icalproperty_new_categories(IntensityCategory(training.type).utf8_str()));
     // A training does not make the runner unavailable for the rest of the day.
     icalcomponent_add_property(e, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
     return event;
 }
 } // namespace
+
+std::string FoldedLine(const std::string& line)
+{
+    std::string folded;
+    size_t width = 0;
+    for (size_t i = 0; i < line.size();)
+    {
+        const auto lead = static_cast<unsigned char>(line[i]);
+        const size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        if (width + length > 75)
+        {
+            folded += "\r\n ";
+            width = 1;
+        }
+        folded.append(line, i, length);
+        width += length;
+        i += length;
+    }
+    return folded + "\r\n";
+}
 
 wxString TrainingUid(const Plan& plan, const Week& week, const Training& training)
 {

@@ -41,5 +41,9 @@ std::vector<EventCalendar> PlanEventCalendars(const Plan& plan, const ZoneGuide&
 bool SavePlanICalendar(const Plan& plan, const ZoneGuide& guide, const wxString& path,
                        wxString& error);
 
+/// A content line as RFC 5545 wants it: at most 75 octets, the rest on lines that begin with
+/// a blank, never inside a UTF-8 sequence; ends in CRLF.
+std::string FoldedLine(const std::string& line);
+
 /// How many events the calendar of `plan` holds: its trainings that are not rest days.
 int CountCalendarEvents(const Plan& plan);

@@ -1,5 +1,7 @@
 #include "model/Pace.h"
 
+#include <wx/intl.h>
+
 #include <cmath>
 
 #include <climits>
@@ -43,7 +45,8 @@ wxString FormatPace(const wxTimeSpan& pace, Unit unit)
     int minutes = 0;
     int seconds = 0;
     SplitPace(pace, minutes, seconds);
-    const wxString& unitName = UnitNames()[unit];
+    // A pace is per one unit: "min/mile", not the plural of the unit's name.
+    const wxString unitName = unit == Miles ? _("mile") : UnitNames()[unit];
     if (seconds < 10)
         return wxString::Format(wxS("%d:0%d min/%s"), minutes, seconds, unitName);
     return wxString::Format(wxS("%d:%d min/%s"), minutes, seconds, unitName);

@@ -103,7 +103,7 @@ TEST(ICalendar, MarathonInMilesParsesBackWithOneEventPerCsvRecord)
     // The race on its Sunday, with pulse and pace bounds in miles.
     icalcomponent* race = events.back();
     EXPECT_EQ(icaltime_as_ical_string(icalcomponent_get_dtstart(race)), std::string("20250601"));
-    EXPECT_NE(std::string(icalcomponent_get_description(race)).find("min/miles"),
+    EXPECT_NE(std::string(icalcomponent_get_description(race)).find("min/mile"),
               std::string::npos);
     EXPECT_NE(std::string(icalcomponent_get_description(race)).find("pulse "), std::string::npos);
 }

@@ -47,7 +47,7 @@ TEST(Pace, FormatPace)
     };
     const Row rows[] = {
         {305, Km, "5:05 min/km"},   {307, Km, "5:07 min/km"}, {310, Km, "5:10 min/km"},
-        {3600, Km, "60:00 min/km"}, {315, Km, "5:15 min/km"}, {765, Miles, "12:45 min/miles"},
+        {3600, Km, "60:00 min/km"}, {315, Km, "5:15 min/km"}, {765, Miles, "12:45 min/mile"},
         {0, Km, "0:00 min/km"},
     };
     for (const Row& row : rows)

@@ -336,14 +336,14 @@ TEST_F(CalculatorTest, RaceResultGivesTheTrainingPaces)
     settings.unit = Miles;
     app.GetRunnerData().ApplyRaceSettings(settings, app.GetRunnerData().GetWeekDayOrder());
     const auto converted = ShownPaces(zones, 1);
-    EXPECT_TRUE(converted.first.EndsWith("min/miles")) << converted.first;
+    EXPECT_TRUE(converted.first.EndsWith("min/mile")) << converted.first;
     EXPECT_FALSE(predictor.UseAsTrainingPaces());
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(ShownPaces(zones, 1), converted);
     answer = true;
     EXPECT_TRUE(predictor.UseAsTrainingPaces());
     EXPECT_EQ(ShownPaces(zones, 1),
-              std::make_pair(wxString("9:12 min/miles"), wxString("9:56 min/miles")));
+              std::make_pair(wxString("9:12 min/mile"), wxString("9:56 min/mile")));
     EXPECT_EQ(app.GetRunnerData().GetPace(1, true), wxTimeSpan::Seconds(552)) << "stored per mile";
 
     // A marathon in 20 minutes is refused with a warning, the paces stay.
@@ -354,5 +354,5 @@ TEST_F(CalculatorTest, RaceResultGivesTheTrainingPaces)
     EXPECT_FALSE(predictor.UseAsTrainingPaces());
     EXPECT_EQ(asked, 2) << "no question for a refused result";
     EXPECT_EQ(LogRecorder::Get().Warnings().size(), 1u);
-    EXPECT_EQ(ShownPaces(zones, 1).first, "9:12 min/miles");
+    EXPECT_EQ(ShownPaces(zones, 1).first, "9:12 min/mile");
 }

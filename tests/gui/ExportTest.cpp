@@ -245,7 +245,7 @@ TEST(Export, PdfHoldsEveryWeekOfTheProgram)
     const wxArrayString raceLines = SectionGuideLines(
         TrainingTypes()[race.type].GetLevel(race.level), app.GetRunnerData().GetZoneGuide(), Miles);
     ASSERT_FALSE(raceLines.empty());
-    EXPECT_TRUE(raceLines.Last().Contains("min/miles"));
+    EXPECT_TRUE(raceLines.Last().Contains("min/mile"));
     EXPECT_TRUE(text.Contains(squeezed(raceLines.Last()))) << raceLines.Last();
 }
 

@@ -429,7 +429,7 @@ TEST_F(ViewsTest, SwitchingUnitsConvertsThePaces)
     };
     const Row rows[] = {
         {Km, "5:00 min/km", "km"},
-        {Miles, "8:03 min/miles", "miles"},
+        {Miles, "8:03 min/mile", "miles"},
         {Km, "5:00 min/km", "km"},
     };
     SetPaces(TypicalPacesPerKm());
