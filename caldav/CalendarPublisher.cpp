@@ -456,7 +456,8 @@ PublishReport CalendarPublisher::Publish(const std::string& calendarUrl,
         }
         const auto known = state.find(uid);
         if (known != state.end() && known->second.etag == resource.etag)
-            ours[uid] = {place.url, resource.etag, known->second.hash, known->second.name, false};
+            ours[uid] = {place.url, resource.etag, known->second.hash, known->second.name,
+                         known->second.edited};
         else
             unknown.push_back({uid, place, resource.href});
     }
@@ -530,7 +531,7 @@ PublishReport CalendarPublisher::Publish(const std::string& calendarUrl,
                 if (known != state.end() && known->second.hash == hash)
                 {
                     ++report.editedKept;
-                    state[uid] = {onServer.etag, hash, onServer.name};
+                    state[uid] = {onServer.etag, hash, onServer.name, true};
                     continue;
                 }
                 changes.push_back({Change::Kind::ReplaceEdited, uid, onServer.url, onServer.etag,
@@ -697,12 +698,14 @@ PublishedState LoadPublishedState(const wxString& path)
     wxStringTokenizer lines(text, "\n");
     while (lines.HasMoreTokens())
     {
-        // UID, ETag, hash and, for an event taken over under another name, that name.
+        // UID, ETag, hash; then, for an event taken over under another name, that name, and
+        // "edited" for one the runner rewrote elsewhere.
         const wxArrayString fields = wxSplit(lines.GetNextToken(), '\t', '\0');
-        if ((fields.size() == 3 || fields.size() == 4) && !fields[0].empty())
+        if (fields.size() >= 3 && fields.size() <= 5 && !fields[0].empty())
             state[std::string(fields[0].utf8_str())] = {
                 std::string(fields[1].utf8_str()), std::string(fields[2].utf8_str()),
-                fields.size() == 4 ? std::string(fields[3].utf8_str()) : std::string()};
+                fields.size() >= 4 ? std::string(fields[3].utf8_str()) : std::string(),
+                fields.size() == 5 && fields[4] == "edited"};
     }
     return state;
 }
@@ -714,7 +717,8 @@ bool SavePublishedState(const wxString& path, const PublishedState& state, wxStr
         // An ETag is a quoted string without tabs or line breaks.
         if (IsHeaderSafe(uid) && IsHeaderSafe(event.etag) && IsHeaderSafe(event.name))
             text += uid + "\t" + event.etag + "\t" + event.hash +
-                    (event.name.empty() ? "" : "\t" + event.name) + "\n";
+                    (event.name.empty() && !event.edited ? "" : "\t" + event.name) +
+                    (event.edited ? "\tedited" : "") + "\n";
     // A file of the program's own beside the settings: a link there is not followed.
     return WriteChosenFileAtomically(path, text, error);
 }

@@ -30,6 +30,9 @@ struct PublishedEvent
     /// The resource's name when it is not "<UID>.ics": an event taken over from another
     /// client's import.
     std::string name;
+    /// Rewritten by the runner in another client and kept so: the plan's version replaces
+    /// it only when the plan changes the training.
+    bool edited = false;
 };
 using PublishedState = std::map<std::string, PublishedEvent>;
 

@@ -2,12 +2,14 @@
 // compared with the calendar export.
 #include "PlanFixtures.h"
 #include "RadicaleServer.h"
+#include "TempFolder.h"
 
 #include "caldav/CalendarPublisher.h"
 #include "caldav/DavXml.h"
 
 #include <gtest/gtest.h>
 #include <libical/ical.h>
+#include <wx/ffile.h>
 
 #include <map>
 #include <memory>
@@ -296,4 +298,104 @@ TEST(CalendarPublish, AnswersThatAreNoMultistatusAreSaidSo)
     ASSERT_EQ(found.size(), 1u) << error;
     EXPECT_EQ(found[0].href, "/a/b.ics");
     EXPECT_EQ(found[0].etag, "\"e1\"");
+}
+
+TEST(CalendarPublish, ThePlanUnderOtherNamesIsAdoptedAndEditsElsewhereFollowTheRule)
+{
+    Fixture f;
+    const wxDateTime race(18, wxDateTime::Apr, 2027);
+    const auto plan = MakePlan(Km10, Medium, race);
+    const std::vector<EventCalendar> events =
+        PlanEventCalendars(*plan, ZoneGuide(), wxDateTime::Now());
+    // Another client imported the plan's file once: two events under names of its own.
+    HttpClient other(RadicaleServer::User, RadicaleServer::Password);
+    for (size_t i : {size_t(0), size_t(1)})
+        ASSERT_EQ(other
+                      .Send({"PUT",
+                             f.calendar + "imported-" + std::to_string(i) + ".ics",
+                             {"Content-Type: text/calendar"},
+                             events[i].text})
+                      .status,
+                  201);
+    // And an event of its own sits at the name of a third.
+    const std::string thirdUid(events[2].uid.utf8_str());
+    f.PutForeign(thirdUid + ".ics", "squatter-1@elsewhere");
+
+    const PublishReport first = f.Publish(*plan);
+    ASSERT_EQ(first.outcome, PublishReport::Outcome::Done) << first.message;
+    EXPECT_EQ(first.adopted, 2);
+    EXPECT_EQ(first.leftAlone, 1) << "the taken name is said, not skipped in silence";
+    EXPECT_EQ(first.created, CountCalendarEvents(*plan) - 3);
+    auto expected = ExportedEvents(*plan);
+    expected.erase(thirdUid);
+    auto onServer = f.ServerEvents();
+    ASSERT_TRUE(onServer.count("squatter-1@elsewhere"));
+    onServer.erase("squatter-1@elsewhere");
+    EXPECT_EQ(onServer, expected) << "each of the plan's events once";
+    // The adopted events are known by their names from now on: nothing is sent again.
+    const PublishReport again = f.Publish(*plan);
+    EXPECT_EQ(again.unchanged, CountCalendarEvents(*plan) - 1);
+    EXPECT_EQ(Sent(f.http, "PUT") + Sent(f.http, "DELETE"), 0);
+
+    // The runner renames a training in a client that drops properties it does not know.
+    const std::string editedUid(events[3].uid.utf8_str());
+    std::string edited = events[3].text;
+    const size_t summary = edited.find("SUMMARY:");
+    edited.replace(summary, edited.find("\r\n", summary) - summary, "SUMMARY:Tempo with Eva");
+    ASSERT_EQ(other
+                  .Send({"PUT",
+                         f.calendar + EscapedSegment(editedUid) + ".ics",
+                         {"Content-Type: text/calendar"},
+                         edited})
+                  .status,
+              201);
+    const PublishReport kept = f.Publish(*plan);
+    ASSERT_EQ(kept.outcome, PublishReport::Outcome::Done) << kept.message;
+    EXPECT_EQ(kept.editedKept, 1);
+    EXPECT_EQ(Sent(f.http, "PUT"), 0);
+    EXPECT_EQ(f.ServerEvents().at(editedUid).summary, "Tempo with Eva");
+
+    // The plan moves that training: the plan's version replaces the edit, on its new day.
+    WeekDayOrder order = IdentityWeekDayOrder();
+    // "w1-d3-…": the training's day in the plan's week.
+    const int day = std::stoi(editedUid.substr(editedUid.find("-d") + 2));
+    std::swap(order[static_cast<size_t>(day)], order[static_cast<size_t>((day + 1) % 7)]);
+    const auto moved = MakePlan(Km10, Medium, race, order);
+    const auto movedEvents = ExportedEvents(*moved);
+    ASSERT_NE(movedEvents.at(editedUid).date, ExportedEvents(*plan).at(editedUid).date);
+    const PublishReport replaced = f.Publish(*moved);
+    ASSERT_EQ(replaced.outcome, PublishReport::Outcome::Done) << replaced.message;
+    EXPECT_EQ(replaced.editedReplaced, 1);
+    EXPECT_EQ(f.ServerEvents().at(editedUid), movedEvents.at(editedUid));
+}
+
+TEST(CalendarPublish, TheKnownEventsSurviveTheirFileAndOlderFilesStillRead)
+{
+    TempFolder folder;
+    const wxString path = folder.File("published");
+    PublishedState state;
+    state["w1-a@strivora"] = {"\"e1\"", "h1", "", false};
+    state["w1-b@strivora"] = {"\"e2\"", "h2", "imported-0.ics", false};
+    state["w1-c@strivora"] = {"\"e3\"", "h3", "", true};
+    state["w1-d@strivora"] = {"\"e4\"", "h4", "imported-1.ics", true};
+    wxString error;
+    ASSERT_TRUE(SavePublishedState(path, state, error)) << error;
+    const PublishedState read = LoadPublishedState(path);
+    ASSERT_EQ(read.size(), state.size());
+    for (const auto& [uid, event] : state)
+    {
+        SCOPED_TRACE(uid);
+        EXPECT_EQ(read.at(uid).etag, event.etag);
+        EXPECT_EQ(read.at(uid).hash, event.hash);
+        EXPECT_EQ(read.at(uid).name, event.name);
+        EXPECT_EQ(read.at(uid).edited, event.edited);
+    }
+    // A file of the version before: three fields a line.
+    wxFFile older(path, "wb");
+    older.Write(wxString("w1-a@strivora\t\"e1\"\th1\n"));
+    older.Close();
+    const PublishedState old = LoadPublishedState(path);
+    ASSERT_EQ(old.size(), 1u);
+    EXPECT_EQ(old.at("w1-a@strivora").hash, "h1");
+    EXPECT_FALSE(old.at("w1-a@strivora").edited);
 }
