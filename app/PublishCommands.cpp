@@ -1,6 +1,7 @@
 #include "app/PublishCommands.h"
 
 #include "caldav/PasswordKeyring.h"
+#include "model/AtomicFile.h"
 #include "runs/ContentHash.h"
 #include "user/RunnerData.h"
 
@@ -28,12 +29,40 @@ wxString StateFolder()
 
 wxString ReportText(const PublishReport& report)
 {
+    wxString text;
     if (report.outcome != PublishReport::Outcome::Done)
-        return wxString::Format(_("Publishing failed: %s"), report.message);
-    if (report.created + report.updated + report.deleted == 0)
-        return _("The calendar was up to date.");
-    return wxString::Format(_("Published: %d new, %d changed, %d removed."), report.created,
-                            report.updated, report.deleted);
+        text = wxString::Format(_("Publishing failed: %s"), report.message);
+    else if (report.created + report.updated + report.deleted + report.adopted +
+                 report.editedReplaced ==
+             0)
+        text = _("The calendar was up to date.");
+    else
+        text = wxString::Format(_("Published: %d new, %d changed, %d removed."), report.created,
+                                report.updated, report.deleted);
+    // What was not plain sailing is said, never left out.
+    if (report.adopted)
+        text << " " << wxString::Format(_("%d taken over from an earlier import."), report.adopted);
+    if (report.editedKept)
+        text << " " << wxString::Format(_("%d edited by you elsewhere, kept."), report.editedKept);
+    if (report.editedReplaced)
+        text << " "
+             << wxString::Format(_("%d edited by you elsewhere, updated to the changed plan."),
+                                 report.editedReplaced);
+    if (report.leftAlone)
+        text << " "
+             << wxString::Format(_("%d left alone: another event in its place, or a tag from "
+                                   "the server that cannot be used."),
+                                 report.leftAlone);
+    if (report.outside)
+        text << " "
+             << wxString::Format(_("%d addresses outside the calendar ignored."), report.outside);
+    return text;
+}
+
+// Beside the published state: there while a publish has not completed the set.
+wxString UnfinishedMark(const wxString& statePath)
+{
+    return statePath + ".unfinished";
 }
 } // namespace
 
@@ -128,6 +157,20 @@ void PublishCommands::AfterUpdate(RunnerData& data)
         Publish(data, false);
 }
 
+wxString PublishCommands::StatePath(const CalendarServerSettings& settings) const
+{
+    return stateFolder + "/published-" +
+           ContentHash(Utf8(settings.user + "\n" + settings.calendarUrl)).Left(16) + ".tsv";
+}
+
+void PublishCommands::AtStart(RunnerData& data)
+{
+    const CalendarServerSettings& settings = data.GetUser().calendarServer;
+    if (settings.publishAfterUpdate && !settings.calendarUrl.empty() &&
+        wxFileExists(UnfinishedMark(StatePath(settings))))
+        Publish(data, false);
+}
+
 void PublishCommands::Publish(RunnerData& data, bool asked)
 {
     const CalendarServerSettings settings = data.GetUser().calendarServer;
@@ -189,9 +232,7 @@ void PublishCommands::Start(RunnerData& data, std::string password, bool asked)
     // The events are made here, from the plan as it is now; the thread only sends them.
     std::vector<EventCalendar> events =
         PlanEventCalendars(*plan, data.GetZoneGuide(), wxDateTime::Now());
-    const wxString statePath =
-        stateFolder + "/published-" +
-        ContentHash(Utf8(settings.user + "\n" + settings.calendarUrl)).Left(16) + ".tsv";
+    const wxString statePath = StatePath(settings);
     if (worker.joinable())
         worker.join();
     stop = std::make_shared<std::atomic<bool>>(false);
@@ -224,6 +265,12 @@ void PublishCommands::Start(RunnerData& data, std::string password, bool asked)
             wxString ignored;
             wxFileName::Mkdir(wxFileName(statePath).GetPath(), 0700, wxPATH_MKDIR_FULL);
             SavePublishedState(statePath, state, ignored);
+            // A publish cut short is completed at the next start, if the runner publishes
+            // after every Update.
+            if (report.outcome == PublishReport::Outcome::Done)
+                wxRemoveFile(UnfinishedMark(statePath));
+            else
+                WriteChosenFileAtomically(UnfinishedMark(statePath), std::string(), ignored);
             if (!stopFlag->load())
                 app->CallAfter(
                     [this, report, asked, stopFlag]

@@ -31,6 +31,9 @@ public:
     void Publish(RunnerData& data, bool asked);
     /// After an Update: publishes when the runner chose so.
     void AfterUpdate(RunnerData& data);
+    /// At the start: completes a publish that was cut short, when the runner publishes after
+    /// every Update.
+    void AtStart(RunnerData& data);
     /// Stops a publish under way and waits for its thread.
     void Stop();
 
@@ -42,6 +45,8 @@ public:
     wxString stateFolder;
 
 private:
+    /// The file of what was published to the settings' calendar.
+    wxString StatePath(const CalendarServerSettings& settings) const;
     void AskSetup(RunnerData& data, PublishSetup start);
     void AskPasswordAndPublish(RunnerData& data);
     void Start(RunnerData& data, std::string password, bool asked);

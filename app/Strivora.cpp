@@ -317,6 +317,7 @@ bool MyApp::OnInit()
     handedOverEarly.clear();
     if (!filesGiven.empty())
         CallAfter([this] { runImports.Import(*runnerData, filesGiven); });
+    startupGate.WhenOpen([this] { publishCommands.AtStart(*runnerData); });
     // Messages of the start and the setup open over the window once it is on the screen.
     if (auto* programLog = dynamic_cast<ProgramLog*>(wxLog::GetActiveTarget()))
     {

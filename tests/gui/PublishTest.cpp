@@ -136,6 +136,25 @@ TEST(Publish, ThePlanArrivesAnUpdateRepublishesAndThePasswordStaysOutOfFiles)
         EXPECT_EQ(report->unchanged, planned);
         EXPECT_EQ(session.Frame().GetStatusBar()->GetStatusText(0), "The calendar was up to date.");
         EXPECT_FALSE(seenInCommandLine);
+
+        // The server is gone during the publish after an Update: the next start completes it.
+        const auto unfinished = [&]
+        {
+            for (const wxString& file : stateFolder.Files())
+                if (file.EndsWith(".unfinished"))
+                    return true;
+            return false;
+        };
+        server.Stop();
+        session.Click(ID_CREATE_PROGRAM);
+        ASSERT_TRUE(waitForReport());
+        EXPECT_EQ(report->outcome, PublishReport::Outcome::Unreachable);
+        EXPECT_TRUE(unfinished());
+        ASSERT_TRUE(server.Start());
+        session.App().GetPublishCommands().AtStart(session.App().GetRunnerData());
+        ASSERT_TRUE(waitForReport());
+        EXPECT_EQ(report->outcome, PublishReport::Outcome::Done) << report->message;
+        EXPECT_FALSE(unfinished());
         session.Stop();
     }
     const wxString store = TestHome::ReadStore();
