@@ -110,15 +110,19 @@ void PublishCommands::AskSetup(RunnerData& data, PublishSetup start)
     else
     {
         const auto find = [](const std::string& server, const std::string& user,
-                             const std::string& password, wxString& error)
+                             const std::string& password, wxString& error,
+                             const PublishDialog::Stop& cancel)
         {
             HttpClient http(user, password);
+            http.cancelledBy = cancel;
             return CalendarPublisher(http).FindCalendars(server, error);
         };
         const auto make = [](const std::string& server, const std::string& user,
-                             const std::string& password, const std::string& name, wxString& error)
+                             const std::string& password, const std::string& name, wxString& error,
+                             const PublishDialog::Stop& cancel)
         {
             HttpClient http(user, password);
+            http.cancelledBy = cancel;
             return CalendarPublisher(http).MakeCalendar(server, name, error);
         };
         PublishDialog dialog(frame(), start, find, make);

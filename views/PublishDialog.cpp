@@ -1,6 +1,7 @@
 #include "views/PublishDialog.h"
 
 #include "views/Accessibility.h"
+#include "views/WorkBeside.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -116,15 +117,35 @@ void PublishDialog::ShowCalendars(const std::vector<CalendarInfo>& found, const 
     calendar->SetSelection(selection);
 }
 
+std::optional<std::vector<CalendarInfo>> PublishDialog::FindBeside(const std::string& serverUrl,
+                                                                    const std::string& userName,
+                                                                    const std::string& secret,
+                                                                    wxString& error)
+{
+    using Answer = std::pair<std::vector<CalendarInfo>, wxString>;
+    const std::optional<Answer> answer = WorkBeside<Answer>(
+        this, GetTitle(), _("Asking the server for its calendars..."),
+        [finder = find, serverUrl, userName, secret](const Stop& stop)
+        {
+            wxString why;
+            std::vector<CalendarInfo> found = finder(serverUrl, userName, secret, why, stop);
+            return Answer(std::move(found), why);
+        });
+    if (!answer)
+        return std::nullopt;
+    error = answer->second;
+    return answer->first;
+}
+
 void PublishDialog::OnFind(wxCommandEvent&)
 {
     wxString error;
-    std::vector<CalendarInfo> found;
-    {
-        wxBusyCursor busy;
-        found = find(Utf8(server->GetValue().Strip(wxString::both)), Utf8(user->GetValue()),
-                     Utf8(password->GetValue()), error);
-    }
+    const std::optional<std::vector<CalendarInfo>> asked =
+        FindBeside(Utf8(server->GetValue().Strip(wxString::both)), Utf8(user->GetValue()),
+                   Utf8(password->GetValue()), error);
+    if (!asked)
+        return;
+    const std::vector<CalendarInfo>& found = *asked;
     if (found.empty())
     {
         wxMessageBox(error, GetTitle(), wxOK | wxICON_WARNING, this);
@@ -141,13 +162,21 @@ void PublishDialog::OnMake(wxCommandEvent&)
                           _("Training plan"));
     if (ask.ShowModal() != wxID_OK || ask.GetValue().Strip(wxString::both).empty())
         return;
-    wxString error;
-    std::string url;
-    {
-        wxBusyCursor busy;
-        url = make(Utf8(server->GetValue().Strip(wxString::both)), Utf8(user->GetValue()),
-                   Utf8(password->GetValue()), Utf8(ask.GetValue().Strip(wxString::both)), error);
-    }
+    using Answer = std::pair<std::string, wxString>;
+    const std::optional<Answer> answer = WorkBeside<Answer>(
+        this, GetTitle(), _("Making the calendar on the server..."),
+        [maker = make, serverUrl = Utf8(server->GetValue().Strip(wxString::both)),
+         userName = Utf8(user->GetValue()), secret = Utf8(password->GetValue()),
+         name = Utf8(ask.GetValue().Strip(wxString::both))](const Stop& stop)
+        {
+            wxString why;
+            std::string made = maker(serverUrl, userName, secret, name, why, stop);
+            return Answer(std::move(made), why);
+        });
+    if (!answer)
+        return;
+    const std::string url = answer->first;
+    const wxString error = answer->second;
     if (url.empty())
     {
         wxMessageBox(error, GetTitle(), wxOK | wxICON_WARNING, this);
@@ -187,10 +216,12 @@ bool PublishDialog::Validate()
     {
         // The server is asked once with what was typed: a wrong password or address keeps the
         // dialog open instead of failing after it closed.
-        wxBusyCursor busy;
-        if (find(Utf8(setup.settings.server), Utf8(setup.settings.user), setup.password, problem)
-                .empty() &&
-            problem.empty())
+        const std::optional<std::vector<CalendarInfo>> found =
+            FindBeside(Utf8(setup.settings.server), Utf8(setup.settings.user), setup.password,
+                       problem);
+        if (!found)
+            problem = _("Asking the server was cancelled.");
+        else if (found->empty() && problem.empty())
             problem = _("The server lists no calendar for this user.");
     }
     ShowProblem(problem);

@@ -5,7 +5,10 @@
 
 #include <wx/dialog.h>
 
+#include <atomic>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,12 +32,14 @@ struct PublishSetup
 class PublishDialog : public wxDialog
 {
 public:
-    using FindCalendars =
-        std::function<std::vector<CalendarInfo>(const std::string& server, const std::string& user,
-                                                const std::string& password, wxString& error)>;
+    /// Each is given a flag that Cancel sets while it runs beside the window.
+    using Stop = std::shared_ptr<std::atomic<bool>>;
+    using FindCalendars = std::function<std::vector<CalendarInfo>(
+        const std::string& server, const std::string& user, const std::string& password,
+        wxString& error, const Stop& stop)>;
     using MakeCalendar = std::function<std::string(
         const std::string& server, const std::string& user, const std::string& password,
-        const std::string& name, wxString& error)>;
+        const std::string& name, wxString& error, const Stop& stop)>;
 
     PublishDialog(wxWindow* parent, const PublishSetup& start, FindCalendars find,
                   MakeCalendar make);
@@ -52,6 +57,11 @@ private:
     void OnMake(wxCommandEvent& event);
     void ShowCalendars(const std::vector<CalendarInfo>& found, const std::string& chosen);
     void ShowProblem(const wxString& problem);
+    /// The server's calendars, asked beside the window; nothing when the runner cancelled.
+    std::optional<std::vector<CalendarInfo>> FindBeside(const std::string& serverUrl,
+                                                        const std::string& userName,
+                                                        const std::string& secret,
+                                                        wxString& error);
 
     FindCalendars find;
     MakeCalendar make;

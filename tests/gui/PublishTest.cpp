@@ -10,13 +10,16 @@
 #include "caldav/DavXml.h"
 #include "views/CommandIds.h"
 #include "views/PublishDialog.h"
+#include "views/WorkBeside.h"
 #include "GuiSupport.h"
 
 #include <gtest/gtest.h>
 #include <wx/dir.h>
 #include <wx/ffile.h>
 
+#include <atomic>
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <thread>
 
@@ -175,7 +178,7 @@ TEST(Publish, TheSetupStaysOpenWithWhatTheServerSaid)
     // A server that takes only the right password.
     int asked = 0;
     const auto find = [&](const std::string&, const std::string&, const std::string& password,
-                          wxString& error)
+                          wxString& error, const PublishDialog::Stop&)
     {
         ++asked;
         if (password != "right")
@@ -186,7 +189,8 @@ TEST(Publish, TheSetupStaysOpenWithWhatTheServerSaid)
         return std::vector<CalendarInfo>{{"https://calendar.example.org/dav/plan/", "Plan"}};
     };
     const auto make = [](const std::string&, const std::string&, const std::string&,
-                         const std::string&, wxString&) { return std::string(); };
+                         const std::string&, wxString&,
+                         const PublishDialog::Stop&) { return std::string(); };
     PublishSetup start;
     start.settings.server = "https://calendar.example.org/dav/";
     start.settings.user = "anna";
@@ -213,4 +217,51 @@ TEST(Publish, TheSetupStaysOpenWithWhatTheServerSaid)
         EXPECT_EQ(dialog.GetProblem(), c.problem);
     }
     EXPECT_EQ(asked, 2) << "the server is asked only once the fields are filled";
+}
+
+TEST(Publish, ASlowServerKeepsTheWindowAndCancelEndsTheAsking)
+{
+    // A server that never answers: the asking ends only when told to.
+    std::atomic<bool> stopped{false};
+    const auto find = [&](const std::string&, const std::string&, const std::string&,
+                          wxString& error, const PublishDialog::Stop& stop)
+    {
+        while (!stop->load())
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        stopped = true;
+        error = "stopped";
+        return std::vector<CalendarInfo>();
+    };
+    const auto make = [](const std::string&, const std::string&, const std::string&,
+                         const std::string&, wxString&,
+                         const PublishDialog::Stop&) { return std::string(); };
+    PublishSetup start;
+    start.settings.server = "https://calendar.example.org/dav/";
+    start.settings.user = "anna";
+    start.settings.calendarUrl = "https://calendar.example.org/dav/plan/";
+    start.password = "secret";
+    PublishDialog dialog(&TestFrame(), start, find, make);
+
+    // The window's events go on while the server is asked: a small window with Cancel shows,
+    // and its Cancel is pressed from there.
+    bool pressed = false;
+    std::function<void()> pressCancel = [&]
+    {
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto* busy = dynamic_cast<wxDialog*>(window);
+                busy && busy->GetName() == WorkBesideName && busy->IsModal())
+            {
+                wxCommandEvent click(wxEVT_BUTTON, wxID_CANCEL);
+                click.SetEventObject(busy->FindWindow(wxID_CANCEL));
+                busy->FindWindow(wxID_CANCEL)->GetEventHandler()->ProcessEvent(click);
+                pressed = true;
+                return;
+            }
+        wxTheApp->CallAfter(pressCancel);
+    };
+    wxTheApp->CallAfter(pressCancel);
+    EXPECT_FALSE(dialog.Validate());
+    EXPECT_TRUE(pressed) << "the asking showed a window with Cancel";
+    EXPECT_TRUE(stopped) << "Cancel reached the request";
+    EXPECT_EQ(dialog.GetProblem(), "Asking the server was cancelled.");
 }
