@@ -399,3 +399,35 @@ TEST(CalendarPublish, TheKnownEventsSurviveTheirFileAndOlderFilesStillRead)
     EXPECT_EQ(old.at("w1-a@strivora").hash, "h1");
     EXPECT_FALSE(old.at("w1-a@strivora").edited);
 }
+
+TEST(CalendarPublish, ThePublishedEventKeepsItsLinesWithinTheLimit)
+{
+    const auto plan = MakePlan(Marathon, High, wxDateTime(18, wxDateTime::Apr, 2027));
+    const std::vector<EventCalendar> events =
+        PlanEventCalendars(*plan, ZoneGuide(), wxDateTime::Now());
+    for (const EventCalendar& event : {events.front(), events.back()})
+    {
+        std::string hash;
+        const std::string marked = CalendarPublisher::MarkedEvent(event, hash);
+        ASSERT_NE(marked.find("X-STRIVORA-HASH:"), std::string::npos);
+        for (size_t start = 0; start < marked.size();)
+        {
+            const size_t end = marked.find("\r\n", start);
+            ASSERT_NE(end, std::string::npos);
+            EXPECT_LE(end - start, 75u) << marked.substr(start, end - start);
+            start = end + 2;
+        }
+        // Unfolded, the hash reads back whole.
+        std::unique_ptr<icalcomponent, decltype(&icalcomponent_free)> calendar(
+            icalparser_parse_string(marked.c_str()), icalcomponent_free);
+        ASSERT_TRUE(calendar);
+        icalcomponent* vevent =
+            icalcomponent_get_first_component(calendar.get(), ICAL_VEVENT_COMPONENT);
+        bool found = false;
+        for (icalproperty* p = icalcomponent_get_first_property(vevent, ICAL_X_PROPERTY); p;
+             p = icalcomponent_get_next_property(vevent, ICAL_X_PROPERTY))
+            found = found || (std::string(icalproperty_get_x_name(p)) == "X-STRIVORA-HASH" &&
+                              std::string(icalproperty_get_x(p)) == hash);
+        EXPECT_TRUE(found);
+    }
+}
