@@ -2,7 +2,7 @@
 
 #include "caldav/PasswordKeyring.h"
 #include "model/AtomicFile.h"
-#include "runs/ContentHash.h"
+#include "model/ContentHash.h"
 #include "user/RunnerData.h"
 
 #include <wx/app.h>

@@ -3,7 +3,7 @@
 #include "caldav/DavAddress.h"
 #include "caldav/DavXml.h"
 #include "model/AtomicFile.h"
-#include "runs/ContentHash.h"
+#include "model/ContentHash.h"
 
 #include <curl/curl.h>
 #include <libical/ical.h>

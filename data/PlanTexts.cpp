@@ -14,7 +14,7 @@
 // Three texts keep small irregularities on purpose, so the reader's tolerance stays exercised:
 // a week number with a leading blank (10 km Low), a race without a level (half marathon
 // Medium) and a trailing comma (half marathon High).
-const char* const PlanTexts[RaceDistanceCount][LevelCount] = {
+const char* const PlanTexts[PlanTextDistances][PlanTextLevels] = {
     // Km5
     {
         // 5 km, Low

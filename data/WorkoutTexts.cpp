@@ -4,7 +4,7 @@
 //   unit header (0 km, 1 miles, 2 minutes, -1 none), then per level:
 //   level, zone, amount, ..., "NX" opens a group repeated N times, "1X" closes it, -1 ends.
 // Each type's levels grow in volume or in intensity from level 1 up.
-const char* const WorkoutTexts[TrainingTypeCount] = {
+const char* const WorkoutTexts[WorkoutTextCount] = {
     // 0 Rest
     "-1",
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "model/TrainingTypeCount.h"
+/// Rest, twelve kinds of run and four races, by type id.
+constexpr int WorkoutTextCount = 18;
 
 /// The workout notation of every training type, indexed by type id.
-extern const char* const WorkoutTexts[TrainingTypeCount];
+extern const char* const WorkoutTexts[WorkoutTextCount];

@@ -55,6 +55,10 @@ constexpr std::uint16_t WorkoutStep = 27;
 constexpr std::uint16_t Activity = 34;
 } // namespace Message
 
+/// The profile's sport number of running; its sub-sports (road, trail, treadmill, track) are
+/// all runs.
+constexpr std::uint8_t RunningSport = 1;
+
 /// Field 253 of every message that has one: seconds since the FIT epoch, UTC.
 constexpr std::uint8_t TimestampField = 253;
 } // namespace Fit

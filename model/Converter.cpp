@@ -60,3 +60,8 @@ wxTimeSpan Converter::TimeForDistance(const wxTimeSpan& pace, double distance)
     const long long paceSeconds = (pace.GetMilliseconds() / 1000).GetValue();
     return wxTimeSpan::Seconds(static_cast<long long>(paceSeconds * distance));
 }
+
+double MetresPerUnit(Unit unit)
+{
+    return unit == Km ? 1000.0 : 1000.0 * Converter::KmPerMile;
+}

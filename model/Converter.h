@@ -30,3 +30,6 @@ public:
     /// Time to run a distance in km at a pace per km, in whole seconds.
     static wxTimeSpan TimeForDistance(const wxTimeSpan& pace, double distance);
 };
+
+/// Metres in one unit of distance: a km or a mile.
+double MetresPerUnit(Unit unit);

@@ -1,7 +1,7 @@
 #include "model/ICalendar.h"
 
 #include "model/AtomicFile.h"
-#include "model/RaceCountdown.h"
+#include "model/TrainingUid.h"
 #include "model/TrainingType.h"
 
 #include <libical/ical.h>
@@ -97,32 +97,6 @@ private:
     std::map<std::pair<int, int>, std::pair<std::string, std::string>> texts;
 };
 
-wxString DayStamp(const wxDateTime& date)
-{
-    if (!date.IsValid())
-        return "0";
-    return wxString::Format("%04d%02d%02d", date.GetYear(), static_cast<int>(date.GetMonth()) + 1,
-                            date.GetDay());
-}
-
-/// The part of every identifier that names the plan: distance, level and race day. The
-/// order of the week days is left out: moving a training keeps its event.
-wxString PlanUidPart(const Plan& plan)
-{
-    return wxString::Format("%d-%d-%s", static_cast<int>(plan.distance),
-                            static_cast<int>(plan.level), DayStamp(RaceDay(plan)));
-}
-
-wxString MakeUid(const wxString& planPart, const Week& week, const Training& training)
-{
-    // Made for every training at every change of the plan: plain appends, no format parsing.
-    wxString uid;
-    uid.reserve(planPart.length() + 24);
-    uid << 'w' << week.number << "-d" << training.templateDay << '-' << training.templatePart << '-'
-        << planPart << "@strivora";
-    return uid;
-}
-
 Component MakeEvent(const wxString& uid, const Training& training, EventTexts& texts,
                     const icaltimetype& stamp)
 {
@@ -161,22 +135,6 @@ std::string FoldedLine(const std::string& line)
         i += length;
     }
     return folded + "\r\n";
-}
-
-wxString TrainingUid(const Plan& plan, const Week& week, const Training& training)
-{
-    return MakeUid(PlanUidPart(plan), week, training);
-}
-
-std::map<const Training*, wxString> TrainingUids(const Plan& plan)
-{
-    const wxString planPart = PlanUidPart(plan);
-    std::map<const Training*, wxString> uids;
-    for (const Week& week : plan.weeks)
-        for (const Training& training : week.trainings)
-            if (training.type != 0)
-                uids.emplace(&training, MakeUid(planPart, week, training));
-    return uids;
 }
 
 int CountCalendarEvents(const Plan& plan)
@@ -225,7 +183,7 @@ void EachEvent(const Plan& plan, const ZoneGuide& guide, const wxDateTime& stamp
         for (const Training& training : week.trainings)
             if (IsCalendarEvent(training))
             {
-                const wxString uid = MakeUid(planPart, week, training);
+                const wxString uid = TrainingUidOf(planPart, week, training);
                 use(uid, MakeEvent(uid, training, texts, utcStamp));
             }
 }

@@ -6,19 +6,8 @@
 #include <wx/datetime.h>
 #include <wx/string.h>
 
-#include <map>
 #include <string>
 #include <vector>
-
-/// "w7-d2-0-3-2-20270418@strivora" (week 7, Wednesday's entry, its first training, of the
-/// marathon plan at level High racing on 2027-04-18): the same for the same training of the
-/// same plan, so a calendar that imports the plan again updates its events instead of adding
-/// them twice. Moving trainings to other days, another pulse or unit keep the identifiers;
-/// another race day, distance or level gives new ones.
-wxString TrainingUid(const Plan& plan, const Week& week, const Training& training);
-/// Every training's identifier in one pass, by training (rest days left out): the plan's
-/// part of the identifiers is made once.
-std::map<const Training*, wxString> TrainingUids(const Plan& plan);
 
 /// The plan as an RFC 5545 calendar: one all-day, transparent event per training that is
 /// not a rest day, described with the workout and the runner's bounds. `stamp` is the

@@ -30,6 +30,9 @@ wxDateSpan PlanLength(RaceDistance distance)
     return wxDateSpan();
 }
 
+
+static_assert(PlanTextDistances == RaceDistanceCount && PlanTextLevels == LevelCount,
+              "a plan text for every distance and level");
 namespace
 {
 constexpr unsigned long MaxLevel = 1000;

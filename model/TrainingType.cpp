@@ -5,6 +5,8 @@
 
 #include <wx/intl.h>
 
+static_assert(WorkoutTextCount == TrainingTypeCount, "a workout text for every training type");
+
 const std::array<int, TrainingTypeCount> TrainingTypeColourIndex = {0, 0, 0, 0, 1, 1, 1, 1, 1,
                                                                     2, 2, 2, 2, 2, 2, 2, 2, 2};
 

@@ -10,10 +10,6 @@
 
 namespace
 {
-// The sport numbers of the protocol's profile that are running, and the one of walking is
-// not: 1 running; its sub-sports (road, trail, treadmill, track) are all runs.
-constexpr std::int64_t RunningSport = 1;
-
 // Session fields.
 constexpr std::uint8_t StartTime = 2;
 constexpr std::uint8_t SportField = 5;
@@ -133,7 +129,7 @@ public:
         {
             Activity activity;
             const auto sportOfSession = Field(values, SportField);
-            activity.isRun = sportOfSession.value_or(RunningSport) == RunningSport;
+            activity.isRun = sportOfSession.value_or(Fit::RunningSport) == Fit::RunningSport;
             activity.sportGiven = sportOfSession.has_value();
             const auto start = Field(values, StartTime);
             const auto end = Field(values, Fit::TimestampField);
@@ -159,7 +155,7 @@ public:
             if (points.empty())
                 return activities;
             Activity activity;
-            activity.isRun = sport.value_or(RunningSport) == RunningSport;
+            activity.isRun = sport.value_or(Fit::RunningSport) == Fit::RunningSport;
             activity.sportGiven = sport.has_value();
             activity.points = std::move(points);
             TotalsFromPoints(activity);

@@ -1,9 +1,9 @@
 #include "runs/RunImport.h"
 
-#include "model/ICalendar.h"
+#include "model/TrainingUid.h"
 #include "model/RegularFile.h"
 #include "model/TrainingType.h"
-#include "runs/ContentHash.h"
+#include "model/ContentHash.h"
 #include "runs/FitActivity.h"
 #include "runs/RunZones.h"
 #include "runs/XmlTracks.h"

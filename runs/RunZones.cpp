@@ -1,7 +1,7 @@
 #include "runs/RunZones.h"
 
+#include "model/Converter.h"
 #include "runs/ActivityTotals.h"
-#include "traininglog/PlannedRun.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,6 +1,6 @@
 #include "traininglog/OutcomeText.h"
 
-#include "traininglog/PlannedRun.h"
+#include "model/Converter.h"
 
 #include <wx/intl.h>
 

@@ -1,6 +1,6 @@
 #include "traininglog/PlanProgress.h"
 
-#include "model/ICalendar.h"
+#include "model/TrainingUid.h"
 
 PlanProgress::PlanProgress(const Plan& shown, const std::vector<LogEntry>& entries,
                            const wxDateTime& day, const wxDateTime& started)

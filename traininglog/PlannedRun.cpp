@@ -1,15 +1,10 @@
 #include "traininglog/PlannedRun.h"
 
 #include "model/Converter.h"
-#include "model/ICalendar.h"
+#include "model/TrainingUid.h"
 #include "model/TrainingType.h"
 
 #include <cmath>
-
-double MetresPerUnit(Unit unit)
-{
-    return unit == Km ? 1000.0 : 1000.0 * Converter::KmPerMile;
-}
 
 LogEntry PlannedRun(const Plan& plan, const Week& week, const Training& training,
                     const ZonePaces& paces, Unit unit)

@@ -9,6 +9,3 @@
 /// log a run starts from it.
 LogEntry PlannedRun(const Plan& plan, const Week& week, const Training& training,
                     const ZonePaces& paces, Unit unit);
-
-/// Metres in one unit of distance: a km or a mile.
-double MetresPerUnit(Unit unit);

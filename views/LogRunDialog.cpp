@@ -1,6 +1,6 @@
 #include "views/LogRunDialog.h"
 
-#include "traininglog/PlannedRun.h"
+#include "model/Converter.h"
 #include "views/Accessibility.h"
 
 #include <wx/button.h>

@@ -1,8 +1,8 @@
 #include "views/MonthCalendar.h"
 
+#include "model/Converter.h"
 #include "model/TrainingType.h"
 #include "traininglog/OutcomeText.h"
-#include "traininglog/PlannedRun.h"
 #include "views/Accessibility.h"
 #include "views/FocusRepaint.h"
 #include "views/Colours.h"

@@ -9,7 +9,6 @@ namespace
 // Values of the protocol's profile this file uses.
 constexpr std::uint64_t FileTypeWorkout = 5;
 constexpr std::uint64_t ManufacturerDevelopment = 255;
-constexpr std::uint64_t SportRunning = 1;
 constexpr std::uint64_t DurationTime = 0;
 constexpr std::uint64_t DurationDistance = 1;
 constexpr std::uint64_t DurationRepeatUntilStepsComplete = 6;
@@ -65,7 +64,7 @@ std::string WorkoutFile(const Workout& workout, std::int64_t created, std::uint3
         WorkoutLocal, Fit::Message::Workout,
         {Field{8, NameBytes, Fit::String}, Field{4, 1, Fit::Enum}, Field{6, 2, Fit::Uint16}});
     fit.Write(WorkoutLocal,
-              {Utf8(workout.name), SportRunning, static_cast<std::uint64_t>(workout.steps.size())});
+              {Utf8(workout.name), std::uint64_t{Fit::RunningSport}, static_cast<std::uint64_t>(workout.steps.size())});
     fit.Define(StepLocal, Fit::Message::WorkoutStep,
                {Field{254, 2, Fit::Uint16}, Field{0, StepNameBytes, Fit::String},
                 Field{1, 1, Fit::Enum}, Field{2, 4, Fit::Uint32}, Field{3, 1, Fit::Enum},

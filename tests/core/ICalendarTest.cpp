@@ -1,5 +1,6 @@
 #include "model/CalendarExport.h"
 #include "model/ICalendar.h"
+#include "model/TrainingUid.h"
 
 #include "PlanFixtures.h"
 #include "TempFolder.h"

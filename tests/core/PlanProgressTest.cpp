@@ -3,7 +3,7 @@
 #include "TempFolder.h"
 #include "TypicalPaces.h"
 
-#include "model/ICalendar.h"
+#include "model/TrainingUid.h"
 #include "model/TrainingType.h"
 #include "traininglog/PlanProgress.h"
 #include "traininglog/PlannedRun.h"

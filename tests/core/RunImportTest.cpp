@@ -4,7 +4,7 @@
 #include "TypicalPaces.h"
 
 #include "model/FileNameBytes.h"
-#include "model/ICalendar.h"
+#include "model/TrainingUid.h"
 #include "model/TrainingType.h"
 #include "runs/RunImport.h"
 #include "traininglog/PlannedRun.h"

@@ -5,7 +5,7 @@
 
 #include "fit/FitDecoder.h"
 #include "fit/FitEncoder.h"
-#include "model/ICalendar.h"
+#include "model/TrainingUid.h"
 #include "model/TrainingType.h"
 #include "workouts/WorkoutExport.h"
 #include "workouts/WorkoutFile.h"

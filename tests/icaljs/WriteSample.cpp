@@ -3,6 +3,7 @@
 // summary per line.
 #include "SampleMarathon.h"
 #include "model/ICalendar.h"
+#include "model/TrainingUid.h"
 #include "model/TrainingType.h"
 
 #include <wx/ffile.h>

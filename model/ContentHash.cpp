@@ -1,4 +1,4 @@
-#include "runs/ContentHash.h"
+#include "model/ContentHash.h"
 
 #include <glib.h>
 
