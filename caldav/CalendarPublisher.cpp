@@ -2,6 +2,7 @@
 
 #include "caldav/DavAddress.h"
 #include "caldav/DavXml.h"
+#include "caldav/PublishPlan.h"
 #include "model/AtomicFile.h"
 #include "model/ContentHash.h"
 
@@ -21,10 +22,6 @@
 
 namespace
 {
-constexpr const char* OurDomain = "@strivora";
-// Our own properties in each event: the mark that it is ours, and what its content hashes to.
-constexpr const char* MarkProperty = "X-STRIVORA-PLAN";
-constexpr const char* HashProperty = "X-STRIVORA-HASH";
 // Events fetched in one calendar-multiget.
 constexpr size_t FetchBatch = 100;
 // Requests under way at once while publishing.
@@ -32,63 +29,6 @@ constexpr size_t Connections = 4;
 
 const char* const XmlHeader = "<?xml version=\"1.0\" encoding=\"utf-8\"?>";
 
-bool EndsWith(const std::string& text, const std::string& end)
-{
-    return text.size() >= end.size() &&
-           text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
-// What an event text says of itself: its UID, whether it carries our mark, and the hash
-// of what we sent (empty when it has none).
-struct EventMarks
-{
-    std::string uid;
-    bool marked = false;
-    std::string hash;
-};
-
-EventMarks MarksOf(const std::string& data)
-{
-    EventMarks marks;
-    std::unique_ptr<icalcomponent, decltype(&icalcomponent_free)> calendar(
-        icalparser_parse_string(data.c_str()), icalcomponent_free);
-    if (!calendar)
-        return marks;
-    icalcomponent* event =
-        icalcomponent_isa(calendar.get()) == ICAL_VEVENT_COMPONENT
-            ? calendar.get()
-            : icalcomponent_get_first_component(calendar.get(), ICAL_VEVENT_COMPONENT);
-    const char* uid = event ? icalcomponent_get_uid(event) : nullptr;
-    if (!uid)
-        return marks;
-    marks.uid = uid;
-    for (icalproperty* property = icalcomponent_get_first_property(event, ICAL_X_PROPERTY);
-         property; property = icalcomponent_get_next_property(event, ICAL_X_PROPERTY))
-    {
-        const char* name = icalproperty_get_x_name(property);
-        const char* value = icalproperty_get_x(property);
-        if (name && std::string(name) == MarkProperty)
-            marks.marked = true;
-        else if (name && value && std::string(name) == HashProperty)
-            marks.hash = value;
-    }
-    return marks;
-}
-
-bool IsOurUid(const std::string& uid)
-{
-    return EndsWith(uid, OurDomain);
-}
-
-struct ServerEvent
-{
-    std::string url;
-    std::string etag;
-    std::string hash;
-    std::string name;
-    /// Rewritten by another client without our mark: the runner's edit.
-    bool edited = false;
-};
 } // namespace
 
 CalendarPublisher::CalendarPublisher(HttpClient& client) : http(client) {}
@@ -304,25 +244,6 @@ std::string CalendarPublisher::MakeCalendar(const std::string& serverUrl, const 
 
 namespace
 {
-// One request of a publish.
-struct Change
-{
-    enum class Kind
-    {
-        Create,
-        Update,
-        ReplaceEdited,
-        Delete
-    };
-    Kind kind;
-    std::string uid;
-    std::string url;
-    std::string etag;
-    std::string body;
-    std::string hash;
-    std::string name;
-};
-
 bool Succeeded(const HttpResponse& response, const Change& change)
 {
     if (response.failure != HttpResponse::Failure::None)
@@ -407,70 +328,22 @@ PublishReport CalendarPublisher::Publish(const std::string& calendarUrl,
     }
 
     std::set<std::string> planned;
+    std::vector<PlannedEvent> plannedEvents;
     for (const EventCalendar& event : events)
-        planned.insert(std::string(event.uid.utf8_str()));
-    // Events taken over from another client's import keep their names.
-    std::map<std::string, std::string> uidByName;
-    for (const auto& [uid, known] : state)
-        if (!known.name.empty())
-            uidByName[known.name] = uid;
-
-    // Ours by name, known by their ETag from an earlier publish or fetched to be sure.
-    std::map<std::string, ServerEvent> ours;
-    std::set<std::string> takenNames;
-    std::set<std::string> untouchable;
-    struct Unknown
     {
-        std::string uid;
-        PlaceInCollection place;
-        std::string href;
-    };
-    std::vector<Unknown> unknown;
-    for (const DavResource& resource : listed)
-    {
-        const PlaceInCollection place = PlaceOf(collection, resource.href);
-        if (place.kind == PlaceInCollection::Kind::Itself)
-            continue;
-        if (place.kind == PlaceInCollection::Kind::Outside)
-        {
-            ++report.outside;
-            continue;
-        }
-        if (resource.isCalendar || resource.etag.empty())
-            continue;
-        takenNames.insert(place.name);
-        std::string uid;
-        if (EndsWith(place.name, std::string(OurDomain) + ".ics"))
-            uid = place.name.substr(0, place.name.size() - 4);
-        else if (const auto adopted = uidByName.find(place.name); adopted != uidByName.end())
-            uid = adopted->second;
-        else
-            continue;
-        // A tag that would break a request header open is never sent back: the event is
-        // treated as changed by someone else and left as it is.
-        if (!IsHeaderSafe(resource.etag))
-        {
-            untouchable.insert(uid);
-            ++report.leftAlone;
-            continue;
-        }
-        const auto known = state.find(uid);
-        if (known != state.end() && known->second.etag == resource.etag)
-            ours[uid] = {place.url, resource.etag, known->second.hash, known->second.name,
-                         known->second.edited};
-        else
-            unknown.push_back({uid, place, resource.href});
+        PlannedEvent planEvent;
+        planEvent.uid = std::string(event.uid.utf8_str());
+        planEvent.body = MarkedEvent(event, planEvent.hash);
+        planned.insert(planEvent.uid);
+        plannedEvents.push_back(std::move(planEvent));
     }
-    for (size_t first = 0; first < unknown.size(); first += FetchBatch)
+    CalendarContents contents = ReadListing(collection, listed, state);
+    for (size_t first = 0; first < contents.toFetch.size(); first += FetchBatch)
     {
         std::string hrefs;
-        std::map<std::string, const Unknown*> asked;
-        const size_t last = std::min(unknown.size(), first + FetchBatch);
+        const size_t last = std::min(contents.toFetch.size(), first + FetchBatch);
         for (size_t i = first; i < last; ++i)
-        {
-            hrefs += "<d:href>" + XmlEscaped(unknown[i].href) + "</d:href>";
-            asked[unknown[i].place.name] = &unknown[i];
-        }
+            hrefs += "<d:href>" + XmlEscaped(contents.toFetch[i].href) + "</d:href>";
         answer = http.Send({"REPORT",
                             collection,
                             {"Depth: 1", "Content-Type: application/xml; charset=utf-8"},
@@ -481,82 +354,19 @@ PublishReport CalendarPublisher::Publish(const std::string& calendarUrl,
                                 hrefs + "</c:calendar-multiget>"});
         if (answer.failure != HttpResponse::Failure::None || answer.status != 207)
             return Failed(answer, collection);
-        for (const DavResource& fetched : ParseMultistatus(answer.body, parseError))
-        {
-            const PlaceInCollection place = PlaceOf(collection, fetched.href);
-            const auto wanted = asked.find(place.name);
-            if (place.kind != PlaceInCollection::Kind::Inside || wanted == asked.end())
-            {
-                report.outside += place.kind == PlaceInCollection::Kind::Outside;
-                continue;
-            }
-            const std::string& uid = wanted->second->uid;
-            const EventMarks marks = MarksOf(fetched.calendarData);
-            const auto known = state.find(uid);
-            const std::string name = known == state.end() ? std::string() : known->second.name;
-            if (!IsHeaderSafe(fetched.etag) || fetched.etag.empty())
-            {
-                untouchable.insert(uid);
-                ++report.leftAlone;
-            }
-            else if (marks.uid != uid)
-                // Another event sits at the name: not ours, whatever its name says.
-                continue;
-            else if (marks.marked)
-                ours[uid] = {place.url, fetched.etag, marks.hash, name, false};
-            else if (IsOurUid(uid) && (planned.count(uid) || known != state.end()))
-                // The plan's event, rewritten by a client that drops properties it does not
-                // know: the runner's edit, still ours.
-                ours[uid] = {place.url, fetched.etag, std::string(), name, true};
-        }
+        ReadFetched(collection, ParseMultistatus(answer.body, parseError), planned, state,
+                    contents);
     }
+    report.outside = contents.outside;
 
     // What to send: new events, changed events, ours the plan no longer has.
-    std::vector<Change> changes;
-    for (const EventCalendar& event : events)
-    {
-        const std::string uid(event.uid.utf8_str());
-        if (untouchable.count(uid))
-            continue;
-        std::string hash;
-        std::string body = MarkedEvent(event, hash);
-        const auto found = ours.find(uid);
-        if (found != ours.end())
-        {
-            const ServerEvent& onServer = found->second;
-            if (onServer.edited)
-            {
-                // The runner's edit stays while the plan keeps the training as it was sent.
-                const auto known = state.find(uid);
-                if (known != state.end() && known->second.hash == hash)
-                {
-                    ++report.editedKept;
-                    state[uid] = {onServer.etag, hash, onServer.name, true};
-                    continue;
-                }
-                changes.push_back({Change::Kind::ReplaceEdited, uid, onServer.url, onServer.etag,
-                                   std::move(body), hash, onServer.name});
-            }
-            else if (onServer.hash == hash)
-            {
-                ++report.unchanged;
-                state[uid] = {onServer.etag, hash, onServer.name};
-            }
-            else
-                changes.push_back({Change::Kind::Update, uid, onServer.url, onServer.etag,
-                                   std::move(body), hash, onServer.name});
-        }
-        else if (takenNames.count(uid + ".ics"))
-            // Another event sits at this training's name: it is left alone, and said so.
-            ++report.leftAlone;
-        else
-            changes.push_back({Change::Kind::Create, uid, collection + EscapedSegment(uid) + ".ics",
-                               std::string(), std::move(body), hash, std::string()});
-    }
-    for (const auto& [uid, event] : ours)
-        if (!planned.count(uid))
-            changes.push_back(
-                {Change::Kind::Delete, uid, event.url, event.etag, {}, {}, event.name});
+    PublishSteps steps = PlanPublish(collection, plannedEvents, contents, state);
+    report.unchanged = steps.unchanged;
+    report.editedKept = steps.editedKept;
+    report.leftAlone = contents.leftAlone + steps.leftAlone;
+    for (auto& [uid, known] : steps.known)
+        state[uid] = known;
+    std::vector<Change>& changes = steps.changes;
 
     // Several connections at once: each request mostly waits for the server, and a distant
     // server's round trips add up over the 169 events of a marathon plan.

@@ -3,6 +3,7 @@
 #include "caldav/DavAddress.h"
 #include "caldav/DavXml.h"
 #include "caldav/HttpClient.h"
+#include "caldav/PublishPlan.h"
 #include "model/ICalendar.h"
 
 #include <wx/string.h>
@@ -20,21 +21,6 @@ struct CalendarInfo
     std::string name;
 };
 
-/// What this computer knows of the events it published to one calendar: by identifier, the
-/// event's ETag on the server and the hash of what was sent. An event whose ETag is still
-/// the same needs no fetching to know it is unchanged.
-struct PublishedEvent
-{
-    std::string etag;
-    std::string hash;
-    /// The resource's name when it is not "<UID>.ics": an event taken over from another
-    /// client's import.
-    std::string name;
-    /// Rewritten by the runner in another client and kept so: the plan's version replaces
-    /// it only when the plan changes the training.
-    bool edited = false;
-};
-using PublishedState = std::map<std::string, PublishedEvent>;
 
 /// How a publish ended and what it changed on the server.
 struct PublishReport
