@@ -5,6 +5,7 @@
 #include "model/ICalendar.h"
 #include "traininglog/TrainingLog.h"
 #include "user/RunnerData.h"
+#include "user/RunnerLog.h"
 #include "user/SettingsFile.h"
 #include "user/SettingsStore.h"
 #include "workouts/WorkoutExport.h"
@@ -134,8 +135,9 @@ std::optional<int> ExportStoredWorkouts(const wxString& storePath, const wxStrin
     RunnerData data;
     LoadStored(storePath, data);
     // Trainings the log holds as run are left out; a runner without a log has none.
+    RunnerLog log(data);
     if (wxFileName::FileExists(TrainingLog::DefaultPath()))
-        data.OpenLog(TrainingLog::DefaultPath());
+        log.Open(TrainingLog::DefaultPath());
     const Plan* plan = data.GetPlan();
     if (!plan)
     {
@@ -145,7 +147,7 @@ std::optional<int> ExportStoredWorkouts(const wxString& storePath, const wxStrin
     const wxDateTime today = wxDateTime::Today();
     std::vector<WorkoutToSend> workouts =
         WorkoutsToSend(*plan, today, today + wxDateSpan::Days(static_cast<int>(days) - 1));
-    if (const PlanProgress* progress = data.GetProgress())
+    if (const PlanProgress* progress = log.GetProgress())
         leftOut = LeaveOutRunTrainings(workouts, *plan, *progress);
     const SendResult sent = WriteWorkouts(
         workouts, data.GetZoneGuide(), data.GetUser().unit,

@@ -7,6 +7,7 @@
 #include "model/RegularFile.h"
 #include "traininglog/LogCsv.h"
 #include "user/RunnerData.h"
+#include "user/RunnerLog.h"
 #include "views/PlanPrinting.h"
 
 #include <wx/ffile.h>
@@ -149,9 +150,9 @@ void ExportCommands::SavePdf(const RunnerData& data)
                                      pages, path));
 }
 
-void ExportCommands::SaveLogCsv(RunnerData& data)
+void ExportCommands::SaveLogCsv(const RunnerLog& runnerLog)
 {
-    TrainingLog& log = data.GetLog();
+    const TrainingLog& log = runnerLog.Get();
     const wxString path = ChooseSavePath(
         _("Export training log"), "strivora-log.csv", _("Comma Separated Values (*.csv)|*.csv"), 0,
         [](const SaveChoice& choice) { return WithExtension(choice.path, ".csv"); });
@@ -170,7 +171,7 @@ void ExportCommands::SaveLogCsv(RunnerData& data)
                         count, path));
 }
 
-void ExportCommands::BackUpLog(RunnerData& data)
+void ExportCommands::BackUpLog(const RunnerLog& runnerLog)
 {
     const wxString path = ChooseSavePath(
         _("Back up training log"),
@@ -180,7 +181,7 @@ void ExportCommands::BackUpLog(RunnerData& data)
     if (path.empty())
         return;
     wxString error;
-    if (!data.GetLog().BackUp(path, error))
+    if (!runnerLog.Get().BackUp(path, error))
     {
         wxLogError(_("The training log could not be backed up to %s: %s."), path, error);
         return;
@@ -188,7 +189,7 @@ void ExportCommands::BackUpLog(RunnerData& data)
     ShowSaved(path, wxString::Format(_("Backed up the training log to %s"), path));
 }
 
-void ExportCommands::ImportLogCsv(RunnerData& data)
+void ExportCommands::ImportLogCsv(RunnerLog& runnerLog)
 {
     wxString path;
     if (chooseImportFile)
@@ -218,11 +219,11 @@ void ExportCommands::ImportLogCsv(RunnerData& data)
         wxLogError(_("%s is no training log export: %s."), path, reading.error);
         return;
     }
-    const std::optional<int> added = data.ImportLogEntries(reading.entries);
+    const std::optional<int> added = runnerLog.ImportEntries(reading.entries);
     if (!added)
     {
         wxLogError(_("The entries of %s could not be written to the training log %s."), path,
-                   data.GetLog().Path());
+                   runnerLog.Get().Path());
         return;
     }
     lastDir = wxFileName(path).GetPath();

@@ -7,6 +7,7 @@
 
 class PlanPrinting;
 class RunnerData;
+class RunnerLog;
 class wxWindow;
 
 /// The calendar file types of the save dialog, in the order offered.
@@ -53,10 +54,10 @@ public:
     void Preview(const RunnerData& data);
     void SavePdf(const RunnerData& data);
     /// The training log of every user as CSV; a copy of the log file itself.
-    void SaveLogCsv(RunnerData& data);
-    void BackUpLog(RunnerData& data);
+    void SaveLogCsv(const RunnerLog& log);
+    void BackUpLog(const RunnerLog& log);
     /// Reads a CSV of the log back; what was new is added, in one step or not at all.
-    void ImportLogCsv(RunnerData& data);
+    void ImportLogCsv(RunnerLog& log);
     /// Replace the open dialog of the import (tests answer it themselves).
     std::function<wxString()> chooseImportFile;
     /// Forgets the printing helper, whose dialogs belong to the frame.

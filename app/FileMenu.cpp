@@ -31,22 +31,22 @@ void MyApp::OnExportPdf(wxCommandEvent&)
 
 void MyApp::OnExportLog(wxCommandEvent&)
 {
-    exportCommands.SaveLogCsv(*runnerData);
+    exportCommands.SaveLogCsv(*runnerLog);
 }
 
 void MyApp::OnImportRuns(wxCommandEvent&)
 {
-    runImports.ChooseFiles(*runnerData);
+    runImports.ChooseFiles(*runnerLog);
 }
 
 void MyApp::OnImportFromWatch(wxCommandEvent&)
 {
-    runImports.ChooseFolder(*runnerData);
+    runImports.ChooseFolder(*runnerLog);
 }
 
 void MyApp::OnSendWorkouts(wxCommandEvent&)
 {
-    workoutCommands.Send(*runnerData);
+    workoutCommands.Send(*runnerData, *runnerLog);
 }
 
 void MyApp::OnPublishCalendar(wxCommandEvent&)
@@ -56,12 +56,12 @@ void MyApp::OnPublishCalendar(wxCommandEvent&)
 
 void MyApp::OnImportLog(wxCommandEvent&)
 {
-    exportCommands.ImportLogCsv(*runnerData);
+    exportCommands.ImportLogCsv(*runnerLog);
 }
 
 void MyApp::OnBackUpLog(wxCommandEvent&)
 {
-    exportCommands.BackUpLog(*runnerData);
+    exportCommands.BackUpLog(*runnerLog);
 }
 
 void MyApp::OnStopImport(wxCommandEvent&)
@@ -77,7 +77,7 @@ void MyApp::OnUpdateStopImport(wxUpdateUIEvent& event)
 void MyApp::OnUpdateLogCommand(wxUpdateUIEvent& event)
 {
     // Importing writes; exporting and backing up only read.
-    const TrainingLog::State state = runnerData->GetLog().GetState();
+    const TrainingLog::State state = runnerLog->Get().GetState();
     const bool writes = event.GetId() == ID_IMPORT_LOG || event.GetId() == ID_IMPORT_RUNS ||
                         event.GetId() == ID_IMPORT_FROM_WATCH;
     event.Enable(state == TrainingLog::State::Writable ||

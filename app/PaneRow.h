@@ -10,6 +10,7 @@
 class HelpPane;
 class Plan;
 class RunnerData;
+class RunnerLog;
 class SettingsFile;
 class wxConfigBase;
 
@@ -28,6 +29,7 @@ enum BuiltInLayout : unsigned
 struct PaneServices
 {
     RunnerData& data;
+    RunnerLog& log;
     SettingsFile& settings;
     /// The settings store itself, for windows that keep their own keys.
     wxConfigBase& config;

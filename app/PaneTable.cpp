@@ -115,14 +115,14 @@ wxWindow* MakeZones(wxWindow* parent, const PaneServices& services)
 
 wxWindow* MakeProgramTable(wxWindow* parent, const PaneServices& services)
 {
-    auto* grid = new TrainingProgramGrid(parent, services.data);
+    auto* grid = new TrainingProgramGrid(parent, services.data, services.log);
     grid->SetDateSelector(services.selectDate);
     return grid;
 }
 
 wxWindow* MakeWeeklyLoad(wxWindow* parent, const PaneServices& services)
 {
-    auto* chart = new WeeklyLoadChart(parent, services.data);
+    auto* chart = new WeeklyLoadChart(parent, services.data, services.log);
     chart->onWeekChosen = [chart, select = services.selectDate](const wxDateTime& monday)
     { select(monday, chart, 0); };
     return chart;
@@ -133,7 +133,7 @@ wxWindow* MakeToday(wxWindow* parent, const PaneServices& services)
     // Filled once with the day chosen meanwhile; the index is a second step only when it is
     // not the first training.
     const auto [day, index] = services.shownDay();
-    auto* today = new TodayPane(parent, services.data, day.IsValid() ? day : wxDateTime::Today());
+    auto* today = new TodayPane(parent, services.data, services.log, day.IsValid() ? day : wxDateTime::Today());
     if (day.IsValid() && index != 0)
         today->ShowDay(day, index);
     today->report = services.showStatus;
@@ -142,7 +142,7 @@ wxWindow* MakeToday(wxWindow* parent, const PaneServices& services)
 
 wxWindow* MakeCalendar(wxWindow* parent, const PaneServices& services)
 {
-    auto* calendar = new MonthCalendar(parent, services.data);
+    auto* calendar = new MonthCalendar(parent, services.data, services.log);
     const wxDateTime shown = services.shownDay().first;
     if (shown.IsValid())
         calendar->ShowDay(shown);

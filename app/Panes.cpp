@@ -7,6 +7,7 @@
 void MyApp::CreatePanes(bool makeAll)
 {
     const PaneServices services{*runnerData,
+                                *runnerLog,
                                 *settingsFile,
                                 store->Config(),
                                 help,

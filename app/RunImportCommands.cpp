@@ -3,6 +3,7 @@
 #include "app/ImportReport.h"
 #include "model/FileNameBytes.h"
 #include "user/RunnerData.h"
+#include "user/RunnerLog.h"
 
 #include <wx/dir.h>
 #include <wx/dirdlg.h>
@@ -107,7 +108,7 @@ RunImportCommands::ReportText(const std::vector<std::pair<wxString, ImportResult
     return text;
 }
 
-void RunImportCommands::Import(RunnerData& data, const wxArrayString& paths)
+void RunImportCommands::Import(RunnerLog& log, const wxArrayString& paths)
 {
     if (paths.empty())
         return;
@@ -123,7 +124,7 @@ void RunImportCommands::Import(RunnerData& data, const wxArrayString& paths)
                 work->paths.push_back(path);
         return;
     }
-    importingInto = &data;
+    importingInto = &log;
     results.clear();
     fullLog.clear();
     work = std::make_shared<Work>();
@@ -236,7 +237,7 @@ void RunImportCommands::Finish()
         ShowImportReport(frame(), summary, lines);
 }
 
-void RunImportCommands::ChooseFiles(RunnerData& data)
+void RunImportCommands::ChooseFiles(RunnerLog& log)
 {
     wxFileDialog dialog(frame(), _("Import runs"),
                         !lastFolder.empty() ? lastFolder : wxStandardPaths::Get().GetDocumentsDir(),
@@ -249,10 +250,10 @@ void RunImportCommands::ChooseFiles(RunnerData& data)
     wxArrayString paths;
     dialog.GetPaths(paths);
     lastFolder = dialog.GetDirectory();
-    Import(data, paths);
+    Import(log, paths);
 }
 
-void RunImportCommands::ChooseFolder(RunnerData& data)
+void RunImportCommands::ChooseFolder(RunnerLog& log)
 {
     wxDirDialog dialog(frame(), _("The watch's folder of activities"),
                        !lastFolder.empty() ? lastFolder : wxStandardPaths::Get().GetDocumentsDir(),
@@ -267,5 +268,5 @@ void RunImportCommands::ChooseFolder(RunnerData& data)
                      _("Import runs"), wxOK | wxICON_INFORMATION, frame());
         return;
     }
-    Import(data, files);
+    Import(log, files);
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 class RunnerData;
+class RunnerLog;
 class wxWindow;
 
 /// Files dropped on the window go to `onFiles`.
@@ -48,12 +49,12 @@ public:
     RunImportCommands& operator=(const RunImportCommands&) = delete;
 
     /// Asks for files and imports them.
-    void ChooseFiles(RunnerData& data);
+    void ChooseFiles(RunnerLog& log);
     /// Asks for a folder (a mounted watch's activity folder) and imports the activity files
     /// in it and below it; files imported before are known by their content and skipped.
-    void ChooseFolder(RunnerData& data);
+    void ChooseFolder(RunnerLog& log);
     /// Starts importing the given files; files given while an import runs join it.
-    void Import(RunnerData& data, const wxArrayString& paths);
+    void Import(RunnerLog& log, const wxArrayString& paths);
     bool IsImporting() const { return static_cast<bool>(work); }
     /// Ends the import after the file being read; the report says where it stopped.
     void Stop();
@@ -75,7 +76,7 @@ private:
     std::function<wxWindow*()> frame;
     std::function<void(const wxString&)> showStatus;
     wxString lastFolder;
-    RunnerData* importingInto = nullptr;
+    RunnerLog* importingInto = nullptr;
     std::shared_ptr<Work> work;
     std::vector<std::pair<wxString, ImportResult>> results;
     /// Files given after the reading ended, before the import did.

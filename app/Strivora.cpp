@@ -188,6 +188,7 @@ bool MyApp::OnInit()
         RemoveLeftoverTemporaries(store->Path());
 
     runnerData = std::make_unique<RunnerData>();
+    runnerLog = std::make_unique<RunnerLog>(*runnerData);
     int damaged = store->DamagedLines();
     damaged += runnerData->Load(settings);
 
@@ -275,7 +276,7 @@ bool MyApp::OnInit()
     // The training log beside the settings, in the data folder: a problem with it is a
     // message of its own, and the program works on without a log. A home that holds no
     // settings either gets no second message.
-    const wxString logProblem = runnerData->OpenLog(TrainingLog::DefaultPath());
+    const wxString logProblem = runnerLog->Open(TrainingLog::DefaultPath());
     if (!logProblem.empty() && store->GetKind() != SettingsStore::Kind::Unusable)
         wxLogWarning("%s", logProblem);
     panes.MakeShown(*manager);
@@ -294,7 +295,7 @@ bool MyApp::OnInit()
     // Watch files dropped on the window are runs to import; after the drop, not during it.
     frame->SetDropTarget(new RunFileDropTarget(
         [this](const wxArrayString& files)
-        { CallAfter([this, files] { runImports.Import(*runnerData, files); }); }));
+        { CallAfter([this, files] { runImports.Import(*runnerLog, files); }); }));
     ShowRaceCountdown();
     // The count changes at midnight while the program stays open.
     countdownTimer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { ShowRaceCountdown(); });
@@ -316,7 +317,7 @@ bool MyApp::OnInit()
         filesGiven.Add(file);
     handedOverEarly.clear();
     if (!filesGiven.empty())
-        CallAfter([this] { runImports.Import(*runnerData, filesGiven); });
+        CallAfter([this] { runImports.Import(*runnerLog, filesGiven); });
     startupGate.WhenOpen([this] { publishCommands.AtStart(*runnerData); });
     // Messages of the start and the setup open over the window once it is on the screen.
     if (auto* programLog = dynamic_cast<ProgramLog*>(wxLog::GetActiveTarget()))
@@ -379,7 +380,7 @@ void MyApp::OnAnotherStart(const wxArrayString& files)
         frame->Iconize(false);
     frame->Raise();
     if (!files.empty())
-        runImports.Import(*runnerData, files);
+        runImports.Import(*runnerLog, files);
 }
 
 int MyApp::OnExit()
@@ -406,6 +407,7 @@ int MyApp::OnExit()
     panes.Clear();
     // The panes are gone with the frame; nothing observes the data any more.
     dataSubscription = RunnerData::Subscription();
+    runnerLog.reset();
     runnerData.reset();
     settingsFile.reset();
     CloseStore();

@@ -13,6 +13,7 @@
 #include "app/PaneNames.h"
 #include "app/PaneSet.h"
 #include "user/RunnerData.h"
+#include "user/RunnerLog.h"
 #include "user/SettingsFile.h"
 #include "user/SettingsStore.h"
 #include "user/FirstStart.h"
@@ -50,6 +51,7 @@ public:
     AuiManagerPtr GetAuiManager() const;
     MyFrame* GetFrame() const { return frame; }
     RunnerData& GetRunnerData() const { return *runnerData; }
+    RunnerLog& GetRunnerLog() const { return *runnerLog; }
     const Plan* GetPlan() const { return runnerData ? runnerData->GetPlan() : nullptr; }
     /// The settings store, open while the application runs.
     SettingsFile& GetSettingsFile() const { return *settingsFile; }
@@ -145,6 +147,8 @@ private:
     bool handedOver = false;
     std::unique_ptr<SettingsStore> store;
     std::unique_ptr<RunnerData> runnerData;
+    /// The log of what the runner did; refers to the runner's data, so it goes first.
+    std::unique_ptr<RunnerLog> runnerLog;
     /// Captions and pane sizes follow the plan, the settings and the paces.
     RunnerData::Subscription dataSubscription;
     std::unique_ptr<SettingsFile> settingsFile;

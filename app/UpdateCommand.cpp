@@ -76,7 +76,7 @@ void MyApp::OnThresholdFromRuns(wxCommandEvent&)
         return;
     const wxDateTime today = wxDateTime::Today();
     const std::optional<ThresholdFromRun> found = ThresholdFromRuns(
-        runnerData->LogEntries(today - wxDateSpan::Months(6), today), today);
+        runnerLog->Entries(today - wxDateSpan::Months(6), today), today);
     if (!found)
     {
         wxMessageBox(_("No run of the last half year shows your threshold pulse. Run 20 to 60 "
@@ -146,7 +146,7 @@ void MyApp::ShowRaceCountdown()
         return;
     frame->SetStatusText(RaceCountdownText(wxDateTime::Now(), RaceDay(*GetPlan())), 1);
     // What the week's plan asked and what the log holds of it.
-    const PlanProgress* progress = runnerData->GetProgress();
+    const PlanProgress* progress = runnerLog->GetProgress();
     frame->SetStatusText(progress
                              ? ThisWeekText(*GetPlan(), *progress, wxDateTime::Today(),
                                             runnerData->GetZonePaces(), runnerData->GetUser().unit)

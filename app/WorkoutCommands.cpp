@@ -1,6 +1,7 @@
 #include "app/WorkoutCommands.h"
 
 #include "user/RunnerData.h"
+#include "user/RunnerLog.h"
 #include "workouts/WorkoutExport.h"
 
 #include <wx/intl.h>
@@ -16,7 +17,7 @@ WorkoutCommands::WorkoutCommands(std::function<wxWindow*()> frameWindow,
 {
 }
 
-void WorkoutCommands::Send(RunnerData& data)
+void WorkoutCommands::Send(RunnerData& data, const RunnerLog& log)
 {
     const Plan* plan = data.GetPlan();
     if (!plan || plan->weeks.empty() || plan->weeks.front().trainings.empty())
@@ -50,7 +51,7 @@ void WorkoutCommands::Send(RunnerData& data)
     lastFolder = choice->folder;
 
     std::vector<WorkoutToSend> workouts = WorkoutsToSend(*plan, choice->first, choice->last);
-    const PlanProgress* progress = data.GetProgress();
+    const PlanProgress* progress = log.GetProgress();
     const int leftOut = progress ? LeaveOutRunTrainings(workouts, *plan, *progress) : 0;
     wxString message;
     bool failed = false;

@@ -148,7 +148,7 @@ int main(int argc, char** argv)
         run.status = LogStatus::Extra;
         run.durationSeconds = 3000;
         run.distanceMetres = 9000;
-        app.GetRunnerData().SaveLogEntry(run);
+        app.GetRunnerLog().Save(run);
     }
     app.GetFrame()->SetSize(1600, 1200);
     app.GetAuiManager()->LoadPerspective(app.GetLayouts().perspectives["Training"], true);

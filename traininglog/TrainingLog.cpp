@@ -467,7 +467,7 @@ bool TrainingLog::Remove(long long id)
 }
 
 std::vector<LogEntry> TrainingLog::Read(const char* sql, const wxString& user,
-                                        const wxString& first, const wxString& last)
+                                        const wxString& first, const wxString& last) const
 {
     std::vector<LogEntry> entries;
     if (state != State::Writable && state != State::ReadOnly)
@@ -509,7 +509,7 @@ std::vector<LogEntry> TrainingLog::Read(const char* sql, const wxString& user,
 }
 
 std::vector<LogEntry> TrainingLog::Entries(const wxString& user, const wxDateTime& first,
-                                           const wxDateTime& last)
+                                           const wxDateTime& last) const
 {
     if (user.empty())
         return {};
@@ -517,12 +517,12 @@ std::vector<LogEntry> TrainingLog::Entries(const wxString& user, const wxDateTim
                 LogDayText(first), LogDayText(last));
 }
 
-std::vector<LogEntry> TrainingLog::AllEntries()
+std::vector<LogEntry> TrainingLog::AllEntries() const
 {
     return Read("ORDER BY u.name, e.day, e.id", wxString(), wxString(), wxString());
 }
 
-bool TrainingLog::BackUp(const wxString& target, wxString& error)
+bool TrainingLog::BackUp(const wxString& target, wxString& error) const
 {
     if (state != State::Writable && state != State::ReadOnly)
     {

@@ -63,13 +63,13 @@ public:
     std::optional<int> Import(const std::vector<LogEntry>& entries);
     /// The entries of `user` from `first` to `last` (calendar days, both included), by day.
     std::vector<LogEntry> Entries(const wxString& user, const wxDateTime& first,
-                                  const wxDateTime& last);
+                                  const wxDateTime& last) const;
     /// Every entry of every user, by user and day: what an export writes.
-    std::vector<LogEntry> AllEntries();
+    std::vector<LogEntry> AllEntries() const;
 
     /// Copies the whole log, consistent as of one moment, to `target` (replaced in one step
     /// when it exists); false with the reason in `error`.
-    bool BackUp(const wxString& target, wxString& error);
+    bool BackUp(const wxString& target, wxString& error) const;
 
 private:
     bool Prepare(bool fresh);
@@ -83,10 +83,11 @@ private:
     bool UpdateRow(const LogEntry& entry);
     std::optional<long long> UserId(const wxString& user, bool create);
     std::vector<LogEntry> Read(const char* sql, const wxString& user, const wxString& first,
-                               const wxString& last);
+                               const wxString& last) const;
     void Fail(const wxString& message);
 
-    SqliteDatabase database;
+    // Reading runs statements on the connection without changing what the log holds.
+    mutable SqliteDatabase database;
     State state = State::Closed;
     wxString path;
     wxString problem;

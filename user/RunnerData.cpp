@@ -22,64 +22,6 @@ RunnerData::RunnerData() : zones(MakeZoneArray()), weekDayOrder(IdentityWeekDayO
     SelectUser("Default");
 }
 
-RunnerData::Subscription::Subscription(Subscription&& other) noexcept
-    : data(other.data), id(other.id)
-{
-    other.data = nullptr;
-}
-
-RunnerData::Subscription& RunnerData::Subscription::operator=(Subscription&& other) noexcept
-{
-    if (this != &other)
-    {
-        if (data)
-            data->RemoveObserver(id);
-        data = other.data;
-        id = other.id;
-        other.data = nullptr;
-    }
-    return *this;
-}
-
-RunnerData::Subscription::~Subscription()
-{
-    if (data)
-        data->RemoveObserver(id);
-}
-
-RunnerData::Subscription RunnerData::Subscribe(unsigned interest, const Observer& observer)
-{
-    observers.push_back({nextObserverId, interest, observer});
-    return Subscription(this, nextObserverId++);
-}
-
-void RunnerData::RemoveObserver(int id)
-{
-    for (auto it = observers.begin(); it != observers.end(); ++it)
-        if (it->id == id)
-        {
-            observers.erase(it);
-            return;
-        }
-}
-
-void RunnerData::Notify(unsigned changes)
-{
-    // A copy: an observer may register or remove observers while it is told; one removed
-    // meanwhile (its pane closed) is not told any more.
-    const auto toldNow = observers;
-    for (const Registration& registration : toldNow)
-    {
-        if ((registration.interest & changes) == 0)
-            continue;
-        const bool stillRegistered =
-            std::any_of(observers.begin(), observers.end(),
-                        [&](const Registration& r) { return r.id == registration.id; });
-        if (stillRegistered)
-            registration.observer(changes);
-    }
-}
-
 UserPtr RunnerData::CreateUser(const wxString& name)
 {
     if (FindUser(name))
@@ -105,7 +47,6 @@ void RunnerData::SelectUser(const wxString& name)
         current->planMadeOn = wxDateTime::Today();
     }
     currentName = name;
-    progress.reset();
 }
 
 int RunnerData::Load(const SettingsFile& file)
@@ -291,7 +232,6 @@ void RunnerData::SetCalendarServer(const CalendarServerSettings& settings)
 void RunnerData::BuildPlan()
 {
     // The old plan goes first: views recognise plans by generation, not by address.
-    progress.reset();
     plan.reset();
     plan =
         std::make_unique<Plan>(current->distance, current->level, current->raceDate, weekDayOrder);
@@ -309,89 +249,4 @@ RaceSettings RunnerData::StoredRaceSettings() const
     settings.pulse = std::clamp(user.pulse, 0, 220);
     settings.raceDate = user.raceDate.IsValid() ? user.raceDate.GetDateOnly() : wxDateTime::Today();
     return settings;
-}
-
-wxString RunnerData::OpenLog(const wxString& path)
-{
-    log.Open(path);
-    // What the panes showed of an unopened log is out of date.
-    progress.reset();
-    Notify(LogChanged);
-    return log.Problem();
-}
-
-std::optional<long long> RunnerData::SaveLogEntry(LogEntry entry)
-{
-    entry.user = currentName;
-    const std::optional<long long> id =
-        entry.id == 0 ? log.Add(entry)
-                      : (log.Change(entry) ? std::optional<long long>(entry.id) : std::nullopt);
-    if (id)
-    {
-        progress.reset();
-        Notify(LogChanged);
-    }
-    return id;
-}
-
-bool RunnerData::RemoveLogEntry(long long id)
-{
-    if (!log.Remove(id))
-        return false;
-    progress.reset();
-    Notify(LogChanged);
-    return true;
-}
-
-std::optional<int> RunnerData::ImportLogEntries(const std::vector<LogEntry>& entries)
-{
-    const std::optional<int> added = log.Import(entries);
-    if (added && *added > 0)
-    {
-        progress.reset();
-        Notify(LogChanged);
-    }
-    return added;
-}
-
-ImportResult RunnerData::ImportReadRuns(const ReadActivities& file)
-{
-    RunImporter importer(log, currentName, plan.get(), GetZoneGuide(), current->unit);
-    return importer.Import(file);
-}
-
-void RunnerData::FinishRunImport(bool wroteRuns)
-{
-    if (!wroteRuns)
-        return;
-    progress.reset();
-    Notify(LogChanged);
-}
-
-std::vector<LogEntry> RunnerData::LogEntries(const wxDateTime& first, const wxDateTime& last)
-{
-    return log.Entries(currentName, first, last);
-}
-
-const PlanProgress* RunnerData::GetProgress()
-{
-    if (!plan || plan->weeks.empty())
-        return nullptr;
-    const wxDateTime today = wxDateTime::Today();
-    if (progress && !progressDay.IsSameDate(today))
-        progress.reset();
-    if (!progress)
-    {
-        // A plan's weeks run Monday to Sunday; the entries of those days are the ones it
-        // can claim.
-        const std::vector<Training>& first = plan->weeks.front().trainings;
-        const std::vector<Training>& last = plan->weeks.back().trainings;
-        if (first.empty() || last.empty())
-            return nullptr;
-        progress = std::make_unique<PlanProgress>(
-            *plan, log.Entries(currentName, first.front().date, last.back().date), today,
-            current->planMadeOn);
-        progressDay = today;
-    }
-    return progress.get();
 }

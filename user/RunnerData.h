@@ -4,9 +4,7 @@
 #include "model/ThresholdPaces.h"
 #include "model/ZoneGuide.h"
 #include "model/Zones.h"
-#include "runs/RunImport.h"
-#include "traininglog/PlanProgress.h"
-#include "traininglog/TrainingLog.h"
+#include "user/ChangeNotifier.h"
 #include "user/User.h"
 
 #include <wx/arrstr.h>
@@ -34,46 +32,12 @@ bool MakesNewPlan(const User& user, const RaceSettings& settings);
 
 /// The one owner of the runner's data: the users, the current user's settings and zone
 /// paces, and the plan built from them. Views read it, change it only through it, and are
-/// told of every change by the observers they register.
-class RunnerData
+/// told of every change by the observers they register with it (its notifier, which the
+/// log's owner, `RunnerLog`, shares).
+class RunnerData : public ChangeNotifier
 {
 public:
-    /// What changed, as bits of the value handed to the observers.
-    enum Change : unsigned
-    {
-        SettingsChanged = 1, ///< unit, level, distance, pulse or race date of the user
-        PacesChanged = 2,    ///< a zone pace
-        PlanChanged = 4,     ///< a new plan was built
-        CalculatorChanged = 8,
-        LogChanged = 16 ///< an entry of the training log was written, changed or removed
-    };
-    using Observer = std::function<void(unsigned changes)>;
-
     RunnerData();
-    RunnerData(const RunnerData&) = delete;
-    RunnerData& operator=(const RunnerData&) = delete;
-
-    /// An observer's registration: it ends when the handle goes, so a pane that holds it as
-    /// a member is never told of a change after it is gone.
-    class Subscription
-    {
-    public:
-        Subscription() = default;
-        Subscription(Subscription&& other) noexcept;
-        Subscription& operator=(Subscription&& other) noexcept;
-        Subscription(const Subscription&) = delete;
-        Subscription& operator=(const Subscription&) = delete;
-        ~Subscription();
-
-    private:
-        friend class RunnerData;
-        Subscription(RunnerData* owner, int registration) : data(owner), id(registration) {}
-        RunnerData* data = nullptr;
-        int id = 0;
-    };
-
-    /// Registers an observer that is told of the changes among `interest` only.
-    [[nodiscard]] Subscription Subscribe(unsigned interest, const Observer& observer);
 
     /// Reads users, the last user (or "Default") with its paces and the week-day order,
     /// and builds the plan. Returns how many stored user names had to be left out.
@@ -81,7 +45,6 @@ public:
     /// Writes the week-day order, every user, the current user's paces and its name.
     void Save(SettingsFile& file) const;
 
-    const UserTable& GetUsers() const { return users; }
     /// A new user with the creation defaults, or an empty handle when the name exists.
     UserPtr CreateUser(const wxString& name);
     UserPtr FindUser(const wxString& name) const;
@@ -94,7 +57,6 @@ public:
     /// Zone pace in the user's unit; zero when none was entered.
     wxTimeSpan GetPace(int zone, bool isMin) const;
     void SetPace(int zone, bool isMin, const wxTimeSpan& pace);
-    bool HasPace(int zone) const;
     /// Whether the runner has a pace in any of zones 1..5.
     bool HasAnyTrainingPace() const;
     /// Replaces the paces of zones 1..5 (zone 0 stays) and tells the observers once.
@@ -126,34 +88,12 @@ public:
 
     const Plan* GetPlan() const { return plan.get(); }
 
-    /// Opens the training log at `path`; the one message for the runner, if any (a damaged
-    /// log kept aside, a log that cannot be written).
-    wxString OpenLog(const wxString& path);
-    /// The log of what the runner did; its state says whether it can be written.
-    TrainingLog& GetLog() { return log; }
-    /// Writes an entry of the current user (a new one when its id is 0, else the one with its
-    /// id) and tells the observers; its id, or nothing when the log cannot be written.
-    std::optional<long long> SaveLogEntry(LogEntry entry);
-    bool RemoveLogEntry(long long id);
-    /// Writes entries read from an export in one step; how many were new, or nothing when
-    /// the log refused them (then none was written).
-    std::optional<int> ImportLogEntries(const std::vector<LogEntry>& entries);
-    /// The current user's entries from `first` to `last`, both days included.
-    std::vector<LogEntry> LogEntries(const wxDateTime& first, const wxDateTime& last);
-    /// Imports the runs of a watch file read beforehand (off the window's thread) for the
-    /// current user, matched to the plan. The observers are told by FinishRunImport.
-    ImportResult ImportReadRuns(const ReadActivities& file);
-    /// Ends an import: the observers are told once when it wrote runs.
-    void FinishRunImport(bool wroteRuns);
-    /// The plan against the current user's log as of today; null without a plan. Made again
-    /// after a change of the plan, the user or the log.
-    const PlanProgress* GetProgress();
     const WeekDayOrder& GetWeekDayOrder() const { return weekDayOrder; }
 
 private:
+    bool HasPace(int zone) const;
     void BuildPlan();
     void ConvertPaces(Unit from, Unit to);
-    void Notify(unsigned changes);
 
     UserTable users;
     UserPtr current;
@@ -164,21 +104,6 @@ private:
     /// The orders before each move, the last one last.
     std::vector<WeekDayOrder> ordersBefore;
     std::unique_ptr<Plan> plan;
-    TrainingLog log;
-    /// Refers to the plan: dropped before the plan is.
-    std::unique_ptr<PlanProgress> progress;
-    /// The day the progress was made on: past midnight, trainings of yesterday are missed.
-    wxDateTime progressDay;
-    struct Registration
-    {
-        int id;
-        unsigned interest;
-        Observer observer;
-    };
-    void RemoveObserver(int id);
-
-    std::vector<Registration> observers;
-    int nextObserverId = 1;
 };
 
 /// A pace per km as a pace per mile and back, rounded to whole seconds.

@@ -58,10 +58,10 @@ wxString MarkText(Outcome outcome)
 }
 } // namespace
 
-MonthGrid::MonthGrid(wxWindow* parent, RunnerData& runnerData)
+MonthGrid::MonthGrid(wxWindow* parent, RunnerData& runnerData, const RunnerLog& log)
     : wxWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                wxWANTS_CHARS | wxFULL_REPAINT_ON_RESIZE),
-      data(runnerData)
+      data(runnerData), runnerLog(log)
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     // Four weeks at least, so a month reads as one; a lower pane shows the weeks around the
@@ -190,7 +190,7 @@ void MonthGrid::Fill()
     const wxDateTime first = MondayOnOrBefore(month);
     const wxDateTime last = first + wxDateSpan::Days(Columns * Rows - 1);
     const Plan* plan = data.GetPlan();
-    const PlanProgress* progress = data.GetProgress();
+    const PlanProgress* progress = runnerLog.GetProgress();
     const Unit unit = data.GetUser().unit;
     const ZonePaces paces = data.GetZonePaces();
     // A day's place in the grid from its distance to the first day, rounded: a day across a
@@ -211,7 +211,7 @@ void MonthGrid::Fill()
                     planned[static_cast<size_t>(index)].emplace_back(&week, &training);
             }
     std::array<std::vector<const LogEntry*>, Columns * Rows> logged;
-    const std::vector<LogEntry> entries = data.LogEntries(first, last);
+    const std::vector<LogEntry> entries = runnerLog.Entries(first, last);
     for (const LogEntry& entry : entries)
     {
         const int index = indexOf(entry.day);
@@ -473,9 +473,10 @@ void MonthGrid::OnLeftDown(wxMouseEvent& event)
         }
 }
 
-MonthCalendar::MonthCalendar(wxWindow* parent, RunnerData& data) : wxPanel(parent, wxID_ANY)
+MonthCalendar::MonthCalendar(wxWindow* parent, RunnerData& data, const RunnerLog& log)
+    : wxPanel(parent, wxID_ANY)
 {
-    grid = new MonthGrid(this, data);
+    grid = new MonthGrid(this, data, log);
     title = new wxStaticText(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                              wxALIGN_CENTRE_HORIZONTAL | wxST_NO_AUTORESIZE);
     title->SetFont(title->GetFont().Bold());

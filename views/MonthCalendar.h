@@ -2,6 +2,7 @@
 
 #include "traininglog/PlanProgress.h"
 #include "user/RunnerData.h"
+#include "user/RunnerLog.h"
 
 #include <wx/panel.h>
 #include <wx/dc.h>
@@ -21,7 +22,7 @@ class MonthGrid : public wxWindow
 public:
     /// How many weeks fit in the pane's height.
     int RowsShown() const;
-    MonthGrid(wxWindow* parent, RunnerData& data);
+    MonthGrid(wxWindow* parent, RunnerData& data, const RunnerLog& log);
 
     /// Shows the month of `day` with `day` chosen; tells nobody.
     void Select(const wxDateTime& day);
@@ -93,6 +94,7 @@ private:
     wxRect CellRect(int index, const Geometry& geometry) const;
 
     RunnerData& data;
+    const RunnerLog& runnerLog;
     RunnerData::Subscription subscription;
     wxDateTime month;
     wxDateTime selected;
@@ -105,7 +107,7 @@ private:
 class MonthCalendar : public wxPanel
 {
 public:
-    MonthCalendar(wxWindow* parent, RunnerData& data);
+    MonthCalendar(wxWindow* parent, RunnerData& data, const RunnerLog& log);
 
     MonthGrid& GetGrid() { return *grid; }
     /// Follows a day chosen in another pane.

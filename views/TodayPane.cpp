@@ -15,8 +15,9 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-TodayPane::TodayPane(wxWindow* parent, RunnerData& runnerData, const wxDateTime& date)
-    : wxPanel(parent, wxID_ANY), data(runnerData)
+TodayPane::TodayPane(wxWindow* parent, RunnerData& runnerData, RunnerLog& log,
+                     const wxDateTime& date)
+    : wxPanel(parent, wxID_ANY), data(runnerData), runnerLog(log)
 {
     training = new TodayControl(this, data, date);
     outcome = new wxStaticText(this, wxID_ANY, wxEmptyString);
@@ -91,9 +92,9 @@ bool TodayPane::DayHasCome() const
 void TodayPane::UpdateOutcome()
 {
     const Shown shown = ShownTraining();
-    const bool writable = data.GetLog().GetState() == TrainingLog::State::Writable;
+    const bool writable = runnerLog.Get().GetState() == TrainingLog::State::Writable;
     const bool hasCome = DayHasCome();
-    const PlanProgress* progress = shown.training ? data.GetProgress() : nullptr;
+    const PlanProgress* progress = shown.training ? runnerLog.GetProgress() : nullptr;
     wxString text;
     if (progress)
     {
@@ -104,19 +105,19 @@ void TodayPane::UpdateOutcome()
             text = _("Not logged yet.");
     }
     else if (training->ShownDate().IsValid() &&
-             data.GetLog().GetState() != TrainingLog::State::Unavailable)
+             runnerLog.Get().GetState() != TrainingLog::State::Unavailable)
     {
         // A day without a training: the runs logged on it.
         wxArrayString runs;
         const wxDateTime day = training->ShownDate().GetDateOnly();
-        for (const LogEntry& entry : data.LogEntries(day, day))
+        for (const LogEntry& entry : runnerLog.Entries(day, day))
             if (entry.status != LogStatus::Skipped)
                 runs.Add(ActualsText(entry, data.GetUser().unit));
         if (!runs.empty())
             text = wxString::Format(_("Extra run: %s"), wxJoin(runs, ';', '\0'));
     }
     if (!writable)
-        text = data.GetLog().GetState() == TrainingLog::State::ReadOnly
+        text = runnerLog.Get().GetState() == TrainingLog::State::ReadOnly
                    ? _("The training log is read-only.")
                    : _("There is no training log.");
     // One line: the notes are in the table's tooltip and the form.
@@ -147,11 +148,11 @@ bool TodayPane::AskRun(LogEntry& entry, const wxString& trainingName, bool& remo
 void TodayPane::Save(const LogEntry& entry, bool remove, const wxString& name)
 {
     const bool written =
-        remove ? data.RemoveLogEntry(entry.id) : data.SaveLogEntry(entry).has_value();
+        remove ? runnerLog.Remove(entry.id) : runnerLog.Save(entry).has_value();
     if (!written)
     {
         wxMessageBox(wxString::Format(_("The run could not be written to the training log %s."),
-                                      data.GetLog().Path()),
+                                      runnerLog.Get().Path()),
                      _("Training log"), wxOK | wxICON_ERROR, this);
         return;
     }
@@ -170,7 +171,7 @@ void TodayPane::Save(const LogEntry& entry, bool remove, const wxString& name)
 std::optional<LogEntry> TodayPane::ShownEntry(LogEntry& planned) const
 {
     const Shown shown = ShownTraining();
-    const PlanProgress* progress = data.GetProgress();
+    const PlanProgress* progress = runnerLog.GetProgress();
     if (!shown.training || !progress || !DayHasCome())
         return std::nullopt;
     planned = PlannedRun(*data.GetPlan(), *shown.week, *shown.training, data.GetZonePaces(),
@@ -223,9 +224,9 @@ std::vector<LogEntry> TodayPane::ExtraRunsOfShownDay()
     if (!day.IsValid())
         return runs;
     const Shown shown = ShownTraining();
-    const PlanProgress* progress = shown.training ? data.GetProgress() : nullptr;
+    const PlanProgress* progress = shown.training ? runnerLog.GetProgress() : nullptr;
     const LogEntry* own = progress ? progress->EntryOf(*shown.week, *shown.training) : nullptr;
-    for (const LogEntry& entry : data.LogEntries(day.GetDateOnly(), day.GetDateOnly()))
+    for (const LogEntry& entry : runnerLog.Entries(day.GetDateOnly(), day.GetDateOnly()))
         if ((!own || entry.id != own->id) && entry.status != LogStatus::Skipped)
             runs.push_back(entry);
     return runs;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "user/RunnerData.h"
+#include "user/RunnerLog.h"
 #include "views/TodayControl.h"
 
 #include <wx/panel.h>
@@ -17,7 +18,7 @@ class wxStaticText;
 class TodayPane : public wxPanel
 {
 public:
-    TodayPane(wxWindow* parent, RunnerData& data, const wxDateTime& date);
+    TodayPane(wxWindow* parent, RunnerData& data, RunnerLog& log, const wxDateTime& date);
 
     void ShowDay(const wxDateTime& date, int index);
     TodayControl& GetTraining() { return *training; }
@@ -63,6 +64,7 @@ private:
     std::vector<LogEntry> ExtraRunsOfShownDay();
 
     RunnerData& data;
+    RunnerLog& runnerLog;
     RunnerData::Subscription subscription;
     TodayControl* training = nullptr;
     wxStaticText* outcome = nullptr;

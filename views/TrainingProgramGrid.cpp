@@ -92,9 +92,10 @@ private:
 };
 } // namespace
 
-TrainingProgramGrid::TrainingProgramGrid(wxWindow* parent, RunnerData& runnerData)
+TrainingProgramGrid::TrainingProgramGrid(wxWindow* parent, RunnerData& runnerData,
+                                         const RunnerLog& log)
     : wxGrid(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS), todayRow(-1),
-      filled(false), data(runnerData)
+      filled(false), data(runnerData), runnerLog(log)
 {
     UseReadableSelection(*this);
     for (size_t i = 0; i < paletteAttrs.size(); ++i)
@@ -224,7 +225,7 @@ void TrainingProgramGrid::ShowPlan()
 void TrainingProgramGrid::ShowOutcomes()
 {
     const Plan* plan = data.GetPlan();
-    const PlanProgress* progress = data.GetProgress();
+    const PlanProgress* progress = runnerLog.GetProgress();
     rowOutcomes.assign(rowEntries.size(), Outcome::Upcoming);
     if (plan && progress)
         for (size_t row = 0; row < rowEntries.size(); ++row)
@@ -257,7 +258,7 @@ int TrainingProgramGrid::MarkWidth() const
 wxString TrainingProgramGrid::RowDetails(int row)
 {
     const Plan* plan = data.GetPlan();
-    const PlanProgress* progress = data.GetProgress();
+    const PlanProgress* progress = runnerLog.GetProgress();
     if (!plan || !progress || row < 0 || row >= static_cast<int>(rowEntries.size()))
         return wxString();
     const RowEntry& entry = rowEntries[row];

@@ -4,6 +4,7 @@
 #include "traininglog/PlanProgress.h"
 
 #include "user/RunnerData.h"
+#include "user/RunnerLog.h"
 #include "views/AccessibleTable.h"
 #include "views/GridSizing.h"
 
@@ -35,7 +36,7 @@ public:
         FirstSectionColumn
     };
 
-    TrainingProgramGrid(wxWindow* parent, RunnerData& data);
+    TrainingProgramGrid(wxWindow* parent, RunnerData& data, const RunnerLog& log);
     ~TrainingProgramGrid() override;
 
     /// Refills the table from the runner's plan; rows and section columns are reused.
@@ -105,6 +106,7 @@ private:
     void Paint(int row, int column, int paletteIndex);
 
     RunnerData& data;
+    const RunnerLog& runnerLog;
     RunnerData::Subscription subscription;
     std::unique_ptr<AccessibleTable> accessible;
     std::vector<RowEntry> rowEntries;

@@ -52,9 +52,9 @@ double NiceStep(double maximum, int ticks)
 }
 } // namespace
 
-WeeklyLoadChart::WeeklyLoadChart(wxWindow* parent, RunnerData& runnerData)
+WeeklyLoadChart::WeeklyLoadChart(wxWindow* parent, RunnerData& runnerData, const RunnerLog& log)
     : wxWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxFULL_REPAINT_ON_RESIZE),
-      data(runnerData), today(wxDateTime::Today())
+      data(runnerData), runnerLog(log), today(wxDateTime::Today())
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     SetMinSize(wxSize(300, 140));
@@ -110,7 +110,7 @@ void WeeklyLoadChart::ReloadProgress()
     doneShares.assign(loads.size(), -1);
     progressTexts.assign(loads.size(), wxString());
     const Plan* plan = data.GetPlan();
-    const PlanProgress* progress = data.GetProgress();
+    const PlanProgress* progress = runnerLog.GetProgress();
     if (!plan || !progress)
         return;
     for (size_t w = 0; w < loads.size() && w < plan->weeks.size(); ++w)

@@ -2,6 +2,7 @@
 
 #include "model/WeeklyLoad.h"
 #include "user/RunnerData.h"
+#include "user/RunnerLog.h"
 
 #include <wx/window.h>
 
@@ -17,7 +18,7 @@
 class WeeklyLoadChart : public wxWindow
 {
 public:
-    WeeklyLoadChart(wxWindow* parent, RunnerData& data);
+    WeeklyLoadChart(wxWindow* parent, RunnerData& data, const RunnerLog& log);
 
     /// Called with the Monday of a week whose bar was clicked.
     std::function<void(const wxDateTime& monday)> onWeekChosen;
@@ -60,6 +61,7 @@ private:
     void UpdateAccessibleTexts();
 
     RunnerData& data;
+    const RunnerLog& runnerLog;
     RunnerData::Subscription subscription;
     std::vector<WeekLoad> loads;
     /// By week, the share of its trainings logged as run; negative for a week not begun.

@@ -8,6 +8,7 @@
 #include "traininglog/PlanProgress.h"
 #include "traininglog/PlannedRun.h"
 #include "user/RunnerData.h"
+#include "user/RunnerLog.h"
 
 #include <gtest/gtest.h>
 
@@ -190,11 +191,12 @@ TEST(PlannedRun, StartsFromThePlansEstimatesInTheRunnersUnit)
     }
 }
 
-TEST(RunnerDataLog, ProgressFollowsTheLogAndAChangedPlanKeepsItsEntriesAsExtras)
+TEST(RunnerLog, ProgressFollowsTheLogAndAChangedPlanKeepsItsEntriesAsExtras)
 {
     TempFolder folder;
     RunnerData data;
-    ASSERT_TRUE(data.OpenLog(folder.File("log.sqlite3")).empty());
+    RunnerLog log(data);
+    ASSERT_TRUE(log.Open(folder.File("log.sqlite3")).empty());
     int told = 0;
     const RunnerData::Subscription subscription =
         data.Subscribe(RunnerData::LogChanged, [&](unsigned) { ++told; });
@@ -209,31 +211,37 @@ TEST(RunnerDataLog, ProgressFollowsTheLogAndAChangedPlanKeepsItsEntriesAsExtras)
     const Plan& plan = *data.GetPlan();
     const Week& week = plan.weeks.front();
     const Training& run = *Runs(week).front();
-    ASSERT_EQ(data.GetProgress()->OutcomeOf(week, run), Outcome::BeforeStart);
+    ASSERT_EQ(log.GetProgress()->OutcomeOf(week, run), Outcome::BeforeStart);
 
     LogEntry entry = PlannedRun(plan, week, run, data.GetZonePaces(), Km);
-    const std::optional<long long> id = data.SaveLogEntry(entry);
+    const std::optional<long long> id = log.Save(entry);
     ASSERT_TRUE(id);
     EXPECT_EQ(told, 1);
-    EXPECT_EQ(data.GetProgress()->OutcomeOf(week, run), Outcome::Done);
+    EXPECT_EQ(log.GetProgress()->OutcomeOf(week, run), Outcome::Done);
     // Changed in place: still one entry, now partly.
     entry.id = *id;
     entry.status = LogStatus::Partly;
-    ASSERT_EQ(data.SaveLogEntry(entry), id);
-    EXPECT_EQ(data.GetProgress()->OutcomeOf(week, run), Outcome::Partly);
-    ASSERT_EQ(data.LogEntries(run.date, run.date).size(), 1u);
+    ASSERT_EQ(log.Save(entry), id);
+    EXPECT_EQ(log.GetProgress()->OutcomeOf(week, run), Outcome::Partly);
+    ASSERT_EQ(log.Entries(run.date, run.date).size(), 1u);
 
     // Another race: the entry stays in the log and no training of the new plan claims it.
     const wxDateTime day = run.date;
     settings.raceDate -= wxDateSpan::Weeks(1);
     data.ApplyRaceSettings(settings, IdentityWeekDayOrder());
-    ASSERT_EQ(data.LogEntries(day, day).size(), 1u);
-    const PlanProgress* progress = data.GetProgress();
+    ASSERT_EQ(log.Entries(day, day).size(), 1u);
+    const PlanProgress* progress = log.GetProgress();
     ASSERT_NE(progress, nullptr);
     ASSERT_EQ(progress->Extras().size(), 1u);
     EXPECT_EQ(progress->Extras()[0].id, *id);
 
-    EXPECT_TRUE(data.RemoveLogEntry(*id));
-    EXPECT_TRUE(data.GetProgress()->Extras().empty());
+    // Another runner's progress holds none of the first one's runs.
+    data.SelectUser("Eva");
+    data.ApplyRaceSettings(settings, IdentityWeekDayOrder());
+    EXPECT_TRUE(log.GetProgress()->Extras().empty());
+    data.SelectUser("Default");
+
+    EXPECT_TRUE(log.Remove(*id));
+    EXPECT_TRUE(log.GetProgress()->Extras().empty());
     EXPECT_EQ(told, 3);
 }

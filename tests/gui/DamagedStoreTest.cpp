@@ -471,7 +471,7 @@ TEST(DamagedLog, IsKeptAsideWithOneMessage)
         LogEntry run;
         run.day = wxDateTime::Today();
         run.durationSeconds = 1800;
-        EXPECT_TRUE(session.App().GetRunnerData().SaveLogEntry(run));
+        EXPECT_TRUE(session.App().GetRunnerLog().Save(run));
     }
     EXPECT_TRUE(wxFileExists(log + ".damaged"));
 }

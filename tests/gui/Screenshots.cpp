@@ -160,7 +160,7 @@ int main(int argc, char** argv)
                     }
                     run.averagePulse = 140 + n % 12;
                     run.effort = 3 + n % 5;
-                    data.SaveLogEntry(run);
+                    session.App().GetRunnerLog().Save(run);
                 }
             const std::vector<const Training*> trainings =
                 plan.GetTrainingsOn(plan.weeks[1].trainings[1].date);

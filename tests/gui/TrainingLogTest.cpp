@@ -305,7 +305,7 @@ TEST(RunFiles, DroppedFilesAreImportedMatchedAndReported)
 
     // The same files again: the run is known, nothing new.
     summary.clear();
-    session.App().GetRunImports().Import(session.App().GetRunnerData(), files);
+    session.App().GetRunImports().Import(session.App().GetRunnerLog(), files);
     EXPECT_TRUE(WaitFor([&] { return !summary.empty(); }));
     EXPECT_NE(lines.Find("run.fit: duplicate"), wxNOT_FOUND) << lines;
 }
@@ -339,13 +339,13 @@ TEST(RunFiles, AnImportGoesOnBesideTheWindowAndStopsWhenAsked)
     auto logged = [&session]
     {
         return session.App()
-            .GetRunnerData()
-            .LogEntries(wxDateTime::Today() - wxDateSpan::Days(300), wxDateTime::Today())
+            .GetRunnerLog()
+            .Entries(wxDateTime::Today() - wxDateSpan::Days(300), wxDateTime::Today())
             .size();
     };
     // The call returns before the files are read; stopped at once, the import ends after
     // the file being read and says so.
-    imports.Import(session.App().GetRunnerData(), files);
+    imports.Import(session.App().GetRunnerLog(), files);
     EXPECT_TRUE(imports.IsImporting());
     imports.Stop();
     EXPECT_TRUE(WaitFor([&] { return !summary.empty(); }));
@@ -357,7 +357,7 @@ TEST(RunFiles, AnImportGoesOnBesideTheWindowAndStopsWhenAsked)
     // events go on while the files are read (how many polls that takes is up to the
     // machine, so only that each one is answered is checked).
     summary.clear();
-    imports.Import(session.App().GetRunnerData(), files);
+    imports.Import(session.App().GetRunnerLog(), files);
     const wxString status = session.Frame().GetStatusBar()->GetStatusText(0);
     EXPECT_EQ(status, "Importing 60 files...");
     while (imports.IsImporting())

@@ -1,0 +1,91 @@
+#include "user/RunnerLog.h"
+
+RunnerLog::RunnerLog(RunnerData& runnerData) : data(runnerData) {}
+
+void RunnerLog::LogWritten()
+{
+    progress.reset();
+    data.Notify(ChangeNotifier::LogChanged);
+}
+
+wxString RunnerLog::Open(const wxString& path)
+{
+    log.Open(path);
+    // What the panes showed of an unopened log is out of date.
+    LogWritten();
+    return log.Problem();
+}
+
+std::optional<long long> RunnerLog::Save(LogEntry entry)
+{
+    entry.user = data.GetUserName();
+    const std::optional<long long> id =
+        entry.id == 0 ? log.Add(entry)
+                      : (log.Change(entry) ? std::optional<long long>(entry.id) : std::nullopt);
+    if (id)
+        LogWritten();
+    return id;
+}
+
+bool RunnerLog::Remove(long long id)
+{
+    if (!log.Remove(id))
+        return false;
+    LogWritten();
+    return true;
+}
+
+std::optional<int> RunnerLog::ImportEntries(const std::vector<LogEntry>& entries)
+{
+    const std::optional<int> added = log.Import(entries);
+    if (added && *added > 0)
+        LogWritten();
+    return added;
+}
+
+ImportResult RunnerLog::ImportReadRuns(const ReadActivities& file)
+{
+    RunImporter importer(log, data.GetUserName(), data.GetPlan(), data.GetZoneGuide(),
+                         static_cast<Unit>(data.GetUser().unit));
+    return importer.Import(file);
+}
+
+void RunnerLog::FinishRunImport(bool wroteRuns)
+{
+    if (!wroteRuns)
+        return;
+    LogWritten();
+}
+
+std::vector<LogEntry> RunnerLog::Entries(const wxDateTime& first, const wxDateTime& last) const
+{
+    return log.Entries(data.GetUserName(), first, last);
+}
+
+const PlanProgress* RunnerLog::GetProgress() const
+{
+    const Plan* plan = data.GetPlan();
+    if (!plan || plan->weeks.empty())
+        return nullptr;
+    const wxDateTime today = wxDateTime::Today();
+    // Made for another plan (a plan is known by its generation), user or day: made again.
+    if (progress && (progressPlan != plan->generation || progressUser != data.GetUserName() ||
+                     !progressDay.IsSameDate(today)))
+        progress.reset();
+    if (!progress)
+    {
+        // A plan's weeks run Monday to Sunday; the entries of those days are the ones it
+        // can claim.
+        const std::vector<Training>& first = plan->weeks.front().trainings;
+        const std::vector<Training>& last = plan->weeks.back().trainings;
+        if (first.empty() || last.empty())
+            return nullptr;
+        progress = std::make_unique<PlanProgress>(
+            *plan, log.Entries(data.GetUserName(), first.front().date, last.back().date), today,
+            data.GetUser().planMadeOn);
+        progressPlan = plan->generation;
+        progressUser = data.GetUserName();
+        progressDay = today;
+    }
+    return progress.get();
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "runs/RunImport.h"
+#include "traininglog/PlanProgress.h"
+#include "traininglog/TrainingLog.h"
+#include "user/RunnerData.h"
+
+#include <wx/datetime.h>
+#include <wx/string.h>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+/// The one owner of the training log: what the current user ran, the runs imported from
+/// watch files, and the plan held against them. It tells the same observers as the runner's
+/// data (LogChanged); the log is read through it and written only through it.
+class RunnerLog
+{
+public:
+    explicit RunnerLog(RunnerData& data);
+    RunnerLog(const RunnerLog&) = delete;
+    RunnerLog& operator=(const RunnerLog&) = delete;
+
+    /// Opens the training log at `path`; the one message for the runner, if any (a damaged
+    /// log kept aside, a log that cannot be written).
+    wxString Open(const wxString& path);
+    /// The log, to read: its state, its file, a backup or an export.
+    const TrainingLog& Get() const { return log; }
+    /// Writes an entry of the current user (a new one when its id is 0, else the one with its
+    /// id) and tells the observers; its id, or nothing when the log cannot be written.
+    std::optional<long long> Save(LogEntry entry);
+    bool Remove(long long id);
+    /// Writes entries read from an export in one step; how many were new, or nothing when
+    /// the log refused them (then none was written).
+    std::optional<int> ImportEntries(const std::vector<LogEntry>& entries);
+    /// The current user's entries from `first` to `last`, both days included.
+    std::vector<LogEntry> Entries(const wxDateTime& first, const wxDateTime& last) const;
+    /// Imports the runs of a watch file read beforehand (off the window's thread) for the
+    /// current user, matched to the plan. The observers are told by FinishRunImport.
+    ImportResult ImportReadRuns(const ReadActivities& file);
+    /// Ends an import: the observers are told once when it wrote runs.
+    void FinishRunImport(bool wroteRuns);
+    /// The plan against the current user's log as of today; null without a plan. Made again
+    /// after a change of the plan, the user or the log, and on a new day.
+    const PlanProgress* GetProgress() const;
+
+private:
+    void LogWritten();
+
+    RunnerData& data;
+    TrainingLog log;
+    /// Refers to the plan it was made for: made again for another plan, user or day.
+    mutable std::unique_ptr<PlanProgress> progress;
+    mutable unsigned long progressPlan = 0;
+    mutable wxString progressUser;
+    mutable wxDateTime progressDay;
+};
