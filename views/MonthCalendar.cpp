@@ -1,7 +1,5 @@
 #include "views/MonthCalendar.h"
 
-#include "model/Converter.h"
-#include "model/TrainingType.h"
 #include "traininglog/OutcomeText.h"
 #include "views/Accessibility.h"
 #include "views/FocusRepaint.h"
@@ -17,20 +15,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 
 namespace
 {
 constexpr int Columns = 7;
 constexpr int Rows = 6;
-
-wxDateTime MondayOnOrBefore(const wxDateTime& day)
-{
-    wxDateTime monday = day.GetDateOnly();
-    while (monday.GetWeekDay() != wxDateTime::Mon)
-        monday -= wxDateSpan::Day();
-    return monday;
-}
 
 wxDateTime FirstOfMonth(const wxDateTime& day)
 {
@@ -187,93 +176,9 @@ void MonthGrid::Reload()
 void MonthGrid::Fill()
 {
     stale = false;
-    const wxDateTime first = MondayOnOrBefore(month);
-    const wxDateTime last = first + wxDateSpan::Days(Columns * Rows - 1);
-    const Plan* plan = data.GetPlan();
-    const PlanProgress* progress = runnerLog.GetProgress();
-    const Unit unit = data.GetUser().unit;
-    const ZonePaces paces = data.GetZonePaces();
-    // A day's place in the grid from its distance to the first day, rounded: a day across a
-    // change of daylight-saving time is 23 or 25 hours long. No time-zone lookup per day.
-    const auto indexOf = [&first](const wxDateTime& day)
-    { return static_cast<int>(std::lround((day - first).GetSeconds().ToDouble() / 86400)); };
-    std::array<std::vector<std::pair<const Week*, const Training*>>, Columns * Rows> planned;
-    if (plan)
-        for (const Week& week : plan->weeks)
-            for (const Training& training : week.trainings)
-            {
-                if (training.type == 0 || !IsTrainingType(training.type) ||
-                    training.date.IsEarlierThan(first) ||
-                    training.date.IsLaterThan(last + wxDateSpan::Day()))
-                    continue;
-                const int index = indexOf(training.date);
-                if (index >= 0 && index < Columns * Rows)
-                    planned[static_cast<size_t>(index)].emplace_back(&week, &training);
-            }
-    std::array<std::vector<const LogEntry*>, Columns * Rows> logged;
-    const std::vector<LogEntry> entries = runnerLog.Entries(first, last);
-    for (const LogEntry& entry : entries)
-    {
-        const int index = indexOf(entry.day);
-        if (index >= 0 && index < Columns * Rows)
-            logged[static_cast<size_t>(index)].push_back(&entry);
-    }
-    const int monthStart = indexOf(month);
-    const int monthEnd =
-        monthStart + wxDateTime::GetNumberOfDays(month.GetMonth(), month.GetYear());
-    // A workout's time, once per kind.
-    std::map<std::pair<int, int>, wxTimeSpan> times;
-    wxDateTime date = first;
-    for (size_t i = 0; i < days.size(); ++i)
-    {
-        Day& day = days[i];
-        day = Day();
-        day.date = date;
-        day.inMonth = static_cast<int>(i) >= monthStart && static_cast<int>(i) < monthEnd;
-        wxArrayString names;
-        wxTimeSpan time;
-        Outcome outcome = Outcome::Upcoming;
-        for (const auto& [week, training] : planned[i])
-        {
-            names.Add(TrainingTypes()[training->type].name);
-            day.colourIndex = TrainingTypeColourIndex[training->type];
-            const std::pair<int, int> kind{training->type, training->level};
-            auto known = times.find(kind);
-            if (known == times.end())
-            {
-                const Intensity* workout =
-                    TrainingTypes()[training->type].GetLevel(training->level);
-                known =
-                    times.emplace(kind, workout ? workout->GetTime(paces, unit).mean : wxTimeSpan())
-                        .first;
-            }
-            time += known->second;
-            if (progress)
-            {
-                const Outcome own = progress->OutcomeOf(*week, *training);
-                // A day with two trainings shows the one less done; a training before the
-                // runner started asks nothing of the day.
-                const bool open = outcome == Outcome::Upcoming || outcome == Outcome::BeforeStart;
-                if ((open && own != Outcome::Upcoming) ||
-                    (own != Outcome::BeforeStart &&
-                     static_cast<int>(own) > static_cast<int>(outcome)))
-                    outcome = own;
-            }
-        }
-        day.planned = wxJoin(names, '+', '\0');
-        if (!names.empty())
-            day.plannedAmount = time.Format("%H:%M:%S");
-        day.outcome = outcome;
-        for (const LogEntry* entry : logged[i])
-        {
-            day.logged = true;
-            if (entry->status != LogStatus::Skipped)
-                day.distanceRun += entry->distanceMetres / MetresPerUnit(unit);
-        }
-        if (names.empty() && day.logged)
-            day.outcome = Outcome::Done;
-        date += wxDateSpan::Day();
-    }
+    const auto [first, last] = MonthDaysSpan(month);
+    days = MakeMonthDays(month, data.GetPlan(), runnerLog.GetProgress(),
+                         runnerLog.Entries(first, last), data.GetZonePaces(), data.GetUser().unit);
 }
 
 void MonthGrid::ReloadWhenSeen()

@@ -3,6 +3,7 @@
 #include "traininglog/PlanProgress.h"
 #include "user/RunnerData.h"
 #include "user/RunnerLog.h"
+#include "traininglog/MonthDays.h"
 
 #include <wx/panel.h>
 #include <wx/dc.h>
@@ -45,19 +46,7 @@ public:
     /// bitmap's.
     void Draw(wxDC& dc) const;
 
-    /// What one day shows; filled for the 42 days in view.
-    struct Day
-    {
-        wxDateTime date;
-        bool inMonth = false;
-        wxString planned;
-        wxString plannedAmount;
-        int colourIndex = -1;
-        Outcome outcome = Outcome::Upcoming;
-        /// What was run that day, in the runner's unit; zero for nothing logged.
-        double distanceRun = 0;
-        bool logged = false;
-    };
+    using Day = CalendarDay;
     const std::array<Day, 42>& GetDays() const
     {
         EnsureFresh();

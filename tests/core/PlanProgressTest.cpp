@@ -5,6 +5,7 @@
 
 #include "model/TrainingUid.h"
 #include "model/TrainingType.h"
+#include "traininglog/MonthDays.h"
 #include "traininglog/PlanProgress.h"
 #include "traininglog/PlannedRun.h"
 #include "user/RunnerData.h"
@@ -244,4 +245,84 @@ TEST(RunnerLog, ProgressFollowsTheLogAndAChangedPlanKeepsItsEntriesAsExtras)
     EXPECT_TRUE(log.Remove(*id));
     EXPECT_TRUE(log.GetProgress()->Extras().empty());
     EXPECT_EQ(told, 3);
+}
+
+TEST(CalendarMonthDays, EachDayShowsItsTrainingsHowTheyWentAndWhatWasRun)
+{
+    // The 10 km plan racing on 2025-06-01, the calendar of its first week's month (the suite
+    // runs this in a zone with summer time as well).
+    const auto plan = MakePlan(Km10, Low);
+    const Week& first = plan->weeks[0];
+    const std::vector<const Training*> runs = Runs(first);
+    ASSERT_GE(runs.size(), 3u);
+    const wxDateTime today = plan->weeks[1].trainings.front().date;
+    LogEntry extra;
+    extra.user = "Anna";
+    extra.status = LogStatus::Extra;
+    extra.distanceMetres = 6000;
+    // A free day of the first week.
+    for (const Training& training : first.trainings)
+        if (training.type == 0)
+            extra.day = training.date;
+    ASSERT_TRUE(extra.day.IsValid());
+    const std::vector<LogEntry> entries = {
+        Logged(*plan, first, *runs[0], LogStatus::Done, 8000),
+        Logged(*plan, first, *runs[1], LogStatus::Skipped, 0),
+        extra,
+    };
+    const PlanProgress progress(*plan, entries, today);
+    const MonthDays days =
+        MakeMonthDays(runs[0]->date, plan.get(), &progress, entries, TypicalPacesPerKm(), Km);
+
+    const auto [spanFirst, spanLast] = MonthDaysSpan(runs[0]->date);
+    EXPECT_EQ(days.front().date, spanFirst);
+    EXPECT_EQ(days.back().date, spanLast);
+    EXPECT_EQ(spanFirst.GetWeekDay(), wxDateTime::Mon);
+    int inMonth = 0;
+    for (size_t i = 0; i < days.size(); ++i)
+    {
+        inMonth += days[i].inMonth;
+        // Consecutive calendar days, whatever the clocks did.
+        EXPECT_EQ(days[i].date, (spanFirst + wxDateSpan::Days(static_cast<int>(i))).GetDateOnly())
+            << i;
+    }
+    EXPECT_EQ(inMonth, wxDateTime::GetNumberOfDays(runs[0]->date.GetMonth(),
+                                                   runs[0]->date.GetYear()));
+
+    const auto dayOf = [&days](const wxDateTime& date) -> const CalendarDay&
+    {
+        for (const CalendarDay& day : days)
+            if (day.date.IsSameDate(date))
+                return day;
+        throw std::runtime_error("not in view");
+    };
+    const struct
+    {
+        const char* label;
+        wxDateTime date;
+        Outcome outcome;
+        double distance;
+        bool planned;
+    } cases[] = {
+        {"run as planned", runs[0]->date, Outcome::Done, 8.0, true},
+        {"skipped", runs[1]->date, Outcome::Skipped, 0.0, true},
+        {"past and not logged", runs[2]->date, Outcome::Missed, 0.0, true},
+        {"a run on a free day", extra.day, Outcome::Done, 6.0, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        const CalendarDay& day = dayOf(c.date);
+        EXPECT_EQ(day.outcome, c.outcome);
+        EXPECT_DOUBLE_EQ(day.distanceRun, c.distance);
+        EXPECT_EQ(!day.planned.empty(), c.planned);
+        EXPECT_EQ(!day.plannedAmount.empty(), c.planned);
+    }
+    EXPECT_EQ(dayOf(runs[0]->date).planned, TrainingTypes()[runs[0]->type].name);
+
+    // Without a plan only what was run shows.
+    const MonthDays logOnly = MakeMonthDays(runs[0]->date, nullptr, nullptr, entries,
+                                            TypicalPacesPerKm(), Km);
+    for (const CalendarDay& day : logOnly)
+        EXPECT_TRUE(day.planned.empty());
 }
