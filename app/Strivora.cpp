@@ -145,6 +145,18 @@ bool MyApp::OnInit()
     SetVendorName("Kelmaro");
     accessSupport = std::make_unique<AccessSupport>();
     const wxString storePath = wxFileConfig::GetLocalFileName(GetAppName());
+    if (HandedToRunningProgram(storePath, handedOver))
+        return handedOver;
+    const StartState start = OpenStore(storePath);
+    MakeFrameAndPanes(start.buildLayouts);
+    SayWhatTheStartFound(start.damaged);
+    ShowFrame(start.fullscreen);
+    WhenTheWindowIsUp(start.offerSetup);
+    return true;
+}
+
+bool MyApp::HandedToRunningProgram(const wxString& storePath, bool& handed)
+{
     // Two programs on one settings file would overwrite each other's settings at exit.
     instance = std::make_unique<SingleInstance>(storePath);
     if (instance->IsAnotherRunning())
@@ -161,17 +173,24 @@ bool MyApp::OnInit()
         instance.reset();
         if (reached)
         {
-            handedOver = true;
+            handed = true;
             return true;
         }
         // No window of ours is up: the terminal, not a box nobody sees.
         wxMessageOutputStderr().Printf(
             "%s\n", _("Strivora is already running with your settings, but does not answer. "
                       "Close it before you start Strivora again."));
-        return false;
+        handed = false;
+        return true;
     }
     // Later starts are heard from now on; what they hand over waits for the window.
     instance->Serve([this](const wxArrayString& files) { OnAnotherStart(files); });
+    return false;
+}
+
+MyApp::StartState MyApp::OpenStore(const wxString& storePath)
+{
+    StartState start;
     store = std::make_unique<SettingsStore>(storePath);
     // The store is written by the program itself, atomically; nothing may create a second
     // configuration that the toolkit would save over it at exit.
@@ -189,39 +208,41 @@ bool MyApp::OnInit()
 
     runnerData = std::make_unique<RunnerData>();
     runnerLog = std::make_unique<RunnerLog>(*runnerData);
-    int damaged = store->DamagedLines();
-    damaged += runnerData->Load(settings);
+    start.damaged = store->DamagedLines() + runnerData->Load(settings);
 
-    const bool fullscreen = settings.ReadFullscreen();
+    start.fullscreen = settings.ReadFullscreen();
     exportCommands.SetLastDir(settings.ReadLastDir());
     const int storedMajor = settings.ReadLastMajorVersion();
     const int storedMinor = settings.ReadLastMinorVersion();
 
-    damaged += layouts.Read(settings);
-    bool buildLayouts = false;
-    bool offerSetup = false;
+    start.damaged += layouts.Read(settings);
 
     if (versionMajor != storedMajor || versionMinor != storedMinor)
     {
         // A store that is there but damaged, unusable or the null device is no first start;
         // only one message is shown at start.
         const SettingsStore::Kind kind = store->GetKind();
-        if (storedMajor == 0 && damaged == 0 &&
+        if (storedMajor == 0 && start.damaged == 0 &&
             (kind == SettingsStore::Kind::File || kind == SettingsStore::Kind::Missing))
-            offerSetup = true;
+            start.offerSetup = true;
         settings.WriteLastVersion(versionMajor, versionMinor);
         layouts.currentPerspective = "Create";
         layouts.ForgetExitLayout();
-        buildLayouts = true;
+        start.buildLayouts = true;
     }
     else if (layouts.perspectives.count("Default") == 0)
     {
         // Layouts lost from the store (cut short, edited by hand): the panes as first docked
         // are no arrangement for this screen, so the built-in ones are made again; the
         // arrangement kept at exit, if any, is still what the runner sees.
-        buildLayouts = true;
+        start.buildLayouts = true;
     }
 
+    return start;
+}
+
+void MyApp::MakeFrameAndPanes(bool buildLayouts)
+{
     frame = new MyFrame(wxString::Format("Strivora v%d.%d", versionMajor, versionMinor));
     frame->SetAuiManager(AuiManagerPtr(new wxAuiManager(nullptr, wxAUI_MGR_DEFAULT)));
     // The settings and week-day panes need more than the toolkit's default third of the
@@ -260,6 +281,10 @@ bool MyApp::OnInit()
     }
     if (layouts.RestoreCurrent(*manager))
         RefreshCaptions();
+}
+
+void MyApp::SayWhatTheStartFound(int damaged)
+{
     // What cannot be read is reported once; the clean store written at exit ends it.
     if (store->GetKind() == SettingsStore::Kind::Unusable)
         wxLogWarning(_("Your settings could not be read from %s: %s. Strivora starts with the "
@@ -279,6 +304,11 @@ bool MyApp::OnInit()
     const wxString logProblem = runnerLog->Open(TrainingLog::DefaultPath());
     if (!logProblem.empty() && store->GetKind() != SettingsStore::Kind::Unusable)
         wxLogWarning("%s", logProblem);
+}
+
+void MyApp::ShowFrame(bool fullscreen)
+{
+    AuiManagerPtr manager = GetAuiManager();
     panes.MakeShown(*manager);
     manager->Update();
     help.FitPages();
@@ -311,6 +341,10 @@ bool MyApp::OnInit()
             if (auto* table = panes.Made<TrainingProgramGrid>(PaneName::TrainingTable))
                 table->ShowWeekOf(wxDateTime::Today());
         });
+}
+
+void MyApp::WhenTheWindowIsUp(bool offerSetup)
+{
     // Files given on the command line (opened from the file manager), and those later starts
     // handed over meanwhile, are runs to import once the window is up.
     for (const wxString& file : handedOverEarly)
@@ -337,7 +371,6 @@ bool MyApp::OnInit()
     if (offerSetup)
         startupGate.WhenOpen([this] { OfferFirstStartSetup(); });
     startupGate.Watch(*frame);
-    return true;
 }
 
 int MyApp::OnRun()

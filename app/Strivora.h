@@ -77,6 +77,28 @@ public:
     static constexpr int versionMinor = 8;
 
 private:
+    // The start, phase by phase.
+    /// Another program runs on these settings: the files go to it. True when this start
+    /// ends here; `handed` says whether the other program took them.
+    bool HandedToRunningProgram(const wxString& storePath, bool& handed);
+    struct StartState
+    {
+        /// Lines of the settings that could not be read.
+        int damaged = 0;
+        bool fullscreen = false;
+        /// A new version or lost layouts: the built-in layouts are made again.
+        bool buildLayouts = false;
+        /// A first start: the setup is offered once the window is up.
+        bool offerSetup = false;
+    };
+    /// The settings and the runner's data read.
+    StartState OpenStore(const wxString& storePath);
+    void MakeFrameAndPanes(bool buildLayouts);
+    /// Damaged settings, a problem with the log: said once, when the window is up.
+    void SayWhatTheStartFound(int damaged);
+    void ShowFrame(bool fullscreen);
+    /// Files given, a publish to complete, the held messages and the setup.
+    void WhenTheWindowIsUp(bool offerSetup);
     /// The main frame as the commands ask for it: null before it is made and after it is gone.
     std::function<wxWindow*()> FrameWindow();
     /// Shows a command's message in the status bar, once there is one.
