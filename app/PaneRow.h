@@ -11,6 +11,7 @@ class HelpPane;
 class Plan;
 class RunnerData;
 class RunnerLog;
+class ChosenDay;
 class SettingsFile;
 class wxConfigBase;
 
@@ -34,10 +35,9 @@ struct PaneServices
     /// The settings store itself, for windows that keep their own keys.
     wxConfigBase& config;
     HelpPane& help;
-    /// Shows a day in every pane that follows the chosen day.
-    std::function<void(const wxDateTime& date, wxWindow* sender, int index)> selectDate;
-    /// The day shown last and which of its trainings; for a pane made later.
-    std::function<std::pair<wxDateTime, int>()> shownDay;
+    /// The day the runner looks at: panes that follow it show it, panes that choose a day
+    /// choose it here.
+    ChosenDay& chosen;
     /// Says something in the window's status bar.
     std::function<void(const wxString& text)> showStatus;
 };

@@ -115,41 +115,34 @@ wxWindow* MakeZones(wxWindow* parent, const PaneServices& services)
 
 wxWindow* MakeProgramTable(wxWindow* parent, const PaneServices& services)
 {
-    auto* grid = new TrainingProgramGrid(parent, services.data, services.log);
-    grid->SetDateSelector(services.selectDate);
+    auto* grid = new TrainingProgramGrid(parent, services.data, services.log, services.chosen);
+    grid->SetDateSelector([&chosen = services.chosen](const wxDateTime& date, int index)
+                          { chosen.Choose(date, index); });
     return grid;
 }
 
 wxWindow* MakeWeeklyLoad(wxWindow* parent, const PaneServices& services)
 {
     auto* chart = new WeeklyLoadChart(parent, services.data, services.log);
-    chart->onWeekChosen = [chart, select = services.selectDate](const wxDateTime& monday)
-    { select(monday, chart, 0); };
+    chart->onWeekChosen = [&chosen = services.chosen](const wxDateTime& monday)
+    { chosen.Choose(monday, 0); };
     return chart;
 }
 
 wxWindow* MakeToday(wxWindow* parent, const PaneServices& services)
 {
-    // Filled once with the day chosen meanwhile; the index is a second step only when it is
-    // not the first training.
-    const auto [day, index] = services.shownDay();
-    auto* today = new TodayPane(parent, services.data, services.log, day.IsValid() ? day : wxDateTime::Today());
-    if (day.IsValid() && index != 0)
-        today->ShowDay(day, index);
+    auto* today = new TodayPane(parent, services.data, services.log, services.chosen);
     today->report = services.showStatus;
     return today;
 }
 
 wxWindow* MakeCalendar(wxWindow* parent, const PaneServices& services)
 {
-    auto* calendar = new MonthCalendar(parent, services.data, services.log);
-    const wxDateTime shown = services.shownDay().first;
-    if (shown.IsValid())
-        calendar->ShowDay(shown);
+    auto* calendar = new MonthCalendar(parent, services.data, services.log, services.chosen);
     calendar->GetGrid().onDayChosen =
-        [calendar, select = services.selectDate, report = services.showStatus](const wxDateTime& day)
+        [calendar, &chosen = services.chosen, report = services.showStatus](const wxDateTime& day)
     {
-        select(day, calendar, 0);
+        chosen.Choose(day, 0);
         // The day's training is now in the Today pane, elsewhere on the screen.
         report(wxString::Format(_("Shown in Today: %s"), calendar->GetGrid().DescribeDay(day)));
     };

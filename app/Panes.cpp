@@ -11,9 +11,7 @@ void MyApp::CreatePanes(bool makeAll)
                                 *settingsFile,
                                 store->Config(),
                                 help,
-                                [this](const wxDateTime& date, wxWindow* sender, int index)
-                                { SelectDate(date, sender, index); },
-                                [this] { return std::make_pair(shownDate, shownIndex); },
+                                *chosenDay,
                                 [this](const wxString& text)
                                 {
                                     if (frame)
@@ -39,7 +37,7 @@ void MyApp::CreatePanes(bool makeAll)
 
 CaptionFacts MyApp::Captions() const
 {
-    return {GetPlan(), shownDate};
+    return {GetPlan(), chosenDay ? chosenDay->Day() : wxDateTime()};
 }
 
 void MyApp::RefreshCaptions()

@@ -208,6 +208,7 @@ MyApp::StartState MyApp::OpenStore(const wxString& storePath)
 
     runnerData = std::make_unique<RunnerData>();
     runnerLog = std::make_unique<RunnerLog>(*runnerData);
+    chosenDay = std::make_unique<ChosenDay>(*runnerData);
     start.damaged = store->DamagedLines() + runnerData->Load(settings);
 
     start.fullscreen = settings.ReadFullscreen();
@@ -267,6 +268,8 @@ void MyApp::MakeFrameAndPanes(bool buildLayouts)
         runnerData->Subscribe(RunnerData::PlanChanged | RunnerData::SettingsChanged |
                                   RunnerData::PacesChanged | RunnerData::LogChanged,
                               [this](unsigned changes) { OnRunnerDataChanged(changes); });
+    daySubscription =
+        runnerData->Subscribe(RunnerData::DayChosen, [this](unsigned) { OnDayChosen(); });
 
     AuiManagerPtr manager = GetAuiManager();
     manager->Update();
@@ -440,6 +443,8 @@ int MyApp::OnExit()
     panes.Clear();
     // The panes are gone with the frame; nothing observes the data any more.
     dataSubscription = RunnerData::Subscription();
+    daySubscription = RunnerData::Subscription();
+    chosenDay.reset();
     runnerLog.reset();
     runnerData.reset();
     settingsFile.reset();

@@ -12,6 +12,7 @@
 #include "app/MyFrame.h"
 #include "app/PaneNames.h"
 #include "app/PaneSet.h"
+#include "user/ChosenDay.h"
 #include "user/RunnerData.h"
 #include "user/RunnerLog.h"
 #include "user/SettingsFile.h"
@@ -64,8 +65,8 @@ public:
     WorkoutCommands& GetWorkoutCommands() { return workoutCommands; }
     PublishCommands& GetPublishCommands() { return publishCommands; }
 
-    /// Shows a day in the today view and the program grid.
-    void SelectDate(const wxDateTime& date, wxWindow* sender, int index);
+    /// Chooses the day (and its training) the panes that follow the day show.
+    void SelectDate(const wxDateTime& date, int index = 0);
     /// Shows the help book in a floating pane.
     void ShowHelp();
     /// Replaces the first start's setup wizard (tests answer it themselves).
@@ -142,8 +143,8 @@ private:
     /// The pane a View menu item stands for; null for another command or after exit.
     wxAuiPaneInfo* ViewedPane(int commandId) const;
 
-    /// SelectDate without laying out the panes again (the caller does).
-    void ShowDate(const wxDateTime& date, wxWindow* sender, int index);
+    /// The Today pane's caption (drawn by the docking manager) and name follow the day.
+    void OnDayChosen();
     /// "Race in N days (...)" in the status bar's second field, as of today.
     void ShowRaceCountdown();
     /// Layout texts carry the captions they were saved with: every pane gets its own.
@@ -171,15 +172,15 @@ private:
     std::unique_ptr<RunnerData> runnerData;
     /// The log of what the runner did; refers to the runner's data, so it goes first.
     std::unique_ptr<RunnerLog> runnerLog;
+    /// The day the panes show; told through the runner's notifier, so it goes first too.
+    std::unique_ptr<ChosenDay> chosenDay;
     /// Captions and pane sizes follow the plan, the settings and the paces.
     RunnerData::Subscription dataSubscription;
+    RunnerData::Subscription daySubscription;
     std::unique_ptr<SettingsFile> settingsFile;
     MyFrame* frame = nullptr;
     PaneSet panes;
     HelpPane help;
-    /// The day shown last, for a today view made later.
-    wxDateTime shownDate;
-    int shownIndex = 0;
     Layouts layouts;
     LayoutCommands layoutCommands;
     ExportCommands exportCommands;

@@ -125,7 +125,8 @@ void MyApp::OnRunnerDataChanged(unsigned changes)
         ShowRaceCountdown();
     if (changes & RunnerData::PlanChanged)
     {
-        ShowDate(wxDateTime::Today(), panes.Made(PaneName::Settings), 0);
+        // A new plan shows today in every pane that follows the day.
+        chosenDay->Choose(wxDateTime::Today(), 0, true);
         manager->GetPane(PaneName::TrainingTable)
             .BestSize(panes.Made(PaneName::TrainingTable)->GetSize())
             .Caption(GetPlan()->GetSummary());
@@ -154,42 +155,25 @@ void MyApp::ShowRaceCountdown()
                          2);
 }
 
-void MyApp::SelectDate(const wxDateTime& date, wxWindow* sender, int index)
+void MyApp::SelectDate(const wxDateTime& date, int index)
 {
-    ShowDate(date, sender, index);
-    if (AuiManagerPtr manager = GetAuiManager())
-        manager->Update();
+    if (chosenDay)
+        chosenDay->Choose(date, index);
 }
 
-void MyApp::ShowDate(const wxDateTime& date, wxWindow* sender, int index)
+void MyApp::OnDayChosen()
 {
     AuiManagerPtr manager = GetAuiManager();
-    if (!manager || !date.IsValid())
+    if (!manager || !chosenDay->Day().IsValid())
         return;
-    // A today view made later starts at this day.
-    shownDate = date;
-    shownIndex = index;
-    auto* todayView = panes.Made<TodayPane>(PaneName::Today);
-    if (sender != todayView)
+    // The caption is drawn by the docking manager: a screen reader hears the day from the
+    // pane's name, which follows it.
+    wxAuiPaneInfo& todayPane = manager->GetPane(PaneName::Today);
+    if (todayPane.IsOk())
     {
-        if (todayView)
-            todayView->ShowDay(date, index);
-        // The caption is drawn by the docking manager: a screen reader hears the day from the
-        // pane's name, which follows it.
-        wxAuiPaneInfo& todayPane = manager->GetPane(PaneName::Today);
-        todayPane.Caption(TodayCaption(date));
+        todayPane.Caption(TodayCaption(chosenDay->Day()));
         if (todayPane.window)
             Accessibility::SetName(*todayPane.window, todayPane.caption);
     }
-    auto* calendar = panes.Made<MonthCalendar>(PaneName::Calendar);
-    if (calendar && sender != calendar)
-        calendar->ShowDay(date);
-    auto* programGrid = panes.Made<TrainingProgramGrid>(PaneName::TrainingTable);
-    if (sender != programGrid && programGrid)
-    {
-        // Moving the cursor selects the row, which calls back here with the grid as sender.
-        const int row = programGrid->FindDateRow(date);
-        if (row != -1)
-            programGrid->GoToCell(row, 0);
-    }
+    manager->Update();
 }

@@ -15,7 +15,8 @@ public:
         PacesChanged = 2,    ///< a zone pace
         PlanChanged = 4,     ///< a new plan was built
         CalculatorChanged = 8,
-        LogChanged = 16 ///< an entry of the training log was written, changed or removed
+        LogChanged = 16, ///< an entry of the training log was written, changed or removed
+        DayChosen = 32   ///< another day (or training of a day) was chosen to be shown
     };
     using Observer = std::function<void(unsigned changes)>;
 

@@ -378,7 +378,8 @@ void MonthGrid::OnLeftDown(wxMouseEvent& event)
         }
 }
 
-MonthCalendar::MonthCalendar(wxWindow* parent, RunnerData& data, const RunnerLog& log)
+MonthCalendar::MonthCalendar(wxWindow* parent, RunnerData& data, const RunnerLog& log,
+                             const ChosenDay& chosen)
     : wxPanel(parent, wxID_ANY)
 {
     grid = new MonthGrid(this, data, log);
@@ -416,6 +417,10 @@ MonthCalendar::MonthCalendar(wxWindow* parent, RunnerData& data, const RunnerLog
     // The month bar and the grid's four weeks: the least a layout may give the pane.
     SetMinSize(wxSize(grid->GetMinSize().x, barHeight + grid->GetMinSize().y));
     ShowMonthTitle();
+    if (chosen.Day().IsValid())
+        ShowDay(chosen.Day());
+    followDay = data.Subscribe(RunnerData::DayChosen,
+                               [this, &chosen](unsigned) { ShowDay(chosen.Day()); });
 }
 
 wxSize MonthCalendar::DoGetBestSize() const

@@ -2,6 +2,7 @@
 
 #include "traininglog/PlanProgress.h"
 #include "user/RunnerData.h"
+#include "user/ChosenDay.h"
 #include "user/RunnerLog.h"
 #include "traininglog/MonthDays.h"
 
@@ -96,7 +97,8 @@ private:
 class MonthCalendar : public wxPanel
 {
 public:
-    MonthCalendar(wxWindow* parent, RunnerData& data, const RunnerLog& log);
+    MonthCalendar(wxWindow* parent, RunnerData& data, const RunnerLog& log,
+                  const ChosenDay& chosen);
 
     MonthGrid& GetGrid() { return *grid; }
     /// Follows a day chosen in another pane.
@@ -107,6 +109,8 @@ protected:
     wxSize DoGetBestSize() const override;
 
 private:
+    /// The calendar shows the day chosen elsewhere.
+    RunnerData::Subscription followDay;
     void ShowMonthTitle();
 
     MonthGrid* grid = nullptr;

@@ -16,10 +16,12 @@
 #include <wx/stattext.h>
 
 TodayPane::TodayPane(wxWindow* parent, RunnerData& runnerData, RunnerLog& log,
-                     const wxDateTime& date)
+                     const ChosenDay& chosen)
     : wxPanel(parent, wxID_ANY), data(runnerData), runnerLog(log)
 {
-    training = new TodayControl(this, data, date);
+    // Made with the day chosen meanwhile, or today.
+    training = new TodayControl(this, data,
+                                chosen.Day().IsValid() ? chosen.Day() : wxDateTime::Today());
     outcome = new wxStaticText(this, wxID_ANY, wxEmptyString);
     done = new wxButton(this, wxID_ANY, _("&Done..."));
     skipped = new wxButton(this, wxID_ANY, _("S&kipped"));
@@ -45,6 +47,10 @@ TodayPane::TodayPane(wxWindow* parent, RunnerData& runnerData, RunnerLog& log,
     subscription = data.Subscribe(RunnerData::LogChanged | RunnerData::PlanChanged |
                                       RunnerData::SettingsChanged,
                                   [this](unsigned) { UpdateOutcome(); });
+    if (chosen.Day().IsValid() && chosen.Index() != 0)
+        ShowDay(chosen.Day(), chosen.Index());
+    followDay = data.Subscribe(RunnerData::DayChosen, [this, &chosen](unsigned)
+                               { ShowDay(chosen.Day(), chosen.Index()); });
 }
 
 void TodayPane::DescribeButtons()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "user/RunnerData.h"
+#include "user/ChosenDay.h"
 #include "user/RunnerLog.h"
 #include "views/TodayControl.h"
 
@@ -18,7 +19,7 @@ class wxStaticText;
 class TodayPane : public wxPanel
 {
 public:
-    TodayPane(wxWindow* parent, RunnerData& data, RunnerLog& log, const wxDateTime& date);
+    TodayPane(wxWindow* parent, RunnerData& data, RunnerLog& log, const ChosenDay& chosen);
 
     void ShowDay(const wxDateTime& date, int index);
     TodayControl& GetTraining() { return *training; }
@@ -66,6 +67,8 @@ private:
     RunnerData& data;
     RunnerLog& runnerLog;
     RunnerData::Subscription subscription;
+    /// The pane shows the day chosen elsewhere.
+    RunnerData::Subscription followDay;
     TodayControl* training = nullptr;
     wxStaticText* outcome = nullptr;
     wxButton* done = nullptr;

@@ -93,7 +93,7 @@ private:
 } // namespace
 
 TrainingProgramGrid::TrainingProgramGrid(wxWindow* parent, RunnerData& runnerData,
-                                         const RunnerLog& log)
+                                         const RunnerLog& log, const ChosenDay& chosen)
     : wxGrid(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS), todayRow(-1),
       filled(false), data(runnerData), runnerLog(log)
 {
@@ -142,6 +142,15 @@ TrainingProgramGrid::TrainingProgramGrid(wxWindow* parent, RunnerData& runnerDat
                                       else
                                           ShowPlan();
                                   });
+    followDay = data.Subscribe(RunnerData::DayChosen,
+                               [this, &chosen](unsigned)
+                               {
+                                   // The table's own choice is on its way to that row.
+                                   const int row = FindTrainingRow(chosen.Day(), chosen.Index());
+                                   if (row != -1 && row != GetGridCursorRow() &&
+                                       row != choosingRow)
+                                       GoToCell(row, 0);
+                               });
 }
 
 TrainingProgramGrid::~TrainingProgramGrid()
@@ -447,6 +456,16 @@ int TrainingProgramGrid::FindDateRow(const wxDateTime& date) const
     return -1;
 }
 
+int TrainingProgramGrid::FindTrainingRow(const wxDateTime& date, int index) const
+{
+    const int first = FindDateRow(date);
+    const int row = first + index;
+    if (first < 0 || index <= 0 || row >= static_cast<int>(rowEntries.size()))
+        return first;
+    const RowEntry& entry = rowEntries[static_cast<size_t>(row)];
+    return entry.training >= 0 && entry.indexInDay == index ? row : first;
+}
+
 int TrainingProgramGrid::FindWeekRow(const wxDateTime& date) const
 {
     const Plan* plan = data.GetPlan();
@@ -523,5 +542,10 @@ void TrainingProgramGrid::OnSelectCell(wxGridEvent& event)
         return;
     const Training& training = plan->weeks[entry.week].trainings[entry.training];
     if (selectDate)
-        selectDate(training.date, this, entry.indexInDay);
+    {
+        // The cursor moves to this row once the event is handled.
+        choosingRow = row;
+        selectDate(training.date, entry.indexInDay);
+        choosingRow = -1;
+    }
 }

@@ -4,6 +4,7 @@
 #include "traininglog/PlanProgress.h"
 
 #include "user/RunnerData.h"
+#include "user/ChosenDay.h"
 #include "user/RunnerLog.h"
 #include "views/AccessibleTable.h"
 #include "views/GridSizing.h"
@@ -19,7 +20,7 @@
 #include <vector>
 
 /// Asked to show a day: the date, the window that asks, which training of the day (0 or 1).
-using DateSelector = std::function<void(const wxDateTime& date, wxWindow* sender, int index)>;
+using DateSelector = std::function<void(const wxDateTime& date, int index)>;
 
 /// The whole program as one table: a row per week with its estimates, then a row per
 /// training with its sections' zones and amounts, coloured by intensity.
@@ -36,7 +37,8 @@ public:
         FirstSectionColumn
     };
 
-    TrainingProgramGrid(wxWindow* parent, RunnerData& data, const RunnerLog& log);
+    TrainingProgramGrid(wxWindow* parent, RunnerData& data, const RunnerLog& log,
+                        const ChosenDay& chosen);
     ~TrainingProgramGrid() override;
 
     /// Refills the table from the runner's plan; rows and section columns are reused.
@@ -51,6 +53,8 @@ public:
 
     /// The row of the first training on this date, or -1.
     int FindDateRow(const wxDateTime& date) const;
+    /// The row of the day's training `index`, else the day's first; -1 for none.
+    int FindTrainingRow(const wxDateTime& date, int index) const;
     /// The heading row of the week that holds this date, or -1 when the plan has none.
     int FindWeekRow(const wxDateTime& date) const;
     /// Scrolls the week that holds `day` to the top and puts the cursor on the day's first
@@ -108,6 +112,10 @@ private:
     RunnerData& data;
     const RunnerLog& runnerLog;
     RunnerData::Subscription subscription;
+    /// The cursor goes to the training chosen elsewhere.
+    RunnerData::Subscription followDay;
+    /// The row whose selection is being handed out as the chosen day.
+    int choosingRow = -1;
     std::unique_ptr<AccessibleTable> accessible;
     std::vector<RowEntry> rowEntries;
     DateSelector selectDate;

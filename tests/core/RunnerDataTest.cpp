@@ -1,3 +1,4 @@
+#include "user/ChosenDay.h"
 #include "user/RunnerData.h"
 #include "user/SettingsFile.h"
 
@@ -148,4 +149,38 @@ TEST(RunnerData, APlanIsBegunOnTheDayItsRaceDistanceOrLevelIsChosen)
     EXPECT_EQ(config.Read("Anna/PlanMadeOn", wxString()), wxDateTime::Today().FormatISODate());
     data.SelectUser("Bob");
     EXPECT_TRUE(data.GetUser().planMadeOn.IsSameDate(wxDateTime::Today()));
+}
+
+TEST(ChosenDay, FollowersAreToldOfAnotherDayOnly)
+{
+    RunnerData data;
+    ChosenDay chosen(data);
+    int told = 0;
+    const RunnerData::Subscription following =
+        data.Subscribe(RunnerData::DayChosen, [&told](unsigned) { ++told; });
+    const wxDateTime day(18, wxDateTime::Dec, 2026);
+    const struct
+    {
+        const char* label;
+        wxDateTime date;
+        int index;
+        bool evenIfSame;
+        int toldAfter;
+    } steps[] = {
+        {"a first day", day, 0, false, 1},
+        {"the same again (a pane showing the choice chooses it)", day, 0, false, 1},
+        {"the day's second training", day, 1, false, 2},
+        {"the same day at another hour", day + wxTimeSpan::Hours(7), 1, false, 2},
+        {"the same under a new plan", day, 1, true, 3},
+        {"no day", wxDateTime(), 0, false, 3},
+        {"another day", day + wxDateSpan::Day(), 0, false, 4},
+    };
+    for (const auto& step : steps)
+    {
+        SCOPED_TRACE(step.label);
+        chosen.Choose(step.date, step.index, step.evenIfSame);
+        EXPECT_EQ(told, step.toldAfter);
+    }
+    EXPECT_EQ(chosen.Day(), day + wxDateSpan::Day());
+    EXPECT_EQ(chosen.Index(), 0);
 }

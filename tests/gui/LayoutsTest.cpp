@@ -144,7 +144,7 @@ TEST(Layouts, LoadPreselectsTheLayoutInUseAndRefreshesCaptions)
 
     // Another day in the today pane; the layout text carries stale captions as well.
     const wxDateTime shown = wxDateTime::Today() + wxDateSpan::Days(3);
-    session.App().SelectDate(shown, nullptr, 0);
+    session.App().SelectDate(shown);
     session.Pane(PaneName::TrainingTable).Caption("stale");
     session.App().GetLayouts().perspectives["Training"] =
         session.App().GetAuiManager()->SavePerspective();
@@ -609,7 +609,7 @@ TEST(Layouts, HiddenPanesAreMadeWhenFirstShown)
 
     // A day chosen while the today view does not exist is the day it shows once made.
     const wxDateTime chosen = app.GetPlan()->weeks[3].trainings[2].date;
-    app.SelectDate(chosen, nullptr, 0);
+    app.SelectDate(chosen);
     ScriptedDialogs answers;
     answers.chosenName = "Training";
     app.GetLayoutCommands().SetDialogs(answers.Make());

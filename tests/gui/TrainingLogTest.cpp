@@ -75,7 +75,7 @@ TEST(TrainingLogInTheProgram, AWeekMarkedDoneAndSkippedShowsEverywhereAndStays)
         auto said = [&session] { return session.Frame().GetStatusBar()->GetStatusText(0); };
         for (size_t i = 0; i < days.size(); ++i)
         {
-            session.App().SelectDate(days[i], nullptr, 0);
+            session.App().SelectDate(days[i]);
             const wxString name = TrainingTypes()[plan.GetTrainingsOn(days[i]).front()->type].name;
             if (i + 1 < days.size())
             {
@@ -90,7 +90,7 @@ TEST(TrainingLogInTheProgram, AWeekMarkedDoneAndSkippedShowsEverywhereAndStays)
             }
         }
         EXPECT_TRUE(today.GetOutcomeText().StartsWith("Skipped")) << today.GetOutcomeText();
-        session.App().SelectDate(days[0], nullptr, 0);
+        session.App().SelectDate(days[0]);
         EXPECT_TRUE(today.GetOutcomeText().StartsWith("Done: ")) << today.GetOutcomeText();
         EXPECT_TRUE(today.GetOutcomeText().Contains("8.2 km, effort 6")) << today.GetOutcomeText();
 
@@ -101,7 +101,7 @@ TEST(TrainingLogInTheProgram, AWeekMarkedDoneAndSkippedShowsEverywhereAndStays)
             if (plan.GetTrainingsOn(day).empty() || plan.GetTrainingsOn(day).front()->type == 0)
                 freeDay = day;
         ASSERT_TRUE(freeDay.IsValid()) << "the first week has no rest day";
-        session.App().SelectDate(freeDay, nullptr, 0);
+        session.App().SelectDate(freeDay);
         today.LogExtraRun();
         EXPECT_EQ(today.GetOutcomeText(), "Extra run: 8.2 km, effort 6");
         // Logged by mistake: chosen from the day's runs and removed, which leaves none.
@@ -207,7 +207,7 @@ TEST(TrainingLogInTheProgram, TheCalendarMovesByKeyboardAndShowsTheChosenDayElse
     EXPECT_EQ(table.GetGridCursorRow(), table.FindDateRow(trainingDay));
     // A day chosen elsewhere turns the calendar to its month.
     const wxDateTime race = plan.weeks.back().trainings.back().date;
-    session.App().SelectDate(race, nullptr, 0);
+    session.App().SelectDate(race);
     EXPECT_TRUE(grid.GetSelected().IsSameDate(race));
     EXPECT_EQ(grid.GetMonth().GetMonth(), race.GetMonth());
 }
