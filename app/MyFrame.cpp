@@ -150,8 +150,9 @@ void MyFrame::OnHelp(wxCommandEvent&)
 void MyFrame::OnFullscreen(wxCommandEvent&)
 {
     ShowFullScreen(!IsFullScreen(), FullScreenStyle);
-    // Written at once so the choice survives even an abnormal end.
-    wxGetApp().GetSettingsFile().WriteFullscreen(IsFullScreen());
+    // Kept at once so the choice survives even an abnormal end.
+    if (onFullScreenChosen)
+        onFullScreenChosen(IsFullScreen());
 }
 
 void MyFrame::OnUpdateFullscreen(wxUpdateUIEvent& event)

@@ -5,6 +5,8 @@
 
 #include <boost/shared_ptr.hpp>
 
+#include <functional>
+
 using AuiManagerPtr = boost::shared_ptr<wxAuiManager>;
 
 /// The program's only top-level window: menus, status bar and the docking manager.
@@ -18,6 +20,8 @@ public:
     /// What a command did: in the status bar's message field, and spoken by a screen reader.
     void Announce(const wxString& message);
     AuiManagerPtr GetAuiManager() const { return auiManager; }
+    /// Told of the runner's full-screen choice, to keep it at once.
+    std::function<void(bool fullScreen)> onFullScreenChosen;
 
     /// Everything but the menu bar is hidden in full screen.
     static constexpr long FullScreenStyle = wxFULLSCREEN_NOTOOLBAR | wxFULLSCREEN_NOSTATUSBAR |

@@ -250,6 +250,11 @@ void MyApp::MakeFrameAndPanes(bool buildLayouts)
     // window to show all their controls.
     frame->GetAuiManager()->SetDockSizeConstraint(0.45, 0.45);
     frame->SetBackgroundColour(wxColour(255, 255, 255));
+    frame->onFullScreenChosen = [this](bool fullScreen)
+    {
+        if (settingsFile)
+            settingsFile->WriteFullscreen(fullScreen);
+    };
     // The arrangement on screen is what the next start shows, whatever layout was loaded.
     frame->Bind(wxEVT_CLOSE_WINDOW,
                 [this](wxCloseEvent& event)

@@ -51,33 +51,20 @@ public:
 
     AuiManagerPtr GetAuiManager() const;
     MyFrame* GetFrame() const { return frame; }
-    RunnerData& GetRunnerData() const { return *runnerData; }
-    RunnerLog& GetRunnerLog() const { return *runnerLog; }
     const Plan* GetPlan() const { return runnerData ? runnerData->GetPlan() : nullptr; }
-    /// The settings store, open while the application runs.
-    SettingsFile& GetSettingsFile() const { return *settingsFile; }
-    /// The docked panes by name; a pane that waits is made when asked for.
-    PaneSet& GetPanes() { return panes; }
-    Layouts& GetLayouts() { return layouts; }
-    LayoutCommands& GetLayoutCommands() { return layoutCommands; }
-    ExportCommands& GetExportCommands() { return exportCommands; }
-    RunImportCommands& GetRunImports() { return runImports; }
-    WorkoutCommands& GetWorkoutCommands() { return workoutCommands; }
-    PublishCommands& GetPublishCommands() { return publishCommands; }
 
     /// Chooses the day (and its training) the panes that follow the day show.
     void SelectDate(const wxDateTime& date, int index = 0);
     /// Shows the help book in a floating pane.
     void ShowHelp();
-    /// Replaces the first start's setup wizard (tests answer it themselves).
-    void SetFirstStartSetup(const FirstStartSetup& setup) { firstStartSetup = setup; }
-    /// Replaces the question asked when a race is closer than its plan is long.
-    void SetLateStartQuestion(const LateStartQuestion& question) { lateStartQuestion = question; }
 
     static constexpr int versionMajor = 1;
     static constexpr int versionMinor = 8;
 
 private:
+    // The tests' and benchmarks' one way in (tests/support/AppSeam.h).
+    friend class AppSeam;
+
     // The start, phase by phase.
     /// Another program runs on these settings: the files go to it. True when this start
     /// ends here; `handed` says whether the other program took them.

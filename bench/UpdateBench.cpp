@@ -1,6 +1,7 @@
 // The Update command for a marathon High plan with every pane refreshed, against a floor:
 // a plain wxGrid of the same shape filled with texts inside Freeze/Thaw. Also the process's
 // resident memory after 10 and after 1000 Updates. Run under a virtual display.
+#include "AppSeam.h"
 #include "ResidentMemory.h"
 #include "app/Strivora.h"
 #include "views/CommandIds.h"
@@ -60,7 +61,7 @@ int main(int argc, char** argv)
         return 1;
 
     CreateTrainingProgramDialog& panel =
-        *app.GetPanes().Get<CreateTrainingProgramDialog>(PaneName::Settings);
+        *Seam(app).GetPanes().Get<CreateTrainingProgramDialog>(PaneName::Settings);
     panel.distanceBox->SetSelection(Marathon);
     panel.levelBox->SetSelection(High);
     panel.raceCalendar->SetDate(wxDateTime::Today() + wxDateSpan::Weeks(10));
@@ -91,9 +92,9 @@ int main(int argc, char** argv)
         {
             grid.push_back(Milliseconds(
                 [&]
-                { app.GetPanes().Get<TrainingProgramGrid>(PaneName::TrainingTable)->ShowPlan(); }));
+                { Seam(app).GetPanes().Get<TrainingProgramGrid>(PaneName::TrainingTable)->ShowPlan(); }));
             week.push_back(Milliseconds(
-                [&] { app.GetPanes().Get<WeekDay>(PaneName::WeekDay)->ShowPlan(app.GetPlan()); }));
+                [&] { Seam(app).GetPanes().Get<WeekDay>(PaneName::WeekDay)->ShowPlan(app.GetPlan()); }));
             aui.push_back(Milliseconds([&] { app.GetAuiManager()->Update(); }));
         }
         std::printf("parts: grid %.2f, week days %.2f, docking %.2f ms\n", Median(grid),
@@ -104,11 +105,11 @@ int main(int argc, char** argv)
     std::vector<double> converterClicks;
     for (int i = 0; i < runs; ++i)
         converterClicks.push_back(
-            Milliseconds([&] { app.GetRunnerData().SetCalculatorPace(4 + i % 2, 30); }));
+            Milliseconds([&] { Seam(app).GetRunnerData().SetCalculatorPace(4 + i % 2, 30); }));
 
     // The floor: the same number of rows and columns, plain texts, no colours or sizing.
     const TrainingProgramGrid& programGrid =
-        *app.GetPanes().Get<TrainingProgramGrid>(PaneName::TrainingTable);
+        *Seam(app).GetPanes().Get<TrainingProgramGrid>(PaneName::TrainingTable);
     auto* floor = new wxGrid(app.GetFrame(), wxID_ANY);
     floor->CreateGrid(programGrid.GetNumberRows(), programGrid.GetNumberCols());
     std::vector<double> floors;
@@ -139,7 +140,7 @@ int main(int argc, char** argv)
 
     // A month of the calendar pane painted, with a month of logged runs, at the size the
     // "Training" layout gives it, into a bitmap as the window's buffered paint does.
-    MonthGrid& month = app.GetPanes().Get<MonthCalendar>(PaneName::Calendar)->GetGrid();
+    MonthGrid& month = Seam(app).GetPanes().Get<MonthCalendar>(PaneName::Calendar)->GetGrid();
     for (int day = 1; day <= 28; ++day)
     {
         LogEntry run;
@@ -148,10 +149,10 @@ int main(int argc, char** argv)
         run.status = LogStatus::Extra;
         run.durationSeconds = 3000;
         run.distanceMetres = 9000;
-        app.GetRunnerLog().Save(run);
+        Seam(app).GetRunnerLog().Save(run);
     }
     app.GetFrame()->SetSize(1600, 1200);
-    app.GetAuiManager()->LoadPerspective(app.GetLayouts().perspectives["Training"], true);
+    app.GetAuiManager()->LoadPerspective(Seam(app).GetLayouts().perspectives["Training"], true);
     app.GetAuiManager()->Update();
     month.Select(wxDateTime::Today());
     wxBitmap canvas(month.GetClientSize());

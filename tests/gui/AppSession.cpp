@@ -1,3 +1,4 @@
+#include "AppSeam.h"
 #include "AppSession.h"
 
 #include "LogRecorder.h"
@@ -24,13 +25,13 @@ void AppTest::SetUp()
 
 bool AppSession::Start()
 {
-    App().SetFirstStartSetup(
+    Seam(App()).SetFirstStartSetup(
         [this](wxWindow*, const User&)
         {
             ++firstStartOffers;
             return firstStartAnswer();
         });
-    App().SetLateStartQuestion(
+    Seam(App()).SetLateStartQuestion(
         [this](wxWindow*, const LateStart& late)
         {
             lateStartQuestions.push_back(late);
@@ -69,8 +70,7 @@ void AppSession::Click(int id, wxEventType type) const
     if (type == wxEVT_BUTTON)
     {
         // A button's event starts at the button and climbs to the frame and the app.
-        if (wxWindow* button = App()
-                                   .GetPanes()
+        if (wxWindow* button = Seam(App()).GetPanes()
                                    .Get<CreateTrainingProgramDialog>(PaneName::Settings)
                                    ->FindWindow(id))
         {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AppSeam.h"
 #include "app/Strivora.h"
 
 #include <gtest/gtest.h>
@@ -58,11 +59,11 @@ protected:
     /// A pane by name, made now if it waits; the test fails when there is none of that type.
     template <class Window> Window& Pane(const char* name)
     {
-        if (auto* window = session.App().GetPanes().Get<Window>(name))
+        if (auto* window = Seam(session.App()).GetPanes().Get<Window>(name))
             return *window;
         throw std::runtime_error(std::string("no such pane: ") + name);
     }
-    RunnerData& Data() { return session.App().GetRunnerData(); }
+    RunnerData& Data() { return Seam(session.App()).GetRunnerData(); }
     const Plan& CurrentPlan() { return *session.App().GetPlan(); }
 
     AppSession session;

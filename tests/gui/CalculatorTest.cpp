@@ -1,3 +1,4 @@
+#include "AppSeam.h"
 #include "AppSession.h"
 #include "TestHome.h"
 
@@ -214,18 +215,18 @@ TEST(CalculatorStore, KmPaceSurvivesARestart)
         AppSession session;
         ASSERT_TRUE(session.Start());
         zelq::Calculator::Speed& speed =
-            *session.App().GetPanes().Get<zelq::Calculator>(PaneName::Calculator)->speed;
+            *Seam(session.App()).GetPanes().Get<zelq::Calculator>(PaneName::Calculator)->speed;
         speed.kmSeconds->SetValue(30);
         Spin(speed.kmMinutes, 4);
-        EXPECT_EQ(session.App().GetRunnerData().GetUser().calcSpeedMin, 4);
-        EXPECT_EQ(session.App().GetRunnerData().GetUser().calcSpeedSec, 30);
+        EXPECT_EQ(Seam(session.App()).GetRunnerData().GetUser().calcSpeedMin, 4);
+        EXPECT_EQ(Seam(session.App()).GetRunnerData().GetUser().calcSpeedSec, 30);
     }
     EXPECT_EQ(StoreReader().Number("Default/CalcSpeedMin"), 4);
     EXPECT_EQ(StoreReader().Number("Default/CalcSpeedSec"), 30);
     AppSession session;
     ASSERT_TRUE(session.Start());
     zelq::Calculator::Speed& speed =
-        *session.App().GetPanes().Get<zelq::Calculator>(PaneName::Calculator)->speed;
+        *Seam(session.App()).GetPanes().Get<zelq::Calculator>(PaneName::Calculator)->speed;
     EXPECT_EQ(speed.kmMinutes->GetValue(), 4);
     EXPECT_EQ(speed.kmSeconds->GetValue(), 30);
     EXPECT_EQ(speed.mileMinutes->GetValue(), 7);
@@ -253,7 +254,7 @@ TEST(CalculatorStore, RaceResultSurvivesARestart)
         AppSession session;
         ASSERT_TRUE(session.Start());
         zelq::Calculator::Predictor& predictor =
-            *session.App().GetPanes().Get<zelq::Calculator>(PaneName::Calculator)->predictor;
+            *Seam(session.App()).GetPanes().Get<zelq::Calculator>(PaneName::Calculator)->predictor;
         predictor.raceChoice->SetSelection(4);
         predictor.hours->SetValue(3);
         predictor.seconds->SetValue(9);
@@ -286,7 +287,7 @@ TEST(CalculatorStore, RaceResultSurvivesARestart)
         AppSession session;
         ASSERT_TRUE(session.Start());
         zelq::Calculator::Predictor& predictor =
-            *session.App().GetPanes().Get<zelq::Calculator>(PaneName::Calculator)->predictor;
+            *Seam(session.App()).GetPanes().Get<zelq::Calculator>(PaneName::Calculator)->predictor;
         EXPECT_EQ(predictor.raceChoice->GetSelection(), row.race);
         EXPECT_EQ(predictor.hours->GetValue(), row.hours);
         EXPECT_EQ(predictor.minutes->GetValue(), row.minutes);
@@ -306,7 +307,7 @@ TEST_F(CalculatorTest, RaceResultGivesTheTrainingPaces)
         ++asked;
         return answer;
     };
-    ASSERT_FALSE(app.GetRunnerData().HasAnyTrainingPace());
+    ASSERT_FALSE(Seam(app).GetRunnerData().HasAnyTrainingPace());
     const wxString weekRowBefore = Pane<TrainingProgramGrid>(PaneName::TrainingTable)
                                        .GetCellValue(0, TrainingProgramGrid::LevelColumn);
     EXPECT_TRUE(weekRowBefore.StartsWith(wxString::FromUTF8("\xE2\x80\x93"))) << weekRowBefore;
@@ -334,7 +335,7 @@ TEST_F(CalculatorTest, RaceResultGivesTheTrainingPaces)
     // In miles, the runner's paces are replaced only when the runner agrees.
     RaceSettings settings = Pane<CreateTrainingProgramDialog>(PaneName::Settings).GetRaceSettings();
     settings.unit = Miles;
-    app.GetRunnerData().ApplyRaceSettings(settings, app.GetRunnerData().GetWeekDayOrder());
+    Seam(app).GetRunnerData().ApplyRaceSettings(settings, Seam(app).GetRunnerData().GetWeekDayOrder());
     const auto converted = ShownPaces(zones, 1);
     EXPECT_TRUE(converted.first.EndsWith("min/mile")) << converted.first;
     EXPECT_FALSE(predictor.UseAsTrainingPaces());
@@ -344,7 +345,7 @@ TEST_F(CalculatorTest, RaceResultGivesTheTrainingPaces)
     EXPECT_TRUE(predictor.UseAsTrainingPaces());
     EXPECT_EQ(ShownPaces(zones, 1),
               std::make_pair(wxString("9:12 min/mile"), wxString("9:56 min/mile")));
-    EXPECT_EQ(app.GetRunnerData().GetPace(1, true), wxTimeSpan::Seconds(552)) << "stored per mile";
+    EXPECT_EQ(Seam(app).GetRunnerData().GetPace(1, true), wxTimeSpan::Seconds(552)) << "stored per mile";
 
     // A marathon in 20 minutes is refused with a warning, the paces stay.
     predictor.raceChoice->SetSelection(4);

@@ -1,3 +1,4 @@
+#include "AppSeam.h"
 #include "AppSession.h"
 #include "TestHome.h"
 
@@ -69,7 +70,7 @@ TEST(DamagedStore, EveryStartShowsAPlanAndTheStoreSettles)
             const Plan* plan = session.App().GetPlan();
             ASSERT_NE(plan, nullptr);
             EXPECT_FALSE(plan->weeks.empty());
-            const User* user = &session.App().GetRunnerData().GetUser();
+            const User* user = &Seam(session.App()).GetRunnerData().GetUser();
             EXPECT_TRUE(IsDisplayUnit(user->unit));
             EXPECT_TRUE(IsLevel(user->level));
             EXPECT_TRUE(IsRaceDistance(user->distance));
@@ -120,7 +121,7 @@ TEST(DamagedStore, CheckedValues)
         {
             AppSession session;
             ASSERT_TRUE(session.Start());
-            const User* user = &session.App().GetRunnerData().GetUser();
+            const User* user = &Seam(session.App()).GetRunnerData().GetUser();
             EXPECT_EQ(user->unit, row.unit);
             EXPECT_EQ(user->level, row.level);
             EXPECT_EQ(user->distance, row.distance);
@@ -137,7 +138,7 @@ TEST(DamagedStore, UnparsableRaceDateKeepsTheCreationDefault)
                          "RaceDate=2025-13-45\n");
     AppSession session;
     ASSERT_TRUE(session.Start());
-    EXPECT_EQ(session.App().GetRunnerData().GetUser().raceDate,
+    EXPECT_EQ(Seam(session.App()).GetRunnerData().GetUser().raceDate,
               DefaultRaceDate(wxDateTime::Today()));
 }
 
@@ -471,7 +472,7 @@ TEST(DamagedLog, IsKeptAsideWithOneMessage)
         LogEntry run;
         run.day = wxDateTime::Today();
         run.durationSeconds = 1800;
-        EXPECT_TRUE(session.App().GetRunnerLog().Save(run));
+        EXPECT_TRUE(Seam(session.App()).GetRunnerLog().Save(run));
     }
     EXPECT_TRUE(wxFileExists(log + ".damaged"));
 }

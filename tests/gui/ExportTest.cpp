@@ -1,3 +1,4 @@
+#include "AppSeam.h"
 #include "AppSession.h"
 #include "TestHome.h"
 
@@ -95,7 +96,7 @@ TEST(Export, SaveTrainingCalendar)
         wxString askedDir;
         wxString askedName;
         wxString offered;
-        app.GetExportCommands().SetFileChooser(
+        Seam(app).GetExportCommands().SetFileChooser(
             [&](const wxString& message, const wxString& dir, const wxString& name,
                 const wxString& types, int)
             {
@@ -106,7 +107,7 @@ TEST(Export, SaveTrainingCalendar)
                 return SaveChoice{row.answer, row.typeIndex};
             });
         bool asked = false;
-        app.GetExportCommands().SetReplaceConfirmer(
+        Seam(app).GetExportCommands().SetReplaceConfirmer(
             [&](const wxString& path)
             {
                 EXPECT_EQ(path, home + "/keep.csv");
@@ -114,7 +115,7 @@ TEST(Export, SaveTrainingCalendar)
                 return row.replace;
             });
         session.Frame().SetStatusText(wxString(), 0);
-        const wxString dirBefore = app.GetExportCommands().GetLastDir();
+        const wxString dirBefore = Seam(app).GetExportCommands().GetLastDir();
         session.Click(ID_EXPORT_CALENDAR, wxEVT_MENU);
         EXPECT_EQ(askedDir, dirBefore.empty() ? documents : dirBefore);
         // The type saved last is proposed again.
@@ -142,7 +143,7 @@ TEST(Export, SaveTrainingCalendar)
         if (row.errs)
             EXPECT_TRUE(LogRecorder::Get().Contains(
                 wxLOG_Error, "Could not write " + row.answer + ": No such file or directory"));
-        EXPECT_EQ(app.GetExportCommands().GetLastDir(), row.lastDir);
+        EXPECT_EQ(Seam(app).GetExportCommands().GetLastDir(), row.lastDir);
     }
     EXPECT_FALSE(wxFileName::FileExists(home + "/winter.txt"));
     wxArrayString leftovers;
@@ -155,7 +156,7 @@ TEST(Export, SaveTrainingCalendar)
                 << "temporary file " << file;
 
     // The settings panel's Export button runs the same command.
-    app.GetExportCommands().SetFileChooser(
+    Seam(app).GetExportCommands().SetFileChooser(
         [&](const wxString&, const wxString&, const wxString&, const wxString&, int) {
             return SaveChoice{home + "/button.csv", 0};
         });
@@ -197,7 +198,7 @@ TEST(Export, PdfHoldsEveryWeekOfTheProgram)
     const Plan& plan = *app.GetPlan();
     ASSERT_EQ(plan.weeks.size(), 18u);
     const wxString home = wxGetHomeDir();
-    app.GetExportCommands().SetFileChooser(
+    Seam(app).GetExportCommands().SetFileChooser(
         [&](const wxString& message, const wxString&, const wxString& name, const wxString& types,
             int)
         {
@@ -243,7 +244,7 @@ TEST(Export, PdfHoldsEveryWeekOfTheProgram)
     EXPECT_TRUE(text.Contains(squeezed(race.date.FormatISODate())));
     EXPECT_TRUE(text.Contains(squeezed("Marathon 1"))) << "the race line";
     const wxArrayString raceLines = SectionGuideLines(
-        TrainingTypes()[race.type].GetLevel(race.level), app.GetRunnerData().GetZoneGuide(), Miles);
+        TrainingTypes()[race.type].GetLevel(race.level), Seam(app).GetRunnerData().GetZoneGuide(), Miles);
     ASSERT_FALSE(raceLines.empty());
     EXPECT_TRUE(raceLines.Last().Contains("min/mile"));
     EXPECT_TRUE(text.Contains(squeezed(raceLines.Last()))) << raceLines.Last();

@@ -1,5 +1,6 @@
 // The program in German, run by the ctest entry gui_tests_german under LANG=de_DE.UTF-8;
 // in any other language these tests are skipped.
+#include "AppSeam.h"
 #include "AppSession.h"
 #include "GuiSupport.h"
 #include "TestHome.h"
@@ -126,8 +127,8 @@ TEST_F(German, NumbersFollowTheLanguageAndReadingDoesNot)
     const Plan& plan = *app.GetPlan();
     ASSERT_EQ(plan.weeks.size(), 18u);
     EXPECT_EQ(plan.raceDate, wxDateTime(18, wxDateTime::Apr, 2027));
-    EXPECT_EQ(app.GetRunnerData().GetPace(1, true), wxTimeSpan::Seconds(400));
-    EXPECT_EQ(app.GetRunnerData().GetPace(2, false), wxTimeSpan::Seconds(380));
+    EXPECT_EQ(Seam(app).GetRunnerData().GetPace(1, true), wxTimeSpan::Seconds(400));
+    EXPECT_EQ(Seam(app).GetRunnerData().GetPace(2, false), wxTimeSpan::Seconds(380));
     const Intensity* longRun = TrainingTypes()[3].GetLevel(1);
     ASSERT_NE(longRun, nullptr);
     EXPECT_EQ(longRun->GetText(Km),
@@ -151,7 +152,7 @@ TEST_F(German, TheHelpBookIsGermanWithTheSameChaptersAndIndex)
 {
     session.Click(ID_HELP, wxEVT_MENU);
     const wxHtmlHelpData* data =
-        session.App().GetPanes().Get<wxHtmlHelpWindow>(PaneName::Help)->GetData();
+        Seam(session.App()).GetPanes().Get<wxHtmlHelpWindow>(PaneName::Help)->GetData();
     ASSERT_EQ(data->GetBookRecArray().size(), 1u);
     EXPECT_EQ(data->GetBookRecArray()[0].GetTitle(), "Strivora-Hilfe");
     wxArrayString chapters;

@@ -1,3 +1,4 @@
+#include "AppSeam.h"
 #include "AppSession.h"
 #include "TestHome.h"
 
@@ -91,7 +92,7 @@ TEST(Layouts, FirstStartBuildsFiveAndOpensInCreate)
     TestHome::UseFresh();
     AppSession session;
     ASSERT_TRUE(session.Start());
-    Layouts& layouts = session.App().GetLayouts();
+    Layouts& layouts = Seam(session.App()).GetLayouts();
     EXPECT_EQ(Names(layouts),
               (std::vector<wxString>{"Calculator", "Create", "Default", "Help", "Training"}));
     EXPECT_EQ(layouts.currentPerspective, "Create");
@@ -140,25 +141,24 @@ TEST(Layouts, LoadPreselectsTheLayoutInUseAndRefreshesCaptions)
     AppSession session;
     ASSERT_TRUE(session.Start());
     ScriptedDialogs answers;
-    session.App().GetLayoutCommands().SetDialogs(answers.Make());
+    Seam(session.App()).GetLayoutCommands().SetDialogs(answers.Make());
 
     // Another day in the today pane; the layout text carries stale captions as well.
     const wxDateTime shown = wxDateTime::Today() + wxDateSpan::Days(3);
     session.App().SelectDate(shown);
     session.Pane(PaneName::TrainingTable).Caption("stale");
-    session.App().GetLayouts().perspectives["Training"] =
+    Seam(session.App()).GetLayouts().perspectives["Training"] =
         session.App().GetAuiManager()->SavePerspective();
 
     answers.chosenName = "Training";
     session.Click(ID_LOAD_PERSPECTIVE, wxEVT_MENU);
     EXPECT_EQ(answers.initialName, "Create");
-    EXPECT_EQ(session.App().GetLayouts().currentPerspective, "Training");
+    EXPECT_EQ(Seam(session.App()).GetLayouts().currentPerspective, "Training");
     EXPECT_EQ(session.Pane(PaneName::TrainingTable).caption, session.App().GetPlan()->GetSummary());
     // The caption names the day the pane shows, and so does the name a screen reader hears.
     EXPECT_EQ(session.Pane(PaneName::Today).caption, TodayCaption(shown));
     EXPECT_EQ(Accessibility::GetName(*session.Pane(PaneName::Today).window), TodayCaption(shown));
-    EXPECT_TRUE(session.App()
-                    .GetPanes()
+    EXPECT_TRUE(Seam(session.App()).GetPanes()
                     .Get<TodayPane>(PaneName::Today)
                     ->GetTraining()
                     .GetCellValue(0, 0)
@@ -167,7 +167,7 @@ TEST(Layouts, LoadPreselectsTheLayoutInUseAndRefreshesCaptions)
     answers.chosenName = "";
     session.Click(ID_LOAD_PERSPECTIVE, wxEVT_MENU);
     EXPECT_EQ(answers.initialName, "Training");
-    EXPECT_EQ(session.App().GetLayouts().currentPerspective, "Training")
+    EXPECT_EQ(Seam(session.App()).GetLayouts().currentPerspective, "Training")
         << "cancel changes nothing";
 }
 
@@ -177,8 +177,8 @@ TEST(Layouts, SaveAndDelete)
     AppSession session;
     ASSERT_TRUE(session.Start());
     ScriptedDialogs answers;
-    session.App().GetLayoutCommands().SetDialogs(answers.Make());
-    Layouts& layouts = session.App().GetLayouts();
+    Seam(session.App()).GetLayoutCommands().SetDialogs(answers.Make());
+    Layouts& layouts = Seam(session.App()).GetLayouts();
 
     answers.name = "";
     session.Click(ID_SAVE_PERSPECTIVE, wxEVT_MENU);
@@ -214,8 +214,8 @@ TEST(Layouts, SaveAndDelete)
 
     AppSession restarted;
     ASSERT_TRUE(restarted.Start());
-    EXPECT_EQ(Names(restarted.App().GetLayouts()), std::vector<wxString>{"Default"});
-    EXPECT_EQ(restarted.App().GetLayouts().currentPerspective, "Create");
+    EXPECT_EQ(Names(Seam(restarted.App()).GetLayouts()), std::vector<wxString>{"Default"});
+    EXPECT_EQ(Seam(restarted.App()).GetLayouts().currentPerspective, "Create");
 }
 
 TEST(Layouts, EverySavedLayoutSurvivesARestart)
@@ -226,23 +226,23 @@ TEST(Layouts, EverySavedLayoutSurvivesARestart)
         ASSERT_TRUE(session.Start());
         ScriptedDialogs answers;
         answers.name = "Alpha";
-        session.App().GetLayoutCommands().SetDialogs(answers.Make());
+        Seam(session.App()).GetLayoutCommands().SetDialogs(answers.Make());
         session.Click(ID_SAVE_PERSPECTIVE, wxEVT_MENU);
         answers.name = "Zulu";
-        session.App().GetLayoutCommands().SetDialogs(answers.Make());
+        Seam(session.App()).GetLayoutCommands().SetDialogs(answers.Make());
         session.Click(ID_SAVE_PERSPECTIVE, wxEVT_MENU);
     }
     EXPECT_EQ(StoreReader().Text("PerspectiveName6"), "Zulu");
     {
         AppSession session;
         ASSERT_TRUE(session.Start());
-        EXPECT_EQ(Names(session.App().GetLayouts()),
+        EXPECT_EQ(Names(Seam(session.App()).GetLayouts()),
                   (std::vector<wxString>{"Alpha", "Calculator", "Create", "Default", "Help",
                                          "Training", "Zulu"}));
         // Fewer layouts afterwards: the names beyond them go, so nothing stale comes back.
         ScriptedDialogs answers;
         answers.chosenNames = {"Alpha", "Zulu", "Help"};
-        session.App().GetLayoutCommands().SetDialogs(answers.Make());
+        Seam(session.App()).GetLayoutCommands().SetDialogs(answers.Make());
         session.Click(ID_DELETE_PERSPECTIVE, wxEVT_MENU);
     }
     StoreReader store;
@@ -251,7 +251,7 @@ TEST(Layouts, EverySavedLayoutSurvivesARestart)
     EXPECT_FALSE(store.Has("PerspectiveName6"));
     AppSession session;
     ASSERT_TRUE(session.Start());
-    EXPECT_EQ(session.App().GetLayouts().perspectives.size(), 4u);
+    EXPECT_EQ(Seam(session.App()).GetLayouts().perspectives.size(), 4u);
 }
 
 TEST(Layouts, SecondStartRestoresTheArrangementAtExit)
@@ -262,7 +262,7 @@ TEST(Layouts, SecondStartRestoresTheArrangementAtExit)
         ASSERT_TRUE(session.Start());
         ScriptedDialogs answers;
         answers.chosenName = "Training";
-        session.App().GetLayoutCommands().SetDialogs(answers.Make());
+        Seam(session.App()).GetLayoutCommands().SetDialogs(answers.Make());
         session.Click(ID_LOAD_PERSPECTIVE, wxEVT_MENU);
         // Then the runner closes a pane of that layout.
         session.App().GetAuiManager()->ClosePane(session.Pane(PaneName::WeeklyLoad));
@@ -274,7 +274,7 @@ TEST(Layouts, SecondStartRestoresTheArrangementAtExit)
     {
         AppSession session;
         ASSERT_TRUE(session.Start());
-        EXPECT_EQ(session.App().GetLayouts().currentPerspective, "Training");
+        EXPECT_EQ(Seam(session.App()).GetLayouts().currentPerspective, "Training");
         EXPECT_FALSE(session.Pane(PaneName::Settings).IsShown());
         EXPECT_TRUE(session.Pane(PaneName::Today).IsShown());
         EXPECT_FALSE(session.Pane(PaneName::WeeklyLoad).IsShown()) << "closed at exit";
@@ -300,7 +300,7 @@ TEST(Layouts, ViewMenuShowsAndHidesEveryPane)
     AppSession session;
     ASSERT_TRUE(session.Start());
     wxMenu* view = session.Frame().GetMenuBar()->GetMenu(2);
-    const std::vector<PaneRow>& entries = session.App().GetPanes().Entries();
+    const std::vector<PaneRow>& entries = Seam(session.App()).GetPanes().Entries();
     ASSERT_EQ(view->GetMenuItemCount(), entries.size());
     const char* titles[] = {
         "Race settings", "Zones",    "Training table", "Week day summary", "Calculator",
@@ -327,7 +327,7 @@ TEST(Layouts, ViewMenuShowsAndHidesEveryPane)
         }
         session.Click(id, wxEVT_MENU);
         EXPECT_TRUE(session.Pane(entries[i].name).IsShown());
-        EXPECT_NE(session.App().GetPanes().Made(entries[i].name), nullptr);
+        EXPECT_NE(Seam(session.App()).GetPanes().Made(entries[i].name), nullptr);
         session.UpdateUI();
         EXPECT_TRUE(item->IsChecked());
         session.Click(id, wxEVT_MENU);
@@ -373,7 +373,7 @@ TEST(Layouts, ChooserShowsNamesInFull)
 
     // The five built-in names stand one under the other, all in view.
     wxArrayString builtInNames;
-    for (const wxString& name : Names(session.App().GetLayouts()))
+    for (const wxString& name : Names(Seam(session.App()).GetLayouts()))
         builtInNames.Add(name);
     wxSingleChoiceDialog builtIn(&session.Frame(), "Select a perspective", "Perspectives",
                                  builtInNames);
@@ -395,7 +395,7 @@ TEST(Layouts, HelpTreeAndFloatingHelpFit)
     TestHome::UseFresh();
     AppSession session;
     ASSERT_TRUE(session.Start());
-    wxHtmlHelpWindow* help = session.App().GetPanes().Get<wxHtmlHelpWindow>(PaneName::Help);
+    wxHtmlHelpWindow* help = Seam(session.App()).GetPanes().Get<wxHtmlHelpWindow>(PaneName::Help);
     EXPECT_TRUE(help->GetData()->GetBookRecArray().empty()) << "a start does not read the book";
     session.Click(ID_HELP, wxEVT_MENU);
     wxTreeCtrl* tree = help->GetTreeCtrl();
@@ -452,10 +452,10 @@ TEST_F(BuiltInLayouts, FitTheScreen)
     for (const Row& row : rows)
     {
         SCOPED_TRACE(row.layout);
-        manager.LoadPerspective(app.GetLayouts().perspectives[row.layout], true);
+        manager.LoadPerspective(Seam(app).GetLayouts().perspectives[row.layout], true);
         manager.Update();
         wxYield();
-        auto& table = *app.GetPanes().Get<TrainingProgramGrid>(PaneName::TrainingTable);
+        auto& table = *Seam(app).GetPanes().Get<TrainingProgramGrid>(PaneName::TrainingTable);
         const int rowsShown =
             (table.GetClientSize().y - table.GetColLabelSize()) / table.GetDefaultRowSize();
         EXPECT_GE(rowsShown, row.rows);
@@ -480,12 +480,12 @@ TEST_F(BuiltInLayouts, FitTheScreen)
         // What a pane is shown for is in view: the zones' pulse and pace columns whole,
         // the day's training with every section, four weeks of the calendar.
         wxTheApp->ProcessPendingEvents();
-        auto* zones = app.GetPanes().Made<ZoneGrid>(PaneName::Zones);
+        auto* zones = Seam(app).GetPanes().Made<ZoneGrid>(PaneName::Zones);
         if (zones && zones->IsShownOnScreen())
             EXPECT_LE(zones->GetRowLabelSize() +
                           zones->CellToRect(1, ZoneGrid::MaxPaceColumn).GetRight(),
                       zones->GetClientSize().x);
-        auto* today = app.GetPanes().Made<TodayPane>(PaneName::Today);
+        auto* today = Seam(app).GetPanes().Made<TodayPane>(PaneName::Today);
         if (today && today->IsShownOnScreen())
         {
             TodayControl& training = today->GetTraining();
@@ -494,7 +494,7 @@ TEST_F(BuiltInLayouts, FitTheScreen)
                       training.GetClientSize().y)
                 << "row " << lastRow << " is out of view";
         }
-        auto* calendar = app.GetPanes().Made<MonthCalendar>(PaneName::Calendar);
+        auto* calendar = Seam(app).GetPanes().Made<MonthCalendar>(PaneName::Calendar);
         if (calendar && calendar->IsShownOnScreen())
             EXPECT_GE(calendar->GetGrid().RowsShown(), 4);
     }
@@ -520,8 +520,8 @@ TEST_F(LostLayouts, AreMadeAgainAtStart)
 {
     MyApp& app = session.App();
     for (const char* name : {"Default", "Create", "Training", "Calculator", "Help"})
-        EXPECT_EQ(app.GetLayouts().perspectives.count(name), 1u) << name;
-    auto& table = *app.GetPanes().Get<TrainingProgramGrid>(PaneName::TrainingTable);
+        EXPECT_EQ(Seam(app).GetLayouts().perspectives.count(name), 1u) << name;
+    auto& table = *Seam(app).GetPanes().Get<TrainingProgramGrid>(PaneName::TrainingTable);
     EXPECT_TRUE(table.IsShownOnScreen());
     EXPECT_GE((table.GetClientSize().y - table.GetColLabelSize()) / table.GetDefaultRowSize(), 8);
 }
@@ -554,11 +554,11 @@ TEST_F(BuiltInLayouts, ShowWhatTheRunnerNeeds)
         SCOPED_TRACE(wxString::Format("%s at %d x %d", row.layout, row.frame.x, row.frame.y));
         session.Frame().Maximize(false);
         session.Frame().SetSize(row.frame);
-        app.GetAuiManager()->LoadPerspective(app.GetLayouts().perspectives[row.layout], true);
+        app.GetAuiManager()->LoadPerspective(Seam(app).GetLayouts().perspectives[row.layout], true);
         app.GetAuiManager()->Update();
         wxYield();
         TrainingProgramGrid& table =
-            *app.GetPanes().Get<TrainingProgramGrid>(PaneName::TrainingTable);
+            *Seam(app).GetPanes().Get<TrainingProgramGrid>(PaneName::TrainingTable);
         if (row.table)
         {
             // Every column, or at least date, training, level and the first part on a small
@@ -568,18 +568,18 @@ TEST_F(BuiltInLayouts, ShowWhatTheRunnerNeeds)
             EXPECT_GT(table.GetClientSize().y, 3 * table.GetDefaultRowSize());
         }
         if (row.zones)
-            EXPECT_GE(app.GetPanes().Get<ZoneGrid>(PaneName::Zones)->GetClientSize().x,
-                      ColumnsWidth(*app.GetPanes().Get<ZoneGrid>(PaneName::Zones)));
+            EXPECT_GE(Seam(app).GetPanes().Get<ZoneGrid>(PaneName::Zones)->GetClientSize().x,
+                      ColumnsWidth(*Seam(app).GetPanes().Get<ZoneGrid>(PaneName::Zones)));
         if (row.weekDays)
         {
-            wxGrid& days = *app.GetPanes().Get<WeekDay>(PaneName::WeekDay)->grid;
-            EXPECT_GE(app.GetPanes().Get<WeekDay>(PaneName::WeekDay)->GetClientSize().x,
+            wxGrid& days = *Seam(app).GetPanes().Get<WeekDay>(PaneName::WeekDay)->grid;
+            EXPECT_GE(Seam(app).GetPanes().Get<WeekDay>(PaneName::WeekDay)->GetClientSize().x,
                       ColumnsWidth(days));
         }
         if (row.settings)
         {
             wxWindow& settings =
-                *app.GetPanes().Get<CreateTrainingProgramDialog>(PaneName::Settings);
+                *Seam(app).GetPanes().Get<CreateTrainingProgramDialog>(PaneName::Settings);
             EXPECT_GE(settings.GetSize().x, settings.GetBestSize().x);
             EXPECT_GE(settings.GetSize().y, settings.GetBestSize().y);
         }
@@ -597,7 +597,7 @@ TEST(Layouts, HiddenPanesAreMadeWhenFirstShown)
     AppSession session;
     ASSERT_TRUE(session.Start());
     MyApp& app = session.App();
-    ASSERT_EQ(app.GetLayouts().currentPerspective, "Create");
+    ASSERT_EQ(Seam(app).GetLayouts().currentPerspective, "Create");
     auto made = [&session](const char* name)
     {
         auto* pane = dynamic_cast<DeferredPane*>(session.Pane(name).window);
@@ -612,7 +612,7 @@ TEST(Layouts, HiddenPanesAreMadeWhenFirstShown)
     app.SelectDate(chosen);
     ScriptedDialogs answers;
     answers.chosenName = "Training";
-    app.GetLayoutCommands().SetDialogs(answers.Make());
+    Seam(app).GetLayoutCommands().SetDialogs(answers.Make());
     session.Click(ID_LOAD_PERSPECTIVE, wxEVT_MENU);
     for (const char* name : {P::Today, P::TrainingType, P::WeeklyLoad})
     {
@@ -626,12 +626,12 @@ TEST(Layouts, HiddenPanesAreMadeWhenFirstShown)
     }
     EXPECT_FALSE(made(P::Calculator));
     EXPECT_FALSE(made(P::Help));
-    EXPECT_TRUE(app.GetPanes()
+    EXPECT_TRUE(Seam(app).GetPanes()
                     .Get<TodayPane>(PaneName::Today)
                     ->GetTraining()
                     .GetCellValue(0, 0)
                     .EndsWith(chosen.FormatISODate()))
-        << app.GetPanes().Get<TodayPane>(PaneName::Today)->GetTraining().GetCellValue(0, 0);
+        << Seam(app).GetPanes().Get<TodayPane>(PaneName::Today)->GetTraining().GetCellValue(0, 0);
 }
 
 TEST(Layouts, BookPageStartsOnlyWhenShown)
@@ -642,29 +642,29 @@ TEST(Layouts, BookPageStartsOnlyWhenShown)
     MyApp& app = session.App();
     ASSERT_FALSE(session.Pane(PaneName::Book).IsShown());
     wxYield();
-    EXPECT_EQ(app.GetPanes().Get<BookPane>(PaneName::Book)->GetPageView(), nullptr)
+    EXPECT_EQ(Seam(app).GetPanes().Get<BookPane>(PaneName::Book)->GetPageView(), nullptr)
         << "no web engine for a hidden pane";
     EXPECT_EQ(session.Pane(PaneName::Book).min_size, wxSize(256, 256));
 
-    app.GetAuiManager()->LoadPerspective(app.GetLayouts().perspectives["Help"], true);
+    app.GetAuiManager()->LoadPerspective(Seam(app).GetLayouts().perspectives["Help"], true);
     app.GetAuiManager()->Update();
     wxStopWatch watch;
-    while (!app.GetPanes().Get<BookPane>(PaneName::Book)->GetPageView() && watch.Time() < 5000)
+    while (!Seam(app).GetPanes().Get<BookPane>(PaneName::Book)->GetPageView() && watch.Time() < 5000)
     {
         session.Frame().Refresh();
         session.Frame().Update();
         wxYield();
     }
-    ASSERT_NE(app.GetPanes().Get<BookPane>(PaneName::Book)->GetPageView(), nullptr);
-    EXPECT_TRUE(app.GetPanes().Get<BookPane>(PaneName::Book)->GetPageView()->IsShownOnScreen());
+    ASSERT_NE(Seam(app).GetPanes().Get<BookPane>(PaneName::Book)->GetPageView(), nullptr);
+    EXPECT_TRUE(Seam(app).GetPanes().Get<BookPane>(PaneName::Book)->GetPageView()->IsShownOnScreen());
     // The web engine is there on the test machines: the module was found and opened.
-    EXPECT_TRUE(wxString(app.GetPanes()
+    EXPECT_TRUE(wxString(Seam(app).GetPanes()
                              .Get<BookPane>(PaneName::Book)
                              ->GetPageView()
                              ->GetClassInfo()
                              ->GetClassName())
                     .StartsWith("wxWebView"))
-        << app.GetPanes()
+        << Seam(app).GetPanes()
                .Get<BookPane>(PaneName::Book)
                ->GetPageView()
                ->GetClassInfo()

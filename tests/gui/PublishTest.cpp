@@ -1,6 +1,7 @@
 // File > Publish to calendar server with a real server (Radicale on 127.0.0.1): the plan
 // arrives, an Update republishes, a wrong password changes nothing, and the password is in
 // no file and no process's command line.
+#include "AppSeam.h"
 #include "AppSession.h"
 #include "RadicaleServer.h"
 #include "TempFolder.h"
@@ -83,7 +84,7 @@ TEST(Publish, ThePlanArrivesAnUpdateRepublishesAndThePasswordStaysOutOfFiles)
     {
         AppSession session;
         ASSERT_TRUE(session.Start());
-        PublishCommands& publish = session.App().GetPublishCommands();
+        PublishCommands& publish = Seam(session.App()).GetPublishCommands();
         publish.stateFolder = stateFolder.File("");
         std::string password = "wrong password";
         publish.askSetup = [&](const PublishSetup& start)
@@ -154,7 +155,7 @@ TEST(Publish, ThePlanArrivesAnUpdateRepublishesAndThePasswordStaysOutOfFiles)
         EXPECT_EQ(report->outcome, PublishReport::Outcome::Unreachable);
         EXPECT_TRUE(unfinished());
         ASSERT_TRUE(server.Start());
-        session.App().GetPublishCommands().AtStart(session.App().GetRunnerData());
+        Seam(session.App()).GetPublishCommands().AtStart(Seam(session.App()).GetRunnerData());
         ASSERT_TRUE(waitForReport());
         EXPECT_EQ(report->outcome, PublishReport::Outcome::Done) << report->message;
         EXPECT_FALSE(unfinished());

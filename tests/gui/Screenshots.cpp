@@ -1,6 +1,7 @@
 // Takes screenshots of the running application for a developer to look at: starts it with
 // a marathon High plan and paces, then shows each view and saves the screen as a PNG.
 // Usage, on a display: gui_screenshots <folder>
+#include "AppSeam.h"
 #include "AppSession.h"
 #include "TestHome.h"
 
@@ -102,25 +103,25 @@ int main(int argc, char** argv)
             };
             std::fprintf(
                 stderr, "table %d, zones %d, week days %d\n",
-                contentWidth(app.GetPanes().Get<TrainingProgramGrid>(PaneName::TrainingTable)),
-                contentWidth(app.GetPanes().Get<ZoneGrid>(PaneName::Zones)),
-                contentWidth(app.GetPanes().Get<WeekDay>(PaneName::WeekDay)->grid));
+                contentWidth(Seam(app).GetPanes().Get<TrainingProgramGrid>(PaneName::TrainingTable)),
+                contentWidth(Seam(app).GetPanes().Get<ZoneGrid>(PaneName::Zones)),
+                contentWidth(Seam(app).GetPanes().Get<WeekDay>(PaneName::WeekDay)->grid));
             wxWindow* panel = reinterpret_cast<wxWindow*>(
-                app.GetPanes().Get<CreateTrainingProgramDialog>(PaneName::Settings));
+                Seam(app).GetPanes().Get<CreateTrainingProgramDialog>(PaneName::Settings));
             std::fprintf(stderr, "settings size %d x %d, best %d x %d, min %d x %d\n",
                          panel->GetSize().x, panel->GetSize().y, panel->GetBestSize().x,
                          panel->GetBestSize().y, panel->GetMinSize().x, panel->GetMinSize().y);
         }
         // The zone paces a 45:00 10 km gives, the Predict page's starting result.
-        app.GetPanes().Get<zelq::Calculator>(PaneName::Calculator)->predictor->confirmOverwrite = []
+        Seam(app).GetPanes().Get<zelq::Calculator>(PaneName::Calculator)->predictor->confirmOverwrite = []
         { return true; };
-        app.GetPanes().Get<zelq::Calculator>(PaneName::Calculator)->predictor->UseAsTrainingPaces();
-        app.GetPanes().Get<zelq::Calculator>(PaneName::Calculator)->SetSelection(1);
+        Seam(app).GetPanes().Get<zelq::Calculator>(PaneName::Calculator)->predictor->UseAsTrainingPaces();
+        Seam(app).GetPanes().Get<zelq::Calculator>(PaneName::Calculator)->SetSelection(1);
         Shoot(folder, "calculator-convert");
-        app.GetPanes().Get<zelq::Calculator>(PaneName::Calculator)->SetSelection(0);
+        Seam(app).GetPanes().Get<zelq::Calculator>(PaneName::Calculator)->SetSelection(0);
         Shoot(folder, "calculator-predict");
         // The printed pages: the preview window, and the PDF beside the screenshots.
-        app.GetExportCommands().SetFileChooser(
+        Seam(app).GetExportCommands().SetFileChooser(
             [&](const wxString&, const wxString&, const wxString&, const wxString&, int) {
                 return SaveChoice{folder + "/plan.pdf", 0};
             });
@@ -135,7 +136,7 @@ int main(int argc, char** argv)
         // Weeks of logged runs: most done, some cut short or skipped, the last week not logged
         // (missed), so the table, the calendar and the chart show all kinds.
         {
-            RunnerData& data = app.GetRunnerData();
+            RunnerData& data = Seam(app).GetRunnerData();
             const Plan& plan = *data.GetPlan();
             const wxDateTime today = wxDateTime::Today();
             int n = 0;
@@ -160,7 +161,7 @@ int main(int argc, char** argv)
                     }
                     run.averagePulse = 140 + n % 12;
                     run.effort = 3 + n % 5;
-                    session.App().GetRunnerLog().Save(run);
+                    Seam(session.App()).GetRunnerLog().Save(run);
                 }
             const std::vector<const Training*> trainings =
                 plan.GetTrainingsOn(plan.weeks[1].trainings[1].date);
@@ -178,12 +179,12 @@ int main(int argc, char** argv)
         }
         for (const char* name : {"Create", "Training", "Calculator", "Help", "Default"})
         {
-            app.GetAuiManager()->LoadPerspective(app.GetLayouts().perspectives[name], true);
+            app.GetAuiManager()->LoadPerspective(Seam(app).GetLayouts().perspectives[name], true);
             app.GetAuiManager()->Update();
             Shoot(folder, wxString("layout-") + name);
         }
         // The first start's setup, page by page, then cancelled.
-        FirstStartWizard wizard(&session.Frame(), app.GetRunnerData().GetUser());
+        FirstStartWizard wizard(&session.Frame(), Seam(app).GetRunnerData().GetUser());
         wizard.CallAfter(
             [&]
             {

@@ -1,5 +1,6 @@
 // File > Send workouts to watch: the watch plugged in is proposed, the chosen days become
 // workout files there, and a folder that cannot be written says so.
+#include "AppSeam.h"
 #include "AppSession.h"
 #include "TempFolder.h"
 #include "TestHome.h"
@@ -30,7 +31,7 @@ TEST(SendWorkouts, TheChosenDaysGoToTheWatchPluggedIn)
     TempFolder mounts;
     const wxString watch = mounts.File("WATCH/GARMIN/NewFiles");
     ASSERT_TRUE(wxFileName::Mkdir(watch, 0700, wxPATH_MKDIR_FULL));
-    WorkoutCommands& commands = session.App().GetWorkoutCommands();
+    WorkoutCommands& commands = Seam(session.App()).GetWorkoutCommands();
     commands.mountRoots = [&mounts]
     {
         wxArrayString roots;

@@ -1,3 +1,4 @@
+#include "AppSeam.h"
 #include "AppSession.h"
 #include "TestHome.h"
 
@@ -74,7 +75,7 @@ TEST(Startup, FirstStartWelcomesAndWritesTheStore)
         EXPECT_EQ(plan->level, Low);
         EXPECT_EQ(plan->raceDate.FormatISODate(), InElevenWeeks());
         EXPECT_EQ(session.Pane(PaneName::TrainingTable).caption, plan->GetSummary());
-        EXPECT_EQ(session.App().GetRunnerData().GetUserName(), "Default");
+        EXPECT_EQ(Seam(session.App()).GetRunnerData().GetUserName(), "Default");
         session.Stop();
     }
     StoreReader store;
@@ -189,7 +190,7 @@ TEST(Startup, UsersAndLastUser)
         {
             AppSession session;
             ASSERT_TRUE(session.Start());
-            EXPECT_EQ(session.App().GetRunnerData().GetUserName(), row.current);
+            EXPECT_EQ(Seam(session.App()).GetRunnerData().GetUserName(), row.current);
         }
         StoreReader store;
         EXPECT_EQ(store.Text("Users"), row.usersWritten);
@@ -201,8 +202,8 @@ TEST(Startup, UsersAndLastUser)
     {
         AppSession session;
         ASSERT_TRUE(session.Start());
-        EXPECT_EQ(session.App().GetRunnerData().GetPace(3, true), wxTimeSpan::Seconds(270));
-        EXPECT_EQ(session.App().GetRunnerData().GetPace(3, false), wxTimeSpan::Seconds(307));
+        EXPECT_EQ(Seam(session.App()).GetRunnerData().GetPace(3, true), wxTimeSpan::Seconds(270));
+        EXPECT_EQ(Seam(session.App()).GetRunnerData().GetPace(3, false), wxTimeSpan::Seconds(307));
     }
     StoreReader store;
     EXPECT_EQ(store.Text("Bob/minPace3"), "4:30");
@@ -250,8 +251,7 @@ TEST(Startup, MenusAndTheirUpdateRules)
     for (int id : {int(ID_EXPORT_CALENDAR), int(wxID_PRINT), int(wxID_PREVIEW), int(ID_EXPORT_PDF),
                    int(ID_SEND_WORKOUTS), int(ID_PUBLISH_CALENDAR)})
         EXPECT_TRUE(menuBar->IsEnabled(id)) << "a plan exists";
-    EXPECT_TRUE(session.App()
-                    .GetPanes()
+    EXPECT_TRUE(Seam(session.App()).GetPanes()
                     .Get<CreateTrainingProgramDialog>(PaneName::Settings)
                     ->FindWindow(ID_EXPORT_CALENDAR)
                     ->IsEnabled());
@@ -360,7 +360,7 @@ TEST(Startup, HelpBookFoundFromAnyFolder)
         ASSERT_TRUE(session.Start());
         session.Click(ID_HELP, wxEVT_MENU);
         const wxHtmlHelpData* data =
-            session.App().GetPanes().Get<wxHtmlHelpWindow>(PaneName::Help)->GetData();
+            Seam(session.App()).GetPanes().Get<wxHtmlHelpWindow>(PaneName::Help)->GetData();
         EXPECT_EQ(data->GetBookRecArray().size(), 1u);
         ASSERT_GT(data->GetContentsArray().size(), 3u);
         // The English book in an English session.
@@ -451,9 +451,9 @@ TEST(Startup, RaceCountdownInTheStatusBar)
 
     // A new race date is counted at once.
     RaceSettings settings =
-        app.GetPanes().Get<CreateTrainingProgramDialog>(PaneName::Settings)->GetRaceSettings();
+        Seam(app).GetPanes().Get<CreateTrainingProgramDialog>(PaneName::Settings)->GetRaceSettings();
     settings.raceDate = race + wxDateSpan::Weeks(2);
-    app.GetRunnerData().ApplyRaceSettings(settings, app.GetRunnerData().GetWeekDayOrder());
+    Seam(app).GetRunnerData().ApplyRaceSettings(settings, Seam(app).GetRunnerData().GetWeekDayOrder());
     EXPECT_EQ(session.Frame().GetStatusBar()->GetStatusText(1),
               wxString::Format("Race in %d days (Sunday %s)", days + 14,
                                settings.raceDate.FormatISODate()));
@@ -469,7 +469,7 @@ TEST(Startup, ASecondStartHandsItsFilesToTheFirstAndEnds)
     const wxString storeBefore = TestHome::ReadStore();
     // The files handed over are runs to import: the report says what became of them.
     wxString report;
-    session.App().GetRunImports().showReport = [&report](const wxString&, const wxString& lines)
+    Seam(session.App()).GetRunImports().showReport = [&report](const wxString&, const wxString& lines)
     { report = lines; };
 
     wxExecuteEnv environment;
@@ -535,10 +535,9 @@ TEST(Startup, FirstStartSetupBuildsThePlanFromTheAnswers)
         EXPECT_EQ(plan.distance, HalfMarathon);
         EXPECT_EQ(plan.level, Medium);
         EXPECT_EQ(plan.unit, Miles);
-        EXPECT_TRUE(session.App().GetRunnerData().HasAnyTrainingPace());
+        EXPECT_TRUE(Seam(session.App()).GetRunnerData().HasAnyTrainingPace());
         // The settings pane shows what the plan was built from.
-        const RaceSettings shown = session.App()
-                                       .GetPanes()
+        const RaceSettings shown = Seam(session.App()).GetPanes()
                                        .Get<CreateTrainingProgramDialog>(PaneName::Settings)
                                        ->GetRaceSettings();
         EXPECT_EQ(shown.distance, HalfMarathon);
@@ -615,7 +614,7 @@ TEST(Startup, ARestartOpensTheTableOnThisWeek)
     AppSession session;
     ASSERT_TRUE(session.Start());
     wxTheApp->ProcessPendingEvents();
-    auto& table = *session.App().GetPanes().Get<TrainingProgramGrid>(PaneName::TrainingTable);
+    auto& table = *Seam(session.App()).GetPanes().Get<TrainingProgramGrid>(PaneName::TrainingTable);
     const int weekRow = table.FindWeekRow(wxDateTime::Today());
     ASSERT_GT(weekRow, 0) << "today lies in the plan, after its first week";
     EXPECT_EQ(table.GetFirstFullyVisibleRow(), weekRow);

@@ -1,5 +1,6 @@
 // A week of trainings marked done and skipped in the program: the table, the calendar, the
 // chart and the status bar show it, and a restart finds it all.
+#include "AppSeam.h"
 #include "AppSession.h"
 #include "FitSamples.h"
 #include "GuiSupport.h"
@@ -37,7 +38,7 @@ std::string StoreWithRaceAhead()
 
 template <class Window> Window& Made(AppSession& session, const char* name)
 {
-    Window* window = session.App().GetPanes().Get<Window>(name);
+    Window* window = Seam(session.App()).GetPanes().Get<Window>(name);
     if (!window)
         throw std::runtime_error(std::string("no pane ") + name);
     return *window;
@@ -279,7 +280,7 @@ TEST(RunFiles, DroppedFilesAreImportedMatchedAndReported)
 
     wxString summary;
     wxString lines;
-    session.App().GetRunImports().showReport = [&](const wxString& s, const wxString& l)
+    Seam(session.App()).GetRunImports().showReport = [&](const wxString& s, const wxString& l)
     {
         summary = s;
         lines = l;
@@ -289,7 +290,7 @@ TEST(RunFiles, DroppedFilesAreImportedMatchedAndReported)
     dynamic_cast<wxFileDropTarget&>(*target).OnDropFiles(0, 0, files);
     // Read on a thread of their own while the window goes on.
     EXPECT_TRUE(WaitFor([&] { return !summary.empty(); }));
-    EXPECT_FALSE(session.App().GetRunImports().IsImporting());
+    EXPECT_FALSE(Seam(session.App()).GetRunImports().IsImporting());
     EXPECT_EQ(summary, "1 of 3 files imported; runs: 1.");
     EXPECT_NE(lines.Find("run.fit: imported"), wxNOT_FOUND) << lines;
     EXPECT_NE(lines.Find("walk.fit: not a run"), wxNOT_FOUND) << lines;
@@ -305,7 +306,7 @@ TEST(RunFiles, DroppedFilesAreImportedMatchedAndReported)
 
     // The same files again: the run is known, nothing new.
     summary.clear();
-    session.App().GetRunImports().Import(session.App().GetRunnerLog(), files);
+    Seam(session.App()).GetRunImports().Import(Seam(session.App()).GetRunnerLog(), files);
     EXPECT_TRUE(WaitFor([&] { return !summary.empty(); }));
     EXPECT_NE(lines.Find("run.fit: duplicate"), wxNOT_FOUND) << lines;
 }
@@ -332,20 +333,19 @@ TEST(RunFiles, AnImportGoesOnBesideTheWindowAndStopsWhenAsked)
         files.Add(path);
     }
     wxString summary;
-    session.App().GetRunImports().showReport = [&](const wxString& s, const wxString&)
+    Seam(session.App()).GetRunImports().showReport = [&](const wxString& s, const wxString&)
     { summary = s; };
 
-    RunImportCommands& imports = session.App().GetRunImports();
+    RunImportCommands& imports = Seam(session.App()).GetRunImports();
     auto logged = [&session]
     {
-        return session.App()
-            .GetRunnerLog()
+        return Seam(session.App()).GetRunnerLog()
             .Entries(wxDateTime::Today() - wxDateSpan::Days(300), wxDateTime::Today())
             .size();
     };
     // The call returns before the files are read; stopped at once, the import ends after
     // the file being read and says so.
-    imports.Import(session.App().GetRunnerLog(), files);
+    imports.Import(Seam(session.App()).GetRunnerLog(), files);
     EXPECT_TRUE(imports.IsImporting());
     imports.Stop();
     EXPECT_TRUE(WaitFor([&] { return !summary.empty(); }));
@@ -357,7 +357,7 @@ TEST(RunFiles, AnImportGoesOnBesideTheWindowAndStopsWhenAsked)
     // events go on while the files are read (how many polls that takes is up to the
     // machine, so only that each one is answered is checked).
     summary.clear();
-    imports.Import(session.App().GetRunnerLog(), files);
+    imports.Import(Seam(session.App()).GetRunnerLog(), files);
     const wxString status = session.Frame().GetStatusBar()->GetStatusText(0);
     EXPECT_EQ(status, "Importing 60 files...");
     while (imports.IsImporting())

@@ -1,3 +1,4 @@
+#include "AppSeam.h"
 #include "AppSession.h"
 #include "TestHome.h"
 
@@ -19,9 +20,9 @@ TEST(WeeklyLoadPane, BarsFollowThePlanAndLeadToTheWeek)
     ASSERT_TRUE(session.Start());
     MyApp& app = session.App();
     wxAuiManager& manager = *app.GetAuiManager();
-    manager.LoadPerspective(app.GetLayouts().perspectives["Training"], true);
+    manager.LoadPerspective(Seam(app).GetLayouts().perspectives["Training"], true);
     manager.Update();
-    WeeklyLoadChart& chart = *app.GetPanes().Get<WeeklyLoadChart>(PaneName::WeeklyLoad);
+    WeeklyLoadChart& chart = *Seam(app).GetPanes().Get<WeeklyLoadChart>(PaneName::WeeklyLoad);
     ASSERT_TRUE(chart.IsShownOnScreen());
 
     // Marathon High: 18 weeks, one bar each, inside the pane, the tallest in the peak.
@@ -50,7 +51,7 @@ TEST(WeeklyLoadPane, BarsFollowThePlanAndLeadToTheWeek)
         paces.minPaces[zone] = wxTimeSpan::Seconds(420 - 25 * zone);
         paces.maxPaces[zone] = wxTimeSpan::Seconds(450 - 25 * zone);
     }
-    app.GetRunnerData().SetTrainingPaces(paces);
+    Seam(app).GetRunnerData().SetTrainingPaces(paces);
     const double km = chart.GetLoads()[0].distance;
     EXPECT_TRUE(std::isfinite(km));
     EXPECT_TRUE(chart.DescribeWeek(0).Contains(" km"));
@@ -60,7 +61,7 @@ TEST(WeeklyLoadPane, BarsFollowThePlanAndLeadToTheWeek)
     settings.unit = Miles;
     settings.pulse = 172;
     settings.raceDate = wxDateTime(18, wxDateTime::Apr, 2027);
-    app.GetRunnerData().ApplyRaceSettings(settings, app.GetRunnerData().GetWeekDayOrder());
+    Seam(app).GetRunnerData().ApplyRaceSettings(settings, Seam(app).GetRunnerData().GetWeekDayOrder());
     EXPECT_NEAR(chart.GetLoads()[0].distance, km / 1.609344, 0.05);
     EXPECT_TRUE(chart.DescribeWeek(0).Contains(" miles"));
 
@@ -72,10 +73,10 @@ TEST(WeeklyLoadPane, BarsFollowThePlanAndLeadToTheWeek)
     chart.GetEventHandler()->ProcessEvent(click);
     const wxDateTime monday = chart.GetLoads()[5].monday;
     EXPECT_EQ(monday.GetWeekDay(), wxDateTime::Mon);
-    EXPECT_TRUE(app.GetPanes()
+    EXPECT_TRUE(Seam(app).GetPanes()
                     .Get<TodayPane>(PaneName::Today)
                     ->GetTraining()
                     .GetCellValue(0, 0)
                     .EndsWith(monday.FormatISODate()))
-        << app.GetPanes().Get<TodayPane>(PaneName::Today)->GetTraining().GetCellValue(0, 0);
+        << Seam(app).GetPanes().Get<TodayPane>(PaneName::Today)->GetTraining().GetCellValue(0, 0);
 }
