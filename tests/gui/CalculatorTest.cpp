@@ -1,5 +1,6 @@
 #include "AppSeam.h"
 #include "AppSession.h"
+#include "LonePanes.h"
 #include "TestHome.h"
 
 #include "LogRecorder.h"
@@ -51,10 +52,11 @@ struct Pace
     int seconds;
 };
 
-class CalculatorTest : public AppTest
+// The calculator alone, beside the zones and the table it fills.
+class CalculatorTest : public LonePanes
 {
 protected:
-    zelq::Calculator& Calculator() { return Pane<zelq::Calculator>(PaneName::Calculator); }
+    zelq::Calculator& Calculator() { return Make<zelq::Calculator>(PaneName::Calculator); }
     zelq::Calculator::Speed& Speed() { return *Calculator().speed; }
     Pace Km() { return {Speed().kmMinutes->GetValue(), Speed().kmSeconds->GetValue()}; }
     Pace Mile() { return {Speed().mileMinutes->GetValue(), Speed().mileSeconds->GetValue()}; }
@@ -297,9 +299,8 @@ TEST(CalculatorStore, RaceResultSurvivesARestart)
 
 TEST_F(CalculatorTest, RaceResultGivesTheTrainingPaces)
 {
-    MyApp& app = session.App();
     zelq::Calculator::Predictor& predictor = *Calculator().predictor;
-    ZoneGrid& zones = Pane<ZoneGrid>(PaneName::Zones);
+    ZoneGrid& zones = Make<ZoneGrid>(PaneName::Zones);
     int asked = 0;
     bool answer = false;
     predictor.confirmOverwrite = [&]
@@ -307,8 +308,8 @@ TEST_F(CalculatorTest, RaceResultGivesTheTrainingPaces)
         ++asked;
         return answer;
     };
-    ASSERT_FALSE(Seam(app).GetRunnerData().HasAnyTrainingPace());
-    const wxString weekRowBefore = Pane<TrainingProgramGrid>(PaneName::TrainingTable)
+    ASSERT_FALSE(data.HasAnyTrainingPace());
+    const wxString weekRowBefore = Make<TrainingProgramGrid>(PaneName::TrainingTable)
                                        .GetCellValue(0, TrainingProgramGrid::LevelColumn);
     EXPECT_TRUE(weekRowBefore.StartsWith(wxString::FromUTF8("\xE2\x80\x93"))) << weekRowBefore;
 
@@ -325,17 +326,17 @@ TEST_F(CalculatorTest, RaceResultGivesTheTrainingPaces)
     EXPECT_EQ(ShownPaces(zones, 5),
               std::make_pair(wxString("3:53 min/km"), wxString("4:12 min/km")));
     // The table's week rows know the distances at once.
-    EXPECT_NE(Pane<TrainingProgramGrid>(PaneName::TrainingTable)
+    EXPECT_NE(Make<TrainingProgramGrid>(PaneName::TrainingTable)
                   .GetCellValue(0, TrainingProgramGrid::LevelColumn),
               weekRowBefore);
-    EXPECT_TRUE(Pane<TrainingProgramGrid>(PaneName::TrainingTable)
+    EXPECT_TRUE(Make<TrainingProgramGrid>(PaneName::TrainingTable)
                     .GetCellValue(0, TrainingProgramGrid::LevelColumn)
                     .Contains(" km, "));
 
     // In miles, the runner's paces are replaced only when the runner agrees.
-    RaceSettings settings = Pane<CreateTrainingProgramDialog>(PaneName::Settings).GetRaceSettings();
+    RaceSettings settings = Make<CreateTrainingProgramDialog>(PaneName::Settings).GetRaceSettings();
     settings.unit = Miles;
-    Seam(app).GetRunnerData().ApplyRaceSettings(settings, Seam(app).GetRunnerData().GetWeekDayOrder());
+    data.ApplyRaceSettings(settings, data.GetWeekDayOrder());
     const auto converted = ShownPaces(zones, 1);
     EXPECT_TRUE(converted.first.EndsWith("min/mile")) << converted.first;
     EXPECT_FALSE(predictor.UseAsTrainingPaces());
@@ -345,7 +346,7 @@ TEST_F(CalculatorTest, RaceResultGivesTheTrainingPaces)
     EXPECT_TRUE(predictor.UseAsTrainingPaces());
     EXPECT_EQ(ShownPaces(zones, 1),
               std::make_pair(wxString("9:12 min/mile"), wxString("9:56 min/mile")));
-    EXPECT_EQ(Seam(app).GetRunnerData().GetPace(1, true), wxTimeSpan::Seconds(552)) << "stored per mile";
+    EXPECT_EQ(data.GetPace(1, true), wxTimeSpan::Seconds(552)) << "stored per mile";
 
     // A marathon in 20 minutes is refused with a warning, the paces stay.
     predictor.raceChoice->SetSelection(4);

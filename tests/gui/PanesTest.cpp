@@ -1,5 +1,6 @@
 #include "AppSession.h"
 #include "GuiSupport.h"
+#include "LonePanes.h"
 #include "TestHome.h"
 
 #include "LogRecorder.h"
@@ -41,6 +42,24 @@ protected:
 
     RunnerData data;
     ZoneGrid* grid = nullptr;
+};
+
+// The settings pane alone, for a runner of pulse 170 who chose 10 km.
+class SettingsPane : public LonePanes
+{
+protected:
+    SettingsPane()
+    {
+        RaceSettings settings = data.StoredRaceSettings();
+        settings.pulse = 170;
+        settings.distance = Km10;
+        data.ApplyRaceSettings(settings, data.GetWeekDayOrder());
+    }
+
+    CreateTrainingProgramDialog& Settings()
+    {
+        return Make<CreateTrainingProgramDialog>(PaneName::Settings);
+    }
 };
 
 // The settings and the Update command, in the running application.
@@ -162,7 +181,7 @@ TEST(TrainingTypesPane, NamesDescriptionsAndColours)
     EXPECT_GT(grid.GetRowSize(1), grid.GetRowSize(0)) << "a two-line description is taller";
 }
 
-TEST_F(PanesTest, SettingsPanelStartsFromTheUser)
+TEST_F(SettingsPane, SettingsPanelStartsFromTheUser)
 {
     CreateTrainingProgramDialog& panel = Settings();
     EXPECT_EQ(panel.distanceBox->GetCount(), 4u);
@@ -177,7 +196,7 @@ TEST_F(PanesTest, SettingsPanelStartsFromTheUser)
     EXPECT_EQ(panel.pulseSpin->GetValue(), 170);
     EXPECT_EQ(panel.raceCalendar->GetName(), "CalendarCtrl");
     EXPECT_EQ(panel.validationLevel, 1);
-    EXPECT_EQ(session.Pane(PaneName::Settings).caption, "Settings for training program");
+    EXPECT_EQ(Caption(PaneName::Settings), "Settings for training program");
 }
 
 TEST_F(PanesTest, UpdateRebuildsThePlanAndWarnsForAWeekday)
@@ -225,7 +244,7 @@ TEST_F(PanesTest, UpdateRebuildsThePlanAndWarnsForAWeekday)
     }
 }
 
-TEST_F(PanesTest, TheRaceCalendarIsNamedWithItsDateInYearMonthDayForm)
+TEST_F(SettingsPane, TheRaceCalendarIsNamedWithItsDateInYearMonthDayForm)
 {
     // A screen reader hears the date the way the program writes dates, not the locale's
     // short form ("04/09/27").

@@ -4,6 +4,7 @@
 #include "AppSession.h"
 #include "FitSamples.h"
 #include "GuiSupport.h"
+#include "LonePanes.h"
 #include "TestHome.h"
 
 #include "app/PaneNames.h"
@@ -25,12 +26,18 @@
 
 namespace
 {
-// A 10 km race four Sundays ahead: the plan's first weeks are past.
-std::string StoreWithRaceAhead()
+wxDateTime RaceFourSundaysAhead()
 {
     wxDateTime race = wxDateTime::Today() + wxDateSpan::Weeks(4);
     while (race.GetWeekDay() != wxDateTime::Sun)
         race += wxDateSpan::Day();
+    return race;
+}
+
+// A 10 km race four Sundays ahead: the plan's first weeks are past.
+std::string StoreWithRaceAhead()
+{
+    const wxDateTime race = RaceFourSundaysAhead();
     return "LastMajorVersion=1\nLastMinorVersion=8\nUsers=Default\n[Default]\nLevel=0\n"
            "Distance=1\nPulse=170\nRaceDate=" +
            std::string(race.FormatISODate().utf8_str()) + "\n";
@@ -162,14 +169,25 @@ TEST(TrainingLogInTheProgram, AWeekMarkedDoneAndSkippedShowsEverywhereAndStays)
     EXPECT_FALSE(chart.DescribeWeek(chart.GetLoads().size() - 1).Contains(" done"));
 }
 
-TEST(TrainingLogInTheProgram, TheCalendarMovesByKeyboardAndShowsTheChosenDayElsewhere)
+// The month calendar and the table alone, on a 10 km plan whose race is four Sundays ahead.
+class CalendarPane : public LonePanes
 {
-    TestHome::UseFresh();
-    TestHome::WriteStore(StoreWithRaceAhead().c_str());
-    AppSession session;
-    ASSERT_TRUE(session.Start());
-    MonthGrid& grid = Made<MonthCalendar>(session, PaneName::Calendar).GetGrid();
-    TrainingProgramGrid& table = Made<TrainingProgramGrid>(session, PaneName::TrainingTable);
+protected:
+    CalendarPane()
+    {
+        RaceSettings settings;
+        settings.distance = Km10;
+        settings.level = Low;
+        settings.pulse = 170;
+        settings.raceDate = RaceFourSundaysAhead();
+        data.ApplyRaceSettings(settings, data.GetWeekDayOrder());
+    }
+};
+
+TEST_F(CalendarPane, MovesByKeyboardAndShowsTheChosenDayElsewhere)
+{
+    MonthGrid& grid = Make<MonthCalendar>(PaneName::Calendar).GetGrid();
+    TrainingProgramGrid& table = Make<TrainingProgramGrid>(PaneName::TrainingTable);
     const wxDateTime start(15, wxDateTime::Jan, 2027);
     const struct
     {
@@ -199,7 +217,7 @@ TEST(TrainingLogInTheProgram, TheCalendarMovesByKeyboardAndShowsTheChosenDayElse
     }
 
     // Enter shows the chosen day in the table.
-    const Plan& plan = *session.App().GetPlan();
+    const Plan& plan = *data.GetPlan();
     const wxDateTime trainingDay = plan.weeks[1].trainings[1].date;
     grid.Select(trainingDay);
     wxKeyEvent enter(wxEVT_KEY_DOWN);
@@ -208,7 +226,7 @@ TEST(TrainingLogInTheProgram, TheCalendarMovesByKeyboardAndShowsTheChosenDayElse
     EXPECT_EQ(table.GetGridCursorRow(), table.FindDateRow(trainingDay));
     // A day chosen elsewhere turns the calendar to its month.
     const wxDateTime race = plan.weeks.back().trainings.back().date;
-    session.App().SelectDate(race);
+    chosenDay.Choose(race, 0);
     EXPECT_TRUE(grid.GetSelected().IsSameDate(race));
     EXPECT_EQ(grid.GetMonth().GetMonth(), race.GetMonth());
 }

@@ -1,5 +1,6 @@
 #include "AppSession.h"
 #include "GuiSupport.h"
+#include "LonePanes.h"
 #include "TestHome.h"
 
 #include "LogRecorder.h"
@@ -61,6 +62,34 @@ protected:
         {
             Data().SetPace(zone, true, paces.minPaces[zone]);
             Data().SetPace(zone, false, paces.maxPaces[zone]);
+        }
+    }
+};
+
+// The plan's panes alone: the table, the week-day summary and Today, on data of the test's own.
+class PlanPanes : public LonePanes
+{
+protected:
+    // Made before any plan of the test's, as the program makes them before the first Update.
+    PlanPanes()
+    {
+        Grid();
+        WeekDays();
+    }
+
+    TrainingProgramGrid& Grid() { return Make<TrainingProgramGrid>(PaneName::TrainingTable); }
+    TodayControl& Today() { return Make<TodayPane>(PaneName::Today).GetTraining(); }
+    WeekDay& WeekDays() { return Make<WeekDay>(PaneName::WeekDay); }
+    const Plan& CurrentPlan() const { return *data.GetPlan(); }
+    // The last thing a pane said for the status bar.
+    wxString Said() const { return said.empty() ? wxString() : said.back(); }
+
+    void SetPaces(const ZonePaces& paces)
+    {
+        for (int zone = 0; zone < ZoneCount; ++zone)
+        {
+            data.SetPace(zone, true, paces.minPaces[zone]);
+            data.SetPace(zone, false, paces.maxPaces[zone]);
         }
     }
 };
@@ -150,19 +179,19 @@ TEST_F(ViewsTest, UpdateOutsideThePlanShowsNoTraining)
     EXPECT_EQ(Grid().GetGridCursorRow(), 3) << "the cursor does not move";
 }
 
-TEST_F(ViewsTest, AConverterClickLeavesTheTableAlone)
+TEST_F(PlanPanes, AConverterClickLeavesTheTableAlone)
 {
     Grid().SetCellValue(0, 0, "marker");
-    Data().SetCalculatorPace(4, 45);
+    data.SetCalculatorPace(4, 45);
     EXPECT_EQ(Grid().GetCellValue(0, 0), "marker") << "the table is not filled again";
-    Data().SetPace(3, true, wxTimeSpan::Seconds(299));
+    data.SetPace(3, true, wxTimeSpan::Seconds(299));
     EXPECT_EQ(Grid().GetCellValue(0, 0), "Week 1") << "a pace changes the week totals";
 }
 
-TEST_F(ViewsTest, ProgramRowsTextsAndColours)
+TEST_F(PlanPanes, ProgramRowsTextsAndColours)
 {
     SetPaces(TypicalPacesPerKm());
-    Update(Km10, Low, wxDateTime(1, wxDateTime::Jun, 2025));
+    Race(Km10, Low, wxDateTime(1, wxDateTime::Jun, 2025));
     const Plan& plan = CurrentPlan();
     int trainings = 0;
     for (const Week& week : plan.weeks)
@@ -174,8 +203,8 @@ TEST_F(ViewsTest, ProgramRowsTextsAndColours)
     EXPECT_EQ(Grid().GetCellValue(0, 0), "Week 1");
     EXPECT_EQ(Grid().GetCellValue(0, TrainingProgramGrid::TrainingColumn), "Base phase");
     EXPECT_EQ(Grid().GetCellValue(0, TrainingProgramGrid::LevelColumn),
-              wxString::Format("%.1lf km, %s", first.GetDistance(Data().GetZonePaces(), Km).mean,
-                               first.GetTime(Data().GetZonePaces(), Km).mean.Format()));
+              wxString::Format("%.1lf km, %s", first.GetDistance(data.GetZonePaces(), Km).mean,
+                               first.GetTime(data.GetZonePaces(), Km).mean.Format()));
     EXPECT_EQ(Grid().GetCellBackgroundColour(0, 0), LightBlue);
     EXPECT_EQ(Grid().GetCellBackgroundColour(0, TrainingProgramGrid::FirstSectionColumn), LightBlue)
         << "a week is one band";
@@ -223,9 +252,9 @@ TEST_F(ViewsTest, ProgramRowsTextsAndColours)
     }
 }
 
-TEST_F(ViewsTest, UnknownDistancesShowADash)
+TEST_F(PlanPanes, UnknownDistancesShowADash)
 {
-    Update(Km5, Low, wxDateTime(1, wxDateTime::Jun, 2025));
+    Race(Km5, Low, wxDateTime(1, wxDateTime::Jun, 2025));
     EXPECT_TRUE(Grid()
                     .GetCellValue(0, TrainingProgramGrid::LevelColumn)
                     .StartsWith(wxString::FromUTF8("\xE2\x80\x93, ")))
@@ -235,11 +264,11 @@ TEST_F(ViewsTest, UnknownDistancesShowADash)
     EXPECT_EQ(DistanceText(31.54, Km), "31.5 km");
 }
 
-TEST_F(ViewsTest, RefillWithFewerSectionsLeavesColumnsEmptyAndWhite)
+TEST_F(PlanPanes, RefillWithFewerSectionsLeavesColumnsEmptyAndWhite)
 {
-    Update(Marathon, High, wxDateTime(1, wxDateTime::Jun, 2025));
+    Race(Marathon, High, wxDateTime(1, wxDateTime::Jun, 2025));
     const int wide = Grid().GetNumberCols();
-    Update(Km5, Low, wxDateTime(1, wxDateTime::Jun, 2025));
+    Race(Km5, Low, wxDateTime(1, wxDateTime::Jun, 2025));
     ASSERT_EQ(Grid().GetNumberCols(), wide) << "columns are never removed";
     int widest = 0;
     for (const Week& week : CurrentPlan().weeks)
@@ -259,9 +288,9 @@ TEST_F(ViewsTest, RefillWithFewerSectionsLeavesColumnsEmptyAndWhite)
     }
 }
 
-TEST_F(ViewsTest, SelectingTheSecondTrainingOfADay)
+TEST_F(PlanPanes, SelectingTheSecondTrainingOfADay)
 {
-    Update(Km5, High, wxDateTime(1, wxDateTime::Jun, 2025));
+    Race(Km5, High, wxDateTime(1, wxDateTime::Jun, 2025));
     const wxDateTime tuesday = CurrentPlan().startDate + wxDateSpan::Day();
     const int first = Grid().FindDateRow(tuesday);
     ASSERT_GT(first, 0);
@@ -271,7 +300,7 @@ TEST_F(ViewsTest, SelectingTheSecondTrainingOfADay)
     EXPECT_EQ(Today().GetCellValue(1, 0), "Foundation Run");
     EXPECT_EQ(Today().shownIndex, 1);
     EXPECT_EQ(Grid().GetGridCursorRow(), first + 1) << "the cursor stays where the runner put it";
-    EXPECT_EQ(session.Pane(PaneName::Today).caption, "Training Tuesday " + tuesday.FormatISODate());
+    EXPECT_EQ(Caption(PaneName::Today), "Training Tuesday " + tuesday.FormatISODate());
 
     Grid().SetGridCursor(first, 0);
     EXPECT_EQ(Today().GetCellValue(1, 0), "Speed Play Run");
@@ -283,9 +312,9 @@ TEST_F(ViewsTest, SelectingTheSecondTrainingOfADay)
     EXPECT_FALSE(Grid().IsEditable());
 }
 
-TEST_F(ViewsTest, TodayViewShowsSectionsWithZoneBounds)
+TEST_F(PlanPanes, TodayViewShowsSectionsWithZoneBounds)
 {
-    Update(Km10, Medium, wxDateTime(1, wxDateTime::Jun, 2025));
+    Race(Km10, Medium, wxDateTime(1, wxDateTime::Jun, 2025));
     // A tempo run: warm-up, easy, zone 3 block, cool-down.
     const Training* tempo = nullptr;
     for (const Week& week : CurrentPlan().weeks)
@@ -303,7 +332,7 @@ TEST_F(ViewsTest, TodayViewShowsSectionsWithZoneBounds)
     EXPECT_EQ(Today().GetCellBackgroundColour(7, 4), LightYellow);
     EXPECT_EQ(Today().GetCellValue(3, 0), TrainingTypes()[5]
                                               .GetLevel(tempo->level)
-                                              ->GetTime(Data().GetZonePaces(), Km)
+                                              ->GetTime(data.GetZonePaces(), Km)
                                               .mean.Format());
     EXPECT_EQ(Today().GetCellValue(4, 0), wxString::FromUTF8("\xE2\x80\x93")) << "no paces yet";
 
@@ -384,22 +413,22 @@ TEST_F(ViewsTest, MovingWeekDaysRebuildsAtOnceAndUndoes)
     EXPECT_EQ(CurrentPlan().weekDayOrder, IdentityWeekDayOrder());
 }
 
-TEST_F(ViewsTest, AMoveThatPutsHardDaysTogetherSaysSo)
+TEST_F(PlanPanes, AMoveThatPutsHardDaysTogetherSaysSo)
 {
     // The pane colours Tuesday high and Thursday medium, with an easy Wednesday between.
-    Update(Marathon, Medium, wxDateTime(1, wxDateTime::Jun, 2025));
+    Race(Marathon, Medium, wxDateTime(1, wxDateTime::Jun, 2025));
     ASSERT_TRUE(HardNeighbours(CurrentPlan()).empty()) << "the plan keeps easy days between";
     DragGrid& grid = *WeekDays().grid;
     // Neighbouring days swapped in turn (each swap undone) until two hard days stand together.
     for (int position = 0; position < 6 && HardNeighbours(CurrentPlan()).empty(); ++position)
     {
-        Data().MoveWeekDays(IdentityWeekDayOrder());
+        data.MoveWeekDays(IdentityWeekDayOrder());
         grid.SetGridCursor(0, grid.GetColAt(position));
         grid.MoveCursorColumn(+1);
     }
     const std::vector<int> pairs = HardNeighbours(CurrentPlan());
     ASSERT_FALSE(pairs.empty());
-    const wxString text = session.Frame().GetStatusBar()->GetStatusText(0);
+    const wxString text = Said();
     const char* days[] = {"Monday", "Tuesday",  "Wednesday", "Thursday",
                           "Friday", "Saturday", "Sunday"};
     EXPECT_TRUE(text.StartsWith(wxString(days[pairs.front()]) + " and " +
@@ -407,9 +436,9 @@ TEST_F(ViewsTest, AMoveThatPutsHardDaysTogetherSaysSo)
         << text;
 }
 
-TEST_F(ViewsTest, WeekDayColumnsSumThePlan)
+TEST_F(PlanPanes, WeekDayColumnsSumThePlan)
 {
-    Update(Km10, Low, wxDateTime(1, wxDateTime::Jun, 2025));
+    Race(Km10, Low, wxDateTime(1, wxDateTime::Jun, 2025));
     DragGrid& grid = *WeekDays().grid;
     // Low plans rest on Mondays: twelve rest days make the column easy.
     EXPECT_EQ(grid.GetCellValue(0, 0), "Low");

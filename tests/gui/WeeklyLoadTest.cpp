@@ -1,6 +1,5 @@
-#include "AppSeam.h"
-#include "AppSession.h"
-#include "TestHome.h"
+#include "GuiSupport.h"
+#include "LonePanes.h"
 
 #include "WxPrint.h"
 #include "app/PaneNames.h"
@@ -11,18 +10,32 @@
 
 #include <cmath>
 
-TEST(WeeklyLoadPane, BarsFollowThePlanAndLeadToTheWeek)
+namespace
 {
-    TestHome::UseFresh();
-    TestHome::WriteStore("LastMajorVersion=1\nLastMinorVersion=8\nUsers=Default\n[Default]\n"
-                         "Level=2\nDistance=3\nPulse=172\nRaceDate=2027-04-18\n");
-    AppSession session;
-    ASSERT_TRUE(session.Start());
-    MyApp& app = session.App();
-    wxAuiManager& manager = *app.GetAuiManager();
-    manager.LoadPerspective(Seam(app).GetLayouts().perspectives["Training"], true);
-    manager.Update();
-    WeeklyLoadChart& chart = *Seam(app).GetPanes().Get<WeeklyLoadChart>(PaneName::WeeklyLoad);
+// The chart alone, on screen at the width of a window's bottom row, for a marathon of the
+// high level on 2027-04-18 and pulse 172.
+class WeeklyLoadPane : public LonePanes
+{
+protected:
+    WeeklyLoadPane()
+    {
+        RaceSettings settings;
+        settings.distance = Marathon;
+        settings.level = High;
+        settings.pulse = 172;
+        settings.raceDate = wxDateTime(18, wxDateTime::Apr, 2027);
+        data.ApplyRaceSettings(settings, data.GetWeekDayOrder());
+        TestFrame().SetClientSize(1200, 220);
+        TestFrame().Show();
+    }
+    ~WeeklyLoadPane() override { TestFrame().Hide(); }
+};
+} // namespace
+
+TEST_F(WeeklyLoadPane, BarsFollowThePlanAndLeadToTheWeek)
+{
+    WeeklyLoadChart& chart = Make<WeeklyLoadChart>(PaneName::WeeklyLoad);
+    chart.SetSize(TestFrame().GetClientSize());
     ASSERT_TRUE(chart.IsShownOnScreen());
 
     // Marathon High: 18 weeks, one bar each, inside the pane, the tallest in the peak.
@@ -51,7 +64,7 @@ TEST(WeeklyLoadPane, BarsFollowThePlanAndLeadToTheWeek)
         paces.minPaces[zone] = wxTimeSpan::Seconds(420 - 25 * zone);
         paces.maxPaces[zone] = wxTimeSpan::Seconds(450 - 25 * zone);
     }
-    Seam(app).GetRunnerData().SetTrainingPaces(paces);
+    data.SetTrainingPaces(paces);
     const double km = chart.GetLoads()[0].distance;
     EXPECT_TRUE(std::isfinite(km));
     EXPECT_TRUE(chart.DescribeWeek(0).Contains(" km"));
@@ -61,7 +74,7 @@ TEST(WeeklyLoadPane, BarsFollowThePlanAndLeadToTheWeek)
     settings.unit = Miles;
     settings.pulse = 172;
     settings.raceDate = wxDateTime(18, wxDateTime::Apr, 2027);
-    Seam(app).GetRunnerData().ApplyRaceSettings(settings, Seam(app).GetRunnerData().GetWeekDayOrder());
+    data.ApplyRaceSettings(settings, data.GetWeekDayOrder());
     EXPECT_NEAR(chart.GetLoads()[0].distance, km / 1.609344, 0.05);
     EXPECT_TRUE(chart.DescribeWeek(0).Contains(" miles"));
 
@@ -73,10 +86,6 @@ TEST(WeeklyLoadPane, BarsFollowThePlanAndLeadToTheWeek)
     chart.GetEventHandler()->ProcessEvent(click);
     const wxDateTime monday = chart.GetLoads()[5].monday;
     EXPECT_EQ(monday.GetWeekDay(), wxDateTime::Mon);
-    EXPECT_TRUE(Seam(app).GetPanes()
-                    .Get<TodayPane>(PaneName::Today)
-                    ->GetTraining()
-                    .GetCellValue(0, 0)
-                    .EndsWith(monday.FormatISODate()))
-        << Seam(app).GetPanes().Get<TodayPane>(PaneName::Today)->GetTraining().GetCellValue(0, 0);
+    const wxString todayShows = Make<TodayPane>(PaneName::Today).GetTraining().GetCellValue(0, 0);
+    EXPECT_TRUE(todayShows.EndsWith(monday.FormatISODate())) << todayShows;
 }
