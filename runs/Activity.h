@@ -19,6 +19,21 @@ struct TrackPoint
     int heartRate = 0;
     std::optional<double> latitude;
     std::optional<double> longitude;
+    /// Metres above sea level.
+    std::optional<double> altitude;
+    /// Steps per minute, both feet; 0 for none.
+    int cadence = 0;
+};
+
+/// A lap as the watch recorded it (a press of its lap button, or every kilometre).
+struct ActivityLap
+{
+    /// Seconds since the Unix epoch, UTC.
+    std::int64_t start = 0;
+    double elapsedSeconds = 0;
+    double distanceMetres = 0;
+    /// Beats per minute; 0 for none.
+    int averagePulse = 0;
 };
 
 /// One activity read from a watch's file: a FIT session, a GPX track, a TCX activity.
@@ -42,4 +57,5 @@ struct Activity
     int averagePulse = 0;
     int maximumPulse = 0;
     std::vector<TrackPoint> points;
+    std::vector<ActivityLap> laps;
 };

@@ -18,10 +18,15 @@ constexpr std::uint8_t TotalTimerTime = 8;
 constexpr std::uint8_t TotalDistance = 9;
 constexpr std::uint8_t AverageHeartRate = 16;
 constexpr std::uint8_t MaximumHeartRate = 17;
+// Lap fields (start, elapsed and distance as the session's).
+constexpr std::uint8_t LapAverageHeartRate = 15;
 // Record fields.
 constexpr std::uint8_t Latitude = 0;
 constexpr std::uint8_t Longitude = 1;
+constexpr std::uint8_t Altitude = 2;
 constexpr std::uint8_t HeartRate = 3;
+constexpr std::uint8_t Cadence = 4;
+constexpr std::uint8_t EnhancedAltitude = 78;
 constexpr std::uint8_t Distance = 5;
 constexpr std::uint8_t Speed = 6;
 constexpr std::uint8_t EnhancedSpeed = 73;
@@ -56,6 +61,12 @@ std::optional<std::int64_t> Field(const std::vector<FitValue>& values, std::uint
     return std::nullopt;
 }
 
+// Altitudes are fifths of a metre above 500 m below sea level.
+double AltitudeMetres(std::int64_t value)
+{
+    return value / 5.0 - 500.0;
+}
+
 // One pass over a record's values.
 TrackPoint PointOf(const std::vector<FitValue>& values)
 {
@@ -63,6 +74,7 @@ TrackPoint PointOf(const std::vector<FitValue>& values)
     std::optional<std::int64_t> latitude;
     std::optional<std::int64_t> longitude;
     std::optional<std::int64_t> enhancedSpeed;
+    std::optional<std::int64_t> enhancedAltitude;
     for (auto it = values.begin(); it != values.end(); ++it)
     {
         switch (it->first)
@@ -82,6 +94,16 @@ TrackPoint PointOf(const std::vector<FitValue>& values)
         case HeartRate:
             point.heartRate = static_cast<int>(it->second);
             break;
+        case Altitude:
+            point.altitude = AltitudeMetres(it->second);
+            break;
+        case EnhancedAltitude:
+            enhancedAltitude = it->second;
+            break;
+        case Cadence:
+            // Counted per foot in running files.
+            point.cadence = static_cast<int>(2 * it->second);
+            break;
         case Latitude:
             latitude = it->second;
             break;
@@ -94,6 +116,8 @@ TrackPoint PointOf(const std::vector<FitValue>& values)
     }
     if (enhancedSpeed)
         point.speed = *enhancedSpeed / 1000.0;
+    if (enhancedAltitude)
+        point.altitude = AltitudeMetres(*enhancedAltitude);
     if (latitude && longitude)
     {
         point.latitude = *latitude * DegreesPerSemicircle;
@@ -117,6 +141,20 @@ public:
             if (Field(values, Fit::TimestampField))
                 points.push_back(PointOf(values));
             break;
+        case Fit::Message::Lap:
+        {
+            ActivityLap lap;
+            const auto start = Field(values, StartTime);
+            const auto end = Field(values, Fit::TimestampField);
+            if (!start && !end)
+                break;
+            lap.start = UnixTime(start.value_or(end.value_or(0)));
+            lap.elapsedSeconds = Field(values, TotalElapsedTime).value_or(0) / 1000.0;
+            lap.distanceMetres = Field(values, TotalDistance).value_or(0) / 100.0;
+            lap.averagePulse = static_cast<int>(Field(values, LapAverageHeartRate).value_or(0));
+            laps.push_back(lap);
+            break;
+        }
         case Fit::Message::Activity:
             activityLocal = Field(values, LocalTimestamp);
             activityTime = Field(values, Fit::TimestampField);
@@ -158,6 +196,7 @@ public:
             activity.isRun = sport.value_or(Fit::RunningSport) == Fit::RunningSport;
             activity.sportGiven = sport.has_value();
             activity.points = std::move(points);
+            activity.laps = std::move(laps);
             TotalsFromPoints(activity);
             activities.push_back(std::move(activity));
         }
@@ -170,13 +209,9 @@ public:
                 activities.front().points = std::move(points);
             else
                 for (const TrackPoint& point : points)
-                {
-                    Activity* owner = &activities.front();
-                    for (Activity& activity : activities)
-                        if (point.time >= activity.start)
-                            owner = &activity;
-                    owner->points.push_back(point);
-                }
+                    OwnerOf(point.time).points.push_back(point);
+            for (const ActivityLap& lap : laps)
+                OwnerOf(lap.start).laps.push_back(lap);
         }
         const std::optional<std::int64_t> offset = UtcOffset();
         for (Activity& activity : activities)
@@ -191,6 +226,16 @@ public:
     }
 
 private:
+    /// The session whose time holds the moment: the last one begun by then, else the first.
+    Activity& OwnerOf(std::int64_t moment)
+    {
+        Activity* owner = &activities.front();
+        for (Activity& activity : activities)
+            if (moment >= activity.start)
+                owner = &activity;
+        return *owner;
+    }
+
     /// The local time's offset from UTC, where the file says it with two dates close enough.
     std::optional<std::int64_t> UtcOffset() const
     {
@@ -220,11 +265,14 @@ private:
         activity.start += shift;
         for (TrackPoint& point : activity.points)
             point.time += shift;
+        for (ActivityLap& lap : activity.laps)
+            lap.start += shift;
         activity.utcOffset.reset();
     }
 
     std::vector<Activity> activities;
     std::vector<TrackPoint> points;
+    std::vector<ActivityLap> laps;
     std::optional<std::int64_t> activityLocal;
     std::optional<std::int64_t> activityTime;
     std::optional<std::int64_t> sport;

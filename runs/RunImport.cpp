@@ -3,6 +3,8 @@
 #include "model/TrainingUid.h"
 #include "model/RegularFile.h"
 #include "model/TrainingType.h"
+#include "runs/RunSamplesOf.h"
+#include "traininglog/BestEfforts.h"
 #include "model/ContentHash.h"
 #include "runs/FitActivity.h"
 #include "runs/RunZones.h"
@@ -16,6 +18,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <memory>
 
 std::vector<Activity> ReadActivityFile(const std::string& bytes, const wxString& name,
                                        wxString& error, wxString* brokenParts)
@@ -101,6 +105,11 @@ ImportResult RunImporter::Import(const ReadActivities& file)
     std::vector<LogEntry> entries;
     // What each run became, for the report.
     wxArrayString became;
+    // The runner's records so far, by distance, to say which a run of this file beats.
+    std::map<int, double> fastest;
+    for (const PersonalRecord& record : log.Records(user))
+        fastest[record.effort.key] = record.effort.seconds;
+    wxArrayString records;
     int duplicates = 0;
     const int others = choice.otherSports;
     for (const Activity& activity : choice.runs)
@@ -183,6 +192,20 @@ ImportResult RunImporter::Import(const ReadActivities& file)
         entry.movingSeconds = zones.movingSeconds;
         entry.pulseZoneSeconds = zones.pulseSeconds;
         entry.paceZoneSeconds = zones.paceSeconds;
+        auto samples = std::make_shared<RunSamples>(SamplesOf(activity));
+        entry.bestEfforts = BestEffortsOf(*samples);
+        entry.samples = std::move(samples);
+        for (const BestEffort& effort : entry.bestEfforts)
+        {
+            const auto known = fastest.find(effort.key);
+            // A first run over a distance sets its mark but is no record broken.
+            if (known != fastest.end() && effort.seconds < known->second)
+                records.Add(wxString::Format(_("new record: %s in %s"),
+                                             RecordName(effort.key),
+                                             RecordTimeText(effort.seconds)));
+            if (known == fastest.end() || effort.seconds < known->second)
+                fastest[effort.key] = effort.seconds;
+        }
         entries.push_back(entry);
     }
     wxString leftOut;
@@ -211,6 +234,9 @@ ImportResult RunImporter::Import(const ReadActivities& file)
     result.runs = static_cast<int>(entries.size());
     for (const wxString& run : became)
         result.detail += (result.detail.empty() ? "" : "; ") + run;
+    for (const wxString& record : records)
+        result.detail += "; " + record;
+    result.newRecords = static_cast<int>(records.size());
     if (duplicates > 0)
         result.detail += "; " + wxString::Format(_("runs imported before: %d"), duplicates);
     if (!leftOut.empty())

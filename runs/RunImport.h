@@ -36,6 +36,8 @@ struct ImportResult
     wxString detail;
     /// Runs written to the log.
     int runs = 0;
+    /// Records it broke (each also said in the detail).
+    int newRecords = 0;
 };
 
 /// A watch file read and understood, ready to be matched against the log: the part of an

@@ -146,6 +146,25 @@ void Finish(std::vector<Activity>& activities, Activity& activity, bool haveTota
 }
 } // namespace
 
+namespace
+{
+// From the deepest mine to above the highest summit; anything else is a broken value.
+std::optional<double> PlausibleAltitude(std::optional<double> metres)
+{
+    if (metres && *metres > -500 && *metres < 9000)
+        return metres;
+    return std::nullopt;
+}
+
+// The files count a running cadence per foot.
+int StepsPerMinute(std::optional<double> perFoot)
+{
+    if (!perFoot || *perFoot <= 0 || *perFoot >= 200)
+        return 0;
+    return static_cast<int>(std::lround(2 * *perFoot));
+}
+} // namespace
+
 TrackReading ReadGpx(const std::string& bytes)
 {
     TrackReading reading;
@@ -196,6 +215,10 @@ TrackReading ReadGpx(const std::string& bytes)
                 if (rate && *rate > 0 && *rate < 300)
                     point.heartRate = static_cast<int>(*rate);
             }
+            else if (name == "ele" && Inside(path, "trkpt"))
+                point.altitude = PlausibleAltitude(Number(text));
+            else if (name == "cad" && path.size() >= 3)
+                point.cadence = StepsPerMinute(Number(text));
             else if (name == "type" && Inside(path, "trk"))
             {
                 wxString type = wxString::FromUTF8(text).Lower().Trim().Trim(false);
@@ -232,6 +255,7 @@ TrackReading ReadTcx(const std::string& bytes)
     TrackPoint point;
     bool pointHasTime = false;
     bool haveLaps = false;
+    ActivityLap lap;
     double lapSeconds = 0;
     double pulseSeconds = 0;
     double weightedPulse = 0;
@@ -261,6 +285,8 @@ TrackReading ReadTcx(const std::string& bytes)
                 }
                 lapSeconds = 0;
                 lapAverage = 0;
+                lap = ActivityLap();
+                lap.start = start.value_or(0);
             }
             else if (name == "Trackpoint")
             {
@@ -285,7 +311,12 @@ TrackReading ReadTcx(const std::string& bytes)
                 }
                 else if (name == "DistanceMeters" && number && *number >= 0)
                     point.distance = number;
+                else if (name == "AltitudeMeters")
+                    point.altitude = PlausibleAltitude(number);
             }
+            else if (name == "RunCadence" && path.size() >= 4 &&
+                     path[path.size() - 4] == "Trackpoint")
+                point.cadence = StepsPerMinute(number);
             else if (Inside(path, "Position") && number)
             {
                 if (name == "LatitudeDegrees" && *number >= -90 && *number <= 90)
@@ -302,12 +333,16 @@ TrackReading ReadTcx(const std::string& bytes)
                 if (name == "TotalTimeSeconds")
                 {
                     lapSeconds = *number;
+                    lap.elapsedSeconds = *number;
                     activity.elapsedSeconds += *number;
                     activity.timerSeconds += *number;
                     haveLaps = true;
                 }
                 else if (name == "DistanceMeters")
+                {
+                    lap.distanceMetres = *number;
                     activity.distanceMetres += *number;
+                }
             }
             else if (name == "Value" && path.size() >= 3 && path[path.size() - 3] == "Lap" &&
                      number && *number > 0 && *number < 300)
@@ -325,10 +360,16 @@ TrackReading ReadTcx(const std::string& bytes)
                     point.latitude = point.longitude = std::nullopt;
                 activity.points.push_back(point);
             }
-            else if (name == "Lap" && lapAverage > 0 && lapSeconds > 0)
+            else if (name == "Lap")
             {
-                weightedPulse += lapAverage * lapSeconds;
-                pulseSeconds += lapSeconds;
+                if (lapAverage > 0 && lapSeconds > 0)
+                {
+                    weightedPulse += lapAverage * lapSeconds;
+                    pulseSeconds += lapSeconds;
+                }
+                lap.averagePulse = lapAverage;
+                if (lap.start != 0 && lapSeconds > 0)
+                    activity.laps.push_back(lap);
             }
             else if (name == "Activity")
             {

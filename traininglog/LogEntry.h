@@ -1,12 +1,16 @@
 #pragma once
 
 #include "model/Zones.h"
+#include "traininglog/BestEfforts.h"
+#include "traininglog/RunSamples.h"
 
 #include <wx/datetime.h>
 #include <wx/string.h>
 
 #include <array>
+#include <memory>
 #include <optional>
+#include <vector>
 
 /// What became of a training, or a run the plan did not have.
 enum class LogStatus
@@ -61,6 +65,13 @@ struct LogEntry
     /// When the entry was written and last changed, in UTC; set by the log.
     wxDateTime created;
     wxDateTime changed;
+    /// What the watch recorded of an imported run, written with the entry (a change without
+    /// them keeps those the log holds); the log reads them on their own (TrainingLog::Samples).
+    std::shared_ptr<const RunSamples> samples;
+    /// The run's fastest stretches over the record distances, written with its samples.
+    std::vector<BestEffort> bestEfforts;
+    /// Whether the log keeps samples of the entry; set when read.
+    bool hasSamples = false;
 };
 
 /// An extra run that holds neither a time nor a distance: nothing was run, and it is not

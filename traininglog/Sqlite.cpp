@@ -81,6 +81,11 @@ void SqliteStatement::Bind(int index, double value)
     sqlite3_bind_double(statement, index, value);
 }
 
+void SqliteStatement::BindBlob(int index, const std::string& bytes)
+{
+    sqlite3_bind_blob64(statement, index, bytes.data(), bytes.size(), SQLITE_TRANSIENT);
+}
+
 void SqliteStatement::BindNull(int index)
 {
     sqlite3_bind_null(statement, index);
@@ -121,4 +126,11 @@ long long SqliteStatement::Integer(int column) const
 double SqliteStatement::Real(int column) const
 {
     return sqlite3_column_double(statement, column);
+}
+
+std::string SqliteStatement::Blob(int column) const
+{
+    const void* bytes = sqlite3_column_blob(statement, column);
+    const int size = sqlite3_column_bytes(statement, column);
+    return bytes && size > 0 ? std::string(static_cast<const char*>(bytes), size) : std::string();
 }

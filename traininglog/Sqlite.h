@@ -53,6 +53,7 @@ public:
     void Bind(int index, long long value);
     void Bind(int index, double value);
     void BindNull(int index);
+    void BindBlob(int index, const std::string& bytes);
     /// Binds NULL for 0, the "not known" of a log entry.
     void BindKnown(int index, long long value);
     void BindKnown(int index, double value);
@@ -63,6 +64,7 @@ public:
     wxString Text(int column) const;
     long long Integer(int column) const;
     double Real(int column) const;
+    std::string Blob(int column) const;
 
 private:
     sqlite3_stmt* statement = nullptr;

@@ -1,6 +1,7 @@
 #include "traininglog/TrainingLog.h"
 
 #include "traininglog/LogTimes.h"
+#include "traininglog/SampleCodec.h"
 
 #include <wx/filefn.h>
 #include <wx/filename.h>
@@ -45,6 +46,17 @@ const char* const Migrations[] = {
     "ALTER TABLE entries ADD COLUMN moving_s INTEGER CHECK(moving_s > 0);"
     "ALTER TABLE entries ADD COLUMN pulse_zones_s TEXT;"
     "ALTER TABLE entries ADD COLUMN pace_zones_s TEXT;",
+    // 4: an imported run's samples, and its fastest stretches over the record distances.
+    "CREATE TABLE samples("
+    " entry_id INTEGER PRIMARY KEY REFERENCES entries(id) ON DELETE CASCADE,"
+    " data BLOB NOT NULL);"
+    "CREATE TABLE best_efforts("
+    " entry_id INTEGER NOT NULL REFERENCES entries(id) ON DELETE CASCADE,"
+    " metres INTEGER NOT NULL,"
+    " seconds REAL NOT NULL CHECK(seconds > 0),"
+    " start_s REAL NOT NULL,"
+    " PRIMARY KEY(entry_id, metres));"
+    "CREATE INDEX best_efforts_by_distance ON best_efforts(metres, seconds);",
 };
 static_assert(sizeof(Migrations) / sizeof(Migrations[0]) == TrainingLog::SchemaVersion,
               "one migration per schema version");
@@ -55,8 +67,9 @@ constexpr int BusyMilliseconds = 5000;
 const char* const EntryColumns =
     "SELECT e.id, u.name, e.day, e.planned_uid, e.status, e.duration_s, e.distance_m,"
     " e.average_pulse, e.maximum_pulse, e.effort, e.notes, e.source, e.source_hash, e.started,"
-    " e.moving_s, e.pulse_zones_s, e.pace_zones_s, e.created, e.changed FROM entries e JOIN users "
-    "u ON u.id = e.user_id ";
+    " e.moving_s, e.pulse_zones_s, e.pace_zones_s, e.created, e.changed,"
+    " EXISTS(SELECT 1 FROM samples s WHERE s.entry_id = e.id) FROM entries e JOIN users u ON"
+    " u.id = e.user_id ";
 
 wxString NowText()
 {
@@ -348,6 +361,34 @@ bool TrainingLog::UpdateRow(const LogEntry& entry)
     return update.Step() == SQLITE_DONE && database.Changes() == 1;
 }
 
+bool TrainingLog::WriteSamples(long long id, const LogEntry& entry)
+{
+    if (!entry.samples)
+        return true;
+    SqliteStatement samples(database,
+                            "INSERT OR REPLACE INTO samples(entry_id, data) VALUES(?1, ?2)");
+    samples.Bind(1, id);
+    samples.BindBlob(2, EncodeSamples(*entry.samples));
+    if (samples.Step() != SQLITE_DONE)
+        return false;
+    SqliteStatement clear(database, "DELETE FROM best_efforts WHERE entry_id = ?1");
+    clear.Bind(1, id);
+    if (clear.Step() != SQLITE_DONE)
+        return false;
+    for (const BestEffort& effort : entry.bestEfforts)
+    {
+        SqliteStatement add(database, "INSERT INTO best_efforts(entry_id, metres, seconds, start_s)"
+                                      " VALUES(?1, ?2, ?3, ?4)");
+        add.Bind(1, id);
+        add.Bind(2, static_cast<long long>(effort.key));
+        add.Bind(3, effort.seconds);
+        add.Bind(4, effort.startSeconds);
+        if (add.Step() != SQLITE_DONE)
+            return false;
+    }
+    return true;
+}
+
 std::optional<long long> TrainingLog::Add(const LogEntry& entry)
 {
     if (state != State::Writable || !Plausible(entry))
@@ -357,7 +398,7 @@ std::optional<long long> TrainingLog::Add(const LogEntry& entry)
         [&]
         {
             id = InsertRow(entry);
-            return id.has_value();
+            return id.has_value() && WriteSamples(*id, entry);
         });
     return written ? id : std::nullopt;
 }
@@ -366,7 +407,7 @@ bool TrainingLog::Change(const LogEntry& entry)
 {
     if (state != State::Writable || !Plausible(entry))
         return false;
-    return InTransaction([&] { return UpdateRow(entry); });
+    return InTransaction([&] { return UpdateRow(entry) && WriteSamples(entry.id, entry); });
 }
 
 bool TrainingLog::Write(std::vector<LogEntry>& entries)
@@ -389,6 +430,8 @@ bool TrainingLog::Write(std::vector<LogEntry>& entries)
                 else if (const auto id = InsertRow(entry))
                     ids.push_back(*id);
                 else
+                    return false;
+                if (!WriteSamples(ids.back(), entry))
                     return false;
             }
             return true;
@@ -503,6 +546,7 @@ std::vector<LogEntry> TrainingLog::Read(const char* sql, const wxString& user,
         entry.paceZoneSeconds = ZoneSecondsFromText(select.Text(16)).value_or(ZoneSeconds{});
         entry.created = LogMomentFromText(select.Text(17));
         entry.changed = LogMomentFromText(select.Text(18));
+        entry.hasSamples = select.Integer(19) != 0;
         entries.push_back(entry);
     }
     return entries;
@@ -566,4 +610,44 @@ bool TrainingLog::BackUp(const wxString& target, wxString& error) const
     if (!copied)
         wxRemoveFile(partial);
     return copied;
+}
+
+std::optional<RunSamples> TrainingLog::Samples(long long id) const
+{
+    if (state != State::Writable && state != State::ReadOnly)
+        return std::nullopt;
+    SqliteStatement select(database, "SELECT data FROM samples WHERE entry_id = ?1");
+    select.Bind(1, id);
+    if (select.Step() != SQLITE_ROW)
+        return std::nullopt;
+    return DecodeSamples(select.Blob(0));
+}
+
+std::vector<PersonalRecord> TrainingLog::Records(const wxString& user, int year) const
+{
+    std::vector<PersonalRecord> records;
+    if ((state != State::Writable && state != State::ReadOnly) || user.empty())
+        return records;
+    // The fastest first within each distance; the earlier run first between equal times.
+    SqliteStatement select(
+        database, "SELECT b.metres, b.seconds, b.start_s, e.id, e.day FROM best_efforts b"
+                  " JOIN entries e ON e.id = b.entry_id JOIN users u ON u.id = e.user_id"
+                  " WHERE u.name = ?1 AND (?2 = 0 OR substr(e.day, 1, 4) = printf('%04d', ?2))"
+                  " ORDER BY b.metres, b.seconds, e.day, e.id");
+    select.Bind(1, user);
+    select.Bind(2, static_cast<long long>(year));
+    while (select.Step() == SQLITE_ROW)
+    {
+        const int key = static_cast<int>(select.Integer(0));
+        if (!records.empty() && records.back().effort.key == key)
+            continue;
+        PersonalRecord record;
+        record.effort.key = key;
+        record.effort.seconds = select.Real(1);
+        record.effort.startSeconds = select.Real(2);
+        record.entryId = select.Integer(3);
+        record.day = LogDayFromText(select.Text(4));
+        records.push_back(record);
+    }
+    return records;
 }

@@ -9,6 +9,14 @@
 #include <optional>
 #include <vector>
 
+/// The fastest a runner ran a record distance, and where.
+struct PersonalRecord
+{
+    BestEffort effort;
+    long long entryId = 0;
+    wxDateTime day;
+};
+
 /// The runner's training log: an SQLite file, written so that a logged run is never lost
 /// (write-ahead journal, full sync at every commit) and that two running copies of the
 /// program can share it. The schema carries its version; older files are brought forward
@@ -29,7 +37,7 @@ public:
     };
 
     /// The schema this program writes.
-    static constexpr int SchemaVersion = 3;
+    static constexpr int SchemaVersion = 4;
 
     /// `$XDG_DATA_HOME/strivora/log.sqlite3`, `~/.local/share/strivora/log.sqlite3` without it.
     static wxString DefaultPath();
@@ -66,6 +74,12 @@ public:
                                   const wxDateTime& last) const;
     /// Every entry of every user, by user and day: what an export writes.
     std::vector<LogEntry> AllEntries() const;
+    /// What was recorded of an entry's run; nothing for a typed entry, an older import or
+    /// samples the log cannot read.
+    std::optional<RunSamples> Samples(long long id) const;
+    /// The fastest stretch over each record distance in the runs of `user`, of all time or
+    /// of one year; shortest distance first, none for a distance never run.
+    std::vector<PersonalRecord> Records(const wxString& user, int year = 0) const;
 
     /// Copies the whole log, consistent as of one moment, to `target` (replaced in one step
     /// when it exists); false with the reason in `error`.
@@ -81,6 +95,8 @@ private:
     /// One row written or changed, inside a transaction already taken.
     std::optional<long long> InsertRow(const LogEntry& entry);
     bool UpdateRow(const LogEntry& entry);
+    /// The entry's samples and best efforts, when it brings them.
+    bool WriteSamples(long long id, const LogEntry& entry);
     std::optional<long long> UserId(const wxString& user, bool create);
     std::vector<LogEntry> Read(const char* sql, const wxString& user, const wxString& first,
                                const wxString& last) const;

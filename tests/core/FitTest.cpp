@@ -49,6 +49,13 @@ TEST(Fit, EveryWayOfWritingARunReadsTheSame)
     ASSERT_TRUE(run.points[5].latitude && run.points[5].longitude);
     EXPECT_NEAR(*run.points[5].latitude, 48.10005, 1e-6);
     EXPECT_NEAR(*run.points[5].longitude, -11.60005, 1e-6);
+    EXPECT_EQ(run.points[5].altitude, std::optional<double>(501));
+    EXPECT_EQ(run.points[5].cadence, 170);
+    // A lap each minute and one for the rest.
+    ASSERT_EQ(run.laps.size(), 2u);
+    EXPECT_EQ(run.laps[1].start, UnixStart + 60);
+    EXPECT_DOUBLE_EQ(run.laps[1].elapsedSeconds, 30);
+    EXPECT_EQ(run.laps[1].averagePulse, 140);
 
     const struct
     {
@@ -98,7 +105,9 @@ TEST(Fit, EveryWayOfWritingARunReadsTheSame)
             EXPECT_EQ(read[0].points[i].distance, run.points[i].distance) << i;
             EXPECT_EQ(read[0].points[i].heartRate, run.points[i].heartRate) << i;
             EXPECT_EQ(read[0].points[i].latitude, run.points[i].latitude) << i;
+            EXPECT_EQ(read[0].points[i].altitude, run.points[i].altitude) << i;
         }
+        EXPECT_EQ(read[0].laps.size(), run.laps.size());
     }
 }
 

@@ -21,9 +21,9 @@
 namespace
 {
 // A GPX run of `minutes` on `day` from 07:00 UTC (the morning in any zone these tests run
-// in), one point a minute northwards at 12 km/h, with its sport.
+// in), one point a minute northwards at 12 km/h (or `metresPerMinute`), with its sport.
 std::string GpxRun(const wxDateTime& day, int minutes, const char* type = "running",
-                   int startSecond = 0)
+                   int startSecond = 0, double metresPerMinute = 200)
 {
     std::string text = "<?xml version=\"1.0\"?><gpx version=\"1.1\" "
                        "xmlns:gpxtpx=\"http://www.garmin.com/xmlschemas/TrackPointExtension/v1\">"
@@ -36,7 +36,7 @@ std::string GpxRun(const wxDateTime& day, int minutes, const char* type = "runni
                       "<trkpt lat=\"%.6f\" lon=\"11.6\"><time>%sT%02d:%02d:%02dZ</time><extensions>"
                       "<gpxtpx:TrackPointExtension><gpxtpx:hr>%d</gpxtpx:hr>"
                       "</gpxtpx:TrackPointExtension></extensions></trkpt>",
-                      48.1 + minute * 200 / 111195.0,
+                      48.1 + minute * metresPerMinute / 111195.0,
                       static_cast<const char*>(day.FormatISODate().utf8_str()), 7 + minute / 60,
                       minute % 60, startSecond, 140 + minute % 10);
         text += point;
@@ -117,6 +117,41 @@ TEST(RunImport, ARunBecomesItsDaysTrainingDoneAndIsKnownAgain)
     EXPECT_EQ(other.kind, ImportResult::Kind::Duplicate);
     EXPECT_NE(other.detail.Find("another file"), wxNOT_FOUND) << other.detail;
     EXPECT_EQ(f.log.AllEntries().size(), 1u);
+}
+
+TEST(RunImport, ARunsSamplesAreKeptAndABeatenRecordIsSaid)
+{
+    Fixture f;
+    const wxDateTime day = f.DayWith(1);
+    ASSERT_TRUE(day.IsValid());
+    // 6 km at 5:00/km: the first 5 km of this log set the mark, nothing is said of it.
+    const ImportResult first = f.importer.ImportBytes(GpxRun(day, 30), "first.gpx");
+    ASSERT_EQ(first.kind, ImportResult::Kind::Imported) << first.detail;
+    EXPECT_EQ(first.newRecords, 0);
+    EXPECT_EQ(first.detail.Find("record"), wxNOT_FOUND) << first.detail;
+    const LogEntry run = f.log.AllEntries().front();
+    EXPECT_TRUE(run.hasSamples);
+    const std::optional<RunSamples> samples = f.log.Samples(run.id);
+    ASSERT_TRUE(samples.has_value());
+    ASSERT_EQ(samples->samples.size(), 31u);
+    const RunSample& tenth = samples->samples[10];
+    EXPECT_DOUBLE_EQ(tenth.seconds, 600);
+    EXPECT_NEAR(tenth.metres, 2000, 1) << "the way along the positions";
+    EXPECT_EQ(tenth.heartRate, 140);
+    EXPECT_NEAR(tenth.latitude, 48.1 + 2000 / 111195.0, 1e-6) << "as the file wrote it";
+
+    // The next day 7.5 km at 4:00/km: faster over every distance the first run had; the
+    // report names each record broken.
+    const ImportResult faster =
+        f.importer.ImportBytes(GpxRun(day + wxDateSpan::Day(), 30, "running", 0, 250), "fast.gpx");
+    ASSERT_EQ(faster.kind, ImportResult::Kind::Imported) << faster.detail;
+    EXPECT_EQ(faster.newRecords, 4) << faster.detail;
+    EXPECT_NE(faster.detail.Find("; new record: 5 km in 20:00"), wxNOT_FOUND) << faster.detail;
+    EXPECT_NE(faster.detail.Find("; new record: 1 km in 4:00"), wxNOT_FOUND) << faster.detail;
+    // A slower run later breaks nothing.
+    const ImportResult slower =
+        f.importer.ImportBytes(GpxRun(day + wxDateSpan::Days(2), 30, "running", 0, 180), "slow.gpx");
+    EXPECT_EQ(slower.newRecords, 0) << slower.detail;
 }
 
 TEST(RunImport, OfTwoTrainingsTheCloserInTimeAndARunOnAFreeDayIsExtra)

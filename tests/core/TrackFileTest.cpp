@@ -17,10 +17,12 @@ std::string GpxPoint(int second, double latitude, int heartRate, bool withTime =
     char time[40];
     std::snprintf(time, sizeof time, "2026-12-14T07:%02d:%02dZ", second / 60, second % 60);
     std::string point = "<trkpt lat=\"" + std::to_string(latitude) + "\" lon=\"11.6\">";
+    point += "<ele>" + std::to_string(500 + second / 10) + ".0</ele>";
     if (withTime)
         point += std::string("<time>") + time + "</time>";
     point += "<extensions><gpxtpx:TrackPointExtension><gpxtpx:hr>" + std::to_string(heartRate) +
-             "</gpxtpx:hr></gpxtpx:TrackPointExtension></extensions></trkpt>";
+             "</gpxtpx:hr><gpxtpx:cad>85</gpxtpx:cad></gpxtpx:TrackPointExtension></extensions>"
+             "</trkpt>";
     return point;
 }
 
@@ -62,9 +64,11 @@ std::string TcxPoint(const char* time, double metres, int heartRate)
 {
     return std::string("<Trackpoint><Time>") + time +
            "</Time><Position><LatitudeDegrees>48.1</LatitudeDegrees><LongitudeDegrees>11.6"
-           "</LongitudeDegrees></Position><DistanceMeters>" +
+           "</LongitudeDegrees></Position><AltitudeMeters>512.4</AltitudeMeters><DistanceMeters>" +
            std::to_string(metres) + "</DistanceMeters><HeartRateBpm><Value>" +
-           std::to_string(heartRate) + "</Value></HeartRateBpm></Trackpoint>";
+           std::to_string(heartRate) +
+           "</Value></HeartRateBpm><Extensions><TPX><RunCadence>88</RunCadence></TPX>"
+           "</Extensions></Trackpoint>";
 }
 } // namespace
 
@@ -109,6 +113,9 @@ TEST(Gpx, TracksAreActivitiesWithTheirWayAndPulse)
     EXPECT_EQ(run.averagePulse, 135);
     EXPECT_EQ(run.maximumPulse, 140);
     EXPECT_EQ(run.points[3].heartRate, 133);
+    // Height and cadence (counted per foot in the file) are kept for the run's page.
+    EXPECT_EQ(run.points[3].altitude, std::optional<double>(503));
+    EXPECT_EQ(run.points[3].cadence, 170);
 }
 
 TEST(Tcx, ActivitiesTakeTheirLapsTotalsAndPoints)
@@ -136,6 +143,14 @@ TEST(Tcx, ActivitiesTakeTheirLapsTotalsAndPoints)
     ASSERT_EQ(first.points.size(), 3u);
     EXPECT_EQ(first.points[2].distance, std::optional<double>(1700));
     EXPECT_EQ(first.points[2].heartRate, 165);
+    EXPECT_EQ(first.points[2].altitude, std::optional<double>(512.4));
+    EXPECT_EQ(first.points[2].cadence, 176);
+    // The watch's laps, for the run's page.
+    ASSERT_EQ(first.laps.size(), 2u);
+    EXPECT_EQ(first.laps[1].start, Start + 300);
+    EXPECT_DOUBLE_EQ(first.laps[1].elapsedSeconds, 200);
+    EXPECT_DOUBLE_EQ(first.laps[1].distanceMetres, 700);
+    EXPECT_EQ(first.laps[1].averagePulse, 150);
     // A lap and no track points: its totals are the activity.
     const Activity& second = reading.activities[1];
     EXPECT_FALSE(second.isRun);

@@ -13,7 +13,9 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <memory>
 #include <set>
+#include <string>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -407,49 +409,77 @@ TEST(TrainingLog, BackUpIsAWholeLogAndReplacesAnOlderOne)
     EXPECT_TRUE(wxDirExists(folder.File("a folder")));
 }
 
-TEST(TrainingLog, AFileOfTheFirstSchemaIsBroughtForwardWithItsEntries)
+TEST(TrainingLog, AFileOfEveryEarlierSchemaIsBroughtForwardWithItsEntries)
 {
-    TempFolder folder;
-    const wxString path = folder.File("log.sqlite3");
+    // Each schema as its release wrote it, with one entry.
+    const std::string first =
+        "CREATE TABLE users(id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE);"
+        "CREATE TABLE entries(id INTEGER PRIMARY KEY, user_id INTEGER NOT NULL REFERENCES "
+        "users(id) ON DELETE CASCADE, day TEXT NOT NULL, planned_uid TEXT, status TEXT NOT "
+        "NULL, duration_s INTEGER, distance_m REAL, average_pulse INTEGER, maximum_pulse "
+        "INTEGER, effort INTEGER, notes TEXT NOT NULL DEFAULT '', source TEXT NOT NULL "
+        "DEFAULT 'typed', source_hash TEXT, created TEXT NOT NULL, changed TEXT NOT NULL);";
+    const std::string second = first + "ALTER TABLE entries ADD COLUMN started TEXT;"
+                                       "CREATE INDEX entries_by_hash ON entries(source_hash);";
+    const std::string third = second + "ALTER TABLE entries ADD COLUMN moving_s INTEGER;"
+                                       "ALTER TABLE entries ADD COLUMN pulse_zones_s TEXT;"
+                                       "ALTER TABLE entries ADD COLUMN pace_zones_s TEXT;";
+    const struct
     {
-        // The first schema as the first release wrote it, with one entry.
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open(path.utf8_str(), &db), SQLITE_OK);
-        const char* first =
-            "CREATE TABLE users(id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE);"
-            "CREATE TABLE entries(id INTEGER PRIMARY KEY, user_id INTEGER NOT NULL REFERENCES "
-            "users(id) ON DELETE CASCADE, day TEXT NOT NULL, planned_uid TEXT, status TEXT NOT "
-            "NULL, duration_s INTEGER, distance_m REAL, average_pulse INTEGER, maximum_pulse "
-            "INTEGER, effort INTEGER, notes TEXT NOT NULL DEFAULT '', source TEXT NOT NULL "
-            "DEFAULT 'typed', source_hash TEXT, created TEXT NOT NULL, changed TEXT NOT NULL);"
-            "INSERT INTO users(name) VALUES('Anna');"
-            "INSERT INTO entries(user_id, day, status, duration_s, created, changed) VALUES(1, "
-            "'2027-01-12', 'done', 3000, '2027-01-12T18:00:00.000Z', '2027-01-12T18:00:00.000Z');"
-            "PRAGMA user_version=1;";
-        ASSERT_EQ(sqlite3_exec(db, first, nullptr, nullptr, nullptr), SQLITE_OK);
-        sqlite3_close(db);
+        int version;
+        std::string schema;
+    } files[] = {{1, first}, {2, second}, {3, third}};
+    for (const auto& file : files)
+    {
+        SCOPED_TRACE(file.version);
+        TempFolder folder;
+        const wxString path = folder.File("log.sqlite3");
+        {
+            sqlite3* db = nullptr;
+            ASSERT_EQ(sqlite3_open(path.utf8_str(), &db), SQLITE_OK);
+            const std::string text =
+                file.schema + "INSERT INTO users(name) VALUES('Anna');"
+                              "INSERT INTO entries(user_id, day, status, duration_s, created, "
+                              "changed) VALUES(1, '2027-01-12', 'done', 3000, "
+                              "'2027-01-12T18:00:00.000Z', '2027-01-12T18:00:00.000Z');"
+                              "PRAGMA user_version=" +
+                std::to_string(file.version) + ";";
+            ASSERT_EQ(sqlite3_exec(db, text.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+            sqlite3_close(db);
+        }
+        TrainingLog log;
+        ASSERT_EQ(log.Open(path), TrainingLog::State::Writable) << log.Problem();
+        EXPECT_EQ(Pragma(path, "PRAGMA user_version"),
+                  wxString::Format("%d", TrainingLog::SchemaVersion));
+        const std::vector<LogEntry> entries = log.AllEntries();
+        ASSERT_EQ(entries.size(), 1u);
+        EXPECT_EQ(entries[0].durationSeconds, 3000);
+        EXPECT_FALSE(entries[0].started.IsValid());
+        EXPECT_EQ(entries[0].movingSeconds, 0);
+        EXPECT_FALSE(entries[0].hasSamples);
+        EXPECT_TRUE(log.Records("Anna").empty());
+        // The later fields are written and read.
+        LogEntry imported = Entry("Anna", "2027-01-13", LogStatus::Extra, 1800);
+        imported.started = wxDateTime(13, wxDateTime::Jan, 2027, 6, 30).FromUTC();
+        imported.movingSeconds = 1750;
+        imported.pulseZoneSeconds = {0, 600, 1100, 50, 0, 0};
+        imported.paceZoneSeconds = {20, 0, 1700, 0, 0, 30};
+        auto samples = std::make_shared<RunSamples>();
+        samples->samples = {{0, 0}, {100, 400}, {1800, 6000}};
+        imported.bestEfforts = BestEffortsOf(*samples);
+        imported.samples = samples;
+        const auto id = log.Add(imported);
+        ASSERT_TRUE(id);
+        const LogEntry read = log.AllEntries().back();
+        EXPECT_EQ(read.started, imported.started);
+        EXPECT_EQ(read.movingSeconds, imported.movingSeconds);
+        EXPECT_EQ(read.pulseZoneSeconds, imported.pulseZoneSeconds);
+        EXPECT_EQ(read.paceZoneSeconds, imported.paceZoneSeconds);
+        EXPECT_TRUE(read.hasSamples);
+        ASSERT_TRUE(log.Samples(*id).has_value());
+        EXPECT_EQ(log.Samples(*id)->samples.size(), 3u);
+        EXPECT_EQ(log.Records("Anna").size(), 4u);
     }
-    TrainingLog log;
-    ASSERT_EQ(log.Open(path), TrainingLog::State::Writable) << log.Problem();
-    EXPECT_EQ(Pragma(path, "PRAGMA user_version"),
-              wxString::Format("%d", TrainingLog::SchemaVersion));
-    const std::vector<LogEntry> entries = log.AllEntries();
-    ASSERT_EQ(entries.size(), 1u);
-    EXPECT_EQ(entries[0].durationSeconds, 3000);
-    EXPECT_FALSE(entries[0].started.IsValid());
-    EXPECT_EQ(entries[0].movingSeconds, 0);
-    // The later fields are written and read.
-    LogEntry imported = Entry("Anna", "2027-01-13", LogStatus::Extra, 1800);
-    imported.started = wxDateTime(13, wxDateTime::Jan, 2027, 6, 30).FromUTC();
-    imported.movingSeconds = 1750;
-    imported.pulseZoneSeconds = {0, 600, 1100, 50, 0, 0};
-    imported.paceZoneSeconds = {20, 0, 1700, 0, 0, 30};
-    ASSERT_TRUE(log.Add(imported));
-    const LogEntry read = log.AllEntries().back();
-    EXPECT_EQ(read.started, imported.started);
-    EXPECT_EQ(read.movingSeconds, imported.movingSeconds);
-    EXPECT_EQ(read.pulseZoneSeconds, imported.pulseZoneSeconds);
-    EXPECT_EQ(read.paceZoneSeconds, imported.paceZoneSeconds);
 }
 
 TEST(LogEntry, AnExtraRunWithoutTimeOrDistanceIsEmpty)

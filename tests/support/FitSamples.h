@@ -67,7 +67,9 @@ inline std::string Activity(const Options& options)
                 {1, 4, Fit::Sint32},
                 {5, 4, Fit::Uint32},
                 {6, 2, Fit::Uint16},
-                {3, 1, Fit::Uint8}},
+                {3, 1, Fit::Uint8},
+                {78, 4, Fit::Uint32},
+                {4, 1, Fit::Uint8}},
                be, developer);
     if (options.compressedTimestamps)
         fit.Define(1, 20,
@@ -75,7 +77,9 @@ inline std::string Activity(const Options& options)
                     {1, 4, Fit::Sint32},
                     {5, 4, Fit::Uint32},
                     {6, 2, Fit::Uint16},
-                    {3, 1, Fit::Uint8}},
+                    {3, 1, Fit::Uint8},
+                    {78, 4, Fit::Uint32},
+                    {4, 1, Fit::Uint8}},
                    be, developer);
     fit.Define(3, 18,
                {{253, 4, Fit::Uint32},
@@ -87,6 +91,14 @@ inline std::string Activity(const Options& options)
                 {16, 1, Fit::Uint8},
                 {17, 1, Fit::Uint8}},
                be);
+    // Laps: start, elapsed time, distance, average heart rate.
+    fit.Define(6, 19,
+               {{253, 4, Fit::Uint32},
+                {2, 4, Fit::Uint32},
+                {7, 4, Fit::Uint32},
+                {9, 4, Fit::Uint32},
+                {15, 1, Fit::Uint8}},
+               be);
     std::uint32_t time = options.start;
     double distance = 0;
     for (const Sport sport : options.sessions)
@@ -96,8 +108,21 @@ inline std::string Activity(const Options& options)
         long pulseSum = 0;
         int pulseMax = 0;
         int count = 0;
+        std::uint32_t lapStart = time;
+        double lapStartDistance = distance;
+        const auto lap = [&]
+        {
+            fit.Data(6, {time, lapStart, (time - lapStart) * 1000u,
+                         static_cast<std::uint64_t>(std::lround((distance - lapStartDistance) * 100)),
+                         140u});
+            lapStart = time;
+            lapStartDistance = distance;
+        };
         for (int second = 0; second < options.seconds; ++second, ++time)
         {
+            // A lap every minute, and the last one at the session's end.
+            if (second > 0 && second % 60 == 0)
+                lap();
             // 3.2 m/s with a little wave; heart rate rising from 120.
             const double speed = 3.2 + 0.3 * std::sin(second / 7.0);
             distance += speed;
@@ -114,7 +139,10 @@ inline std::string Activity(const Options& options)
                 static_cast<std::uint32_t>(latitude), static_cast<std::uint32_t>(longitude),
                 static_cast<std::uint64_t>(std::lround(distance * 100)),
                 static_cast<std::uint64_t>(std::lround(speed * 1000)),
-                static_cast<std::uint64_t>(pulse)};
+                static_cast<std::uint64_t>(pulse),
+                // Climbing a fifth of a metre a second from 500 m; 85 strides (170 steps) a
+                // minute.
+                static_cast<std::uint64_t>(std::lround((500 + 0.2 * second + 500) * 5)), 85u};
             if (options.compressedTimestamps && second > 0)
                 fit.CompressedData(1, time, values);
             else
@@ -124,6 +152,7 @@ inline std::string Activity(const Options& options)
                 fit.Data(2, full);
             }
         }
+        lap();
         const std::uint32_t elapsed = time - sessionStart;
         fit.Data(3,
                  {time, sessionStart, elapsed * 1000u, elapsed * 1000u,
