@@ -5,6 +5,7 @@
 #include "model/TrainingType.h"
 #include "runs/RunSamplesOf.h"
 #include "traininglog/BestEfforts.h"
+#include "traininglog/RunMeasures.h"
 #include "model/ContentHash.h"
 #include "runs/FitActivity.h"
 #include "runs/RunZones.h"
@@ -194,6 +195,7 @@ ImportResult RunImporter::Import(const ReadActivities& file)
         entry.paceZoneSeconds = zones.paceSeconds;
         auto samples = std::make_shared<RunSamples>(SamplesOf(activity));
         entry.bestEfforts = BestEffortsOf(*samples);
+        entry.ascentMetres = std::round(ClimbOf(*samples).ascent);
         entry.samples = std::move(samples);
         for (const BestEffort& effort : entry.bestEfforts)
         {

@@ -62,6 +62,8 @@ struct LogEntry
     int movingSeconds = 0;
     ZoneSeconds pulseZoneSeconds{};
     ZoneSeconds paceZoneSeconds{};
+    /// Metres climbed, from an imported run's heights.
+    double ascentMetres = 0;
     /// When the entry was written and last changed, in UTC; set by the log.
     wxDateTime created;
     wxDateTime changed;

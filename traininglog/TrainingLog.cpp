@@ -46,7 +46,9 @@ const char* const Migrations[] = {
     "ALTER TABLE entries ADD COLUMN moving_s INTEGER CHECK(moving_s > 0);"
     "ALTER TABLE entries ADD COLUMN pulse_zones_s TEXT;"
     "ALTER TABLE entries ADD COLUMN pace_zones_s TEXT;",
-    // 4: an imported run's samples, and its fastest stretches over the record distances.
+    // 4: an imported run's height climbed, its samples, and its fastest stretches over the
+    // record distances.
+    "ALTER TABLE entries ADD COLUMN ascent_m REAL CHECK(ascent_m > 0);"
     "CREATE TABLE samples("
     " entry_id INTEGER PRIMARY KEY REFERENCES entries(id) ON DELETE CASCADE,"
     " data BLOB NOT NULL);"
@@ -67,7 +69,7 @@ constexpr int BusyMilliseconds = 5000;
 const char* const EntryColumns =
     "SELECT e.id, u.name, e.day, e.planned_uid, e.status, e.duration_s, e.distance_m,"
     " e.average_pulse, e.maximum_pulse, e.effort, e.notes, e.source, e.source_hash, e.started,"
-    " e.moving_s, e.pulse_zones_s, e.pace_zones_s, e.created, e.changed,"
+    " e.moving_s, e.pulse_zones_s, e.pace_zones_s, e.created, e.changed, e.ascent_m,"
     " EXISTS(SELECT 1 FROM samples s WHERE s.entry_id = e.id) FROM entries e JOIN users u ON"
     " u.id = e.user_id ";
 
@@ -113,11 +115,18 @@ void BindFields(SqliteStatement& statement, int first, const LogEntry& entry)
     bindZones(first + 14, entry.paceZoneSeconds);
 }
 
+// The height climbed, the last column written: its own parameter after the change times.
+void BindAscent(SqliteStatement& statement, int parameter, const LogEntry& entry)
+{
+    statement.BindKnown(parameter, entry.ascentMetres);
+}
+
 // Whether the entry's values fit the schema's checks: a refused entry says so before the
 // database does.
 bool Plausible(const LogEntry& entry)
 {
     return entry.day.IsValid() && !entry.user.empty() && entry.durationSeconds >= 0 &&
+           entry.ascentMetres >= 0 &&
            entry.movingSeconds >= 0 && entry.distanceMetres >= 0 && entry.averagePulse >= 0 &&
            entry.maximumPulse >= 0 && entry.effort >= 0 && entry.effort <= 10;
 }
@@ -333,11 +342,13 @@ std::optional<long long> TrainingLog::InsertRow(const LogEntry& entry)
     SqliteStatement insert(
         database, "INSERT INTO entries(user_id, day, planned_uid, status, duration_s, distance_m,"
                   " average_pulse, maximum_pulse, effort, notes, source, source_hash, started,"
-                  " moving_s, pulse_zones_s, pace_zones_s, created, changed) VALUES(?1, ?2, ?3,"
-                  " ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?17)");
+                  " moving_s, pulse_zones_s, pace_zones_s, created, changed, ascent_m) VALUES(?1,"
+                  " ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?17,"
+                  " ?18)");
     insert.Bind(1, *user);
     BindFields(insert, 2, entry);
     insert.Bind(17, NowText());
+    BindAscent(insert, 18, entry);
     if (insert.Step() != SQLITE_DONE)
         return std::nullopt;
     return database.LastInsertId();
@@ -352,12 +363,13 @@ bool TrainingLog::UpdateRow(const LogEntry& entry)
         database, "UPDATE entries SET user_id = ?1, day = ?2, planned_uid = ?3, status = ?4,"
                   " duration_s = ?5, distance_m = ?6, average_pulse = ?7, maximum_pulse = ?8,"
                   " effort = ?9, notes = ?10, source = ?11, source_hash = ?12, started = ?13,"
-                  " moving_s = ?14, pulse_zones_s = ?15, pace_zones_s = ?16, changed = ?17"
-                  " WHERE id = ?18");
+                  " moving_s = ?14, pulse_zones_s = ?15, pace_zones_s = ?16, changed = ?17,"
+                  " ascent_m = ?19 WHERE id = ?18");
     update.Bind(1, *user);
     BindFields(update, 2, entry);
     update.Bind(17, NowText());
     update.Bind(18, entry.id);
+    BindAscent(update, 19, entry);
     return update.Step() == SQLITE_DONE && database.Changes() == 1;
 }
 
@@ -485,12 +497,14 @@ std::optional<int> TrainingLog::Import(const std::vector<LogEntry>& entries)
                     database,
                     "INSERT INTO entries(user_id, day, planned_uid, status, duration_s, distance_m,"
                     " average_pulse, maximum_pulse, effort, notes, source, source_hash, started,"
-                    " moving_s, pulse_zones_s, pace_zones_s, created, changed) VALUES(?1, ?2, ?3,"
-                    " ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18)");
+                    " moving_s, pulse_zones_s, pace_zones_s, created, changed, ascent_m) VALUES(?1,"
+                    " ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18,"
+                    " ?19)");
                 insert.Bind(1, *user);
                 BindFields(insert, 2, entry);
                 insert.Bind(17, created);
                 insert.Bind(18, entry.changed.IsValid() ? LogMomentText(entry.changed) : created);
+                BindAscent(insert, 19, entry);
                 if (insert.Step() != SQLITE_DONE)
                     return false;
                 ++added;
@@ -546,7 +560,8 @@ std::vector<LogEntry> TrainingLog::Read(const char* sql, const wxString& user,
         entry.paceZoneSeconds = ZoneSecondsFromText(select.Text(16)).value_or(ZoneSeconds{});
         entry.created = LogMomentFromText(select.Text(17));
         entry.changed = LogMomentFromText(select.Text(18));
-        entry.hasSamples = select.Integer(19) != 0;
+        entry.ascentMetres = select.Real(19);
+        entry.hasSamples = select.Integer(20) != 0;
         entries.push_back(entry);
     }
     return entries;

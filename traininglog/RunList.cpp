@@ -1,0 +1,167 @@
+#include "traininglog/RunList.h"
+
+#include "model/TrainingType.h"
+#include "model/TrainingUid.h"
+
+#include <algorithm>
+#include <set>
+
+std::map<wxString, wxString> TrainingNamesByUid(const Plan& plan)
+{
+    std::map<wxString, wxString> names;
+    for (const auto& [training, uid] : TrainingUids(plan))
+        if (IsTrainingType(training->type))
+            names[uid] = TrainingTypes()[training->type].name;
+    return names;
+}
+
+std::vector<RunRow> MakeRunRows(const std::vector<LogEntry>& entries,
+                                const std::map<wxString, wxString>& names)
+{
+    std::vector<RunRow> rows;
+    rows.reserve(entries.size());
+    for (const LogEntry& entry : entries)
+    {
+        RunRow row;
+        row.id = entry.id;
+        row.day = entry.day;
+        row.extra = entry.status == LogStatus::Extra || entry.plannedUid.empty();
+        row.skipped = entry.status == LogStatus::Skipped;
+        if (!row.extra)
+        {
+            const auto name = names.find(entry.plannedUid);
+            if (name != names.end())
+                row.training = name->second;
+        }
+        row.metres = entry.distanceMetres;
+        row.seconds = entry.durationSeconds;
+        row.movingSeconds = entry.movingSeconds;
+        const int timed = entry.movingSeconds > 0 ? entry.movingSeconds : entry.durationSeconds;
+        if (timed > 0 && entry.distanceMetres > 0)
+            row.secondsPerKm = timed / (entry.distanceMetres / 1000);
+        row.averagePulse = entry.averagePulse;
+        row.ascent = entry.ascentMetres;
+        row.effort = entry.effort;
+        row.source = entry.source;
+        row.hasSamples = entry.hasSamples;
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+std::vector<RunRow> RowsOfYear(const std::vector<RunRow>& rows, int year)
+{
+    if (year == 0)
+        return rows;
+    std::vector<RunRow> shown;
+    std::copy_if(rows.begin(), rows.end(), std::back_inserter(shown),
+                 [year](const RunRow& row) { return row.day.IsValid() && row.day.GetYear() == year; });
+    return shown;
+}
+
+std::vector<int> YearsOf(const std::vector<RunRow>& rows)
+{
+    std::set<int, std::greater<int>> years;
+    for (const RunRow& row : rows)
+        if (row.day.IsValid())
+            years.insert(row.day.GetYear());
+    return {years.begin(), years.end()};
+}
+
+namespace
+{
+// The value a column sorts by; nothing for a value not known.
+std::optional<double> Number(const RunRow& row, RunColumn column)
+{
+    const auto known = [](double value) -> std::optional<double>
+    {
+        if (value > 0)
+            return value;
+        return std::nullopt;
+    };
+    switch (column)
+    {
+    case RunColumn::Distance:
+        return known(row.metres);
+    case RunColumn::Time:
+        return known(row.seconds);
+    case RunColumn::Moving:
+        return known(row.movingSeconds);
+    case RunColumn::Pace:
+        return known(row.secondsPerKm);
+    case RunColumn::Pulse:
+        return known(row.averagePulse);
+    case RunColumn::Ascent:
+        return known(row.ascent);
+    case RunColumn::Effort:
+        return known(row.effort);
+    default:
+        return std::nullopt;
+    }
+}
+
+int Compare(const RunRow& a, const RunRow& b, RunColumn column)
+{
+    switch (column)
+    {
+    case RunColumn::Date:
+        return a.day.IsEarlierThan(b.day) ? -1 : b.day.IsEarlierThan(a.day) ? 1 : 0;
+    case RunColumn::Training:
+        return a.training.CmpNoCase(b.training);
+    case RunColumn::Source:
+        return a.source.CmpNoCase(b.source);
+    default:
+    {
+        const double x = *Number(a, column);
+        const double y = *Number(b, column);
+        return x < y ? -1 : y < x ? 1 : 0;
+    }
+    }
+}
+
+bool Known(const RunRow& row, RunColumn column)
+{
+    switch (column)
+    {
+    case RunColumn::Date:
+        return row.day.IsValid();
+    case RunColumn::Training:
+        return !row.training.empty();
+    case RunColumn::Source:
+        return !row.source.empty();
+    default:
+        return Number(row, column).has_value();
+    }
+}
+} // namespace
+
+void SortRuns(std::vector<RunRow>& rows, RunColumn column, bool ascending)
+{
+    std::stable_sort(rows.begin(), rows.end(),
+                     [column, ascending](const RunRow& a, const RunRow& b)
+                     {
+                         const bool knownA = Known(a, column);
+                         const bool knownB = Known(b, column);
+                         if (knownA != knownB)
+                             return knownA;
+                         if (!knownA)
+                             return false;
+                         const int order = Compare(a, b, column);
+                         return ascending ? order < 0 : order > 0;
+                     });
+}
+
+RunTotals TotalOf(const std::vector<RunRow>& rows)
+{
+    RunTotals totals;
+    for (const RunRow& row : rows)
+    {
+        if (row.skipped)
+            continue;
+        ++totals.runs;
+        totals.metres += row.metres;
+        totals.seconds += row.seconds;
+        totals.ascent += row.ascent;
+    }
+    return totals;
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "model/Plan.h"
+#include "traininglog/LogEntry.h"
+
+#include <wx/string.h>
+
+#include <map>
+#include <vector>
+
+/// The runs list's columns, in their order.
+enum class RunColumn
+{
+    Date,
+    Training,
+    Distance,
+    Time,
+    Moving,
+    Pace,
+    Pulse,
+    Ascent,
+    Effort,
+    Source,
+};
+constexpr int RunColumnCount = 10;
+
+/// One logged run as the list shows it: what was run, and what it was planned as.
+struct RunRow
+{
+    long long id = 0;
+    wxDateTime day;
+    /// The planned training's name; empty for an extra run, "?" style text left to the view
+    /// for a training of a plan no longer held.
+    wxString training;
+    bool extra = false;
+    bool skipped = false;
+    double metres = 0;
+    int seconds = 0;
+    int movingSeconds = 0;
+    /// Seconds per kilometre over the moving time (the time where none); 0 when unknown.
+    double secondsPerKm = 0;
+    int averagePulse = 0;
+    double ascent = 0;
+    int effort = 0;
+    wxString source;
+    bool hasSamples = false;
+};
+
+/// The names of the plan's trainings by their identity.
+std::map<wxString, wxString> TrainingNamesByUid(const Plan& plan);
+
+/// Every entry as a row, in the entries' order. A planned training's name comes from
+/// `names`; one of another plan keeps an empty name but is no extra run.
+std::vector<RunRow> MakeRunRows(const std::vector<LogEntry>& entries,
+                                const std::map<wxString, wxString>& names);
+
+/// The rows of one year (all for 0).
+std::vector<RunRow> RowsOfYear(const std::vector<RunRow>& rows, int year);
+/// The years that hold a row, the latest first.
+std::vector<int> YearsOf(const std::vector<RunRow>& rows);
+
+/// Sorts by a column; equal rows keep their order, and a value not known (no pulse, no
+/// distance) goes last whichever the direction.
+void SortRuns(std::vector<RunRow>& rows, RunColumn column, bool ascending);
+
+/// What the shown rows add up to; skipped trainings are no runs.
+struct RunTotals
+{
+    int runs = 0;
+    double metres = 0;
+    int seconds = 0;
+    double ascent = 0;
+};
+RunTotals TotalOf(const std::vector<RunRow>& rows);
