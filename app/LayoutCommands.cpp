@@ -11,10 +11,7 @@ namespace
 // English name, which every version and language finds again.
 wxString ShownName(const wxString& stored)
 {
-    static const char* const builtIn[] = {wxTRANSLATE("Default"), wxTRANSLATE("Create"),
-                                          wxTRANSLATE("Training"), wxTRANSLATE("Calculator"),
-                                          wxTRANSLATE("Help")};
-    for (const char* name : builtIn)
+    for (const char* name : BuiltInLayoutNames())
         if (stored == name)
             return wxGetTranslation(name);
     return stored;

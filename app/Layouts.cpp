@@ -256,6 +256,14 @@ void FitRowWidths(wxAuiManager& manager, int clientWidth)
 }
 } // namespace
 
+const std::vector<const char*>& BuiltInLayoutNames()
+{
+    static const std::vector<const char*> names = {
+        wxTRANSLATE("Default"),    wxTRANSLATE("Create"), wxTRANSLATE("Training"),
+        wxTRANSLATE("Runs"),       wxTRANSLATE("Calculator"), wxTRANSLATE("Help")};
+    return names;
+}
+
 void Layouts::BuildBuiltIn(wxAuiManager& manager, const std::vector<PaneRow>& panes,
                            const wxSize& weekDaySize, const wxSize& client, int tableHeight)
 {
@@ -317,6 +325,14 @@ void Layouts::BuildBuiltIn(wxAuiManager& manager, const std::vector<PaneRow>& pa
     save("Training");
     pane(Calendar).Bottom().Layer(2).Position(1);
 
+    // The runs list in the middle, the records at its right, fitness and form below.
+    only(InRuns);
+    pane(Runs).Centre().Layer(0).Position(0);
+    pane(Records).Right().Layer(1).Position(0);
+    pane(Fitness).Bottom().Layer(1).Position(0);
+    save("Runs");
+    pane(Runs).Bottom().Layer(1).Position(3);
+
     only(InCalculator);
     pane(Calculator).Maximize();
     save("Calculator");
@@ -328,7 +344,7 @@ void Layouts::BuildBuiltIn(wxAuiManager& manager, const std::vector<PaneRow>& pa
     save("Help");
     restoreSizes();
 
-    for (const char* name : {"Default", "Create", "Training", "Calculator", "Help"})
+    for (const char* name : BuiltInLayoutNames())
         perspectives[name] = WithoutDockSizes(perspectives[name]);
 }
 

@@ -11,6 +11,10 @@
 #include <optional>
 #include <vector>
 
+/// The built-in layouts' names as stored (English; translated where shown), in the order the
+/// runner meets them.
+const std::vector<const char*>& BuiltInLayoutNames();
+
 /// The named window layouts (the docking manager's own texts) and the one in use.
 class Layouts
 {

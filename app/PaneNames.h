@@ -14,4 +14,7 @@ constexpr const char* TrainingTable = "TrainingTable";
 constexpr const char* Help = "Help";
 constexpr const char* WeeklyLoad = "WeeklyLoad";
 constexpr const char* Calendar = "Calendar";
+constexpr const char* Runs = "Runs";
+constexpr const char* Records = "Records";
+constexpr const char* Fitness = "Fitness";
 } // namespace PaneName

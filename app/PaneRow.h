@@ -24,6 +24,7 @@ enum BuiltInLayout : unsigned
     InTraining = 1u << 2,
     InCalculator = 1u << 3,
     InHelp = 1u << 4,
+    InRuns = 1u << 5,
 };
 
 /// What a pane's factory may use.
@@ -40,6 +41,8 @@ struct PaneServices
     ChosenDay& chosen;
     /// Says something in the window's status bar.
     std::function<void(const wxString& text)> showStatus;
+    /// Opens the page of a logged run, by its entry's id.
+    std::function<void(long long id)> openRun;
 };
 
 /// What captions are made of.

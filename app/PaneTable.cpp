@@ -6,7 +6,10 @@
 #include "model/Plan.h"
 #include "user/RunnerData.h"
 #include "views/Calculator.h"
+#include "views/FitnessChart.h"
 #include "views/MonthCalendar.h"
+#include "views/RecordsPane.h"
+#include "views/RunsPane.h"
 #include "views/SettingsPanel.h"
 #include "views/TodayCaption.h"
 #include "views/TodayPane.h"
@@ -156,6 +159,20 @@ void BestAndLeastSharingRow(wxAuiPaneInfo& pane, wxWindow& content)
     ShareRowByWidth(pane);
 }
 
+wxWindow* MakeRuns(wxWindow* parent, const PaneServices& services)
+{
+    auto* runs = new RunsPane(parent, services.data, services.log);
+    runs->onOpenRun = services.openRun;
+    return runs;
+}
+
+wxWindow* MakeRecords(wxWindow* parent, const PaneServices& services)
+{
+    auto* records = new RecordsPane(parent, services.data, services.log);
+    records->onOpenRun = services.openRun;
+    return records;
+}
+
 wxString TableCaption(const CaptionFacts& facts)
 {
     return facts.plan ? facts.plan->GetSummary() : wxString();
@@ -207,6 +224,18 @@ const std::vector<PaneRow>& ProgramPanes()
          [](const CaptionFacts&) { return _("Training types"); },
          [](wxWindow* parent, const PaneServices&) { return new TrainingTypesGrid(parent); },
          wxAUI_DOCK_BOTTOM, 1, 2, InTraining, true, QuarterScreenHigh},
+        // The runs: the list fills the middle of its own layout and shares the catalogue's
+        // row in the training layout; records and fitness beside and below it.
+        {PaneName::Runs, wxTRANSLATE("Runs"), [](const CaptionFacts&) { return _("Runs"); },
+         MakeRuns, wxAUI_DOCK_BOTTOM, 1, 3, InTraining | InRuns, true, BestAndLeastSharingRow},
+        {PaneName::Records, wxTRANSLATE("Records"),
+         [](const CaptionFacts&) { return _("Personal records"); }, MakeRecords, wxAUI_DOCK_RIGHT,
+         1, 0, InRuns, false, FixedToContent},
+        {PaneName::Fitness, wxTRANSLATE("Fitness"),
+         [](const CaptionFacts&) { return _("Fitness, fatigue and form"); },
+         [](wxWindow* parent, const PaneServices& services) -> wxWindow*
+         { return new FitnessChart(parent, services.data, services.log); },
+         wxAUI_DOCK_BOTTOM, 2, 0, InRuns, true, BestAndLeastOfContent},
         {PaneName::Book, wxTRANSLATE("Book"),
          [](const CaptionFacts&) { return _("Buy the \"Tembrel Running\" book by Orvandel"); },
          [](wxWindow* parent, const PaneServices& services) -> wxWindow*

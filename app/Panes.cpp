@@ -1,6 +1,7 @@
 #include "app/Strivora.h"
 
 #include "app/Icons.h"
+#include "app/RunPages.h"
 
 #include <wx/html/helpwnd.h>
 
@@ -16,7 +17,9 @@ void MyApp::CreatePanes(bool makeAll)
                                 {
                                     if (frame)
                                         frame->Announce(text);
-                                }};
+                                },
+                                [this](long long id)
+                                { OpenRunPage(frame, *runnerData, *runnerLog, id); }};
     // What the restored layout shows is made now, so the first paint is complete; with no
     // layout to restore, the panes stand as docked.
     AuiManagerPtr manager = GetAuiManager();

@@ -31,6 +31,7 @@
 
 #include <gtk/gtk.h>
 
+#include <algorithm>
 #include <typeinfo>
 
 wxBEGIN_EVENT_TABLE(MyApp, wxApp)
@@ -231,11 +232,13 @@ MyApp::StartState MyApp::OpenStore(const wxString& storePath)
         layouts.ForgetExitLayout();
         start.buildLayouts = true;
     }
-    else if (layouts.perspectives.count("Default") == 0)
+    else if (std::any_of(BuiltInLayoutNames().begin(), BuiltInLayoutNames().end(),
+                         [this](const char* name) { return layouts.perspectives.count(name) == 0; }))
     {
-        // Layouts lost from the store (cut short, edited by hand): the panes as first docked
-        // are no arrangement for this screen, so the built-in ones are made again; the
-        // arrangement kept at exit, if any, is still what the runner sees.
+        // A built-in layout missing: lost from the store (cut short, edited by hand), or one
+        // this version adds.
+        // The panes as first docked are no arrangement for this screen, so the built-in ones
+        // are made again; the arrangement kept at exit, if any, is still what the runner sees.
         start.buildLayouts = true;
     }
 

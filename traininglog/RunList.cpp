@@ -1,10 +1,109 @@
 #include "traininglog/RunList.h"
 
+#include "model/Converter.h"
+#include "model/Pace.h"
 #include "model/TrainingType.h"
 #include "model/TrainingUid.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
+
+#include <wx/intl.h>
+
+namespace
+{
+constexpr double FeetPerMetre = 3.280839895;
+
+wxString HeightText(double metres, Unit unit)
+{
+    if (unit == Miles)
+        return wxString::Format(_("%.0f ft"), metres * FeetPerMetre);
+    return wxString::Format(_("%.0f m"), metres);
+}
+} // namespace
+
+wxString RunTimeText(double seconds)
+{
+    const long whole = std::lround(seconds);
+    return wxString::Format("%ld:%02ld:%02ld", whole / 3600, whole / 60 % 60, whole % 60);
+}
+
+wxString RunColumnTitle(RunColumn column, Unit unit)
+{
+    switch (column)
+    {
+    case RunColumn::Date:
+        return _("Date");
+    case RunColumn::Training:
+        return _("Training");
+    case RunColumn::Distance:
+        return wxString::Format(_("Distance (%s)"), unit == Miles ? _("miles") : _("km"));
+    case RunColumn::Time:
+        return _("Time");
+    case RunColumn::Moving:
+        return _("Moving time");
+    case RunColumn::Pace:
+        return _("Pace");
+    case RunColumn::Pulse:
+        return _("Average pulse");
+    case RunColumn::Ascent:
+        return _("Climb");
+    case RunColumn::Effort:
+        return _("Effort");
+    case RunColumn::Source:
+        return _("Source");
+    }
+    return wxString();
+}
+
+wxString RunCellText(const RunRow& row, RunColumn column, Unit unit)
+{
+    switch (column)
+    {
+    case RunColumn::Date:
+        return row.day.IsValid() ? row.day.FormatISODate() : wxString();
+    case RunColumn::Training:
+    {
+        const wxString name = row.extra              ? _("extra run")
+                              : row.training.empty() ? _("a training of an earlier plan")
+                                                     : row.training;
+        return row.skipped ? wxString::Format(_("%s (skipped)"), name) : name;
+    }
+    case RunColumn::Distance:
+        return row.metres > 0 ? wxString::Format("%.2f", row.metres / MetresPerUnit(unit))
+                              : wxString();
+    case RunColumn::Time:
+        return row.seconds > 0 ? RunTimeText(row.seconds) : wxString();
+    case RunColumn::Moving:
+        return row.movingSeconds > 0 ? RunTimeText(row.movingSeconds) : wxString();
+    case RunColumn::Pace:
+        return row.secondsPerKm > 0
+                   ? FormatPace(wxTimeSpan::Seconds(std::lround(row.secondsPerKm *
+                                                                MetresPerUnit(unit) / 1000)),
+                                unit)
+                   : wxString();
+    case RunColumn::Pulse:
+        return row.averagePulse > 0 ? wxString::Format("%d", row.averagePulse) : wxString();
+    case RunColumn::Ascent:
+        return row.ascent > 0 ? HeightText(row.ascent, unit) : wxString();
+    case RunColumn::Effort:
+        return row.effort > 0 ? wxString::Format("%d", row.effort) : wxString();
+    case RunColumn::Source:
+        return row.source == "typed" ? _("typed") : row.source;
+    }
+    return wxString();
+}
+
+wxString RunTotalsText(const RunTotals& totals, Unit unit)
+{
+    wxString text = wxString::Format(wxPLURAL("%d run", "%d runs", totals.runs), totals.runs);
+    text += wxString::Format(", %.2f %s, %s", totals.metres / MetresPerUnit(unit),
+                             unit == Miles ? _("miles") : _("km"), RunTimeText(totals.seconds));
+    if (totals.ascent > 0)
+        text += ", " + wxString::Format(_("%s climbed"), HeightText(totals.ascent, unit));
+    return text;
+}
 
 std::map<wxString, wxString> TrainingNamesByUid(const Plan& plan)
 {

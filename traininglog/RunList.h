@@ -46,6 +46,16 @@ struct RunRow
     bool hasSamples = false;
 };
 
+/// The column's heading, in the runner's unit ("Distance (km)").
+wxString RunColumnTitle(RunColumn column, Unit unit);
+/// What a cell of the list reads: distances in the unit with two decimals, times as
+/// h:mm:ss, pace per unit, heights in metres (feet with miles); empty where not known.
+wxString RunCellText(const RunRow& row, RunColumn column, Unit unit);
+/// "12 runs, 104.20 km, 9:41:05, 830 m climbed".
+wxString RunTotalsText(const struct RunTotals& totals, Unit unit);
+/// A time as the list writes it: "0:25:00".
+wxString RunTimeText(double seconds);
+
 /// The names of the plan's trainings by their identity.
 std::map<wxString, wxString> TrainingNamesByUid(const Plan& plan);
 

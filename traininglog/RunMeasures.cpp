@@ -119,3 +119,45 @@ std::vector<Split> SplitsOf(const RunSamples& run, double metres)
         close(last->metres - splitStartMetres, last->seconds - splitStartSeconds);
     return splits;
 }
+
+RunCurves CurvesOf(const RunSamples& run, bool alongDistance)
+{
+    constexpr double HalfWindow = 10;
+    constexpr double SlowestSecondsPerKm = 1200;
+    RunCurves curves;
+    const std::vector<RunSample>& samples = run.samples;
+    const size_t count = samples.size();
+    curves.x.reserve(count);
+    curves.pace.reserve(count);
+    curves.pulse.reserve(count);
+    curves.altitude.reserve(count);
+    size_t from = 0;
+    size_t to = 0;
+    for (size_t i = 0; i < count; ++i)
+    {
+        const RunSample& sample = samples[i];
+        if (alongDistance && !std::isfinite(sample.metres))
+            continue;
+        // The window's ends follow the moment: both only move forward.
+        while (from < i && samples[from].seconds < sample.seconds - HalfWindow)
+            ++from;
+        if (to < i)
+            to = i;
+        while (to + 1 < count && samples[to + 1].seconds <= sample.seconds + HalfWindow)
+            ++to;
+        double pace = NoValue;
+        const double metres = samples[to].metres - samples[from].metres;
+        const double seconds = samples[to].seconds - samples[from].seconds;
+        if (std::isfinite(metres) && metres > 0 && seconds > 0)
+        {
+            const double perKm = seconds / metres * 1000;
+            if (perKm <= SlowestSecondsPerKm)
+                pace = perKm;
+        }
+        curves.x.push_back(alongDistance ? sample.metres : sample.seconds);
+        curves.pace.push_back(pace);
+        curves.pulse.push_back(sample.heartRate > 0 ? sample.heartRate : NoValue);
+        curves.altitude.push_back(sample.altitude);
+    }
+    return curves;
+}

@@ -29,3 +29,19 @@ struct Split
 /// The run cut into splits of `metres` along its measured distance, the moments between
 /// samples placed by straight interpolation. None for a run without distances.
 std::vector<Split> SplitsOf(const RunSamples& run, double metres);
+
+/// A run's curves as its page draws them: one point per sample with a time, along the
+/// distance or the time.
+struct RunCurves
+{
+    /// Metres or seconds from the start.
+    std::vector<double> x;
+    /// Seconds per kilometre over the 20 seconds around the moment; NoValue while standing
+    /// (slower than 20 minutes a kilometre) or without distances.
+    std::vector<double> pace;
+    /// Beats per minute; NoValue without.
+    std::vector<double> pulse;
+    /// Metres above sea level; NoValue without.
+    std::vector<double> altitude;
+};
+RunCurves CurvesOf(const RunSamples& run, bool alongDistance);

@@ -524,7 +524,8 @@ bool TrainingLog::Remove(long long id)
 }
 
 std::vector<LogEntry> TrainingLog::Read(const char* sql, const wxString& user,
-                                        const wxString& first, const wxString& last) const
+                                        const wxString& first, const wxString& last,
+                                        long long id) const
 {
     std::vector<LogEntry> entries;
     if (state != State::Writable && state != State::ReadOnly)
@@ -537,6 +538,8 @@ std::vector<LogEntry> TrainingLog::Read(const char* sql, const wxString& user,
         select.Bind(2, first);
         select.Bind(3, last);
     }
+    if (id != 0)
+        select.Bind(4, id);
     while (select.Step() == SQLITE_ROW)
     {
         LogEntry entry;
@@ -625,6 +628,14 @@ bool TrainingLog::BackUp(const wxString& target, wxString& error) const
     if (!copied)
         wxRemoveFile(partial);
     return copied;
+}
+
+std::optional<LogEntry> TrainingLog::EntryWithId(long long id) const
+{
+    const std::vector<LogEntry> found = Read("WHERE e.id = ?4", wxString(), wxString(), wxString(), id);
+    if (found.empty())
+        return std::nullopt;
+    return found.front();
 }
 
 std::optional<RunSamples> TrainingLog::Samples(long long id) const

@@ -72,6 +72,8 @@ public:
     /// The entries of `user` from `first` to `last` (calendar days, both included), by day.
     std::vector<LogEntry> Entries(const wxString& user, const wxDateTime& first,
                                   const wxDateTime& last) const;
+    /// The entry with this id; nothing when there is none.
+    std::optional<LogEntry> EntryWithId(long long id) const;
     /// Every entry of every user, by user and day: what an export writes.
     std::vector<LogEntry> AllEntries() const;
     /// What was recorded of an entry's run; nothing for a typed entry, an older import or
@@ -99,7 +101,7 @@ private:
     bool WriteSamples(long long id, const LogEntry& entry);
     std::optional<long long> UserId(const wxString& user, bool create);
     std::vector<LogEntry> Read(const char* sql, const wxString& user, const wxString& first,
-                               const wxString& last) const;
+                               const wxString& last, long long id = 0) const;
     void Fail(const wxString& message);
 
     // Reading runs statements on the connection without changing what the log holds.

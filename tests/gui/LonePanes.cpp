@@ -52,7 +52,8 @@ wxWindow* LonePanes::MakeWindow(const char* name)
         if (std::strcmp(pane.name, name) == 0)
             return pane.window;
     const PaneServices services{data, log, settingsFile, config, help, chosenDay,
-                                [this](const wxString& text) { said.push_back(text); }};
+                                [this](const wxString& text) { said.push_back(text); },
+                                [this](long long id) { opened.push_back(id); }};
     wxWindow* window = Row(name).make(&TestFrame(), services);
     made.push_back({name, window});
     return window;

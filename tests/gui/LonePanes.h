@@ -41,6 +41,8 @@ protected:
     ChosenDay chosenDay{data};
     /// What the panes said in the status bar, the latest last.
     std::vector<wxString> said;
+    /// The runs whose page a pane asked to open, by entry id.
+    std::vector<long long> opened;
 
 private:
     wxWindow* MakeWindow(const char* name);

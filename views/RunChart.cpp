@@ -1,0 +1,388 @@
+#include "views/RunChart.h"
+
+#include "model/Converter.h"
+#include "model/Pace.h"
+#include "views/Accessibility.h"
+
+#include <wx/dcbuffer.h>
+#include <wx/graphics.h>
+#include <wx/intl.h>
+#include <wx/settings.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+const wxColour PaceColour(30, 90, 200);
+const wxColour PulseColour(200, 40, 40);
+const wxColour HeightColour(150, 150, 150);
+
+// Per pixel column, the mean of a curve's known values that fall in it: NoValue where samples
+// fall but none is known (the line breaks there), and a column no sample falls in is left
+// out (the line goes on across it: a run recorded every few seconds has fewer samples than
+// a wide chart has columns).
+struct Column
+{
+    double value = NoValue;
+    bool sampled = false;
+};
+
+std::vector<Column> Columns(const std::vector<double>& x, const std::vector<double>& values,
+                            double from, double to, int width)
+{
+    std::vector<Column> columns(width);
+    std::vector<double> sums(width, 0);
+    std::vector<int> counts(width, 0);
+    const double scale = width / (to - from);
+    for (size_t i = 0; i < x.size(); ++i)
+    {
+        if (x[i] < from || x[i] > to)
+            continue;
+        const int column = std::min(width - 1, static_cast<int>((x[i] - from) * scale));
+        columns[column].sampled = true;
+        if (!std::isfinite(values[i]))
+            continue;
+        sums[column] += values[i];
+        ++counts[column];
+    }
+    for (int column = 0; column < width; ++column)
+        if (counts[column] > 0)
+            columns[column].value = sums[column] / counts[column];
+    return columns;
+}
+
+// The range a curve's values take, its few wildest left out (a strap's spike, a standstill).
+bool Range(const std::vector<double>& values, double& low, double& high)
+{
+    std::vector<double> known;
+    for (double value : values)
+        if (std::isfinite(value))
+            known.push_back(value);
+    if (known.empty())
+        return false;
+    std::sort(known.begin(), known.end());
+    low = known[known.size() / 50];
+    high = known[known.size() - 1 - known.size() / 50];
+    // A little room above and below: the curve's extremes stay inside the frame.
+    const double room = std::max(1.0, (high - low) * 0.08);
+    low -= room;
+    high += room;
+    return true;
+}
+
+void DrawCurve(wxGraphicsContext& gc, const std::vector<Column>& columns, const wxRect& band,
+               double low, double high, bool upIsLow, const wxColour& colour)
+{
+    wxGraphicsPath path = gc.CreatePath();
+    bool drawing = false;
+    for (size_t column = 0; column < columns.size(); ++column)
+    {
+        if (!columns[column].sampled)
+            continue;
+        if (!std::isfinite(columns[column].value))
+        {
+            drawing = false;
+            continue;
+        }
+        double share = (columns[column].value - low) / (high - low);
+        share = std::clamp(upIsLow ? share : 1 - share, 0.0, 1.0);
+        const double y = band.y + share * band.height;
+        const double x = band.x + column + 0.5;
+        if (drawing)
+            path.AddLineToPoint(x, y);
+        else
+            path.MoveToPoint(x, y);
+        drawing = true;
+    }
+    gc.SetPen(wxPen(colour, 2));
+    gc.StrokePath(path);
+}
+
+wxString PaceText(double secondsPerKm, Unit unit)
+{
+    return FormatPace(
+        wxTimeSpan::Seconds(std::lround(secondsPerKm * MetresPerUnit(unit) / 1000)), unit);
+}
+} // namespace
+
+RunChart::RunChart(wxWindow* parent, Unit displayUnit)
+    : wxWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxFULL_REPAINT_ON_RESIZE),
+      unit(displayUnit)
+{
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    Bind(wxEVT_PAINT, &RunChart::OnPaint, this);
+    Bind(wxEVT_LEFT_DOWN, &RunChart::OnMouse, this);
+    Bind(wxEVT_LEFT_UP, &RunChart::OnMouse, this);
+    Bind(wxEVT_MOTION, &RunChart::OnMouse, this);
+    Bind(wxEVT_LEFT_DCLICK, &RunChart::OnMouse, this);
+    Bind(wxEVT_LEAVE_WINDOW, &RunChart::OnMouse, this);
+    Accessibility::SetRole(*this, Accessibility::Role::Chart);
+    Accessibility::SetName(*this, _("Pace, pulse and height"));
+}
+
+wxSize RunChart::DoGetBestSize() const
+{
+    return FromDIP(wxSize(720, 300));
+}
+
+void RunChart::SetCurves(RunCurves made, bool distance)
+{
+    curves = std::move(made);
+    alongDistance = distance;
+    whole = curves.x.empty() ? 1 : std::max(1.0, *std::max_element(curves.x.begin(), curves.x.end()));
+    ShowRange(0, 0);
+}
+
+void RunChart::SetStretches(std::vector<ChartStretch> planned)
+{
+    stretches = std::move(planned);
+    Refresh();
+}
+
+void RunChart::ShowRange(double first, double last)
+{
+    if (!(last > first))
+    {
+        first = 0;
+        last = whole;
+    }
+    from = std::max(0.0, first);
+    to = std::min(whole, last);
+    if (to - from < 1)
+    {
+        from = 0;
+        to = whole;
+    }
+    Refresh();
+}
+
+wxRect RunChart::Plot() const
+{
+    const wxSize size = GetClientSize();
+    const int left = FromDIP(64);
+    const int right = FromDIP(48);
+    const int top = FromDIP(22);
+    const int bottom = FromDIP(20);
+    const int plotHeight = std::max(1, (size.y - top - bottom) * 3 / 4);
+    return wxRect(left, top, std::max(1, size.x - left - right), plotHeight);
+}
+
+wxRect RunChart::HeightBand() const
+{
+    const wxRect plot = Plot();
+    const int gap = FromDIP(6);
+    const int bottom = FromDIP(20);
+    return wxRect(plot.x, plot.GetBottom() + gap, plot.width,
+                  std::max(1, GetClientSize().y - plot.GetBottom() - gap - bottom));
+}
+
+double RunChart::XOf(double value, const wxRect& plot) const
+{
+    return plot.x + (value - from) / (to - from) * plot.width;
+}
+
+double RunChart::ValueAtX(int pixel) const
+{
+    const wxRect plot = Plot();
+    return from + (pixel - plot.x) * (to - from) / plot.width;
+}
+
+wxString RunChart::AxisText(double value) const
+{
+    if (alongDistance)
+        return wxString::Format("%.1f %s", value / MetresPerUnit(unit),
+                                unit == Miles ? _("miles") : _("km"));
+    const long seconds = std::lround(value);
+    return wxString::Format("%ld:%02ld", seconds / 3600, seconds / 60 % 60);
+}
+
+wxString RunChart::DescribeAt(double x) const
+{
+    if (curves.x.empty())
+        return wxString();
+    // The sample nearest to x.
+    size_t nearest = 0;
+    for (size_t i = 1; i < curves.x.size(); ++i)
+        if (std::fabs(curves.x[i] - x) < std::fabs(curves.x[nearest] - x))
+            nearest = i;
+    wxString text = AxisText(curves.x[nearest]);
+    if (std::isfinite(curves.pace[nearest]))
+        text += "   " + PaceText(curves.pace[nearest], unit);
+    if (std::isfinite(curves.pulse[nearest]))
+        text += "   " + wxString::Format(_("%.0f bpm"), curves.pulse[nearest]);
+    if (std::isfinite(curves.altitude[nearest]))
+        text += "   " + wxString::Format(_("%.0f m high"), curves.altitude[nearest]);
+    return text;
+}
+
+void RunChart::OnPaint(wxPaintEvent&)
+{
+    wxAutoBufferedPaintDC dc(this);
+    dc.SetBackground(wxBrush(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW)));
+    dc.Clear();
+    std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(dc));
+    const wxRect plot = Plot();
+    const wxRect heights = HeightBand();
+    if (!gc || plot.width < 20 || plot.height < 20)
+        return;
+    const wxColour text = wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT);
+    gc->SetFont(GetFont().Smaller(), text);
+    if (curves.x.empty())
+    {
+        gc->DrawText(_("No samples were kept of this run: it was typed, or imported before "
+                       "Strivora kept them."),
+                     plot.x, plot.y);
+        return;
+    }
+    const wxColour grid(220, 220, 220);
+    gc->SetPen(wxPen(grid));
+    gc->SetBrush(*wxTRANSPARENT_BRUSH);
+    gc->DrawRectangle(plot.x, plot.y, plot.width, plot.height);
+
+    double paceLow = 0, paceHigh = 0, pulseLow = 0, pulseHigh = 0, heightLow = 0, heightHigh = 0;
+    const bool hasPace = Range(curves.pace, paceLow, paceHigh);
+    const bool hasPulse = Range(curves.pulse, pulseLow, pulseHigh);
+    const bool hasHeight = Range(curves.altitude, heightLow, heightHigh);
+
+    // The plan's stretches: each zone's pace band, faint, over its time.
+    if (!alongDistance && hasPace)
+        for (const ChartStretch& stretch : stretches)
+        {
+            const double x1 = std::max<double>(plot.x, XOf(stretch.startSeconds, plot));
+            const double x2 =
+                std::min<double>(plot.GetRight(), XOf(stretch.startSeconds + stretch.seconds, plot));
+            if (x2 <= x1)
+                continue;
+            gc->SetPen(*wxTRANSPARENT_PEN);
+            if (stretch.fastestPace > 0 && stretch.slowestPace > 0)
+            {
+                const auto y = [&](double pace)
+                {
+                    return plot.y + std::clamp((pace - paceLow) / (paceHigh - paceLow), 0.0, 1.0) *
+                                        plot.height;
+                };
+                gc->SetBrush(wxBrush(wxColour(90, 170, 90, 60)));
+                const double top = y(stretch.fastestPace);
+                gc->DrawRectangle(x1, top, x2 - x1, std::max(2.0, y(stretch.slowestPace) - top));
+            }
+            gc->SetPen(wxPen(wxColour(90, 170, 90), 1, wxPENSTYLE_DOT));
+            gc->StrokeLine(x1, plot.y, x1, plot.GetBottom());
+            gc->DrawText(wxString::Format(_("Zone %d"), stretch.zone), x1 + 2, plot.y + 2);
+        }
+
+    const std::vector<Column> pace = Columns(curves.x, curves.pace, from, to, plot.width);
+    const std::vector<Column> pulse = Columns(curves.x, curves.pulse, from, to, plot.width);
+    if (hasHeight)
+    {
+        const std::vector<Column> height =
+            Columns(curves.x, curves.altitude, from, to, heights.width);
+        wxGraphicsPath area = gc->CreatePath();
+        area.MoveToPoint(heights.x, heights.GetBottom());
+        for (int column = 0; column < heights.width; ++column)
+            if (std::isfinite(height[column].value))
+                area.AddLineToPoint(heights.x + column + 0.5,
+                                    heights.y + (1 - (height[column].value - heightLow) /
+                                                         (heightHigh - heightLow)) *
+                                                    heights.height);
+        area.AddLineToPoint(heights.GetRight(), heights.GetBottom());
+        area.CloseSubpath();
+        gc->SetPen(*wxTRANSPARENT_PEN);
+        gc->SetBrush(wxBrush(HeightColour));
+        gc->FillPath(area);
+        gc->SetFont(GetFont().Smaller(), HeightColour);
+        gc->DrawText(wxString::Format(_("%.0f m"), heightHigh), heights.GetRight() + 4, heights.y);
+        gc->DrawText(wxString::Format(_("%.0f m"), heightLow), heights.GetRight() + 4,
+                     heights.GetBottom() - GetCharHeight());
+    }
+    if (hasPace)
+    {
+        // Faster is higher: the pace axis runs from the fastest at the top.
+        DrawCurve(*gc, pace, plot, paceLow, paceHigh, true, PaceColour);
+        gc->SetFont(GetFont().Smaller(), PaceColour);
+        for (int step = 0; step <= 4; ++step)
+        {
+            const double value = paceLow + (paceHigh - paceLow) * step / 4;
+            const wxString label = PaceText(value, unit).BeforeFirst(' ');
+            double width = 0, height = 0;
+            gc->GetTextExtent(label, &width, &height);
+            gc->DrawText(label, plot.x - width - 4, plot.y + plot.height * step / 4.0 - height / 2);
+        }
+    }
+    if (hasPulse)
+    {
+        DrawCurve(*gc, pulse, plot, pulseLow, pulseHigh, false, PulseColour);
+        gc->SetFont(GetFont().Smaller(), PulseColour);
+        for (int step = 0; step <= 4; ++step)
+        {
+            const double value = pulseHigh - (pulseHigh - pulseLow) * step / 4;
+            gc->DrawText(wxString::Format("%.0f", value), plot.GetRight() + 4,
+                         plot.y + plot.height * step / 4.0 - GetCharHeight() / 2.0);
+        }
+    }
+    // The axis under the heights.
+    gc->SetFont(GetFont().Smaller(), text);
+    for (int step = 0; step <= 5; ++step)
+    {
+        const double value = from + (to - from) * step / 5;
+        const wxString label = AxisText(value);
+        double width = 0, height = 0;
+        gc->GetTextExtent(label, &width, &height);
+        const double x = XOf(value, plot);
+        gc->DrawText(label, std::clamp(x - width / 2, 0.0, GetClientSize().x - width),
+                     heights.GetBottom() + 2);
+    }
+    // What is under the pointer, and the stretch being dragged.
+    if (dragStart >= 0 && dragNow >= 0)
+    {
+        gc->SetPen(*wxTRANSPARENT_PEN);
+        gc->SetBrush(wxBrush(wxColour(0, 0, 0, 40)));
+        gc->DrawRectangle(std::min(dragStart, dragNow), plot.y, std::abs(dragNow - dragStart),
+                          heights.GetBottom() - plot.y);
+    }
+    if (pointer >= plot.x && pointer <= plot.GetRight())
+    {
+        gc->SetPen(wxPen(text, 1, wxPENSTYLE_SHORT_DASH));
+        gc->StrokeLine(pointer, plot.y, pointer, heights.GetBottom());
+        gc->SetFont(GetFont().Smaller(), text);
+        gc->DrawText(DescribeAt(ValueAtX(pointer)), plot.x, 2);
+    }
+    else
+    {
+        gc->SetFont(GetFont().Smaller(), text);
+        gc->DrawText(_("Drag across to zoom, double-click to see the whole run"), plot.x, 2);
+    }
+}
+
+void RunChart::OnMouse(wxMouseEvent& event)
+{
+    const int x = event.GetX();
+    if (event.GetEventType() == wxEVT_LEFT_DCLICK)
+    {
+        dragStart = dragNow = -1;
+        ShowRange(0, 0);
+        return;
+    }
+    if (event.GetEventType() == wxEVT_LEFT_DOWN)
+    {
+        dragStart = dragNow = x;
+        CaptureMouse();
+    }
+    else if (event.GetEventType() == wxEVT_LEFT_UP && dragStart >= 0)
+    {
+        if (HasCapture())
+            ReleaseMouse();
+        const int a = std::min(dragStart, x);
+        const int b = std::max(dragStart, x);
+        dragStart = dragNow = -1;
+        if (b - a > 4)
+            ShowRange(ValueAtX(a), ValueAtX(b));
+    }
+    else if (event.GetEventType() == wxEVT_LEAVE_WINDOW)
+        pointer = -1;
+    if (event.Dragging() && dragStart >= 0)
+        dragNow = x;
+    if (event.GetEventType() == wxEVT_MOTION)
+        pointer = x;
+    Refresh();
+}
