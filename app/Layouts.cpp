@@ -27,6 +27,7 @@ int Layouts::Read(SettingsFile& settings)
             ++damaged;
     }
     highestStored = i - 1;
+    generation = settings.ReadLayoutGeneration();
     currentPerspective = settings.ReadLastPerspective();
     exitLayout = settings.ReadExitLayout();
     if (!exitLayout.empty() && !IsReadableLayout(exitLayout))
@@ -55,6 +56,7 @@ void Layouts::WritePerspectives(SettingsFile& settings)
         currentPerspective.clear();
     settings.WriteLastPerspective(currentPerspective);
     settings.WriteExitLayout(exitLayout);
+    settings.WriteLayoutGeneration(generation);
 }
 
 namespace
@@ -265,8 +267,24 @@ const std::vector<const char*>& BuiltInLayoutNames()
 }
 
 void Layouts::BuildBuiltIn(wxAuiManager& manager, const std::vector<PaneRow>& panes,
-                           const wxSize& weekDaySize, const wxSize& client, int tableHeight)
+                           const wxSize& weekDaySize, const wxSize& client, int tableHeight,
+                           bool onlyNew)
 {
+    // The layouts of the first generation, kept (or missing) as the runner left them.
+    const std::map<wxString, wxString> before = perspectives;
+    const auto keepEarlier = [&]
+    {
+        if (!onlyNew)
+            return;
+        for (const char* name : {"Default", "Create", "Training", "Calculator", "Help"})
+        {
+            const auto kept = before.find(name);
+            if (kept == before.end())
+                perspectives.erase(name);
+            else
+                perspectives[name] = kept->second;
+        }
+    };
     const int clientHeight = client.y;
     auto pane = [&manager](const char* name) -> wxAuiPaneInfo& { return manager.GetPane(name); };
     // Each layout starts from the panes' own sizes, and so do the live panes afterwards.
@@ -346,6 +364,8 @@ void Layouts::BuildBuiltIn(wxAuiManager& manager, const std::vector<PaneRow>& pa
 
     for (const char* name : BuiltInLayoutNames())
         perspectives[name] = WithoutDockSizes(perspectives[name]);
+    keepEarlier();
+    generation = CurrentGeneration;
 }
 
 const wxString* Layouts::RestoredText() const

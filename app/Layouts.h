@@ -25,11 +25,18 @@ public:
     /// Writes every layout and "LastPerspective"; stale numbered names are removed.
     void WritePerspectives(SettingsFile& settings);
 
-    /// Saves the five built-in arrangements for a window whose panes have `client`, each
-    /// leaving the table at least `tableHeight` and each pane its least width; the live panes
-    /// keep their sizes.
+    /// The set of built-in layouts this version gives: 2 adds "Runs" to the first five.
+    static constexpr int CurrentGeneration = 2;
+    /// Whether the store was given the built-in layouts of an earlier version only.
+    bool LacksNewBuiltIns() const { return generation < CurrentGeneration; }
+
+    /// Saves the built-in arrangements for a window whose panes have `client`, each leaving
+    /// the table at least `tableHeight` and each pane its least width; the live panes keep
+    /// their sizes. With `onlyNew`, only the layouts a later version added are saved: the
+    /// others stay as the runner kept them (or deleted them).
     void BuildBuiltIn(wxAuiManager& manager, const std::vector<PaneRow>& panes,
-                      const wxSize& weekDaySize, const wxSize& client, int tableHeight);
+                      const wxSize& weekDaySize, const wxSize& client, int tableHeight,
+                      bool onlyNew = false);
     /// Loads the arrangement kept at the last exit, else the layout in use; "Create" when
     /// none is named or the named one is not stored. False when there is nothing to load.
     bool RestoreCurrent(wxAuiManager& manager);
@@ -53,6 +60,7 @@ private:
     const wxString* RestoredText() const;
 
     wxString exitLayout;
+    int generation = CurrentGeneration;
     // Highest layout number the store held at start-up: its stale names go at exit.
     int highestStored = -1;
 };

@@ -31,7 +31,6 @@
 
 #include <gtk/gtk.h>
 
-#include <algorithm>
 #include <typeinfo>
 
 wxBEGIN_EVENT_TABLE(MyApp, wxApp)
@@ -149,7 +148,7 @@ bool MyApp::OnInit()
     if (HandedToRunningProgram(storePath, handedOver))
         return handedOver;
     const StartState start = OpenStore(storePath);
-    MakeFrameAndPanes(start.buildLayouts);
+    MakeFrameAndPanes(start.buildLayouts, start.addLayouts);
     SayWhatTheStartFound(start.damaged);
     ShowFrame(start.fullscreen);
     WhenTheWindowIsUp(start.offerSetup);
@@ -232,20 +231,20 @@ MyApp::StartState MyApp::OpenStore(const wxString& storePath)
         layouts.ForgetExitLayout();
         start.buildLayouts = true;
     }
-    else if (std::any_of(BuiltInLayoutNames().begin(), BuiltInLayoutNames().end(),
-                         [this](const char* name) { return layouts.perspectives.count(name) == 0; }))
+    else if (layouts.perspectives.count("Default") == 0)
     {
-        // A built-in layout missing: lost from the store (cut short, edited by hand), or one
-        // this version adds.
-        // The panes as first docked are no arrangement for this screen, so the built-in ones
-        // are made again; the arrangement kept at exit, if any, is still what the runner sees.
+        // Layouts lost from the store (cut short, edited by hand): the panes as first docked
+        // are no arrangement for this screen, so the built-in ones are made again; the
+        // arrangement kept at exit, if any, is still what the runner sees.
         start.buildLayouts = true;
     }
+    else if (layouts.LacksNewBuiltIns())
+        start.addLayouts = true;
 
     return start;
 }
 
-void MyApp::MakeFrameAndPanes(bool buildLayouts)
+void MyApp::MakeFrameAndPanes(bool buildLayouts, bool addLayouts)
 {
     frame = new MyFrame(wxString::Format("Strivora v%d.%d", versionMajor, versionMinor));
     frame->SetAuiManager(AuiManagerPtr(new wxAuiManager(nullptr, wxAUI_MGR_DEFAULT)));
@@ -270,7 +269,7 @@ void MyApp::MakeFrameAndPanes(bool buildLayouts)
     frame->SetSize(wxGetClientDisplayRect());
     frame->Maximize(true);
 
-    CreatePanes(buildLayouts);
+    CreatePanes(buildLayouts || addLayouts);
     AddViewMenu();
     dataSubscription =
         runnerData->Subscribe(RunnerData::PlanChanged | RunnerData::SettingsChanged |
@@ -281,14 +280,14 @@ void MyApp::MakeFrameAndPanes(bool buildLayouts)
 
     AuiManagerPtr manager = GetAuiManager();
     manager->Update();
-    if (buildLayouts)
+    if (buildLayouts || addLayouts)
     {
         // Ten weeks' rows of the table on any screen, with its column labels.
         auto* table = panes.Get<TrainingProgramGrid>(PaneName::TrainingTable);
         const int tableHeight = table->GetColLabelSize() + 10 * table->GetDefaultRowSize() +
                                 wxSystemSettings::GetMetric(wxSYS_HSCROLL_Y, table);
         layouts.BuildBuiltIn(*manager, panes.Entries(), panes.Get(PaneName::WeekDay)->GetBestSize(),
-                             frame->GetClientSize(), tableHeight);
+                             frame->GetClientSize(), tableHeight, !buildLayouts);
     }
     if (layouts.RestoreCurrent(*manager))
         RefreshCaptions();

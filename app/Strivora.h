@@ -76,12 +76,14 @@ private:
         bool fullscreen = false;
         /// A new version or lost layouts: the built-in layouts are made again.
         bool buildLayouts = false;
+        /// Layouts of an earlier version: the ones this version adds are made.
+        bool addLayouts = false;
         /// A first start: the setup is offered once the window is up.
         bool offerSetup = false;
     };
     /// The settings and the runner's data read.
     StartState OpenStore(const wxString& storePath);
-    void MakeFrameAndPanes(bool buildLayouts);
+    void MakeFrameAndPanes(bool buildLayouts, bool addLayouts);
     /// Damaged settings, a problem with the log: said once, when the window is up.
     void SayWhatTheStartFound(int damaged);
     void ShowFrame(bool fullscreen);

@@ -280,6 +280,16 @@ void SettingsFile::DeletePerspective(int i)
     config.DeleteEntry(PerspectiveCodeKey(i), true);
 }
 
+int SettingsFile::ReadLayoutGeneration() const
+{
+    return std::max(1L, config.ReadLong(wxS("LayoutGeneration"), 1));
+}
+
+void SettingsFile::WriteLayoutGeneration(int generation)
+{
+    config.Write(wxS("LayoutGeneration"), generation);
+}
+
 wxString SettingsFile::ReadLastPerspective() const
 {
     return config.Read(wxS("LastPerspective"), wxString());

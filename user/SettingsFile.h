@@ -59,6 +59,10 @@ public:
     void WritePerspective(int i, const wxString& name, const wxString& code);
     void DeletePerspective(int i);
     wxString ReadLastPerspective() const;
+    /// Which set of built-in layouts the store was given: 1 for the first five (and a store
+    /// that does not say), more as versions add layouts.
+    int ReadLayoutGeneration() const;
+    void WriteLayoutGeneration(int generation);
     void WriteLastPerspective(const wxString& name);
     /// The arrangement on screen when the program ended, restored at the next start.
     wxString ReadExitLayout() const;

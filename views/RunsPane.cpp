@@ -39,7 +39,7 @@ RunsPane::RunsPane(wxWindow* parent, RunnerData& runnerData, const RunnerLog& ru
                  wxALIGN_CENTER_VERTICAL | wxLEFT, FromDIP(8));
     sortChoice = new wxChoice(this, wxID_ANY);
     choices->Add(sortChoice, 0, wxLEFT | wxRIGHT, FromDIP(4));
-    reverseBox = new wxCheckBox(this, wxID_ANY, _("Re&verse order"));
+    reverseBox = new wxCheckBox(this, wxID_ANY, _("Rever&se order"));
     choices->Add(reverseBox, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, FromDIP(4));
     sizer->Add(choices, 0, wxALL, FromDIP(4));
 
@@ -108,7 +108,10 @@ void RunsPane::Show()
     const Unit unit = data.GetUser().unit;
     grid->BeginBatch();
     if (grid->GetNumberRows() > 0)
+    {
+        grid->SetCellSize(0, 0, 1, 1);
         grid->DeleteRows(0, grid->GetNumberRows());
+    }
     grid->AppendRows(static_cast<int>(shown.size()));
     for (size_t row = 0; row < shown.size(); ++row)
         for (int column = 0; column < RunColumnCount; ++column)
@@ -120,9 +123,18 @@ void RunsPane::Show()
                 grid->SetCellAlignment(static_cast<int>(row), column, wxALIGN_RIGHT,
                                        wxALIGN_CENTRE);
         }
+    grid->AutoSizeColumns(false);
+    if (shown.empty())
+    {
+        // An empty list says how runs come into it, for the eye and for a screen reader.
+        grid->AppendRows(1);
+        grid->SetCellValue(0, 0, _("No runs yet: import your watch's files (File, Import runs, "
+                                   "Ctrl+I) or log a training in the Today pane."));
+        grid->SetCellSize(0, 0, 1, RunColumnCount);
+        grid->SetCellOverflow(0, 0, true);
+    }
     grid->SetSortingColumn(static_cast<int>(sortColumn),
                            SortsDescending(sortColumn) == reversed);
-    grid->AutoSizeColumns(false);
     grid->EndBatch();
     totals->SetLabel(GetTotalsText());
     accessible->Refresh();

@@ -21,8 +21,10 @@
 #include "views/ZoneGrid.h"
 
 #include <gtest/gtest.h>
+#include <wx/fileconf.h>
 
 #include <iterator>
+#include <map>
 #include <string>
 #include <wx/choicdlg.h>
 #include <wx/html/helpctrl.h>
@@ -87,14 +89,14 @@ std::vector<wxString> Names(const Layouts& layouts)
 }
 } // namespace
 
-TEST(Layouts, FirstStartBuildsFiveAndOpensInCreate)
+TEST(Layouts, FirstStartBuildsSixAndOpensInCreate)
 {
     TestHome::UseFresh();
     AppSession session;
     ASSERT_TRUE(session.Start());
     Layouts& layouts = Seam(session.App()).GetLayouts();
     EXPECT_EQ(Names(layouts),
-              (std::vector<wxString>{"Calculator", "Create", "Default", "Help", "Training"}));
+              (std::vector<wxString>{"Calculator", "Create", "Default", "Help", "Runs", "Training"}));
     EXPECT_EQ(layouts.currentPerspective, "Create");
 
     namespace P = PaneName;
@@ -182,8 +184,8 @@ TEST(Layouts, SaveAndDelete)
 
     answers.name = "";
     session.Click(ID_SAVE_PERSPECTIVE, wxEVT_MENU);
-    EXPECT_EQ(answers.proposal, "Perspective 6");
-    EXPECT_EQ(layouts.perspectives.size(), 5u) << "cancelled";
+    EXPECT_EQ(answers.proposal, "Perspective 7");
+    EXPECT_EQ(layouts.perspectives.size(), 6u) << "cancelled";
 
     answers.name = "Mine";
     session.Click(ID_SAVE_PERSPECTIVE, wxEVT_MENU);
@@ -196,16 +198,16 @@ TEST(Layouts, SaveAndDelete)
     EXPECT_EQ(LogRecorder::Get().Warnings(),
               std::vector<wxString>{"You can not delete the default perspective!"});
     EXPECT_EQ(Names(layouts),
-              (std::vector<wxString>{"Calculator", "Create", "Default", "Help", "Training"}));
+              (std::vector<wxString>{"Calculator", "Create", "Default", "Help", "Runs", "Training"}));
 
-    answers.chosenNames = {"Calculator", "Create", "Help", "Training"};
+    answers.chosenNames = {"Calculator", "Create", "Help", "Runs", "Training"};
     session.Click(ID_DELETE_PERSPECTIVE, wxEVT_MENU);
     EXPECT_EQ(Names(layouts), std::vector<wxString>{"Default"});
     session.Stop();
 
     StoreReader store;
     EXPECT_EQ(store.Text("PerspectiveName0"), "Default");
-    for (int stale = 1; stale <= 5; ++stale)
+    for (int stale = 1; stale <= 6; ++stale)
     {
         EXPECT_FALSE(store.Has(wxString::Format("PerspectiveName%d", stale))) << stale;
         EXPECT_FALSE(store.Has(wxString::Format("PerspectiveCode%d", stale))) << stale;
@@ -216,6 +218,56 @@ TEST(Layouts, SaveAndDelete)
     ASSERT_TRUE(restarted.Start());
     EXPECT_EQ(Names(Seam(restarted.App()).GetLayouts()), std::vector<wxString>{"Default"});
     EXPECT_EQ(Seam(restarted.App()).GetLayouts().currentPerspective, "Create");
+}
+
+TEST(Layouts, ANewVersionAddsItsLayoutAndKeepsTheRunnersOwn)
+{
+    TestHome::UseFresh();
+    {
+        AppSession session;
+        ASSERT_TRUE(session.Start());
+    }
+    // The store of an earlier version: its five layouts, of which the runner deleted "Help"
+    // and changed "Default"; it does not say which layouts it was given.
+    std::map<wxString, wxString> earlier;
+    {
+        wxFileConfig store(wxEmptyString, wxEmptyString, TestHome::StorePath(), wxEmptyString,
+                           wxCONFIG_USE_LOCAL_FILE);
+        for (int i = 0; store.HasEntry(wxString::Format("PerspectiveName%d", i)); ++i)
+        {
+            const wxString name = store.Read(wxString::Format("PerspectiveName%d", i));
+            if (name != "Help" && name != "Runs")
+                earlier[name] = store.Read(wxString::Format("PerspectiveCode%d", i));
+            store.DeleteEntry(wxString::Format("PerspectiveName%d", i));
+            store.DeleteEntry(wxString::Format("PerspectiveCode%d", i));
+        }
+        earlier["Default"].Replace("bestw=", "bestw=1");
+        int i = 0;
+        for (const auto& [name, code] : earlier)
+        {
+            store.Write(wxString::Format("PerspectiveName%d", i), name);
+            store.Write(wxString::Format("PerspectiveCode%d", i++), code);
+        }
+        store.DeleteEntry("LayoutGeneration");
+        store.Flush();
+    }
+    {
+        AppSession session;
+        ASSERT_TRUE(session.Start());
+        const Layouts& layouts = Seam(session.App()).GetLayouts();
+        EXPECT_EQ(Names(layouts),
+                  (std::vector<wxString>{"Calculator", "Create", "Default", "Runs", "Training"}));
+        EXPECT_EQ(layouts.perspectives.at("Default"), earlier["Default"]) << "kept as changed";
+        ScriptedDialogs answers;
+        answers.chosenNames = {"Runs"};
+        Seam(session.App()).GetLayoutCommands().SetDialogs(answers.Make());
+        session.Click(ID_DELETE_PERSPECTIVE, wxEVT_MENU);
+    }
+    // Given once: a layout the runner deletes afterwards stays deleted.
+    AppSession session;
+    ASSERT_TRUE(session.Start());
+    EXPECT_EQ(Names(Seam(session.App()).GetLayouts()),
+              (std::vector<wxString>{"Calculator", "Create", "Default", "Training"}));
 }
 
 TEST(Layouts, EverySavedLayoutSurvivesARestart)
@@ -232,13 +284,13 @@ TEST(Layouts, EverySavedLayoutSurvivesARestart)
         Seam(session.App()).GetLayoutCommands().SetDialogs(answers.Make());
         session.Click(ID_SAVE_PERSPECTIVE, wxEVT_MENU);
     }
-    EXPECT_EQ(StoreReader().Text("PerspectiveName6"), "Zulu");
+    EXPECT_EQ(StoreReader().Text("PerspectiveName7"), "Zulu");
     {
         AppSession session;
         ASSERT_TRUE(session.Start());
         EXPECT_EQ(Names(Seam(session.App()).GetLayouts()),
                   (std::vector<wxString>{"Alpha", "Calculator", "Create", "Default", "Help",
-                                         "Training", "Zulu"}));
+                                         "Runs", "Training", "Zulu"}));
         // Fewer layouts afterwards: the names beyond them go, so nothing stale comes back.
         ScriptedDialogs answers;
         answers.chosenNames = {"Alpha", "Zulu", "Help"};
@@ -246,12 +298,12 @@ TEST(Layouts, EverySavedLayoutSurvivesARestart)
         session.Click(ID_DELETE_PERSPECTIVE, wxEVT_MENU);
     }
     StoreReader store;
-    EXPECT_EQ(store.Text("PerspectiveName3"), "Training");
-    EXPECT_FALSE(store.Has("PerspectiveName4"));
-    EXPECT_FALSE(store.Has("PerspectiveName6"));
+    EXPECT_EQ(store.Text("PerspectiveName4"), "Training");
+    EXPECT_FALSE(store.Has("PerspectiveName5"));
+    EXPECT_FALSE(store.Has("PerspectiveName7"));
     AppSession session;
     ASSERT_TRUE(session.Start());
-    EXPECT_EQ(Seam(session.App()).GetLayouts().perspectives.size(), 4u);
+    EXPECT_EQ(Seam(session.App()).GetLayouts().perspectives.size(), 5u);
 }
 
 TEST(Layouts, SecondStartRestoresTheArrangementAtExit)
@@ -303,9 +355,10 @@ TEST(Layouts, ViewMenuShowsAndHidesEveryPane)
     const std::vector<PaneRow>& entries = Seam(session.App()).GetPanes().Entries();
     ASSERT_EQ(view->GetMenuItemCount(), entries.size());
     const char* titles[] = {
-        "Race settings", "Zones",    "Training table", "Week day summary", "Calculator",
-        "Weekly load",   "Calendar", "Today",          "Training types",   "Book",
-        "Help"};
+        "Race settings", "Zones",   "Training table", "Week day summary", "Calculator",
+        "Weekly load",   "Calendar", "Today",         "Training types",   "Runs",
+        "Records",       "Fitness", "Book",           "Help"};
+    ASSERT_EQ(std::size(titles), entries.size());
     for (size_t i = 0; i < entries.size(); ++i)
     {
         SCOPED_TRACE(entries[i].name);
@@ -371,7 +424,7 @@ TEST(Layouts, ChooserShowsNamesInFull)
     ASSERT_NE(list, nullptr);
     EXPECT_GT(list->GetSize().x, list->GetTextExtent(names[1]).x);
 
-    // The five built-in names stand one under the other, all in view.
+    // The six built-in names stand one under the other, all in view.
     wxArrayString builtInNames;
     for (const wxString& name : Names(Seam(session.App()).GetLayouts()))
         builtInNames.Add(name);
@@ -379,14 +432,14 @@ TEST(Layouts, ChooserShowsNamesInFull)
                                  builtInNames);
     FitListToNames(builtIn);
     builtIn.Show();
-    wxListBox* names5 = nullptr;
+    wxListBox* shownNames = nullptr;
     for (wxWindow* child : builtIn.GetChildren())
-        if (!names5)
-            names5 = dynamic_cast<wxListBox*>(child);
-    ASSERT_NE(names5, nullptr);
-    ASSERT_EQ(names5->GetCount(), 5u);
-    WaitFor([&] { return names5->IsShownOnScreen(); });
-    EXPECT_GE(names5->GetCountPerPage(), 5) << "every name in view";
+        if (!shownNames)
+            shownNames = dynamic_cast<wxListBox*>(child);
+    ASSERT_NE(shownNames, nullptr);
+    ASSERT_EQ(shownNames->GetCount(), 6u);
+    WaitFor([&] { return shownNames->IsShownOnScreen(); });
+    EXPECT_GE(shownNames->GetCountPerPage(), 6) << "every name in view";
     builtIn.Hide();
 }
 
@@ -519,7 +572,7 @@ protected:
 TEST_F(LostLayouts, AreMadeAgainAtStart)
 {
     MyApp& app = session.App();
-    for (const char* name : {"Default", "Create", "Training", "Calculator", "Help"})
+    for (const char* name : {"Default", "Create", "Training", "Runs", "Calculator", "Help"})
         EXPECT_EQ(Seam(app).GetLayouts().perspectives.count(name), 1u) << name;
     auto& table = *Seam(app).GetPanes().Get<TrainingProgramGrid>(PaneName::TrainingTable);
     EXPECT_TRUE(table.IsShownOnScreen());

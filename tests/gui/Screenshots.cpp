@@ -177,7 +177,7 @@ int main(int argc, char** argv)
                 });
             form.ShowModal();
         }
-        for (const char* name : {"Create", "Training", "Calculator", "Help", "Default"})
+        for (const char* name : {"Create", "Training", "Runs", "Calculator", "Help", "Default"})
         {
             app.GetAuiManager()->LoadPerspective(Seam(app).GetLayouts().perspectives[name], true);
             app.GetAuiManager()->Update();

@@ -282,6 +282,9 @@ TEST(Startup, EveryPaneDockedByName)
         {PaneName::Calendar, wxAUI_DOCK_BOTTOM, 2},
         {PaneName::Today, wxAUI_DOCK_TOP, 1},
         {PaneName::TrainingType, wxAUI_DOCK_BOTTOM, 1},
+        {PaneName::Runs, wxAUI_DOCK_BOTTOM, 1},
+        {PaneName::Records, wxAUI_DOCK_RIGHT, 1},
+        {PaneName::Fitness, wxAUI_DOCK_BOTTOM, 2},
         {PaneName::Book, wxAUI_DOCK_RIGHT, 1},
         {PaneName::Help, wxAUI_DOCK_RIGHT, 2},
     };
