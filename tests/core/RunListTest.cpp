@@ -1,8 +1,10 @@
 // The runs list and the measures of one run: what the runner reads of each run.
 #include "PlanFixtures.h"
+#include "TypicalPaces.h"
 
 #include "model/TrainingUid.h"
 #include "traininglog/RunList.h"
+#include "traininglog/PlanOverRun.h"
 #include "traininglog/RunMeasures.h"
 
 #include <gtest/gtest.h>
@@ -169,4 +171,38 @@ TEST(RunList, RowsNameTheirTrainingSortFilterAndAddUp)
     EXPECT_DOUBLE_EQ(totals.metres, 13000);
     EXPECT_EQ(totals.seconds, 3600);
     EXPECT_EQ(RowsOfYear(rows, 0).size(), 4u);
+}
+
+TEST(PlanOverRun, SectionsFollowEachOtherAndCountTheTimeInTheirBand)
+{
+    const std::unique_ptr<Plan> plan = MakePlan(Km10, Medium);
+    const Training* tempo = nullptr;
+    for (const Week& week : plan->weeks)
+        for (const Training& training : week.trainings)
+            if (!tempo && training.type == 5)
+                tempo = &training;
+    ASSERT_NE(tempo, nullptr);
+    const std::vector<PlannedStretch> stretches =
+        PlannedStretches(*tempo, TypicalPacesPerKm(), Km);
+    ASSERT_GE(stretches.size(), 3u);
+    double clock = 0;
+    for (const PlannedStretch& stretch : stretches)
+    {
+        EXPECT_DOUBLE_EQ(stretch.startSeconds, clock) << "one after the other";
+        EXPECT_GT(stretch.seconds, 0);
+        EXPECT_LT(stretch.fastestPace, stretch.slowestPace);
+        clock += stretch.seconds;
+    }
+    // The whole run at 5:05/km, inside zone 3's band (5:00-5:15) and outside the others.
+    const RunSamples run = Flat(clock / 305 * 1000, 305);
+    const RunCurves alongTime = CurvesOf(run, false);
+    for (const PlannedStretch& stretch : stretches)
+    {
+        SCOPED_TRACE(stretch.zone);
+        const double inside = SecondsInBand(alongTime, stretch);
+        if (stretch.zone == 3)
+            EXPECT_NEAR(inside, stretch.seconds, 2);
+        else
+            EXPECT_EQ(inside, 0);
+    }
 }

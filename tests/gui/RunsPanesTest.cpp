@@ -1,0 +1,253 @@
+// The runs list, a run's page, the records and the fitness chart, each made alone on a log
+// of the test's making.
+#include "GuiSupport.h"
+#include "LonePanes.h"
+
+#include "app/PaneNames.h"
+#include "model/TrainingUid.h"
+#include "traininglog/BestEfforts.h"
+#include "traininglog/RunMeasures.h"
+#include "views/FitnessChart.h"
+#include "views/RecordsPane.h"
+#include "views/RunChart.h"
+#include "views/RunPage.h"
+#include "views/RunsPane.h"
+#include "views/TrackView.h"
+
+#include <gtest/gtest.h>
+#include <wx/grid.h>
+
+#include <cmath>
+#include <memory>
+
+namespace
+{
+// `metres` at `secondsPerKm`, a sample a second, heading north and climbing 20 m on the way.
+std::shared_ptr<RunSamples> Steady(double metres, double secondsPerKm)
+{
+    auto run = std::make_shared<RunSamples>();
+    const double speed = 1000 / secondsPerKm;
+    for (int second = 0; second * speed <= metres + 1e-9; ++second)
+    {
+        RunSample sample;
+        sample.seconds = second;
+        sample.metres = second * speed;
+        sample.latitude = 48.1 + sample.metres / 111195.0;
+        sample.longitude = 11.6;
+        sample.altitude = 500 + 20 * sample.metres / metres;
+        sample.heartRate = 150;
+        run->samples.push_back(sample);
+    }
+    run->laps = {{0, secondsPerKm * metres / 2000, metres / 2, 148},
+                 {secondsPerKm * metres / 2000, secondsPerKm * metres / 2000, metres / 2, 152}};
+    return run;
+}
+
+class RunsPanes : public LonePanes
+{
+protected:
+    RunsPanes()
+    {
+        ids.push_back(*Log("2024-06-02", Steady(5000, 300), LogStatus::Extra));
+        ids.push_back(*Log("2025-06-01", Steady(10000, 300), LogStatus::Extra));
+        LogEntry typed;
+        typed.day.ParseISODate("2026-03-01");
+        typed.status = LogStatus::Extra;
+        typed.durationSeconds = 1800;
+        typed.effort = 5;
+        ids.push_back(*log.Save(typed));
+    }
+
+    std::optional<long long> Log(const char* day, std::shared_ptr<RunSamples> samples,
+                                 LogStatus status, const wxString& uid = wxString())
+    {
+        LogEntry entry;
+        entry.day.ParseISODate(day);
+        entry.status = status;
+        entry.plannedUid = uid;
+        entry.durationSeconds = static_cast<int>(samples->samples.back().seconds);
+        entry.distanceMetres = samples->samples.back().metres;
+        entry.averagePulse = 150;
+        entry.ascentMetres = ClimbOf(*samples).ascent;
+        entry.bestEfforts = BestEffortsOf(*samples);
+        entry.samples = std::move(samples);
+        return log.Save(entry);
+    }
+
+    std::vector<long long> ids;
+};
+
+void Press(wxWindow& window, int key, int modifiers = wxMOD_NONE)
+{
+    wxKeyEvent event(wxEVT_KEY_DOWN);
+    event.m_keyCode = key;
+    event.m_controlDown = (modifiers & wxMOD_CONTROL) != 0;
+    event.SetEventObject(&window);
+    window.GetEventHandler()->ProcessEvent(event);
+}
+} // namespace
+
+TEST_F(RunsPanes, TheListSortsFiltersJumpsByYearAndOpensARun)
+{
+    RunsPane& pane = Make<RunsPane>(PaneName::Runs);
+    wxGrid& grid = pane.GetGrid();
+    ASSERT_EQ(grid.GetNumberRows(), 3);
+    // Newest first; what a cell reads.
+    EXPECT_EQ(grid.GetCellValue(0, static_cast<int>(RunColumn::Date)), "2026-03-01");
+    EXPECT_EQ(grid.GetCellValue(1, static_cast<int>(RunColumn::Distance)), "10.00");
+    EXPECT_EQ(grid.GetCellValue(1, static_cast<int>(RunColumn::Pace)), "5:00 min/km");
+    EXPECT_EQ(grid.GetCellValue(1, static_cast<int>(RunColumn::Ascent)), "18 m")
+        << "20 m counted in steps of 3";
+    EXPECT_EQ(grid.GetCellValue(0, static_cast<int>(RunColumn::Training)), "extra run");
+    EXPECT_EQ(grid.GetColLabelValue(static_cast<int>(RunColumn::Distance)), "Distance (km)");
+    EXPECT_EQ(pane.GetTotalsText(), "All years: 3 runs, 15.00 km, 1:45:00, 36 m climbed");
+
+    const struct
+    {
+        const char* label;
+        RunColumn column;
+        bool reverse;
+        std::vector<long long> order;
+    } sorts[] = {
+        {"longest first", RunColumn::Distance, false, {ids[1], ids[0], ids[2]}},
+        {"shortest first, the typed run without distance still last", RunColumn::Distance, true,
+         {ids[0], ids[1], ids[2]}},
+        {"oldest first", RunColumn::Date, true, {ids[0], ids[1], ids[2]}},
+    };
+    for (const auto& sort : sorts)
+    {
+        SCOPED_TRACE(sort.label);
+        pane.SortBy(sort.column, sort.reverse);
+        std::vector<long long> shown;
+        for (const RunRow& row : pane.GetShownRows())
+            shown.push_back(row.id);
+        EXPECT_EQ(shown, sort.order);
+    }
+    // A click on a heading sorts by it; a second click turns the order round.
+    wxGridEvent click(grid.GetId(), wxEVT_GRID_COL_SORT, &grid, -1,
+                      static_cast<int>(RunColumn::Date));
+    grid.GetEventHandler()->ProcessEvent(click);
+    EXPECT_EQ(pane.GetShownRows().front().id, ids[2]) << "the latest first";
+    grid.GetEventHandler()->ProcessEvent(click);
+    EXPECT_EQ(pane.GetShownRows().front().id, ids[0]);
+
+    // By keyboard: two years back from the latest run, then Enter opens it.
+    pane.SortBy(RunColumn::Date);
+    grid.SetGridCursor(0, 0);
+    Press(grid, WXK_PAGEDOWN, wxMOD_CONTROL);
+    Press(grid, WXK_PAGEDOWN, wxMOD_CONTROL);
+    EXPECT_EQ(grid.GetGridCursorRow(), 2);
+    Press(grid, WXK_RETURN);
+    EXPECT_EQ(opened, std::vector<long long>{ids[0]});
+
+    pane.ShowYear(2025);
+    ASSERT_EQ(pane.GetShownRows().size(), 1u);
+    EXPECT_EQ(pane.GetTotalsText(), "2025: 1 run, 10.00 km, 0:50:00, 18 m climbed");
+
+    // Runs written later appear; a unit change rewrites the list.
+    Log("2025-07-01", Steady(3000, 280), LogStatus::Extra);
+    EXPECT_EQ(pane.GetShownRows().size(), 2u);
+    Race(Marathon, Low, wxDateTime(18, wxDateTime::Apr, 2027), Miles);
+    EXPECT_EQ(grid.GetColLabelValue(static_cast<int>(RunColumn::Distance)), "Distance (miles)");
+}
+
+TEST_F(RunsPanes, AnEmptyListSaysHowRunsComeIn)
+{
+    for (long long id : ids)
+        ASSERT_TRUE(log.Remove(id));
+    RunsPane& pane = Make<RunsPane>(PaneName::Runs);
+    ASSERT_EQ(pane.GetGrid().GetNumberRows(), 1);
+    EXPECT_TRUE(pane.GetGrid().GetCellValue(0, 0).StartsWith("No runs yet")) << "not a run";
+    Press(pane.GetGrid(), WXK_RETURN);
+    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(pane.GetTotalsText(), "All years: 0 runs, 0.00 km, 0:00:00");
+}
+
+TEST_F(RunsPanes, ARunsPageShowsItsCurvesSplitsLapsWayAndThePlan)
+{
+    // A planned tempo run of the current plan, run as 6 km at 5:00/km.
+    Race(Km10, Medium, wxDateTime(1, wxDateTime::Jun, 2025));
+    const Plan& plan = *data.GetPlan();
+    const Training* tempo = nullptr;
+    const Week* week = nullptr;
+    for (const Week& each : plan.weeks)
+        for (const Training& training : each.trainings)
+            if (!tempo && training.type == 5)
+            {
+                tempo = &training;
+                week = &each;
+            }
+    ASSERT_NE(tempo, nullptr);
+    const auto id = Log("2025-03-04", Steady(6000, 300), LogStatus::Done,
+                        TrainingUid(plan, *week, *tempo));
+    ASSERT_TRUE(id);
+    const LogEntry entry = *log.Get().EntryWithId(*id);
+
+    RunPage page(&TestFrame(), entry, log.Get().Samples(*id), tempo, data.GetZoneGuide(), Km);
+    EXPECT_EQ(page.GetTitle(), "Tempo Run on Tuesday 2025-03-04");
+    wxGrid& splits = page.GetSplits();
+    ASSERT_EQ(splits.GetNumberRows(), 6);
+    EXPECT_EQ(splits.GetCellValue(2, 2), "0:05:00");
+    EXPECT_EQ(splits.GetCellValue(2, 3), "5:00 min/km");
+    ASSERT_EQ(page.GetLaps().GetNumberRows(), 2);
+    EXPECT_EQ(page.GetLaps().GetCellValue(1, 4), "152");
+    EXPECT_EQ(page.GetTrack().PositionCount(), 1801u) << "a position a second for 30 minutes";
+    // Along the distance at first; the whole run shown, then a stretch of it.
+    RunChart& chart = page.GetChart();
+    EXPECT_DOUBLE_EQ(chart.ShownTo(), 6000);
+    EXPECT_TRUE(chart.DescribeAt(3000).StartsWith("3.0 km   5:00 min/km   150 bpm   510 m high"))
+        << chart.DescribeAt(3000);
+    chart.ShowRange(1000, 2000);
+    EXPECT_DOUBLE_EQ(chart.ShownFrom(), 1000);
+    chart.ShowRange(0, 0);
+    EXPECT_DOUBLE_EQ(chart.ShownFrom(), 0);
+    EXPECT_DOUBLE_EQ(chart.ShownTo(), 6000);
+    // The plan's sections, each with its time in its pace band (no paces yet: no bands).
+    ASSERT_NE(page.GetSections(), nullptr);
+    EXPECT_GE(page.GetSections()->GetNumberRows(), 3);
+    EXPECT_EQ(page.GetSections()->GetCellValue(0, 4), "");
+
+    // A typed run: no samples, the page says so and draws nothing.
+    const LogEntry typed = *log.Get().EntryWithId(ids[2]);
+    RunPage bare(&TestFrame(), typed, log.Get().Samples(ids[2]), nullptr, data.GetZoneGuide(), Km);
+    EXPECT_EQ(bare.GetSplits().GetNumberRows(), 0);
+    EXPECT_EQ(bare.GetTrack().PositionCount(), 0u);
+    EXPECT_EQ(bare.GetSections(), nullptr);
+}
+
+TEST_F(RunsPanes, RecordsOfAllTimeAndOfAYearOpenTheirRun)
+{
+    Log("2025-09-01", Steady(5000, 240), LogStatus::Extra);
+    RecordsPane& pane = Make<RecordsPane>(PaneName::Records);
+    pane.ShowYear(2024);
+    wxGrid& grid = pane.GetGrid();
+    // Row 3 is 5 km: 20:00 of all time (2025-09-01), 25:00 in 2024.
+    EXPECT_EQ(grid.GetCellValue(3, 0), "5 km");
+    EXPECT_EQ(grid.GetCellValue(3, 1), "20:00");
+    EXPECT_EQ(grid.GetCellValue(3, 2), "4:00 min/km");
+    EXPECT_EQ(grid.GetCellValue(3, 3), "2025-09-01");
+    EXPECT_EQ(grid.GetCellValue(3, 4), "25:00");
+    EXPECT_EQ(grid.GetColLabelValue(4), "2024");
+    EXPECT_EQ(grid.GetCellValue(4, 1), "50:00") << "10 km, run once";
+    EXPECT_EQ(grid.GetCellValue(4, 4), "") << "not in 2024";
+    EXPECT_EQ(grid.GetCellValue(6, 1), "") << "no marathon";
+    grid.SetGridCursor(3, 4);
+    Press(grid, WXK_RETURN);
+    EXPECT_EQ(opened, std::vector<long long>{ids[0]});
+}
+
+TEST_F(RunsPanes, FitnessRunsOnIntoThePlan)
+{
+    Race(Marathon, Medium, wxDateTime(18, wxDateTime::Apr, 2027));
+    FitnessChart& chart = Make<FitnessChart>(PaneName::Fitness);
+    chart.SetToday(wxDateTime(18, wxDateTime::Dec, 2026));
+    const auto& days = chart.GetDays();
+    ASSERT_FALSE(days.empty());
+    EXPECT_TRUE(days[chart.TodayIndex()].day.IsSameDate(wxDateTime(18, wxDateTime::Dec, 2026)));
+    EXPECT_EQ(chart.TodayIndex(), 365) << "a year shown before today";
+    EXPECT_TRUE(days.back().day.IsSameDate(wxDateTime(18, wxDateTime::Apr, 2027)));
+    EXPECT_TRUE(days.back().planned);
+    EXPECT_FALSE(days[chart.TodayIndex()].planned);
+    EXPECT_TRUE(chart.DescribeDay(chart.TodayIndex()).StartsWith("2026-12-18: fitness "));
+    EXPECT_TRUE(chart.DescribeDay(static_cast<int>(days.size()) - 1).EndsWith("(from the plan)"));
+}
