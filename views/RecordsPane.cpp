@@ -37,7 +37,7 @@ RecordsPane::RecordsPane(wxWindow* parent, RunnerData& runnerData, const RunnerL
 {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     auto* choices = new wxBoxSizer(wxHORIZONTAL);
-    choices->Add(new wxStaticText(this, wxID_ANY, _("Records of the &year:")), 0,
+    choices->Add(new wxStaticText(this, wxID_ANY, _("Re&cords of the year:")), 0,
                  wxALIGN_CENTER_VERTICAL);
     yearChoice = new wxChoice(this, wxID_ANY);
     for (int each = year; each > year - YearsOffered; --each)

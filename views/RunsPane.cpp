@@ -35,7 +35,7 @@ RunsPane::RunsPane(wxWindow* parent, RunnerData& runnerData, const RunnerLog& ru
     choices->Add(new wxStaticText(this, wxID_ANY, _("&Year:")), 0, wxALIGN_CENTER_VERTICAL);
     yearChoice = new wxChoice(this, wxID_ANY);
     choices->Add(yearChoice, 0, wxLEFT | wxRIGHT, FromDIP(4));
-    choices->Add(new wxStaticText(this, wxID_ANY, _("S&ort by:")), 0,
+    choices->Add(new wxStaticText(this, wxID_ANY, _("Sor&t by:")), 0,
                  wxALIGN_CENTER_VERTICAL | wxLEFT, FromDIP(8));
     sortChoice = new wxChoice(this, wxID_ANY);
     choices->Add(sortChoice, 0, wxLEFT | wxRIGHT, FromDIP(4));

@@ -199,6 +199,9 @@ class KeyboardAccess : public AppTest
 
 TEST_F(KeyboardAccess, MnemonicsAreUniqueInTheWindowAndEachMenu)
 {
+    // Every pane, whichever layout shows it: the runner may show any of them together.
+    for (const PaneRow& row : Seam(session.App()).GetPanes().Entries())
+        Seam(session.App()).GetPanes().Get(row.name);
     for (const wxString& clash : MnemonicClashes(session.Frame()))
         ADD_FAILURE() << clash;
 }

@@ -64,6 +64,8 @@ protected:
 
 TEST_F(German, MnemonicsAreUniqueInTheWindowAndEachMenu)
 {
+    for (const PaneRow& row : Seam(session.App()).GetPanes().Entries())
+        Seam(session.App()).GetPanes().Get(row.name);
     for (const wxString& clash : MnemonicClashes(session.Frame()))
         ADD_FAILURE() << clash;
 }

@@ -4,6 +4,7 @@
 #include <wx/app.h>
 #include <wx/arrstr.h>
 #include <wx/checkbox.h>
+#include <wx/stattext.h>
 #include <wx/menu.h>
 #include <wx/radiobox.h>
 
@@ -64,8 +65,9 @@ void Collect(std::map<wxChar, std::vector<wxString>>& owners, const wxString& la
 
 void CollectControls(std::map<wxChar, std::vector<wxString>>& owners, wxWindow& window)
 {
+    // A label's letter moves the focus to the field after it: it takes the letter too.
     if (dynamic_cast<wxAnyButton*>(&window) || dynamic_cast<wxCheckBox*>(&window) ||
-        dynamic_cast<wxRadioBox*>(&window))
+        dynamic_cast<wxRadioBox*>(&window) || dynamic_cast<wxStaticText*>(&window))
         Collect(owners, window.GetLabel());
     for (wxWindow* child : window.GetChildren())
         if (!child->IsTopLevel())
