@@ -50,6 +50,10 @@ RunsPane::RunsPane(wxWindow* parent, RunnerData& runnerData, const RunnerLog& ru
     grid->DisableDragRowSize();
     UseReadableSelection(*grid);
     accessible = std::make_unique<AccessibleTable>(*grid, _("Runs"), std::vector<int>{0, 1});
+    // A few rows and the main columns; the rest scrolls. Without a least size of its own
+    // the grid would ask for the height of every run, and a long log would push the panes
+    // beside it out of their layouts.
+    grid->SetMinSize(FromDIP(wxSize(560, 150)));
     sizer->Add(grid, 1, wxEXPAND);
     totals = new wxStaticText(this, wxID_ANY, wxString());
     sizer->Add(totals, 0, wxALL, FromDIP(4));
