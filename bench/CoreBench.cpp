@@ -1,4 +1,10 @@
+#include "RecordedRun.h"
+
 #include "model/SectionNotation.h"
+#include "traininglog/BestEfforts.h"
+#include "traininglog/RunMeasures.h"
+#include "traininglog/SampleCodec.h"
+#include "traininglog/TrainingLoad.h"
 #include "model/Zones.h"
 
 #include <benchmark/benchmark.h>
@@ -43,6 +49,62 @@ void BM_IntensityEstimates(benchmark::State& state)
     }
 }
 BENCHMARK(BM_IntensityEstimates);
+
+
+// What an import works out for one run besides reading it: its fastest stretches over the
+// record distances, its climb, its load and its samples' encoding; a three-hour run.
+void BM_RecordsAndLoadOfAThreeHourRun(benchmark::State& state)
+{
+    const RunSamples run = RecordedRun(3 * 3600);
+    LogEntry entry;
+    entry.durationSeconds = 3 * 3600;
+    entry.pulseZoneSeconds = {600, 3000, 6000, 1200, 0, 0};
+    for (auto _ : state)
+    {
+        benchmark::DoNotOptimize(BestEffortsOf(run));
+        benchmark::DoNotOptimize(ClimbOf(run));
+        benchmark::DoNotOptimize(LoadOfRun(entry));
+    }
+}
+BENCHMARK(BM_RecordsAndLoadOfAThreeHourRun)->Unit(benchmark::kMillisecond);
+
+void BM_EncodeThreeHourRun(benchmark::State& state)
+{
+    const RunSamples run = RecordedRun(3 * 3600);
+    size_t bytes = 0;
+    for (auto _ : state)
+        bytes = EncodeSamples(run).size();
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_EncodeThreeHourRun)->Unit(benchmark::kMillisecond);
+
+void BM_DecodeThreeHourRun(benchmark::State& state)
+{
+    const std::string bytes = EncodeSamples(RecordedRun(3 * 3600));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DecodeSamples(bytes));
+}
+BENCHMARK(BM_DecodeThreeHourRun)->Unit(benchmark::kMillisecond);
+
+// Fitness, fatigue and form over five years of daily runs.
+void BM_FitnessOverFiveYears(benchmark::State& state)
+{
+    std::vector<LogEntry> entries;
+    const wxDateTime first(1, wxDateTime::Jan, 2022);
+    for (int day = 0; day < 5 * 365; ++day)
+    {
+        LogEntry entry;
+        entry.day = first + wxDateSpan::Days(day);
+        entry.durationSeconds = 2400 + day % 7 * 300;
+        entry.effort = 1 + day % 9;
+        entries.push_back(entry);
+    }
+    const wxDateTime last = first + wxDateSpan::Days(5 * 365 - 1);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            FitnessSeries(entries, nullptr, ZonePaces(), Km, first, last, last));
+}
+BENCHMARK(BM_FitnessOverFiveYears)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv)

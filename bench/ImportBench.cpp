@@ -9,6 +9,7 @@
 #include "runs/RunImport.h"
 
 #include <wx/ffile.h>
+#include <wx/filename.h>
 #include <wx/init.h>
 
 #include <chrono>
@@ -57,5 +58,8 @@ int main(int argc, char** argv)
                 seconds);
     std::printf("resident before %ld KiB; after a tenth %ld, half %ld, all %ld KiB\n", before,
                 resident[0], resident[1], resident[2]);
+    log.Close();
+    std::printf("the log with every run's samples: %.1f MB\n",
+                wxFileName::GetSize(folder.File("log.sqlite3")).ToDouble() / 1e6);
     return imported == count ? 0 : 1;
 }

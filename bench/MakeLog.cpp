@@ -1,12 +1,18 @@
 // Writes a training log of many runs for the start-up benchmark: by default 2000 entries
-// over the five years up to today, for the user "Default", in one transaction.
+// over the five years up to today, for the user "Default", in one transaction; every run
+// keeps the samples a watch records, a sample a second.
 // Usage: make_log PATH [ENTRIES]
+#include "RecordedRun.h"
+
+#include "traininglog/BestEfforts.h"
 #include "traininglog/TrainingLog.h"
 
+#include <wx/filename.h>
 #include <wx/init.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 int main(int argc, char** argv)
@@ -38,11 +44,19 @@ int main(int argc, char** argv)
         entry.averagePulse = 140 + n % 20;
         entry.effort = 1 + n % 10;
         entry.notes = "bench run";
+        if (entry.status != LogStatus::Skipped)
+        {
+            auto samples =
+                std::make_shared<RunSamples>(RecordedRun(entry.durationSeconds, n + 1));
+            entry.bestEfforts = BestEffortsOf(*samples);
+            entry.samples = std::move(samples);
+        }
         entries.push_back(entry);
     }
-    const std::optional<int> added = log.Import(entries);
-    if (!added)
+    if (!log.Write(entries))
         return 1;
-    std::printf("%d entries in %s\n", *added, argv[1]);
+    log.Close();
+    std::printf("%zu entries in %s, %.1f MB\n", entries.size(), argv[1],
+                wxFileName::GetSize(wxString::FromUTF8(argv[1])).ToDouble() / 1e6);
     return 0;
 }

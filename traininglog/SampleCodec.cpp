@@ -112,7 +112,7 @@ std::string Deflated(const std::string& plain)
 {
     wxMemoryOutputStream memory;
     {
-        wxZlibOutputStream zlib(memory, wxZ_BEST_COMPRESSION, wxZLIB_ZLIB);
+        wxZlibOutputStream zlib(memory, wxZ_DEFAULT_COMPRESSION, wxZLIB_ZLIB);
         zlib.Write(plain.data(), plain.size());
         zlib.Close();
     }

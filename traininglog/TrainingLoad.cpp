@@ -21,7 +21,9 @@ constexpr double MetresPerMile = 1609.344;
 
 std::int64_t CalendarDay(const wxDateTime& day)
 {
-    return DaysFromCivil(day.GetYear(), static_cast<unsigned>(day.GetMonth()) + 1, day.GetDay());
+    // One conversion to the local calendar, not one for each of year, month and day.
+    const wxDateTime::Tm civil = day.GetTm();
+    return DaysFromCivil(civil.year, static_cast<unsigned>(civil.mon) + 1, civil.mday);
 }
 
 double PlannedLoad(const SectionBase& section, const ZonePaces& paces, Unit unit, int repeat)
@@ -102,13 +104,15 @@ std::vector<FitnessDay> FitnessSeries(const std::vector<LogEntry>& entries, cons
     const double fitnessShare = 1 - std::exp(-1 / FitnessDays);
     const double fatigueShare = 1 - std::exp(-1 / FatigueDays);
     const long count = dayNumber(end) + 1;
+    const long todayNumber = dayNumber(now);
     days.reserve(count);
     double fitness = 0;
     double fatigue = 0;
-    for (long n = 0; n < count; ++n)
+    wxDateTime date = start;
+    for (long n = 0; n < count; ++n, date += wxDateSpan::Day())
     {
         FitnessDay day;
-        day.day = start + wxDateSpan::Days(n);
+        day.day = date;
         const auto load = loads.find(n);
         day.load = load == loads.end() ? 0 : load->second;
         day.form = fitness - fatigue;
@@ -116,7 +120,7 @@ std::vector<FitnessDay> FitnessSeries(const std::vector<LogEntry>& entries, cons
         fatigue += (day.load - fatigue) * fatigueShare;
         day.fitness = fitness;
         day.fatigue = fatigue;
-        day.planned = day.day > now;
+        day.planned = n > todayNumber;
         days.push_back(day);
     }
     return days;

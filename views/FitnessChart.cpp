@@ -100,9 +100,14 @@ wxRect FitnessChart::Plot() const
 void FitnessChart::OnPaint(wxPaintEvent&)
 {
     wxAutoBufferedPaintDC dc(this);
+    Draw(dc);
+}
+
+void FitnessChart::Draw(wxDC& dc)
+{
     dc.SetBackground(wxBrush(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW)));
     dc.Clear();
-    std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(dc));
+    std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::CreateFromUnknownDC(dc));
     const wxRect plot = Plot();
     if (!gc || days.empty() || plot.width < 20 || plot.height < 20)
         return;

@@ -4,6 +4,7 @@
 #include "user/RunnerData.h"
 #include "user/RunnerLog.h"
 
+#include <wx/dc.h>
 #include <wx/window.h>
 
 #include <vector>
@@ -24,6 +25,10 @@ public:
     wxString DescribeDay(int index) const;
     /// The day whose values are shown as today's; for tests and benchmarks.
     void SetToday(const wxDateTime& day);
+
+    /// Draws the chart at its window's size on `dc`: what a paint draws, for a benchmark or
+    /// a picture of it.
+    void Draw(wxDC& dc);
 
     wxSize DoGetBestSize() const override;
     bool AcceptsFocus() const override { return !days.empty(); }

@@ -131,6 +131,16 @@ void RunChart::SetCurves(RunCurves made, bool distance)
     curves = std::move(made);
     alongDistance = distance;
     whole = curves.x.empty() ? 1 : std::max(1.0, *std::max_element(curves.x.begin(), curves.x.end()));
+    // The axes are the whole run's, whatever part is shown: found once, not at each paint.
+    const auto range = [](const std::vector<double>& values)
+    {
+        ValueRange found;
+        found.known = Range(values, found.low, found.high);
+        return found;
+    };
+    paceRange = range(curves.pace);
+    pulseRange = range(curves.pulse);
+    heightRange = range(curves.altitude);
     ShowRange(0, 0);
 }
 
@@ -219,9 +229,14 @@ wxString RunChart::DescribeAt(double x) const
 void RunChart::OnPaint(wxPaintEvent&)
 {
     wxAutoBufferedPaintDC dc(this);
+    Draw(dc);
+}
+
+void RunChart::Draw(wxDC& dc)
+{
     dc.SetBackground(wxBrush(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW)));
     dc.Clear();
-    std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(dc));
+    std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::CreateFromUnknownDC(dc));
     const wxRect plot = Plot();
     const wxRect heights = HeightBand();
     if (!gc || plot.width < 20 || plot.height < 20)
@@ -240,10 +255,9 @@ void RunChart::OnPaint(wxPaintEvent&)
     gc->SetBrush(*wxTRANSPARENT_BRUSH);
     gc->DrawRectangle(plot.x, plot.y, plot.width, plot.height);
 
-    double paceLow = 0, paceHigh = 0, pulseLow = 0, pulseHigh = 0, heightLow = 0, heightHigh = 0;
-    const bool hasPace = Range(curves.pace, paceLow, paceHigh);
-    const bool hasPulse = Range(curves.pulse, pulseLow, pulseHigh);
-    const bool hasHeight = Range(curves.altitude, heightLow, heightHigh);
+    const auto [hasPace, paceLow, paceHigh] = paceRange;
+    const auto [hasPulse, pulseLow, pulseHigh] = pulseRange;
+    const auto [hasHeight, heightLow, heightHigh] = heightRange;
 
     // The plan's stretches: each zone's pace band, faint, over its time.
     if (!alongDistance && hasPace)

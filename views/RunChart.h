@@ -3,6 +3,7 @@
 #include "model/Vocabulary.h"
 #include "traininglog/RunMeasures.h"
 
+#include <wx/dc.h>
 #include <wx/window.h>
 
 #include <vector>
@@ -39,6 +40,10 @@ public:
     /// What the top line says for the axis value `x`.
     wxString DescribeAt(double x) const;
 
+    /// Draws the chart at its window's size on `dc`: what a paint draws, for a benchmark or
+    /// a picture of it.
+    void Draw(wxDC& dc);
+
     wxSize DoGetBestSize() const override;
 
 private:
@@ -50,8 +55,19 @@ private:
     void OnPaint(wxPaintEvent& event);
     void OnMouse(wxMouseEvent& event);
 
+    /// The values a curve takes, its wildest few left out, with a little room.
+    struct ValueRange
+    {
+        bool known = false;
+        double low = 0;
+        double high = 0;
+    };
+
     Unit unit;
     RunCurves curves;
+    ValueRange paceRange;
+    ValueRange pulseRange;
+    ValueRange heightRange;
     bool alongDistance = true;
     std::vector<ChartStretch> stretches;
     double whole = 1;

@@ -1,0 +1,152 @@
+// The run page of a three-hour run (10 800 samples): opened (made, laid out, first painted)
+// and redrawn after a resize and a zoom; the fitness chart of a five-year log redrawn.
+// Medians of many runs, in milliseconds. Run under a virtual display: runs_bench [runs]
+#include "RecordedRun.h"
+
+#include "traininglog/BestEfforts.h"
+#include "traininglog/RunMeasures.h"
+#include "user/RunnerData.h"
+#include "user/RunnerLog.h"
+#include "views/FitnessChart.h"
+#include "views/RunChart.h"
+#include "views/RunPage.h"
+
+#include <wx/app.h>
+#include <wx/dcmemory.h>
+#include <wx/filename.h>
+#include <wx/frame.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace
+{
+double Median(std::vector<double> times)
+{
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+double Milliseconds(const std::function<void()>& work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
+}
+
+// Draws a chart as its paint does, into a picture of its window's size: the toolkit paints
+// a window under a virtual display when it pleases, so the drawing is timed on its own.
+template <class Chart> void Paint(Chart& chart)
+{
+    wxBitmap picture(chart.GetClientSize());
+    wxMemoryDC dc(picture);
+    chart.Draw(dc);
+}
+
+class RunsBench : public wxApp
+{
+public:
+    bool OnInit() override
+    {
+        const int runs = argc > 1 ? std::max(3, std::atoi(argv[1].utf8_str())) : 21;
+        const RunSamples run = RecordedRun(3 * 3600);
+        LogEntry entry;
+        entry.day = wxDateTime(1, wxDateTime::Jun, 2026);
+        entry.status = LogStatus::Extra;
+        entry.durationSeconds = 3 * 3600;
+        entry.distanceMetres = run.samples.back().metres;
+        auto* owner = new wxFrame(nullptr, wxID_ANY, "bench", wxDefaultPosition, wxSize(1280, 800));
+        owner->Show();
+        std::vector<double> open, resize, zoom;
+        for (int i = 0; i < runs; ++i)
+        {
+            RunPage* page = nullptr;
+            open.push_back(Milliseconds(
+                [&]
+                {
+                    page = new RunPage(owner, entry, run, nullptr, ZoneGuide(), Km);
+                    page->Show();
+                    Paint(page->GetChart());
+                }));
+            RunChart& chart = page->GetChart();
+            resize.push_back(Milliseconds(
+                [&]
+                {
+                    page->SetSize(i % 2 ? wxSize(1100, 760) : wxSize(1000, 700));
+                    page->Layout();
+                    Paint(chart);
+                }));
+            zoom.push_back(Milliseconds(
+                [&]
+                {
+                    chart.ShowRange(i * 500.0, i * 500.0 + 10000);
+                    Paint(chart);
+                }));
+            page->Destroy();
+            wxTheApp->ProcessIdle();
+        }
+        std::printf("run page of a 3-hour run (%zu samples): open median %.1f ms; redraw after "
+                    "resize %.2f ms, after zoom %.2f ms (%d runs)\n",
+                    run.samples.size(), Median(open), Median(resize), Median(zoom), runs);
+
+        // Five years of daily runs in a log of its own; the chart over the last year and
+        // the plan's weeks, redrawn.
+        const wxString folder = wxFileName::CreateTempFileName("strivora-runs-bench");
+        wxRemoveFile(folder);
+        wxMkdir(folder);
+        {
+            RunnerData data;
+            RunnerLog log(data);
+            log.Open(folder + "/log.sqlite3");
+            RaceSettings settings;
+            settings.distance = Marathon;
+            settings.raceDate = wxDateTime::Today() + wxDateSpan::Weeks(12);
+            data.ApplyRaceSettings(settings, data.GetWeekDayOrder());
+            std::vector<LogEntry> daily;
+            for (int day = 0; day < 5 * 365; ++day)
+            {
+                LogEntry one;
+                one.day = wxDateTime::Today() - wxDateSpan::Days(day);
+                one.status = LogStatus::Extra;
+                one.durationSeconds = 2400 + day % 7 * 300;
+                one.effort = 1 + day % 9;
+                daily.push_back(one);
+            }
+            log.ImportEntries(daily);
+            auto* chart = new FitnessChart(owner, data, log);
+            chart->SetSize(1240, 260);
+            std::vector<double> redraw, reload;
+            for (int i = 0; i < runs; ++i)
+            {
+                redraw.push_back(Milliseconds([&] { Paint(*chart); }));
+                reload.push_back(Milliseconds(
+                    [&]
+                    {
+                        chart->SetToday(wxDateTime::Today());
+                        Paint(*chart);
+                    }));
+            }
+            std::printf("fitness chart, five-year log of %zu runs: redraw median %.2f ms, read "
+                        "again and redrawn %.2f ms\n",
+                        daily.size(), Median(redraw), Median(reload));
+            chart->Destroy();
+        }
+        wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
+        owner->Destroy();
+        return false;
+    }
+};
+} // namespace
+
+wxIMPLEMENT_APP_NO_MAIN(RunsBench);
+
+int main(int argc, char** argv)
+{
+    return wxEntry(argc, argv);
+}
