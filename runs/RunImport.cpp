@@ -85,11 +85,26 @@ ImportResult RunImporter::ImportBytes(const std::string& bytes, const wxString& 
     return Import(ReadActivitiesOfBytes(bytes, name));
 }
 
+namespace
+{
+// What the log keeps of a run besides its totals: its samples, their fastest stretches and
+// the height climbed.
+void KeepSamples(LogEntry& entry, const Activity& activity)
+{
+    auto samples = std::make_shared<RunSamples>(SamplesOf(activity));
+    entry.bestEfforts = BestEffortsOf(*samples);
+    entry.ascentMetres = std::round(ClimbOf(*samples).ascent);
+    entry.samples = std::move(samples);
+}
+} // namespace
+
 ImportResult RunImporter::Import(const ReadActivities& file)
 {
     ImportResult result;
     // A file that cannot be read has no content to know again.
-    if (!file.hash.empty() && log.HasSourceHash(file.hash))
+    // A file imported before is read again only to keep the samples an older version left
+    // out.
+    if (!file.hash.empty() && log.HasSourceHash(file.hash) && !log.HasRunsWithoutSamples(file.hash))
     {
         result.kind = ImportResult::Kind::Duplicate;
         result.detail = _("imported before");
@@ -119,15 +134,26 @@ ImportResult RunImporter::Import(const ReadActivities& file)
         const std::vector<LogEntry> logged = log.Entries(user, day, day);
         // The same run from another file (the watch's FIT and its app's GPX): started within
         // a minute of one logged.
-        const bool seen =
-            std::any_of(logged.begin(), logged.end(),
-                        [&](const LogEntry& entry) {
-                            return entry.started.IsValid() &&
-                                   std::llabs(entry.started.GetTicks() - activity.start) <= 60;
-                        });
-        if (seen)
+        const auto seen =
+            std::find_if(logged.begin(), logged.end(),
+                         [&](const LogEntry& entry) {
+                             return entry.started.IsValid() &&
+                                    std::llabs(entry.started.GetTicks() - activity.start) <= 60;
+                         });
+        if (seen != logged.end())
         {
-            ++duplicates;
+            if (seen->hasSamples)
+            {
+                ++duplicates;
+                continue;
+            }
+            // Logged by an older version without its samples: they are kept now, the entry
+            // stays as it is.
+            LogEntry completed = *seen;
+            KeepSamples(completed, activity);
+            entries.push_back(completed);
+            became.Add(wxString::Format(_("the samples of the run of %s, imported before"),
+                                        day.FormatISODate()));
             continue;
         }
         LogEntry entry;
@@ -193,10 +219,7 @@ ImportResult RunImporter::Import(const ReadActivities& file)
         entry.movingSeconds = zones.movingSeconds;
         entry.pulseZoneSeconds = zones.pulseSeconds;
         entry.paceZoneSeconds = zones.paceSeconds;
-        auto samples = std::make_shared<RunSamples>(SamplesOf(activity));
-        entry.bestEfforts = BestEffortsOf(*samples);
-        entry.ascentMetres = std::round(ClimbOf(*samples).ascent);
-        entry.samples = std::move(samples);
+        KeepSamples(entry, activity);
         for (const BestEffort& effort : entry.bestEfforts)
         {
             const auto known = fastest.find(effort.key);

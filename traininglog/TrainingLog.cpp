@@ -463,6 +463,17 @@ bool TrainingLog::HasSourceHash(const wxString& hash)
     return find.Step() == SQLITE_ROW;
 }
 
+bool TrainingLog::HasRunsWithoutSamples(const wxString& hash)
+{
+    if ((state != State::Writable && state != State::ReadOnly) || hash.empty())
+        return false;
+    SqliteStatement find(database, "SELECT 1 FROM entries e WHERE e.source_hash = ?1 AND NOT"
+                                   " EXISTS(SELECT 1 FROM samples s WHERE s.entry_id = e.id)"
+                                   " LIMIT 1");
+    find.Bind(1, hash);
+    return find.Step() == SQLITE_ROW;
+}
+
 std::optional<int> TrainingLog::Import(const std::vector<LogEntry>& entries)
 {
     if (state != State::Writable)

@@ -64,6 +64,9 @@ public:
     bool Write(std::vector<LogEntry>& entries);
     /// Whether an entry came from a file with this content hash.
     bool HasSourceHash(const wxString& hash);
+    /// Whether a run imported from the file with this hash has no samples kept (imported by
+    /// a version that did not keep them).
+    bool HasRunsWithoutSamples(const wxString& hash);
     /// Writes entries read from an export, keeping their creation and change times, in one
     /// transaction. An entry the log holds already (same user, day, training, status and
     /// creation moment) is left out. How many were added; nothing when the log cannot be

@@ -14,6 +14,7 @@
 #include <wx/filename.h>
 
 #include <cstdlib>
+#include <sqlite3.h>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -152,6 +153,38 @@ TEST(RunImport, ARunsSamplesAreKeptAndABeatenRecordIsSaid)
     const ImportResult slower =
         f.importer.ImportBytes(GpxRun(day + wxDateSpan::Days(2), 30, "running", 0, 180), "slow.gpx");
     EXPECT_EQ(slower.newRecords, 0) << slower.detail;
+}
+
+TEST(RunImport, AFileImportedByAnOlderVersionGivesItsSamplesOnce)
+{
+    Fixture f;
+    const wxDateTime day = f.DayWith(1);
+    ASSERT_EQ(f.importer.ImportBytes(GpxRun(day, 30), "morning.gpx").kind,
+              ImportResult::Kind::Imported);
+    LogEntry typed = f.log.AllEntries().front();
+    typed.notes = "windy";
+    ASSERT_TRUE(f.log.Change(typed));
+    // The log as an older version left it: the run without its samples.
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(f.folder.File("log.sqlite3").utf8_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, "DELETE FROM samples; DELETE FROM best_efforts", nullptr,
+                               nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+    }
+    ASSERT_FALSE(f.log.AllEntries().front().hasSamples);
+
+    const ImportResult again = f.importer.ImportBytes(GpxRun(day, 30), "morning.gpx");
+    EXPECT_EQ(again.kind, ImportResult::Kind::Imported) << again.detail;
+    EXPECT_NE(again.detail.Find("imported before"), wxNOT_FOUND) << again.detail;
+    const std::vector<LogEntry> entries = f.log.AllEntries();
+    ASSERT_EQ(entries.size(), 1u) << "no second entry";
+    EXPECT_TRUE(entries[0].hasSamples);
+    EXPECT_EQ(entries[0].notes, "windy") << "the entry stays as it was";
+    EXPECT_EQ(f.log.Records("Anna").size(), 4u);
+    EXPECT_EQ(f.importer.ImportBytes(GpxRun(day, 30), "morning.gpx").kind,
+              ImportResult::Kind::Duplicate);
 }
 
 TEST(RunImport, OfTwoTrainingsTheCloserInTimeAndARunOnAFreeDayIsExtra)
