@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Plan.h"
+#include "traininglog/RunMeasures.h"
 #include "traininglog/RunSamples.h"
 
 #include <vector>
@@ -24,4 +25,4 @@ std::vector<PlannedStretch> PlannedStretches(const Training& training, const Zon
 
 /// Seconds of the stretch's time the run spent inside its pace band, from the run's curves
 /// along its time (CurvesOf(run, false)); 0 for a stretch without a band.
-double SecondsInBand(const struct RunCurves& alongTime, const PlannedStretch& stretch);
+double SecondsInBand(const RunCurves& alongTime, const PlannedStretch& stretch);

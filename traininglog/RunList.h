@@ -29,8 +29,8 @@ struct RunRow
 {
     long long id = 0;
     wxDateTime day;
-    /// The planned training's name; empty for an extra run, "?" style text left to the view
-    /// for a training of a plan no longer held.
+    /// The planned training's name; empty for an extra run and for a training of a plan no
+    /// longer held (the list names each its own way).
     wxString training;
     bool extra = false;
     bool skipped = false;
@@ -51,8 +51,6 @@ wxString RunColumnTitle(RunColumn column, Unit unit);
 /// What a cell of the list reads: distances in the unit with two decimals, times as
 /// h:mm:ss, pace per unit, heights in metres (feet with miles); empty where not known.
 wxString RunCellText(const RunRow& row, RunColumn column, Unit unit);
-/// "12 runs, 104.20 km, 9:41:05, 830 m climbed".
-wxString RunTotalsText(const struct RunTotals& totals, Unit unit);
 /// A time as the list writes it: "0:25:00".
 wxString RunTimeText(double seconds);
 
@@ -82,3 +80,5 @@ struct RunTotals
     double ascent = 0;
 };
 RunTotals TotalOf(const std::vector<RunRow>& rows);
+/// "12 runs, 104.20 km, 9:41:05, 830 m climbed".
+wxString RunTotalsText(const RunTotals& totals, Unit unit);
