@@ -107,6 +107,12 @@ void SqliteStatement::BindKnown(int index, double value)
         Bind(index, value);
 }
 
+void SqliteStatement::Reset()
+{
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+}
+
 int SqliteStatement::Step()
 {
     return statement ? sqlite3_step(statement) : SQLITE_MISUSE;

@@ -60,6 +60,8 @@ public:
 
     /// The SQLite result code: SQLITE_ROW while there are rows, SQLITE_DONE at the end.
     int Step();
+    /// Ready to run again with new parameters.
+    void Reset();
 
     wxString Text(int column) const;
     long long Integer(int column) const;

@@ -265,17 +265,37 @@ bool TrainingLog::Migrate()
     return false;
 }
 
+bool TrainingLog::TablesAreWhole()
+{
+    // Every table with its indexes, but the runs' samples: they are most of a long log, each
+    // carries its own checksum and is read only when a run's page opens, and checking them
+    // would make every start read the whole file. (The quick check does not compare an index
+    // with its table: damage inside an index would go unnoticed.)
+    std::vector<wxString> tables;
+    {
+        SqliteStatement names(database, "SELECT name FROM sqlite_schema WHERE type = 'table'"
+                                        " AND name <> 'samples'");
+        while (names.Step() == SQLITE_ROW)
+            tables.push_back(names.Text(0));
+    }
+    if (tables.empty())
+        return database.QueryText("PRAGMA integrity_check") == "ok";
+    for (const wxString& table : tables)
+    {
+        const wxString check = wxString::Format("PRAGMA integrity_check(\"%s\")", table);
+        if (database.QueryText(check.utf8_str()) != "ok")
+            return false;
+    }
+    return true;
+}
+
 bool TrainingLog::CheckedOrMended()
 {
-    // The quick check reads every page but does not compare an index with its table: damage
-    // inside an index would go unnoticed and the program write on.
-    if (database.QueryText("PRAGMA quick_check") == "ok" &&
-        database.QueryText("PRAGMA integrity_check") == "ok")
+    if (TablesAreWhole())
         return true;
     // An index holds nothing of its own: built anew from its table, it is whole again. A
     // table's damage is not mended so; the file is then kept aside.
-    if (database.Execute("REINDEX") != SQLITE_OK ||
-        database.QueryText("PRAGMA integrity_check") != "ok")
+    if (database.Execute("REINDEX") != SQLITE_OK || !TablesAreWhole())
         return false;
     problem = wxString::Format(_("The training log %s had a damaged index. It was rebuilt; no "
                                  "entry was lost."),
@@ -665,25 +685,28 @@ std::vector<PersonalRecord> TrainingLog::Records(const wxString& user, int year)
     std::vector<PersonalRecord> records;
     if ((state != State::Writable && state != State::ReadOnly) || user.empty())
         return records;
-    // The fastest first within each distance; the earlier run first between equal times.
+    // One look-up per distance along the index by distance and time: the fastest of the
+    // runner's (of the year's) comes first, the earlier run first between equal times.
     SqliteStatement select(
-        database, "SELECT b.metres, b.seconds, b.start_s, e.id, e.day FROM best_efforts b"
+        database, "SELECT b.seconds, b.start_s, e.id, e.day FROM best_efforts b"
                   " JOIN entries e ON e.id = b.entry_id JOIN users u ON u.id = e.user_id"
-                  " WHERE u.name = ?1 AND (?2 = 0 OR substr(e.day, 1, 4) = printf('%04d', ?2))"
-                  " ORDER BY b.metres, b.seconds, e.day, e.id");
-    select.Bind(1, user);
-    select.Bind(2, static_cast<long long>(year));
-    while (select.Step() == SQLITE_ROW)
+                  " WHERE b.metres = ?3 AND u.name = ?1 AND"
+                  " (?2 = 0 OR substr(e.day, 1, 4) = printf('%04d', ?2))"
+                  " ORDER BY b.seconds, e.day, e.id LIMIT 1");
+    for (const RecordDistance& distance : RecordDistances())
     {
-        const int key = static_cast<int>(select.Integer(0));
-        if (!records.empty() && records.back().effort.key == key)
+        select.Reset();
+        select.Bind(1, user);
+        select.Bind(2, static_cast<long long>(year));
+        select.Bind(3, static_cast<long long>(distance.key));
+        if (select.Step() != SQLITE_ROW)
             continue;
         PersonalRecord record;
-        record.effort.key = key;
-        record.effort.seconds = select.Real(1);
-        record.effort.startSeconds = select.Real(2);
-        record.entryId = select.Integer(3);
-        record.day = LogDayFromText(select.Text(4));
+        record.effort.key = distance.key;
+        record.effort.seconds = select.Real(0);
+        record.effort.startSeconds = select.Real(1);
+        record.entryId = select.Integer(2);
+        record.day = LogDayFromText(select.Text(3));
         records.push_back(record);
     }
     return records;

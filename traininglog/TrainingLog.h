@@ -94,6 +94,7 @@ private:
     bool Prepare(bool fresh);
     /// Whether the file is whole, after rebuilding its indexes where only they were damaged.
     bool CheckedOrMended();
+    bool TablesAreWhole();
     bool Migrate();
     /// Runs `work` in a transaction taken for writing; committed when it returns true.
     bool InTransaction(const std::function<bool()>& work);
