@@ -8,6 +8,7 @@
 #include "TypicalPaces.h"
 #include "app/PaneNames.h"
 #include "model/RaceCountdown.h"
+#include "model/Sections.h"
 #include "model/TrainingType.h"
 #include "model/WeekDayClasses.h"
 #include "model/Zones.h"
@@ -493,25 +494,33 @@ TEST_F(ViewsTest, SwitchingUnitsConvertsThePaces)
 
 TEST_F(ViewsTest, TodayFollowsPulseAndPacesAtOnce)
 {
-    // A race Sunday for which today holds a training with sections.
-    const wxDateTime today = wxDateTime::Today();
-    wxDateTime race;
-    for (int weeks = 1; weeks <= 12 && !race.IsValid(); ++weeks)
+    // A day of the plan whose training runs by time, so its distance follows the paces
+    // (a long run by distance keeps its kilometres whatever the paces).
+    const wxDateTime race = SundayInWeeks(8);
+    wxDateTime day;
     {
-        Plan plan(Km10, High, SundayInWeeks(weeks), IdentityWeekDayOrder());
+        Plan plan(Km10, High, race, IdentityWeekDayOrder());
         plan.Generate(Km);
-        const auto trainings = plan.GetTrainingsOn(today);
-        if (!trainings.empty() && trainings[0]->type != 0)
-            race = SundayInWeeks(weeks);
+        for (const Week& week : plan.weeks)
+            for (const Training& training : week.trainings)
+            {
+                const Intensity* workout =
+                    TrainingTypes()[training.type].GetLevel(training.level);
+                if (day.IsValid() || training.type == 0 || !workout ||
+                    !dynamic_cast<const SectionTime*>(workout->sections[0].get()))
+                    continue;
+                day = training.date;
+            }
     }
-    ASSERT_TRUE(race.IsValid());
+    ASSERT_TRUE(day.IsValid());
 
     for (int pulse : {170, 180})
     {
         SCOPED_TRACE(pulse);
         Pane<CreateTrainingProgramDialog>(PaneName::Settings).pulseSpin->SetValue(pulse);
         Update(Km10, High, race);
-        const Training& training = *CurrentPlan().GetTrainingsOn(today)[0];
+        Today().ShowDay(day, 0);
+        const Training& training = *CurrentPlan().GetTrainingsOn(day)[0];
         const Intensity* workout = TrainingTypes()[training.type].GetLevel(training.level);
         ASSERT_NE(workout, nullptr);
         const int zone = workout->sections[0]->zone;
@@ -520,7 +529,7 @@ TEST_F(ViewsTest, TodayFollowsPulseAndPacesAtOnce)
     }
 
     // A pace typed into the zone grid reaches the today view's bounds and totals.
-    const Training& training = *CurrentPlan().GetTrainingsOn(today)[0];
+    const Training& training = *CurrentPlan().GetTrainingsOn(day)[0];
     const int zone = TrainingTypes()[training.type].GetLevel(training.level)->sections[0]->zone;
     ZoneGrid& zones = Pane<ZoneGrid>(PaneName::Zones);
     const wxString totalBefore = Today().GetCellValue(4, 0);
