@@ -73,4 +73,6 @@ void LonePanes::Race(RaceDistance distance, Level level, const wxDateTime& raceD
     settings.pulse = data.GetUser().pulse;
     settings.raceDate = raceDate;
     data.ApplyRaceSettings(settings, data.GetWeekDayOrder());
+    // What the program does with a new plan: every pane that follows the day shows today.
+    chosenDay.Choose(wxDateTime::Today(), 0, true);
 }

@@ -96,13 +96,14 @@ protected:
 };
 } // namespace
 
-TEST_F(ViewsTest, UpdateShowsTodayWhenItLiesInThePlan)
+TEST_F(PlanPanes, UpdateShowsTodayWhenItLiesInThePlan)
 {
-    Update(Km10, Medium, SundayInWeeks(6));
+    Make<TodayPane>(PaneName::Today);
+    Race(Km10, Medium, SundayInWeeks(6));
     const wxDateTime today = wxDateTime::Today();
     const auto trainings = CurrentPlan().GetTrainingsOn(today);
     ASSERT_EQ(trainings.size(), 1u);
-    EXPECT_EQ(session.Pane(PaneName::Today).caption,
+    EXPECT_EQ(Caption(PaneName::Today),
               "Training " + wxDateTime::GetWeekDayName(today.GetWeekDay()) + " " +
                   today.FormatISODate());
     EXPECT_EQ(Today().GetCellValue(1, 0), TrainingTypes()[trainings[0]->type].name);
@@ -166,11 +167,12 @@ TEST_F(ViewsTest, ARaceCloserThanThePlanIsSaidAndAskedOnce)
     }
 }
 
-TEST_F(ViewsTest, UpdateOutsideThePlanShowsNoTraining)
+TEST_F(PlanPanes, UpdateOutsideThePlanShowsNoTraining)
 {
-    Update(Km10, Low, SundayInWeeks(6));
+    Make<TodayPane>(PaneName::Today);
+    Race(Km10, Low, SundayInWeeks(6));
     Grid().SetGridCursor(3, 0);
-    Update(Km5, Low, wxDateTime(1, wxDateTime::Jun, 2025));
+    Race(Km5, Low, wxDateTime(1, wxDateTime::Jun, 2025));
     ASSERT_EQ(Today().GetNumberRows(), 2);
     ASSERT_EQ(Today().GetNumberCols(), 1);
     EXPECT_EQ(Today().GetCellValue(0, 0), wxDateTime::Today().FormatISODate());
@@ -492,7 +494,7 @@ TEST_F(ViewsTest, SwitchingUnitsConvertsThePaces)
     EXPECT_EQ(Data().GetPace(3, true), wxTimeSpan::Seconds(483));
 }
 
-TEST_F(ViewsTest, TodayFollowsPulseAndPacesAtOnce)
+TEST_F(PlanPanes, TodayFollowsPulseAndPacesAtOnce)
 {
     // A day of the plan whose training runs by time, so its distance follows the paces
     // (a long run by distance keeps its kilometres whatever the paces).
@@ -517,8 +519,13 @@ TEST_F(ViewsTest, TodayFollowsPulseAndPacesAtOnce)
     for (int pulse : {170, 180})
     {
         SCOPED_TRACE(pulse);
-        Pane<CreateTrainingProgramDialog>(PaneName::Settings).pulseSpin->SetValue(pulse);
-        Update(Km10, High, race);
+        RaceSettings settings = data.StoredRaceSettings();
+        settings.distance = Km10;
+        settings.level = High;
+        settings.unit = Km;
+        settings.pulse = pulse;
+        settings.raceDate = race;
+        data.ApplyRaceSettings(settings, data.GetWeekDayOrder());
         Today().ShowDay(day, 0);
         const Training& training = *CurrentPlan().GetTrainingsOn(day)[0];
         const Intensity* workout = TrainingTypes()[training.type].GetLevel(training.level);
@@ -531,7 +538,7 @@ TEST_F(ViewsTest, TodayFollowsPulseAndPacesAtOnce)
     // A pace typed into the zone grid reaches the today view's bounds and totals.
     const Training& training = *CurrentPlan().GetTrainingsOn(day)[0];
     const int zone = TrainingTypes()[training.type].GetLevel(training.level)->sections[0]->zone;
-    ZoneGrid& zones = Pane<ZoneGrid>(PaneName::Zones);
+    ZoneGrid& zones = Make<ZoneGrid>(PaneName::Zones);
     const wxString totalBefore = Today().GetCellValue(4, 0);
     for (int row = 1; row < ZoneCount; ++row)
     {
@@ -541,15 +548,15 @@ TEST_F(ViewsTest, TodayFollowsPulseAndPacesAtOnce)
     EXPECT_NE(Today().GetCellValue(4, 0), totalBefore) << "a distance once paces are known";
 }
 
-TEST_F(ViewsTest, RaceIsCountedWhereTheTableShowsIt)
+TEST_F(PlanPanes, RaceIsCountedWhereTheTableShowsIt)
 {
-    Update(Km10, Medium, wxDateTime(1, wxDateTime::Jun, 2025));
+    Race(Km10, Medium, wxDateTime(1, wxDateTime::Jun, 2025));
     // Sunday dragged before Saturday.
     wxArrayInt order;
     for (int column : {0, 1, 2, 3, 4, 6, 5})
         order.push_back(column);
     WeekDays().grid->SetColumnsOrder(order);
-    session.Click(ID_CREATE_PROGRAM);
+    data.ApplyRaceSettings(data.StoredRaceSettings(), WeekDays().GetOrder());
     const Plan& plan = CurrentPlan();
     const Training& race = plan.weeks.back().trainings.back();
     ASSERT_EQ(race.date, wxDateTime(1, wxDateTime::Jun, 2025));
