@@ -4,7 +4,10 @@
 #include "model/TrainingType.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
+
+#include <wx/intl.h>
 
 wxDateTime PeriodStart(const wxDateTime& day, TotalsPeriod period)
 {
@@ -115,4 +118,108 @@ std::vector<PeriodTotal> PeriodTotals(const std::vector<LogEntry>& entries, cons
         }
     }
     return totals;
+}
+
+wxString TotalsColumnTitle(TotalsColumn column, Unit unit)
+{
+    const wxString units = unit == Miles ? _("miles") : _("km");
+    switch (column)
+    {
+    case TotalsColumn::Period:
+        return _("Period");
+    case TotalsColumn::Runs:
+        return _("Runs");
+    case TotalsColumn::Distance:
+        return wxString::Format(_("Distance (%s)"), units);
+    case TotalsColumn::Time:
+        return _("Time");
+    case TotalsColumn::Climb:
+        return _("Climb");
+    case TotalsColumn::PlannedRuns:
+        return _("Planned runs");
+    case TotalsColumn::PlannedDistance:
+        return wxString::Format(_("Planned (%s)"), units);
+    case TotalsColumn::PlannedTime:
+        return _("Planned time");
+    }
+    return wxString();
+}
+
+wxString TotalsCellText(const PeriodTotal& total, TotalsColumn column, TotalsPeriod period,
+                        Unit unit)
+{
+    const double metresPerUnit = MetresPerUnit(unit);
+    switch (column)
+    {
+    case TotalsColumn::Period:
+        return PeriodLabel(total.first, period);
+    case TotalsColumn::Runs:
+        return wxString::Format("%d", total.done.runs);
+    case TotalsColumn::Distance:
+        return wxString::Format("%.1f", total.done.metres / metresPerUnit);
+    case TotalsColumn::Time:
+        return RunTimeText(total.done.seconds);
+    case TotalsColumn::Climb:
+        return total.done.ascent > 0 ? HeightText(total.done.ascent, unit) : wxString();
+    case TotalsColumn::PlannedRuns:
+        return total.HasPlan() ? wxString::Format("%d", total.plannedRuns) : wxString();
+    case TotalsColumn::PlannedDistance:
+        return total.HasPlan() && std::isfinite(total.plannedMetres)
+                   ? wxString::Format("%.1f", total.plannedMetres / metresPerUnit)
+                   : wxString();
+    case TotalsColumn::PlannedTime:
+        return total.HasPlan() ? RunTimeText(total.plannedSeconds) : wxString();
+    }
+    return wxString();
+}
+
+double DoneValue(const PeriodTotal& total, TotalsMeasure measure, Unit unit)
+{
+    switch (measure)
+    {
+    case TotalsMeasure::Distance:
+        return total.done.metres / MetresPerUnit(unit);
+    case TotalsMeasure::Time:
+        return total.done.seconds / 3600.0;
+    case TotalsMeasure::Runs:
+        return total.done.runs;
+    case TotalsMeasure::Climb:
+        return unit == Miles ? total.done.ascent * FeetPerMetre : total.done.ascent;
+    }
+    return 0;
+}
+
+double PlannedValue(const PeriodTotal& total, TotalsMeasure measure, Unit unit)
+{
+    if (!total.HasPlan())
+        return NAN;
+    switch (measure)
+    {
+    case TotalsMeasure::Distance:
+        return total.plannedMetres / MetresPerUnit(unit);
+    case TotalsMeasure::Time:
+        return total.plannedSeconds / 3600.0;
+    case TotalsMeasure::Runs:
+        return total.plannedRuns;
+    case TotalsMeasure::Climb:
+        return NAN;
+    }
+    return NAN;
+}
+
+wxString DescribePeriod(const PeriodTotal& total, TotalsPeriod period, Unit unit)
+{
+    wxString text = PeriodLabel(total.first, period) + ": " + RunTotalsText(total.done, unit);
+    if (total.HasPlan())
+    {
+        text += "; " + wxString::Format(_("planned %s"),
+                                        wxString::Format(wxPLURAL("%d run", "%d runs",
+                                                                  total.plannedRuns),
+                                                         total.plannedRuns));
+        if (std::isfinite(total.plannedMetres))
+            text += wxString::Format(", %.1f %s", total.plannedMetres / MetresPerUnit(unit),
+                                     unit == Miles ? _("miles") : _("km"));
+        text += ", " + RunTimeText(total.plannedSeconds);
+    }
+    return text;
 }

@@ -44,3 +44,40 @@ wxString PeriodLabel(const wxDateTime& first, TotalsPeriod period);
 /// for an empty log without a plan.
 std::vector<PeriodTotal> PeriodTotals(const std::vector<LogEntry>& entries, const Plan* plan,
                                       const ZonePaces& paces, TotalsPeriod period);
+
+/// The totals table's columns, in their order.
+enum class TotalsColumn
+{
+    Period,
+    Runs,
+    Distance,
+    Time,
+    Climb,
+    PlannedRuns,
+    PlannedDistance,
+    PlannedTime,
+};
+constexpr int TotalsColumnCount = 8;
+
+/// The column's heading, in the runner's unit ("Planned (km)").
+wxString TotalsColumnTitle(TotalsColumn column, Unit unit);
+/// What a cell reads: the period's label, distances with one decimal, times as h:mm:ss;
+/// the planned columns are empty where no plan covers the period.
+wxString TotalsCellText(const PeriodTotal& total, TotalsColumn column, TotalsPeriod period,
+                        Unit unit);
+
+/// What the chart's bars show.
+enum class TotalsMeasure
+{
+    Distance,
+    Time,
+    Runs,
+    Climb,
+};
+/// The value run, in the unit the chart's axis reads (km or miles, hours, runs, m or ft).
+double DoneValue(const PeriodTotal& total, TotalsMeasure measure, Unit unit);
+/// The value planned in the same unit; not finite where nothing is planned or known (a
+/// climb is never planned).
+double PlannedValue(const PeriodTotal& total, TotalsMeasure measure, Unit unit);
+/// "2026-W07: 3 runs, 32.4 km, 2:50:10, 120 m climbed; planned 4 runs, 38.0 km, 3:20:00".
+wxString DescribePeriod(const PeriodTotal& total, TotalsPeriod period, Unit unit);

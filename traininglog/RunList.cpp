@@ -11,17 +11,12 @@
 
 #include <wx/intl.h>
 
-namespace
-{
-constexpr double FeetPerMetre = 3.280839895;
-
 wxString HeightText(double metres, Unit unit)
 {
     if (unit == Miles)
         return wxString::Format(_("%.0f ft"), metres * FeetPerMetre);
     return wxString::Format(_("%.0f m"), metres);
 }
-} // namespace
 
 wxString RunTimeText(double seconds)
 {

@@ -53,6 +53,10 @@ wxString RunColumnTitle(RunColumn column, Unit unit);
 wxString RunCellText(const RunRow& row, RunColumn column, Unit unit);
 /// A time as the list writes it: "0:25:00".
 wxString RunTimeText(double seconds);
+/// Feet with miles, metres with kilometres.
+constexpr double FeetPerMetre = 3.280839895;
+/// A climb as the list writes it: "830 m", "2723 ft".
+wxString HeightText(double metres, Unit unit);
 
 /// The names of the plan's trainings by their identity.
 std::map<wxString, wxString> TrainingNamesByUid(const Plan& plan);

@@ -138,3 +138,44 @@ TEST(PeriodTotals, ThePlanIsCountedWhereItsDaysFallAndAddsUpAcrossPeriods)
         EXPECT_EQ(runs, weekRuns);
     }
 }
+
+TEST(PeriodTotals, CellsInTheRunnersUnitPlannedOnlyWhereAPlanCovers)
+{
+    PeriodTotal total;
+    total.first = Day("2026-11-02");
+    total.done = {3, 32400, 10210, 120};
+    PeriodTotal planned = total;
+    planned.plannedRuns = 4;
+    planned.plannedMetres = 38000;
+    planned.plannedSeconds = 12000;
+    const struct
+    {
+        const PeriodTotal* total;
+        Unit unit;
+        TotalsColumn column;
+        const char* text;
+    } cases[] = {
+        {&total, Km, TotalsColumn::Period, "2026-W45"},
+        {&total, Km, TotalsColumn::Distance, "32.4"},
+        {&total, Miles, TotalsColumn::Distance, "20.1"},
+        {&total, Km, TotalsColumn::Time, "2:50:10"},
+        {&total, Miles, TotalsColumn::Climb, "394 ft"},
+        {&total, Km, TotalsColumn::PlannedRuns, ""},
+        {&total, Km, TotalsColumn::PlannedTime, ""},
+        {&planned, Km, TotalsColumn::PlannedRuns, "4"},
+        {&planned, Km, TotalsColumn::PlannedDistance, "38.0"},
+        {&planned, Km, TotalsColumn::PlannedTime, "3:20:00"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(TotalsColumnTitle(c.column, c.unit));
+        EXPECT_EQ(TotalsCellText(*c.total, c.column, TotalsPeriod::Week, c.unit), c.text);
+    }
+    EXPECT_NEAR(DoneValue(total, TotalsMeasure::Distance, Miles), 20.13, 0.01);
+    EXPECT_NEAR(DoneValue(total, TotalsMeasure::Time, Km), 2.836, 0.001);
+    EXPECT_FALSE(std::isfinite(PlannedValue(total, TotalsMeasure::Time, Km)));
+    EXPECT_FALSE(std::isfinite(PlannedValue(planned, TotalsMeasure::Climb, Km)));
+    EXPECT_EQ(DescribePeriod(planned, TotalsPeriod::Week, Km),
+              "2026-W45: 3 runs, 32.40 km, 2:50:10, 120 m climbed; planned 4 runs, 38.0 km, "
+              "3:20:00");
+}
