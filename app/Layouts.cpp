@@ -343,11 +343,15 @@ void Layouts::BuildBuiltIn(wxAuiManager& manager, const std::vector<PaneRow>& pa
     save("Training");
     pane(Calendar).Bottom().Layer(2).Position(1);
 
-    // The runs list in the middle, the records at its right, fitness and form below.
+    // The runs list in the middle, the records at its right; fitness and form below, beside
+    // the totals.
     only(InRuns);
     pane(Runs).Centre().Layer(0).Position(0);
     pane(Records).Right().Layer(1).Position(0);
     pane(Fitness).Bottom().Layer(1).Position(0);
+    pane(Totals).Bottom().Layer(1).Position(1);
+    pane(Fitness).dock_proportion = 45;
+    pane(Totals).dock_proportion = 55;
     save("Runs");
     pane(Runs).Bottom().Layer(1).Position(3);
 

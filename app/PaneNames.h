@@ -17,4 +17,5 @@ constexpr const char* Calendar = "Calendar";
 constexpr const char* Runs = "Runs";
 constexpr const char* Records = "Records";
 constexpr const char* Fitness = "Fitness";
+constexpr const char* Totals = "Totals";
 } // namespace PaneName

@@ -11,6 +11,7 @@
 #include "views/RecordsPane.h"
 #include "views/RunsPane.h"
 #include "views/SettingsPanel.h"
+#include "views/TotalsPane.h"
 #include "views/TodayCaption.h"
 #include "views/TodayPane.h"
 #include "views/TrainingProgramGrid.h"
@@ -236,6 +237,11 @@ const std::vector<PaneRow>& ProgramPanes()
          [](wxWindow* parent, const PaneServices& services) -> wxWindow*
          { return new FitnessChart(parent, services.data, services.log); },
          wxAUI_DOCK_BOTTOM, 2, 0, InRuns, true, BestAndLeastOfContent},
+        {PaneName::Totals, wxTRANSLATE("Totals"),
+         [](const CaptionFacts&) { return _("Totals per week, month and year"); },
+         [](wxWindow* parent, const PaneServices& services) -> wxWindow*
+         { return new TotalsPane(parent, services.data, services.log); },
+         wxAUI_DOCK_BOTTOM, 2, 1, InRuns, true, BestAndLeastSharingRow},
         {PaneName::Book, wxTRANSLATE("Book"),
          [](const CaptionFacts&) { return _("Buy the \"Tembrel Running\" book by Orvandel"); },
          [](wxWindow* parent, const PaneServices& services) -> wxWindow*

@@ -135,12 +135,6 @@ wxString TotalsColumnTitle(TotalsColumn column, Unit unit)
         return _("Time");
     case TotalsColumn::Climb:
         return _("Climb");
-    case TotalsColumn::PlannedRuns:
-        return _("Planned runs");
-    case TotalsColumn::PlannedDistance:
-        return wxString::Format(_("Planned (%s)"), units);
-    case TotalsColumn::PlannedTime:
-        return _("Planned time");
     }
     return wxString();
 }
@@ -149,26 +143,24 @@ wxString TotalsCellText(const PeriodTotal& total, TotalsColumn column, TotalsPer
                         Unit unit)
 {
     const double metresPerUnit = MetresPerUnit(unit);
+    const auto withPlan = [&](const wxString& done, const wxString& planned)
+    { return total.HasPlan() ? done + " / " + planned : done; };
     switch (column)
     {
     case TotalsColumn::Period:
         return PeriodLabel(total.first, period);
     case TotalsColumn::Runs:
-        return wxString::Format("%d", total.done.runs);
+        return withPlan(wxString::Format("%d", total.done.runs),
+                        wxString::Format("%d", total.plannedRuns));
     case TotalsColumn::Distance:
-        return wxString::Format("%.1f", total.done.metres / metresPerUnit);
+        return withPlan(wxString::Format("%.1f", total.done.metres / metresPerUnit),
+                        std::isfinite(total.plannedMetres)
+                            ? wxString::Format("%.1f", total.plannedMetres / metresPerUnit)
+                            : wxString("-"));
     case TotalsColumn::Time:
-        return RunTimeText(total.done.seconds);
+        return withPlan(RunTimeText(total.done.seconds), RunTimeText(total.plannedSeconds));
     case TotalsColumn::Climb:
         return total.done.ascent > 0 ? HeightText(total.done.ascent, unit) : wxString();
-    case TotalsColumn::PlannedRuns:
-        return total.HasPlan() ? wxString::Format("%d", total.plannedRuns) : wxString();
-    case TotalsColumn::PlannedDistance:
-        return total.HasPlan() && std::isfinite(total.plannedMetres)
-                   ? wxString::Format("%.1f", total.plannedMetres / metresPerUnit)
-                   : wxString();
-    case TotalsColumn::PlannedTime:
-        return total.HasPlan() ? RunTimeText(total.plannedSeconds) : wxString();
     }
     return wxString();
 }

@@ -53,16 +53,14 @@ enum class TotalsColumn
     Distance,
     Time,
     Climb,
-    PlannedRuns,
-    PlannedDistance,
-    PlannedTime,
 };
-constexpr int TotalsColumnCount = 8;
+constexpr int TotalsColumnCount = 5;
 
-/// The column's heading, in the runner's unit ("Planned (km)").
+/// The column's heading, in the runner's unit ("Distance (km)").
 wxString TotalsColumnTitle(TotalsColumn column, Unit unit);
 /// What a cell reads: the period's label, distances with one decimal, times as h:mm:ss;
-/// the planned columns are empty where no plan covers the period.
+/// where a plan covers the period, runs, distance and time are followed by what it planned
+/// ("32.4 / 38.0").
 wxString TotalsCellText(const PeriodTotal& total, TotalsColumn column, TotalsPeriod period,
                         Unit unit);
 

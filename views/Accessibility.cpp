@@ -197,6 +197,13 @@ wxString GetName(wxWindow& window)
     return name ? wxString::FromUTF8(name) : wxString();
 }
 
+wxString GetDescription(wxWindow& window)
+{
+    AtkObject* accessible = AccessibleOf(window);
+    const char* description = accessible ? atk_object_get_description(accessible) : nullptr;
+    return description ? wxString::FromUTF8(description) : wxString();
+}
+
 void SetRole(wxWindow& window, Role role)
 {
     const std::vector<AtkObject*> accessibles = AccessiblesOf(window);

@@ -25,6 +25,8 @@ void SetDescriptionWithin(wxWindow& field, const wxString& description);
 void SetDescription(wxWindow& window, const wxString& description);
 /// The name as the accessibility tree has it now; empty when it has none.
 wxString GetName(wxWindow& window);
+/// The description as the accessibility tree has it now; empty when it has none.
+wxString GetDescription(wxWindow& window);
 /// The window is read as `role`: a drawn widget that is, for example, a chart or a status line.
 enum class Role
 {

@@ -148,6 +148,9 @@ TEST(PeriodTotals, CellsInTheRunnersUnitPlannedOnlyWhereAPlanCovers)
     planned.plannedRuns = 4;
     planned.plannedMetres = 38000;
     planned.plannedSeconds = 12000;
+    // Paces not known for a zone the plan runs in: its distance is not known either.
+    PeriodTotal noPaces = planned;
+    noPaces.plannedMetres = NAN;
     const struct
     {
         const PeriodTotal* total;
@@ -160,11 +163,12 @@ TEST(PeriodTotals, CellsInTheRunnersUnitPlannedOnlyWhereAPlanCovers)
         {&total, Miles, TotalsColumn::Distance, "20.1"},
         {&total, Km, TotalsColumn::Time, "2:50:10"},
         {&total, Miles, TotalsColumn::Climb, "394 ft"},
-        {&total, Km, TotalsColumn::PlannedRuns, ""},
-        {&total, Km, TotalsColumn::PlannedTime, ""},
-        {&planned, Km, TotalsColumn::PlannedRuns, "4"},
-        {&planned, Km, TotalsColumn::PlannedDistance, "38.0"},
-        {&planned, Km, TotalsColumn::PlannedTime, "3:20:00"},
+        {&total, Km, TotalsColumn::Runs, "3"},
+        {&planned, Km, TotalsColumn::Runs, "3 / 4"},
+        {&planned, Km, TotalsColumn::Distance, "32.4 / 38.0"},
+        {&planned, Km, TotalsColumn::Time, "2:50:10 / 3:20:00"},
+        {&planned, Km, TotalsColumn::Climb, "120 m"},
+        {&noPaces, Km, TotalsColumn::Distance, "32.4 / -"},
     };
     for (const auto& c : cases)
     {

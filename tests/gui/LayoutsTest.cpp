@@ -15,6 +15,8 @@
 #include "views/DeferredPane.h"
 #include "views/MonthCalendar.h"
 #include "views/TodayPane.h"
+#include "views/TotalsChart.h"
+#include "views/TotalsPane.h"
 #include "views/SettingsPanel.h"
 #include "views/TrainingProgramGrid.h"
 #include "views/WeekDayPanel.h"
@@ -357,7 +359,7 @@ TEST(Layouts, ViewMenuShowsAndHidesEveryPane)
     const char* titles[] = {
         "Race settings", "Zones",   "Training table", "Week day summary", "Calculator",
         "Weekly load",   "Calendar", "Today",         "Training types",   "Runs",
-        "Records",       "Fitness", "Book",           "Help"};
+        "Records",       "Fitness", "Totals",         "Book",             "Help"};
     ASSERT_EQ(std::size(titles), entries.size());
     for (size_t i = 0; i < entries.size(); ++i)
     {
@@ -501,7 +503,11 @@ TEST_F(BuiltInLayouts, FitTheScreen)
         const char* layout;
         int rows;
     };
-    const Row rows[] = {{"Create", 10}, {"Training", 10}, {"Default", display.y >= 1000 ? 10 : 8}};
+    // The runs layout has no table (0 rows asked of it).
+    const Row rows[] = {{"Create", 10},
+                        {"Training", 10},
+                        {"Default", display.y >= 1000 ? 10 : 8},
+                        {"Runs", 0}};
     for (const Row& row : rows)
     {
         SCOPED_TRACE(row.layout);
@@ -511,7 +517,8 @@ TEST_F(BuiltInLayouts, FitTheScreen)
         auto& table = *Seam(app).GetPanes().Get<TrainingProgramGrid>(PaneName::TrainingTable);
         const int rowsShown =
             (table.GetClientSize().y - table.GetColLabelSize()) / table.GetDefaultRowSize();
-        EXPECT_GE(rowsShown, row.rows);
+        if (row.rows > 0)
+            EXPECT_GE(rowsShown, row.rows);
 
         // No pane covers another, and each lies inside the window.
         const wxRect client(wxPoint(0, 0), session.Frame().GetClientSize());
@@ -550,6 +557,13 @@ TEST_F(BuiltInLayouts, FitTheScreen)
         auto* calendar = Seam(app).GetPanes().Made<MonthCalendar>(PaneName::Calendar);
         if (calendar && calendar->IsShownOnScreen())
             EXPECT_GE(calendar->GetGrid().RowsShown(), 4);
+        // The totals' table whole in width, and room for its chart's bars beside it.
+        auto* totals = Seam(app).GetPanes().Made<TotalsPane>(PaneName::Totals);
+        if (totals && totals->IsShownOnScreen())
+        {
+            EXPECT_GE(totals->GetGrid().GetClientSize().x, ColumnsWidth(totals->GetGrid()));
+            EXPECT_GE(totals->GetChart().GetSize().x, totals->GetChart().GetMinSize().x);
+        }
     }
 }
 

@@ -1,4 +1,4 @@
-// The runs list, a run's page, the records and the fitness chart, each made alone on a log
+// The runs list, a run's page, the records, the fitness chart and the totals, each made alone on a log
 // of the test's making.
 #include "GuiSupport.h"
 #include "LonePanes.h"
@@ -7,11 +7,14 @@
 #include "model/TrainingUid.h"
 #include "traininglog/BestEfforts.h"
 #include "traininglog/RunMeasures.h"
+#include "views/Accessibility.h"
 #include "views/FitnessChart.h"
 #include "views/RecordsPane.h"
 #include "views/RunChart.h"
 #include "views/RunPage.h"
 #include "views/RunsPane.h"
+#include "views/TotalsChart.h"
+#include "views/TotalsPane.h"
 #include "views/TrackView.h"
 
 #include <gtest/gtest.h>
@@ -250,4 +253,54 @@ TEST_F(RunsPanes, FitnessRunsOnIntoThePlan)
     EXPECT_FALSE(days[chart.TodayIndex()].planned);
     EXPECT_TRUE(chart.DescribeDay(chart.TodayIndex()).StartsWith("2026-12-18: fitness "));
     EXPECT_TRUE(chart.DescribeDay(static_cast<int>(days.size()) - 1).EndsWith("(from the plan)"));
+}
+
+TEST_F(RunsPanes, TotalsPerPeriodFollowTheLogAndTheChartMarksTheTablesRow)
+{
+    // A plan within the log's years: the one of the race of the 10 km run.
+    Race(Km10, Medium, wxDateTime(1, wxDateTime::Jun, 2025));
+    TotalsPane& pane = Make<TotalsPane>(PaneName::Totals);
+    wxGrid& grid = pane.GetGrid();
+    pane.ShowPer(TotalsPeriod::Year);
+    // 2024 to 2026, the latest first; the typed run counts with its time.
+    ASSERT_EQ(grid.GetNumberRows(), 3);
+    EXPECT_EQ(grid.GetCellValue(0, static_cast<int>(TotalsColumn::Period)), "2026");
+    EXPECT_EQ(grid.GetCellValue(0, static_cast<int>(TotalsColumn::Time)), "0:30:00");
+    EXPECT_EQ(grid.GetCellValue(1, static_cast<int>(TotalsColumn::Distance)).BeforeFirst(' '),
+              "10.0");
+    EXPECT_EQ(grid.GetCellValue(2, static_cast<int>(TotalsColumn::Runs)), "1");
+
+    // A run logged now is counted at once, in its month.
+    pane.ShowPer(TotalsPeriod::Month);
+    const size_t months = pane.GetTotals().size();
+    EXPECT_EQ(months, 22u) << "2024-06 to 2026-03";
+    ASSERT_TRUE(Log("2026-03-15", Steady(8000, 330), LogStatus::Extra));
+    ASSERT_EQ(pane.GetTotals().size(), months);
+    EXPECT_EQ(grid.GetCellValue(0, static_cast<int>(TotalsColumn::Runs)), "2");
+    EXPECT_EQ(grid.GetCellValue(0, static_cast<int>(TotalsColumn::Distance)), "8.0");
+
+    // The keyboard on the chart moves the table's cursor, and the table's cursor the mark.
+    TotalsChart& chart = pane.GetChart();
+    chart.Mark(static_cast<int>(months) - 1);
+    wxKeyEvent left(wxEVT_KEY_DOWN);
+    left.m_keyCode = WXK_LEFT;
+    chart.GetEventHandler()->ProcessEvent(left);
+    EXPECT_EQ(chart.GetMarked(), static_cast<int>(months) - 2);
+    EXPECT_EQ(grid.GetGridCursorRow(), 1);
+    grid.SetGridCursor(static_cast<int>(months) - 1, 0);
+    EXPECT_EQ(chart.GetMarked(), 0) << "the last row is the first month";
+    EXPECT_TRUE(Accessibility::GetDescription(chart).StartsWith("2024-06: 1 run, 5.00 km"));
+
+    // The plan's weeks show what it asks beside what was run; the race week holds the race.
+    pane.ShowPer(TotalsPeriod::Week);
+    const std::vector<PeriodTotal>& weeks = pane.GetTotals();
+    const auto planned = std::count_if(weeks.begin(), weeks.end(),
+                                       [](const PeriodTotal& week) { return week.HasPlan(); });
+    EXPECT_EQ(planned, static_cast<long>(data.GetPlan()->weeks.size()));
+    const auto raceWeek = std::find_if(weeks.begin(), weeks.end(), [](const PeriodTotal& week)
+                                       { return PeriodLabel(week.first, TotalsPeriod::Week) == "2025-W22"; });
+    ASSERT_NE(raceWeek, weeks.end());
+    const int row = static_cast<int>(weeks.end() - raceWeek) - 1;
+    EXPECT_EQ(grid.GetCellValue(row, static_cast<int>(TotalsColumn::Runs)),
+              wxString::Format("1 / %d", raceWeek->plannedRuns));
 }

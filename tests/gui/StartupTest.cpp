@@ -285,6 +285,7 @@ TEST(Startup, EveryPaneDockedByName)
         {PaneName::Runs, wxAUI_DOCK_BOTTOM, 1},
         {PaneName::Records, wxAUI_DOCK_RIGHT, 1},
         {PaneName::Fitness, wxAUI_DOCK_BOTTOM, 2},
+        {PaneName::Totals, wxAUI_DOCK_BOTTOM, 2},
         {PaneName::Book, wxAUI_DOCK_RIGHT, 1},
         {PaneName::Help, wxAUI_DOCK_RIGHT, 2},
     };
