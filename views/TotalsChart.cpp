@@ -156,7 +156,12 @@ void TotalsChart::Draw(wxDC& dc)
         gc->DrawText(wxString::Format(high < 10 ? "%.1f" : "%.0f", value), 2,
                      y(value) - GetCharHeight() / 2.0);
     }
-    gc->DrawText(MeasureAxis(measure, unit), 2, 2);
+    const wxString axis = MeasureAxis(measure, unit);
+    double axisWidth = 0, axisHeight = 0;
+    gc->GetTextExtent(axis, &axisWidth, &axisHeight);
+    gc->DrawText(axis, 2, 2);
+    // The line of values begins after the unit, wherever the plot begins.
+    const double valuesAt = std::max<double>(plot.x, 2 + axisWidth + FromDIP(8));
 
     // Labels far enough apart to read, the first of each year for weeks and months.
     double lastLabelEnd = -1;
@@ -198,7 +203,7 @@ void TotalsChart::Draw(wxDC& dc)
         gc->SetBrush(*wxTRANSPARENT_BRUSH);
         gc->DrawRectangle(slot.x, plot.y, slot.width - 1, plot.height);
         gc->SetFont(GetFont().Smaller(), text);
-        gc->DrawText(DescribePeriod(totals[marked], period, unit), plot.x, 2);
+        gc->DrawText(DescribePeriod(totals[marked], period, unit), valuesAt, 2);
     }
 }
 
