@@ -231,7 +231,7 @@ const std::vector<PaneRow>& ProgramPanes()
          MakeRuns, wxAUI_DOCK_BOTTOM, 1, 3, InTraining | InRuns, true, BestAndLeastSharingRow},
         {PaneName::Records, wxTRANSLATE("Records"),
          [](const CaptionFacts&) { return _("Personal records"); }, MakeRecords, wxAUI_DOCK_RIGHT,
-         1, 0, InRuns, false, FixedToContent},
+         1, 0, InRuns, true, FixedToContent},
         {PaneName::Fitness, wxTRANSLATE("Fitness"),
          [](const CaptionFacts&) { return _("Fitness, fatigue and form"); },
          [](wxWindow* parent, const PaneServices& services) -> wxWindow*

@@ -32,7 +32,7 @@ app=$(realpath "$build/bench/startup_bench")
 floor=$(realpath "$build/bench/startup_floor")
 bare=$(realpath "$build/bench/startup_floor_without_web_view")
 # Peak memory of a process tree: the sum of the peak resident sizes of every process in it,
-# read from each one's status as it ends (sampled every 20 ms).
+# read from each one's status while it runs (sampled every 20 ms).
 cat > "$work/measure.py" <<'PY'
 import os, subprocess, sys, time
 def tree(pid):
@@ -53,14 +53,25 @@ def peak(pid):
     except OSError:
         pass
     return 0
+# The time is taken when the process ends (a blocking wait), not at the next sample: a 20 ms
+# step would hide a difference of a few per cent.
+import threading
+peaks = {}
+done = threading.Event()
 start = time.monotonic()
 child = subprocess.Popen(sys.argv[1:], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-peaks = {}
-while child.poll() is None:
-    for p in tree(child.pid):
-        peaks[p] = max(peaks.get(p, 0), peak(p))
-    time.sleep(0.02)
-print(f"{time.monotonic() - start:.3f} {sum(peaks.values())}")
+def sample():
+    while not done.is_set():
+        for p in tree(child.pid):
+            peaks[p] = max(peaks.get(p, 0), peak(p))
+        done.wait(0.02)
+sampler = threading.Thread(target=sample)
+sampler.start()
+child.wait()
+seconds = time.monotonic() - start
+done.set()
+sampler.join()
+print(f"{seconds:.3f} {sum(peaks.values())}")
 PY
 cat > "$work/runs.sh" <<RUNS
 cd "$work"
