@@ -101,10 +101,8 @@ void HelpShare(wxAuiPaneInfo& pane)
 wxWindow* MakeSettings(wxWindow* parent, const PaneServices& services)
 {
     auto* panel = new CreateTrainingProgramDialog(parent, services.data.GetUser());
-    // The first transfer is silent (no warning for a stored race date that is no Sunday);
-    // the panel's controls clamp what the store held, and the plan is built from that
+    // The panel's controls clamp what the store held, and the plan is built from that
     // before the other panes are made.
-    panel->validationLevel = 1;
     panel->TransferDataFromWindow();
     services.data.ApplyRaceSettings(panel->GetRaceSettings(), services.data.GetWeekDayOrder());
     return panel;

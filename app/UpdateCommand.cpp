@@ -22,7 +22,6 @@ void MyApp::OnCreateTrainingProgram(wxCommandEvent&)
     auto* settingsPanel = panes.Made<CreateTrainingProgramDialog>(PaneName::Settings);
     if (!settingsPanel || !runnerData)
         return;
-    settingsPanel->validationLevel = 5;
     settingsPanel->TransferDataFromWindow();
     const auto* weekDayPanel = panes.Made<WeekDay>(PaneName::WeekDay);
     const WeekDayOrder order =

@@ -124,6 +124,8 @@ void Plan::ParsePlanText(const wxString& text)
     CommaFields fields(text);
     const WeekDayOrder position = InverseWeekDayOrder(weekDayOrder);
     const LocalFields startTime = LocalFieldsOf(startDate);
+    // Days from the race to the Sunday that ends its week: 0 for a Sunday race.
+    const int raceShift = raceDate.IsValid() ? (7 - raceDate.GetWeekDay()) % 7 : 0;
     int dayCount = 0;
     std::vector<Week> parsed;
     // Kept across weeks: clearing keeps their room, so a week costs no new slots.
@@ -157,18 +159,30 @@ void Plan::ParsePlanText(const wxString& text)
             }
         }
 
-        // The race week keeps the text's order whatever the runner's order, so the race
-        // stays on the final Sunday.
+        // The race week keeps the text's order whatever the runner's order, and each of its
+        // entries its distance in days to the race: on a race day before Sunday the week
+        // begins as many days earlier.
         const bool finalWeek = !fields.HasMore();
         week.trainings.reserve(8);
         for (int d = 0; d < 7; ++d, ++dayCount)
         {
-            const wxDateTime day = AddDays(startDate, startTime, dayCount);
+            const wxDateTime day = AddDays(startDate, startTime, dayCount - (finalWeek ? raceShift : 0));
             for (Training& training : slots[finalWeek ? position[d] : d])
             {
                 training.date = day;
                 week.trainings.push_back(training);
             }
+        }
+        if (finalWeek && raceShift > 0)
+        {
+            // The race week's days are its own: the days of the weeks before give way.
+            const wxDateTime first = week.trainings.front().date;
+            for (Week& earlier : parsed)
+                earlier.trainings.erase(
+                    std::remove_if(earlier.trainings.begin(), earlier.trainings.end(),
+                                   [&first](const Training& training)
+                                   { return training.date >= first; }),
+                    earlier.trainings.end());
         }
         parsed.push_back(std::move(week));
     }
@@ -208,7 +222,6 @@ Training Plan::CreateTraining(const wxString& abbreviation, const wxString& leve
 wxString Plan::GetSummary() const
 {
     const wxString from = startDate.IsValid() ? IsoDate(startDate) : wxString();
-    // The race stands on the Sunday after a race date on another day.
     const wxString to = !weeks.empty() && !weeks.back().trainings.empty()
                             ? IsoDate(weeks.back().trainings.back().date)
                         : raceDate.IsValid() ? IsoDate(raceDate)

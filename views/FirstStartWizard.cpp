@@ -71,7 +71,7 @@ FirstStartWizard::FirstStartWizard(wxWindow* parent, const User& user)
                        Names(DistanceNames().data(), DistanceNames().size()), 0, wxRA_SPECIFY_ROWS);
     distanceBox->SetSelection(IsRaceDistance(user.distance) ? user.distance : Km10);
     sizer->Add(distanceBox, 0, wxEXPAND);
-    sizer->Add(new wxStaticText(racePage, wxID_ANY, _("Race date (plans end on a Sunday):")), 0,
+    sizer->Add(new wxStaticText(racePage, wxID_ANY, _("Race date:")), 0,
                wxTOP, FromDIP(10));
     raceDate = new wxDatePickerCtrl(racePage, wxID_ANY, DefaultRaceDate(wxDateTime::Today()));
     sizer->Add(raceDate, 0, wxTOP, FromDIP(4));

@@ -27,8 +27,7 @@ int ClampedSelection(int value, size_t count)
 } // namespace
 
 CreateTrainingProgramDialog::CreateTrainingProgramDialog(wxWindow* parent, const User& user)
-    : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER),
-      validationLevel(5)
+    : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER)
 {
     const auto& distances = DistanceNames();
     distanceChoices.Add("&" + distances[Km5]);
@@ -167,15 +166,6 @@ bool CreateTrainingProgramDialog::TransferDataFromWindow()
     unit = static_cast<Unit>(ClampedSelection(unitBox->GetSelection(), 2));
     raceDate = raceCalendar->GetDate().GetDateOnly();
     pulse = pulseSpin->GetValue();
-    if (validationLevel > 1 && raceDate.IsValid() && raceDate.GetWeekDay() != wxDateTime::Sun)
-    {
-        // The plan's weeks run Monday to Sunday: the race week ends on the next Sunday.
-        const wxDateTime weekEnd = raceDate + wxDateSpan::Days((7 - raceDate.GetWeekDay()) % 7);
-        wxLogWarning(_("Race date is currently always set to a Sunday.\nYou have chosen a "
-                       "%s.\nThe race week ends on Sunday %s."),
-                     wxDateTime::GetWeekDayName(raceDate.GetWeekDay(), wxDateTime::Name_Full),
-                     weekEnd.FormatISODate());
-    }
     return true;
 }
 

@@ -20,16 +20,13 @@ class CreateTrainingProgramDialog : public wxPanel
 public:
     CreateTrainingProgramDialog(wxWindow* parent, const User& user);
 
-    /// Copies the controls into the fields; warns when the race is not on a Sunday and
-    /// validationLevel is above 1. Always true.
+    /// Copies the controls into the fields. Always true.
     bool TransferDataFromWindow() override;
     /// The fields as of the last transfer.
     RaceSettings GetRaceSettings() const;
     /// Shows the user's race settings in the controls (after the first start's setup).
     void ShowUser(const User& user);
 
-    /// The race-date check runs only above 1.
-    int validationLevel;
     wxRadioBox* levelBox;
     wxRadioBox* distanceBox;
     wxRadioBox* unitBox;

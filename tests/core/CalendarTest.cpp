@@ -107,8 +107,8 @@ TEST(Calendar, FileNamesAreShortWithTheRaceDay)
         {Km5, SundayRace(), "5 km 2025-06-01"},
         {Km10, SundayRace(), "10 km 2025-06-01"},
         {HalfMarathon, SundayRace(), "Half marathon 2025-06-01"},
-        // A race date on a weekday: the race stands on the Sunday after it.
-        {Marathon, SundayRace() - wxDateSpan::Days(3), "Marathon 2025-06-01"},
+        // A race on a weekday stands on its day.
+        {Marathon, SundayRace() - wxDateSpan::Days(3), "Marathon 2025-05-29"},
         {Marathon, wxDateTime(), "Marathon"},
     };
     for (const Row& row : rows)

@@ -213,10 +213,10 @@ TEST(ICalendar, IdentifiersNameTheTrainingNotItsDay)
         {"miles, no pulse",
          MakePlan(HalfMarathon, Medium, SundayRace(), IdentityWeekDayOrder(), Miles), ZoneGuide(),
          true},
-        // Picking the Wednesday before puts the race on the same Sunday: the same plan.
-        {"race date on a weekday before the race Sunday",
+        // A race on the Wednesday before stands on that day: another race, other events.
+        {"a race on the Wednesday before",
          MakePlan(HalfMarathon, Medium, SundayRace() - wxDateSpan::Days(4)), GuideWithPaces(Km),
-         true},
+         false},
         {"a week later", MakePlan(HalfMarathon, Medium, SundayRace() + wxDateSpan::Week()),
          GuideWithPaces(Km), false},
         {"another level", MakePlan(HalfMarathon, High), GuideWithPaces(Km), false},

@@ -45,19 +45,56 @@ TEST(Plan, RaceOnASundayEndsThePlan)
     EXPECT_EQ(plan->weeks.back().trainings.back().date, SundayRace());
 }
 
-TEST(Plan, RaceOnAWednesdayMovesToTheNextSunday)
+TEST(Plan, TheRaceStandsOnItsDayAndItsWeekKeepsItsDistanceToIt)
 {
-    const wxDateTime wednesday = Date(4, wxDateTime::Jun, 2025);
-    const auto plan = MakePlan(Km10, Medium, wednesday);
-    EXPECT_EQ(plan->startDate, Date(17, wxDateTime::Mar, 2025));
-    ASSERT_EQ(plan->weeks.size(), 12u);
-    const Week& last = plan->weeks.back();
-    EXPECT_EQ(last.trainings.front().date, Date(2, wxDateTime::Jun, 2025));
-    EXPECT_EQ(last.trainings.back().date, Date(8, wxDateTime::Jun, 2025));
-    EXPECT_EQ(last.trainings.back().type, 16);
-    // The summary ends on the race's day.
-    EXPECT_EQ(plan->GetSummary(),
-              "Plan for 10 km, Medium level. Dates 2025-03-17 to 2025-06-08 (12 weeks)");
+    const auto sunday = MakePlan(Km10, Medium);
+    const struct
+    {
+        const char* label;
+        wxDateTime race;
+        const char* summary;
+    } cases[] = {
+        {"Saturday", Date(31, wxDateTime::May, 2025),
+         "Plan for 10 km, Medium level. Dates 2025-03-10 to 2025-05-31 (12 weeks)"},
+        {"Wednesday", Date(4, wxDateTime::Jun, 2025),
+         "Plan for 10 km, Medium level. Dates 2025-03-17 to 2025-06-04 (12 weeks)"},
+        {"Monday", Date(2, wxDateTime::Jun, 2025),
+         "Plan for 10 km, Medium level. Dates 2025-03-17 to 2025-06-02 (12 weeks)"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        const auto plan = MakePlan(Km10, Medium, c.race);
+        ASSERT_EQ(plan->weeks.size(), 12u);
+        const Week& last = plan->weeks.back();
+        EXPECT_EQ(last.trainings.back().date, c.race);
+        EXPECT_EQ(last.trainings.back().type, 16) << "the race";
+        // Each entry of the race week as many days before the race as in a Sunday race's.
+        const Week& sundayLast = sunday->weeks.back();
+        ASSERT_EQ(last.trainings.size(), sundayLast.trainings.size());
+        for (size_t i = 0; i < last.trainings.size(); ++i)
+        {
+            EXPECT_EQ(last.trainings[i].type, sundayLast.trainings[i].type);
+            EXPECT_EQ((c.race - last.trainings[i].date).GetDays(),
+                      (SundayRace() - sundayLast.trainings[i].date).GetDays());
+        }
+        // From the first day to the race every day holds its trainings once: the weeks
+        // before give way where the race week begins early, and nothing follows the race.
+        wxDateTime expected = plan->startDate;
+        for (const Week& week : plan->weeks)
+            for (size_t i = 0; i < week.trainings.size(); ++i)
+            {
+                const bool secondOfDay =
+                    i > 0 && week.trainings[i].date == week.trainings[i - 1].date;
+                if (!secondOfDay)
+                {
+                    ASSERT_EQ(week.trainings[i].date.FormatISODate(), expected.FormatISODate());
+                    expected += wxDateSpan::Day();
+                }
+            }
+        EXPECT_EQ(expected, c.race + wxDateSpan::Day());
+        EXPECT_EQ(plan->GetSummary(), c.summary);
+    }
 }
 
 TEST(Plan, WeekDayOrderMovesEveryWeekButTheRaceWeek)

@@ -29,8 +29,8 @@ TEST(RaceCountdown, TextsBeforeOnAndAfterTheRace)
 
 TEST(RaceCountdown, RaceDayIsThePlansLastTraining)
 {
-    // A race date on a Thursday: the race stands on the Sunday of that week.
+    // A race on a Thursday stands on its Thursday.
     const auto plan = MakePlan(Km10, Medium, wxDateTime(13, wxDateTime::Mar, 2025));
-    EXPECT_EQ(RaceDay(*plan), wxDateTime(16, wxDateTime::Mar, 2025));
+    EXPECT_EQ(RaceDay(*plan), wxDateTime(13, wxDateTime::Mar, 2025));
     EXPECT_FALSE(RaceDay(*MakePlanFrom("")).IsValid());
 }

@@ -6,6 +6,7 @@
 #include "LogRecorder.h"
 #include "WxPrint.h"
 #include "app/PaneNames.h"
+#include "model/RaceCountdown.h"
 #include "model/Zones.h"
 #include "user/User.h"
 #include "views/Accessibility.h"
@@ -195,22 +196,20 @@ TEST_F(SettingsPane, SettingsPanelStartsFromTheUser)
     EXPECT_EQ(panel.pulseSpin->GetMax(), 220);
     EXPECT_EQ(panel.pulseSpin->GetValue(), 170);
     EXPECT_EQ(panel.raceCalendar->GetName(), "CalendarCtrl");
-    EXPECT_EQ(panel.validationLevel, 1);
     EXPECT_EQ(Caption(PaneName::Settings), "Settings for training program");
 }
 
-TEST_F(PanesTest, UpdateRebuildsThePlanAndWarnsForAWeekday)
+TEST_F(PanesTest, UpdateRebuildsThePlanWithTheRaceOnItsDay)
 {
     struct Row
     {
         const char* label;
         wxDateTime date;
-        const char* weekday;
     };
     const Row rows[] = {
-        {"Saturday", wxDateTime(7, wxDateTime::Jun, 2025), "Saturday"},
-        {"Wednesday", wxDateTime(4, wxDateTime::Jun, 2025), "Wednesday"},
-        {"Sunday", wxDateTime(8, wxDateTime::Jun, 2025), nullptr},
+        {"Saturday", wxDateTime(7, wxDateTime::Jun, 2025)},
+        {"Wednesday", wxDateTime(4, wxDateTime::Jun, 2025)},
+        {"Sunday", wxDateTime(8, wxDateTime::Jun, 2025)},
     };
     CreateTrainingProgramDialog& panel = Settings();
     for (const Row& row : rows)
@@ -224,15 +223,11 @@ TEST_F(PanesTest, UpdateRebuildsThePlanAndWarnsForAWeekday)
         panel.pulseSpin->SetValue(180);
         session.Click(ID_CREATE_PROGRAM);
 
-        const auto warnings = LogRecorder::Get().Warnings();
-        ASSERT_EQ(warnings.size(), row.weekday ? 1u : 0u);
-        if (row.weekday)
-            EXPECT_EQ(warnings[0], wxString::Format("Race date is currently always set to a "
-                                                    "Sunday.\nYou have chosen a %s.\nThe race "
-                                                    "week ends on Sunday 2025-06-08.",
-                                                    row.weekday));
+        // Any weekday is a race day: nothing to warn of.
+        EXPECT_TRUE(LogRecorder::Get().Warnings().empty());
         const Plan* plan = session.App().GetPlan();
         ASSERT_NE(plan, nullptr);
+        EXPECT_EQ(RaceDay(*plan), row.date);
         EXPECT_EQ(plan->distance, HalfMarathon);
         EXPECT_EQ(plan->level, High);
         EXPECT_EQ(plan->unit, Miles);
