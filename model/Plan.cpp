@@ -156,6 +156,7 @@ void Plan::ParsePlanText(const wxString& text)
             {
                 slot[part].templateDay = entry;
                 slot[part].templatePart = static_cast<int>(part);
+                slot[part].templateWeek = week.number;
             }
         }
 

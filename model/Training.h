@@ -26,4 +26,7 @@ public:
     /// week (0 for Monday to 6 for Sunday) and, on a day of two, the first (0) or second (1).
     int templateDay = 0;
     int templatePart = 0;
+    /// The number of the plan text's week it comes from: a training moved into the next
+    /// week keeps it, and with it its identity. 0 for one made elsewhere (its week counts).
+    int templateWeek = 0;
 };

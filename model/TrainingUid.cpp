@@ -24,7 +24,7 @@ wxString TrainingUidOf(const wxString& planPart, const Week& week, const Trainin
     // Made for every training at every change of the plan: plain appends, no format parsing.
     wxString uid;
     uid.reserve(planPart.length() + 24);
-    uid << 'w' << week.number << "-d" << training.templateDay << '-' << training.templatePart << '-'
+    uid << 'w' << (training.templateWeek != 0 ? training.templateWeek : week.number) << "-d" << training.templateDay << '-' << training.templatePart << '-'
         << planPart << "@strivora";
     return uid;
 }
