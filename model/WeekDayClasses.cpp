@@ -2,6 +2,8 @@
 
 #include "model/TrainingType.h"
 
+#include <algorithm>
+
 int DominantClass(const std::vector<int>& typeCounts)
 {
     int sums[3] = {0, 0, 0};
@@ -33,4 +35,30 @@ std::vector<int> HardNeighbours(const Plan& plan)
             days.push_back(day);
     }
     return days;
+}
+
+namespace
+{
+// The class of the day's hardest training; -1 for a day without one.
+int HardestOn(const Plan& plan, const wxDateTime& day)
+{
+    int hardest = -1;
+    for (const Training* training : plan.GetTrainingsOn(day))
+        if (training->type != 0 && IsTrainingType(training->type))
+            hardest = std::max(hardest, TrainingTypeColourIndex[training->type]);
+    return hardest;
+}
+} // namespace
+
+std::optional<wxDateTime> HardNeighbourDay(const Plan& plan, const wxDateTime& day)
+{
+    const int moved = HardestOn(plan, day);
+    for (const int step : {-1, +1})
+    {
+        const wxDateTime other = day + wxDateSpan::Days(step);
+        const int neighbour = HardestOn(plan, other);
+        if ((moved == 2 && neighbour >= 1) || (moved >= 1 && neighbour == 2))
+            return other;
+    }
+    return std::nullopt;
 }

@@ -185,23 +185,36 @@ void RunnerData::ApplyRaceSettings(const RaceSettings& settings, const WeekDayOr
     Notify(changes);
 }
 
-void RunnerData::MoveWeekDays(const WeekDayOrder& order)
+void RunnerData::Move(const PlanMove& move)
 {
-    const WeekDayOrder moved = ValidWeekDayOrder(order);
-    if (moved == weekDayOrder)
+    Placement after{move.order ? ValidWeekDayOrder(*move.order) : weekDayOrder,
+                    current->movedTrainings};
+    // Where a training may go is a matter of the plan as its text lays it out: a training
+    // already in the next week may not go on from there.
+    Plan laidOut(current->distance, current->level, current->raceDate, after.order);
+    laidOut.Generate(current->unit);
+    for (const auto& [uid, day] : move.trainings)
+        if (!day.IsValid())
+            after.trainings.erase(uid);
+        else if (!RefusalOfMove(laidOut, uid, day))
+            after.trainings[uid] = day.GetDateOnly();
+    if (after.order == weekDayOrder && after.trainings == current->movedTrainings)
         return;
-    ordersBefore.push_back(weekDayOrder);
-    weekDayOrder = moved;
+    Placement before{weekDayOrder, current->movedTrainings};
+    weekDayOrder = after.order;
+    current->movedTrainings = after.trainings;
     BuildPlan();
+    movesBefore.push_back(std::move(before));
     Notify(PlanChanged);
 }
 
 void RunnerData::UndoMove()
 {
-    if (ordersBefore.empty())
+    if (movesBefore.empty())
         return;
-    weekDayOrder = ordersBefore.back();
-    ordersBefore.pop_back();
+    weekDayOrder = movesBefore.back().order;
+    current->movedTrainings = movesBefore.back().trainings;
+    movesBefore.pop_back();
     BuildPlan();
     Notify(PlanChanged);
 }
@@ -236,6 +249,9 @@ void RunnerData::BuildPlan()
     plan =
         std::make_unique<Plan>(current->distance, current->level, current->raceDate, weekDayOrder);
     plan->Generate(current->unit);
+    // Only the moves that still apply are kept: those of an earlier plan, or that this one
+    // refuses, fall away.
+    current->movedTrainings = MoveTrainings(*plan, current->movedTrainings);
 }
 
 RaceSettings RunnerData::StoredRaceSettings() const

@@ -26,6 +26,15 @@ struct RaceSettings
     wxDateTime raceDate;
 };
 
+/// A change of where trainings stand: the week days in another order, single trainings on
+/// other days, or both at once (a swap is two single moves).
+struct PlanMove
+{
+    std::optional<WeekDayOrder> order;
+    /// By identity, the new day; an invalid day puts the training back on its plan day.
+    TrainingMoves trainings;
+};
+
 /// Whether these settings make another plan than the user's: another distance, level or race
 /// date (a unit or a pulse only shows the same plan otherwise).
 bool MakesNewPlan(const User& user, const RaceSettings& settings);
@@ -69,11 +78,12 @@ public:
     /// Takes the panel's choices and the week-day order and builds a new plan. A change of
     /// unit converts the zone paces, so they keep meaning the same speed.
     void ApplyRaceSettings(const RaceSettings& settings, const WeekDayOrder& order);
-    /// Moves the trainings to other week days: a new plan from the same settings in `order`.
-    /// The order before is kept for UndoMove; a move to the order in use changes nothing.
-    void MoveWeekDays(const WeekDayOrder& order);
-    bool CanUndoMove() const { return !ordersBefore.empty(); }
-    /// Back to the order before the last move.
+    /// Moves trainings: the plan again from the same settings in the move's week-day order,
+    /// with the user's single moves and the move's. What stood before is kept for UndoMove;
+    /// a move that changes nothing is none.
+    void Move(const PlanMove& move);
+    bool CanUndoMove() const { return !movesBefore.empty(); }
+    /// Back to the order and the single moves before the last move.
     void UndoMove();
     /// The current user's stored race settings as the settings pane takes them: choices out
     /// of range clamped, no race date meaning today.
@@ -101,8 +111,13 @@ private:
     /// The current user's zones; their paces reach the estimates only through GetZonePaces.
     ZoneArray zones;
     WeekDayOrder weekDayOrder;
-    /// The orders before each move, the last one last.
-    std::vector<WeekDayOrder> ordersBefore;
+    /// What stood before each move, the last one last.
+    struct Placement
+    {
+        WeekDayOrder order;
+        TrainingMoves trainings;
+    };
+    std::vector<Placement> movesBefore;
     std::unique_ptr<Plan> plan;
 };
 

@@ -122,6 +122,8 @@ void SettingsFile::ReadUser(const wxString& name, User& user) const
     if (madeOn.ParseISODate(config.Read(UserKey(name, wxS("PlanMadeOn")), wxString())))
         user.planMadeOn = madeOn;
 
+    user.movedTrainings =
+        TrainingMovesFromText(config.Read(UserKey(name, wxS("MovedTrainings")), wxString()));
     user.calcSpeedMin = ReadInt(UserKey(name, wxS("CalcSpeedMin")), 5);
     user.calcSpeedSec = ReadInt(UserKey(name, wxS("CalcSpeedSec")), 0);
     // The predictor offers five races and times below eight hours.
@@ -150,6 +152,10 @@ void SettingsFile::WriteUser(const wxString& name, const User& user)
         config.Write(UserKey(name, wxS("PlanMadeOn")), user.planMadeOn.FormatISODate());
     else
         config.DeleteEntry(UserKey(name, wxS("PlanMadeOn")), false);
+    if (user.movedTrainings.empty())
+        config.DeleteEntry(UserKey(name, wxS("MovedTrainings")), false);
+    else
+        config.Write(UserKey(name, wxS("MovedTrainings")), TrainingMovesText(user.movedTrainings));
     config.Write(UserKey(name, wxS("CalcSpeedMin")), user.calcSpeedMin);
     config.Write(UserKey(name, wxS("CalcSpeedSec")), user.calcSpeedSec);
     config.Write(UserKey(name, wxS("ResultRace")), user.resultRace);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/TrainingMoves.h"
 #include "model/Vocabulary.h"
 
 #include <wx/datetime.h>
@@ -43,6 +44,8 @@ struct User
     int resultRace;
     int resultSeconds;
     CalendarServerSettings calendarServer;
+    /// Single trainings of this plan the runner put on other days.
+    TrainingMoves movedTrainings;
 };
 
 using UserPtr = boost::shared_ptr<User>;

@@ -519,7 +519,7 @@ void TrainingProgramGrid::MoveCursorWeekDay(int step)
     WeekDayOrder order = data.GetWeekDayOrder();
     std::swap(order[static_cast<size_t>(weekDay)], order[static_cast<size_t>(target)]);
     const int column = GetGridCursorCol();
-    data.MoveWeekDays(order);
+    data.Move({order, {}});
     // The cursor goes with the training to its new day.
     const int moved = FindDateRow(date + wxDateSpan::Days(step));
     if (moved >= 0)

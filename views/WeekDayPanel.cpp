@@ -189,7 +189,7 @@ void WeekDay::ApplyOrder(const WeekDayOrder& order)
 
 void WeekDay::TakeShownOrder()
 {
-    data.MoveWeekDays(GetOrder());
+    data.Move({GetOrder(), {}});
     if (!onAdvice || !data.GetPlan())
         return;
     const std::vector<int> pairs = HardNeighbours(*data.GetPlan());

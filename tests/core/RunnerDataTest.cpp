@@ -2,11 +2,13 @@
 #include "user/RunnerData.h"
 #include "user/SettingsFile.h"
 
+#include "model/TrainingUid.h"
+
+#include <gtest/gtest.h>
 #include <wx/fileconf.h>
 #include <wx/sstream.h>
 
-#include <gtest/gtest.h>
-
+#include <algorithm>
 #include <functional>
 
 TEST(RunnerData, ObserversHearTheirChangesOnlyAndEndWithTheirHandle)
@@ -67,6 +69,19 @@ TEST(RunnerData, MovesBuildThePlanAtOnceAndUndoInTurn)
     EXPECT_FALSE(data.CanUndoMove());
     const WeekDayOrder swapped{0, 2, 1, 3, 4, 5, 6};
     const WeekDayOrder rotated{6, 0, 1, 2, 3, 4, 5};
+    // A training of the plan's second week, a day later; its day as the plan has it.
+    const Plan& first = *data.GetPlan();
+    const Training& single = first.weeks[1].trainings[1];
+    const wxString uid = TrainingUid(first, first.weeks[1], single);
+    const wxDateTime later = single.date + wxDateSpan::Day();
+    const auto dayOfSingle = [&]
+    {
+        for (const auto& [training, identity] : TrainingUids(*data.GetPlan()))
+            if (identity == uid)
+                return training->date.FormatISODate();
+        return wxString("gone");
+    };
+    const wxString planDay = dayOfSingle();
 
     struct Step
     {
@@ -77,28 +92,88 @@ TEST(RunnerData, MovesBuildThePlanAtOnceAndUndoInTurn)
         bool canUndo;
     };
     const Step steps[] = {
-        {"swap", [&] { data.MoveWeekDays(swapped); }, swapped, 1, true},
-        {"the same order again", [&] { data.MoveWeekDays(swapped); }, swapped, 1, true},
-        {"rotate", [&] { data.MoveWeekDays(rotated); }, rotated, 2, true},
+        {"swap", [&] { data.Move({swapped, {}}); }, swapped, 1, true},
+        {"the same order again", [&] { data.Move({swapped, {}}); }, swapped, 1, true},
+        {"rotate", [&] { data.Move({rotated, {}}); }, rotated, 2, true},
         {"undo the rotation", [&] { data.UndoMove(); }, swapped, 3, true},
         {"undo the swap", [&] { data.UndoMove(); }, IdentityWeekDayOrder(), 4, false},
         {"nothing left to undo", [&] { data.UndoMove(); }, IdentityWeekDayOrder(), 4, false},
         {"no order at all stays a valid one",
          [&] {
-             data.MoveWeekDays({0, 0, 0, 0, 0, 0, 0});
+             data.Move({WeekDayOrder{0, 0, 0, 0, 0, 0, 0}, {}});
          },
          IdentityWeekDayOrder(), 4, false},
+        {"one training a day later", [&] { data.Move({std::nullopt, {{uid, later}}}); },
+         IdentityWeekDayOrder(), 5, true},
+        {"a move beyond its reach is none",
+         [&] { data.Move({std::nullopt, {{uid, later + wxDateSpan::Weeks(3)}}}); },
+         IdentityWeekDayOrder(), 5, true},
+        {"undo the single move", [&] { data.UndoMove(); }, IdentityWeekDayOrder(), 6, false},
     };
-    for (const Step& step : steps)
+    // The single training's day where a step is about it (the week-day steps move it too).
+    const wxString days[] = {"", "", "", "", planDay, planDay, planDay,
+                             later.FormatISODate(), later.FormatISODate(), planDay};
+    for (size_t i = 0; i < std::size(steps); ++i)
     {
+        const Step& step = steps[i];
         SCOPED_TRACE(step.label);
         step.act();
         EXPECT_EQ(data.GetWeekDayOrder(), step.order);
+        if (!days[i].empty())
+            EXPECT_EQ(dayOfSingle(), days[i]);
         ASSERT_NE(data.GetPlan(), nullptr);
         EXPECT_EQ(data.GetPlan()->weekDayOrder, step.order) << "the plan follows at once";
         EXPECT_EQ(planChanges, step.planChanges);
         EXPECT_EQ(data.CanUndoMove(), step.canUndo);
     }
+}
+
+TEST(RunnerData, ASingleMoveIsTheUsersSurvivesARestartAndFallsAwayWithANewRace)
+{
+    wxStringInputStream noFile(wxString{});
+    wxFileConfig config(noFile);
+    RunnerData data;
+    data.SelectUser("Anna");
+    data.ApplyRaceSettings(data.StoredRaceSettings(), IdentityWeekDayOrder());
+    // The third week's first training and, two days later, a day of the same week.
+    const Plan& plan = *data.GetPlan();
+    const Week& week = plan.weeks[2];
+    const auto training = std::find_if(week.trainings.begin(), week.trainings.end(),
+                                       [](const Training& each) { return each.type != 0; });
+    ASSERT_NE(training, week.trainings.end());
+    const wxString uid = TrainingUid(plan, week, *training);
+    const wxDateTime to = training->date + wxDateSpan::Days(2);
+    data.Move({std::nullopt, {{uid, to}}});
+    ASSERT_EQ(data.GetUser().movedTrainings.size(), 1u);
+
+    // Kept under the user's name, read back into the same plan at the next start.
+    {
+        SettingsFile file(config);
+        data.Save(file);
+    }
+    EXPECT_EQ(config.Read("Anna/MovedTrainings", wxString()), uid + "=" + to.FormatISODate());
+    RunnerData again;
+    again.Load(SettingsFile(config));
+    ASSERT_EQ(again.GetUserName(), "Anna");
+    const auto uids = TrainingUids(*again.GetPlan());
+    const auto moved = std::find_if(uids.begin(), uids.end(),
+                                    [&uid](const auto& entry) { return entry.second == uid; });
+    ASSERT_NE(moved, uids.end());
+    EXPECT_TRUE(moved->first->date.IsSameDate(to));
+
+    // Another user's plan holds none of it; a new race date makes other trainings.
+    again.SelectUser("Bob");
+    EXPECT_TRUE(again.GetUser().movedTrainings.empty());
+    again.SelectUser("Anna");
+    RaceSettings later = again.StoredRaceSettings();
+    later.raceDate += wxDateSpan::Week();
+    again.ApplyRaceSettings(later, IdentityWeekDayOrder());
+    EXPECT_TRUE(again.GetUser().movedTrainings.empty());
+    {
+        SettingsFile file(config);
+        again.Save(file);
+    }
+    EXPECT_FALSE(config.HasEntry("Anna/MovedTrainings"));
 }
 
 TEST(RunnerData, APlanIsBegunOnTheDayItsRaceDistanceOrLevelIsChosen)

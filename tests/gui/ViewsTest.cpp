@@ -425,7 +425,7 @@ TEST_F(PlanPanes, AMoveThatPutsHardDaysTogetherSaysSo)
     // Neighbouring days swapped in turn (each swap undone) until two hard days stand together.
     for (int position = 0; position < 6 && HardNeighbours(CurrentPlan()).empty(); ++position)
     {
-        data.MoveWeekDays(IdentityWeekDayOrder());
+        data.Move({IdentityWeekDayOrder(), {}});
         grid.SetGridCursor(0, grid.GetColAt(position));
         grid.MoveCursorColumn(+1);
     }

@@ -1,0 +1,105 @@
+#include "views/TrainingMove.h"
+
+#include "model/TrainingMoves.h"
+#include "model/TrainingType.h"
+#include "model/TrainingUid.h"
+#include "model/WeekDayClasses.h"
+
+#include <wx/intl.h>
+#include <wx/msgdlg.h>
+
+namespace
+{
+wxString DayText(const wxDateTime& day)
+{
+    return wxDateTime::GetWeekDayName(day.GetWeekDay()) + " " + day.FormatISODate();
+}
+
+wxString NameOf(const Training& training)
+{
+    return IsTrainingType(training.type) ? TrainingTypes()[training.type].name : wxString();
+}
+
+// The identity of a training of the plan, found by address.
+wxString UidOf(const Plan& plan, const Training& training)
+{
+    const Week* week = plan.WeekOf(training);
+    return week ? TrainingUid(plan, *week, training) : wxString();
+}
+} // namespace
+
+OccupiedDayAnswer AskAboutOccupiedDay(wxWindow* parent, const wxString& moving,
+                                      const wxString& there, const wxDateTime& day)
+{
+    wxMessageDialog dialog(parent,
+                           wxString::Format(_("%s holds %s already. Swap the two trainings, so "
+                                              "that %s goes to the day %s leaves?"),
+                                            DayText(day), there, there, moving),
+                           _("Move training"), wxYES_NO | wxCANCEL | wxICON_QUESTION);
+    dialog.SetYesNoCancelLabels(_("&Swap"), _("&Both on that day"), _("Cancel"));
+    switch (dialog.ShowModal())
+    {
+    case wxID_YES:
+        return OccupiedDayAnswer::Swap;
+    case wxID_NO:
+        return OccupiedDayAnswer::Both;
+    default:
+        return OccupiedDayAnswer::Cancel;
+    }
+}
+
+wxString MoveTraining(RunnerData& data, const wxDateTime& from, int index, const wxDateTime& to,
+                      wxWindow* parent, const OccupiedDayQuestion& ask)
+{
+    const Plan* plan = data.GetPlan();
+    if (!plan || !from.IsValid() || !to.IsValid())
+        return wxString();
+    const std::vector<const Training*> onDay = plan->GetTrainingsOn(from);
+    if (index < 0 || index >= static_cast<int>(onDay.size()) || onDay[index]->type == 0)
+        return wxString();
+    const Training& moving = *onDay[index];
+    const wxString uid = UidOf(*plan, moving);
+    const wxString name = NameOf(moving);
+    if (to.IsSameDate(from))
+        return wxString();
+    // Where it may go is judged on the plan as its text lays it out.
+    Plan laidOut(plan->distance, plan->level, plan->raceDate, plan->weekDayOrder);
+    laidOut.Generate(plan->unit);
+    if (const std::optional<MoveRefusal> refusal = RefusalOfMove(laidOut, uid, to))
+        return *refusal == MoveRefusal::Race
+                   ? _("The race stands on its day; the trainings before it keep their distance "
+                       "to it.")
+                   : wxString::Format(_("%s can move within its week or into the next one, "
+                                        "and not onto race day or past it."),
+                                      name);
+    PlanMove move;
+    move.trainings[uid] = to;
+    for (const Training* there : plan->GetTrainingsOn(to))
+        if (there->type != 0)
+        {
+            const OccupiedDayAnswer answer = ask(parent, name, NameOf(*there), to);
+            if (answer == OccupiedDayAnswer::Cancel)
+                return wxString();
+            if (answer == OccupiedDayAnswer::Swap)
+            {
+                const wxString otherUid = UidOf(*plan, *there);
+                // The other may not reach the day the moved one leaves: then both stay.
+                if (RefusalOfMove(laidOut, otherUid, from))
+                    return wxString::Format(_("%s cannot go to %s: it can move within its week "
+                                              "or into the next one."),
+                                            NameOf(*there), DayText(from));
+                move.trainings[otherUid] = from;
+            }
+            break;
+        }
+    data.Move(move);
+    const wxString moved =
+        wxString::Format(_("Moved: %s to %s."), name, DayText(to));
+    if (const std::optional<wxDateTime> hard = HardNeighbourDay(*data.GetPlan(), to))
+        return moved + " " +
+               wxString::Format(_("%s and %s are hard days next to each other now: an easy day "
+                                  "between them helps you recover. Ctrl+Z undoes the move."),
+                                wxDateTime::GetWeekDayName(std::min(*hard, to).GetWeekDay()),
+                                wxDateTime::GetWeekDayName(std::max(*hard, to).GetWeekDay()));
+    return moved + " " + _("Ctrl+Z undoes the move.");
+}
