@@ -120,6 +120,7 @@ wxWindow* MakeProgramTable(wxWindow* parent, const PaneServices& services)
     auto* grid = new TrainingProgramGrid(parent, services.data, services.log, services.chosen);
     grid->SetDateSelector([&chosen = services.chosen](const wxDateTime& date, int index)
                           { chosen.Choose(date, index); });
+    grid->report = services.showStatus;
     return grid;
 }
 

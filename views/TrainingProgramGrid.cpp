@@ -128,6 +128,9 @@ TrainingProgramGrid::TrainingProgramGrid(wxWindow* parent, RunnerData& runnerDat
              const bool right = key == WXK_RIGHT || key == WXK_NUMPAD_RIGHT;
              if (event.GetModifiers() == wxMOD_ALT && (left || right))
                  MoveCursorWeekDay(left ? -1 : +1);
+             // With Shift, the cursor's training alone.
+             else if (event.GetModifiers() == (wxMOD_ALT | wxMOD_SHIFT) && (left || right))
+                 MoveCursorTraining(left ? -1 : +1);
              else
                  event.Skip();
          });
@@ -524,6 +527,35 @@ void TrainingProgramGrid::MoveCursorWeekDay(int step)
     const int moved = FindDateRow(date + wxDateSpan::Days(step));
     if (moved >= 0)
         GoToCell(moved, std::max(column, 0));
+}
+
+void TrainingProgramGrid::MoveCursorTraining(int step)
+{
+    const Plan* plan = data.GetPlan();
+    const int row = GetGridCursorRow();
+    if (!plan || row < 0 || row >= static_cast<int>(rowEntries.size()) ||
+        rowEntries[static_cast<size_t>(row)].training < 0)
+        return;
+    const RowEntry entry = rowEntries[static_cast<size_t>(row)];
+    const Training& training = plan->weeks[entry.week].trainings[entry.training];
+    const wxDateTime from = training.date.GetDateOnly();
+    const wxDateTime to = from + wxDateSpan::Days(step);
+    const int type = training.type;
+    const int column = GetGridCursorCol();
+    const wxString said = MoveTraining(data, from, entry.indexInDay, to, this, askAboutOccupiedDay);
+    if (report && !said.empty())
+        report(said);
+    // The cursor goes with the training to its new day: the last of that day's trainings
+    // of its type, where a move puts it.
+    const std::vector<const Training*> there = data.GetPlan()->GetTrainingsOn(to);
+    for (int index = static_cast<int>(there.size()) - 1; index >= 0; --index)
+        if (there[static_cast<size_t>(index)]->type == type)
+        {
+            const int moved = FindTrainingRow(to, index);
+            if (moved >= 0)
+                GoToCell(moved, std::max(column, 0));
+            return;
+        }
 }
 
 void TrainingProgramGrid::OnSelectCell(wxGridEvent& event)

@@ -19,6 +19,8 @@
 #include <tuple>
 #include <vector>
 
+#include "views/TrainingMove.h"
+
 /// Asked to show a day: the date, the window that asks, which training of the day (0 or 1).
 using DateSelector = std::function<void(const wxDateTime& date, int index)>;
 
@@ -64,6 +66,14 @@ public:
 
     /// Who is told when the runner selects a training row.
     void SetDateSelector(const DateSelector& selector) { selectDate = selector; }
+
+    /// Moves the cursor's training alone one day earlier (-1) or later (+1), as
+    /// Alt+Shift+Left and Alt+Shift+Right do; the cursor goes with it.
+    void MoveCursorTraining(int step);
+    /// Asked when a training moves onto a day that holds one.
+    OccupiedDayQuestion askAboutOccupiedDay = AskAboutOccupiedDay;
+    /// Says what a move did, in the status bar.
+    std::function<void(const wxString& text)> report;
 
     /// Row of today's first training after a fill; 0 (a week row) when none is today.
     int todayRow;

@@ -1,4 +1,4 @@
-// The plan published to a real calendar server (Radicale on 127.0.0.1), read back and
+// The plan published to a real calendar server (Radicale on this computer), read back and
 // compared with the calendar export.
 #include "PlanFixtures.h"
 #include "RadicaleServer.h"

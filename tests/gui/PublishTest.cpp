@@ -1,4 +1,4 @@
-// File > Publish to calendar server with a real server (Radicale on 127.0.0.1): the plan
+// File > Publish to calendar server with a real server (Radicale on this computer): the plan
 // arrives, an Update republishes, a wrong password changes nothing, and the password is in
 // no file and no process's command line.
 #include "AppSeam.h"

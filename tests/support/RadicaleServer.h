@@ -17,9 +17,13 @@
 
 extern char** environ;
 
-/// A Radicale calendar server of the system on 127.0.0.1 and a free port, with a throwaway
-/// storage folder and two users, each of whom may read the other's calendars but write only
-/// their own, for as long as the object lives.
+/// A Radicale calendar server of the system on a loopback address of its own and a free
+/// port, with a throwaway storage folder and two users, each of whom may read the other's
+/// calendars but write only their own, for as long as the object lives.
+///
+/// Its own address, because a free port is only free when asked: a test server of another
+/// test process on 127.0.0.1 could be given the same port before Radicale binds it, and
+/// the test would then talk to that server instead (one that never answers, say).
 class RadicaleServer
 {
 public:
@@ -32,17 +36,12 @@ public:
     {
         char pattern[] = "/tmp/strivora-radicale-XXXXXX";
         folder = mkdtemp(pattern);
-        port = FreePort();
+        static int made = 0;
+        host = "127." + std::to_string(10 + made++ % 200) + "." + std::to_string(getpid() / 250 % 250 + 2) +
+               "." + std::to_string(getpid() % 250 + 2);
         // The test server's own user file, readable by its owner only.
         Write(folder + "/users",
               std::string(User) + ":" + Password + "\n" + OtherUser + ":" + OtherPassword + "\n",
-              0600);
-        Write(folder + "/config",
-              "[server]\nhosts = 127.0.0.1:" + std::to_string(port) +
-                  "\n[auth]\ntype = htpasswd\nhtpasswd_filename = " + folder +
-                  "/users\nhtpasswd_encryption = plain\n[storage]\nfilesystem_folder = " + folder +
-                  "/collections\n[rights]\ntype = owner_write\n[web]\ntype = none\n"
-                  "[logging]\nlevel = warning\n",
               0600);
         Start();
     }
@@ -56,28 +55,16 @@ public:
     /// Starts the server (again, with the same calendars); true once it takes connections.
     bool Start()
     {
-        const std::string config = folder + "/config";
-        const std::string log = folder + "/log";
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_APPEND,
-                                         0600);
-        posix_spawn_file_actions_adddup2(&actions, 1, 2);
-        const char* arguments[] = {"radicale", "--config", config.c_str(), nullptr};
-        const int failed = posix_spawnp(&process, "radicale", &actions, nullptr,
-                                        const_cast<char* const*>(arguments), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        if (failed)
+        // A server that could not bind its port has ended: it is tried again on another.
+        for (int tries = 0; tries < 5; ++tries)
         {
-            process = 0;
-            return false;
-        }
-        // Up to 20 s for the server to listen: it has started when it takes a connection.
-        for (int attempt = 0; attempt < 400; ++attempt)
-        {
-            if (Accepts())
+            if (port == 0)
+                port = FreePort(host);
+            WriteConfig();
+            if (Spawn())
                 return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            Stop();
+            port = 0;
         }
         return false;
     }
@@ -96,16 +83,62 @@ public:
 
     std::string Url(const std::string& path = "/") const
     {
-        return "http://127.0.0.1:" + std::to_string(port) + path;
+        return "http://" + host + ":" + std::to_string(port) + path;
     }
 
 private:
-    static int FreePort()
+    void WriteConfig() const
+    {
+        Write(folder + "/config",
+              "[server]\nhosts = " + host + ":" + std::to_string(port) +
+                  "\n[auth]\ntype = htpasswd\nhtpasswd_filename = " + folder +
+                  "/users\nhtpasswd_encryption = plain\n[storage]\nfilesystem_folder = " + folder +
+                  "/collections\n[rights]\ntype = owner_write\n[web]\ntype = none\n"
+                  "[logging]\nlevel = warning\n",
+              0600);
+    }
+
+    bool Spawn()
+    {
+        const std::string config = folder + "/config";
+        const std::string log = folder + "/log";
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_APPEND,
+                                         0600);
+        posix_spawn_file_actions_adddup2(&actions, 1, 2);
+        const char* arguments[] = {"radicale", "--config", config.c_str(), nullptr};
+        const int failed = posix_spawnp(&process, "radicale", &actions, nullptr,
+                                        const_cast<char* const*>(arguments), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        if (failed)
+        {
+            process = 0;
+            return false;
+        }
+        // Up to 20 s for the server to listen: it has started when it takes a connection,
+        // and failed when it has ended.
+        for (int attempt = 0; attempt < 400; ++attempt)
+        {
+            int status = 0;
+            if (waitpid(process, &status, WNOHANG) == process)
+            {
+                process = 0;
+                return false;
+            }
+            if (Accepts())
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return false;
+    }
+
+    static int FreePort(const std::string& host)
     {
         const int s = socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in address{};
         address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        inet_pton(AF_INET, host.c_str(), &address.sin_addr);
         bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address);
         socklen_t length = sizeof address;
         getsockname(s, reinterpret_cast<sockaddr*>(&address), &length);
@@ -119,7 +152,7 @@ private:
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_port = htons(static_cast<uint16_t>(port));
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        inet_pton(AF_INET, host.c_str(), &address.sin_addr);
         const bool connected =
             connect(s, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
         close(s);
@@ -137,6 +170,7 @@ private:
     }
 
     std::string folder;
+    std::string host;
     int port = 0;
     pid_t process = 0;
 };
