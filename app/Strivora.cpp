@@ -62,6 +62,8 @@ wxBEGIN_EVENT_TABLE(MyApp, wxApp)
     EVT_UPDATE_UI(ID_EXPORT_PDF, MyApp::OnUpdateExport)
     EVT_MENU(wxID_UNDO, MyApp::OnUndoMove)
     EVT_MENU(ID_THRESHOLD_FROM_RUNS, MyApp::OnThresholdFromRuns)
+    EVT_MENU(ID_MOVE_TRAINING, MyApp::OnMoveTraining)
+    EVT_UPDATE_UI(ID_MOVE_TRAINING, MyApp::OnUpdateMoveTraining)
     EVT_UPDATE_UI(ID_THRESHOLD_FROM_RUNS, MyApp::OnUpdateLogCommand)
     EVT_UPDATE_UI(wxID_UNDO, MyApp::OnUpdateUndoMove)
     EVT_MENU(ID_LOAD_PERSPECTIVE, MyApp::OnLoadPerspective)
@@ -113,7 +115,7 @@ MyApp::MyApp()
       publishCommands(FrameWindow(), StatusLine()),
       firstStartSetup([](wxWindow* parent, const User& user)
                       { return FirstStartWizard(parent, user).Run(); }),
-      lateStartQuestion(AskAboutLateStart)
+      lateStartQuestion(AskAboutLateStart), moveDayQuestion(AskMoveDay)
 {
 }
 

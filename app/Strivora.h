@@ -19,6 +19,7 @@
 #include "user/SettingsStore.h"
 #include "user/FirstStart.h"
 #include "views/LateStartQuestion.h"
+#include "views/TrainingMove.h"
 
 #include <wx/app.h>
 #include <wx/timer.h>
@@ -105,6 +106,11 @@ private:
     /// Puts the trainings back on their days before the last move.
     void OnUndoMove(wxCommandEvent& event);
     void OnThresholdFromRuns(wxCommandEvent& event);
+    /// Edit > Move training to...: the chosen day's training alone to a day the runner names.
+    void OnMoveTraining(wxCommandEvent& event);
+    void OnUpdateMoveTraining(wxUpdateUIEvent& event);
+    /// The chosen day's training, and which of its day; none on a day without a training.
+    std::optional<std::pair<wxDateTime, int>> ChosenTraining() const;
     void OnUpdateUndoMove(wxUpdateUIEvent& event);
     void OnExportCalendar(wxCommandEvent& event);
     void OnUpdateExport(wxUpdateUIEvent& event);
@@ -180,6 +186,7 @@ private:
     StartupGate startupGate;
     FirstStartSetup firstStartSetup;
     LateStartQuestion lateStartQuestion;
+    MoveDayQuestion moveDayQuestion;
     /// The setup is waiting for the main loop of this run.
     bool setupPending = false;
 

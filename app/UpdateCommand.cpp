@@ -3,6 +3,8 @@
 #include "model/LateStart.h"
 #include "traininglog/ThresholdFromRuns.h"
 #include "model/RaceCountdown.h"
+#include "model/TrainingType.h"
+#include "views/TrainingMove.h"
 
 #include "views/Accessibility.h"
 #include "views/SettingsPanel.h"
@@ -102,6 +104,50 @@ void MyApp::OnThresholdFromRuns(wxCommandEvent&)
         settingsPanel->ShowUser(runnerData->GetUser());
     if (frame)
         frame->Announce(wxString::Format(_("Your threshold pulse is now %d."), found->pulse));
+}
+
+std::optional<std::pair<wxDateTime, int>> MyApp::ChosenTraining() const
+{
+    const Plan* plan = GetPlan();
+    if (!plan || !chosenDay)
+        return std::nullopt;
+    const wxDateTime day =
+        chosenDay->Day().IsValid() ? chosenDay->Day().GetDateOnly() : wxDateTime::Today();
+    const std::vector<const Training*> trainings = plan->GetTrainingsOn(day);
+    const int index = chosenDay->Index();
+    if (index < 0 || index >= static_cast<int>(trainings.size()) || trainings[index]->type == 0)
+        return std::nullopt;
+    return std::make_pair(day, index);
+}
+
+void MyApp::OnMoveTraining(wxCommandEvent&)
+{
+    const auto chosen = ChosenTraining();
+    if (!chosen || !runnerData)
+        return;
+    const auto [from, index] = *chosen;
+    const Training& training = *GetPlan()->GetTrainingsOn(from)[index];
+    const std::optional<wxDateTime> to =
+        moveDayQuestion(frame, TrainingTypes()[training.type].name, from);
+    if (!to)
+        return;
+    const int type = training.type;
+    const wxString said = MoveTraining(*runnerData, from, index, *to, frame);
+    // The moved training stays the one looked at.
+    const std::vector<const Training*> there = GetPlan()->GetTrainingsOn(*to);
+    for (int at = static_cast<int>(there.size()) - 1; at >= 0; --at)
+        if (there[at]->type == type)
+        {
+            chosenDay->Choose(*to, at);
+            break;
+        }
+    if (frame && !said.empty())
+        frame->Announce(said);
+}
+
+void MyApp::OnUpdateMoveTraining(wxUpdateUIEvent& event)
+{
+    event.Enable(ChosenTraining().has_value());
 }
 
 void MyApp::OnUpdateUndoMove(wxUpdateUIEvent& event)

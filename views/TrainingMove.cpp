@@ -5,8 +5,14 @@
 #include "model/TrainingUid.h"
 #include "model/WeekDayClasses.h"
 
+#include "views/Accessibility.h"
+
+#include <wx/datectrl.h>
+#include <wx/dialog.h>
 #include <wx/intl.h>
 #include <wx/msgdlg.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
 
 namespace
 {
@@ -46,6 +52,30 @@ OccupiedDayAnswer AskAboutOccupiedDay(wxWindow* parent, const wxString& moving,
     default:
         return OccupiedDayAnswer::Cancel;
     }
+}
+
+std::optional<wxDateTime> AskMoveDay(wxWindow* parent, const wxString& name,
+                                     const wxDateTime& from)
+{
+    wxDialog dialog(parent, wxID_ANY, _("Move training"));
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    const int gap = dialog.FromDIP(8);
+    const wxString question = wxString::Format(_("Move %s of %s to:"), name, DayText(from));
+    sizer->Add(new wxStaticText(&dialog, wxID_ANY, question), 0, wxALL, gap);
+    auto* day = new wxDatePickerCtrl(&dialog, wxID_ANY, from, wxDefaultPosition, wxDefaultSize,
+                                     wxDP_DROPDOWN | wxDP_SHOWCENTURY);
+    Accessibility::NameDateField(*day, question);
+    sizer->Add(day, 0, wxLEFT | wxRIGHT, gap);
+    sizer->Add(new wxStaticText(&dialog, wxID_ANY,
+                                _("A training moves within its week or into the next one.")),
+               0, wxALL, gap);
+    sizer->Add(dialog.CreateStdDialogButtonSizer(wxOK | wxCANCEL), 0, wxEXPAND | wxALL, gap);
+    dialog.SetSizerAndFit(sizer);
+    dialog.CentreOnParent();
+    day->SetFocus();
+    if (dialog.ShowModal() != wxID_OK)
+        return std::nullopt;
+    return day->GetValue().GetDateOnly();
 }
 
 wxString MoveTraining(RunnerData& data, const wxDateTime& from, int index, const wxDateTime& to,

@@ -6,6 +6,7 @@
 #include <wx/string.h>
 
 #include <functional>
+#include <optional>
 
 class wxWindow;
 
@@ -24,6 +25,13 @@ using OccupiedDayQuestion = std::function<OccupiedDayAnswer(
     wxWindow* parent, const wxString& moving, const wxString& there, const wxDateTime& day)>;
 OccupiedDayAnswer AskAboutOccupiedDay(wxWindow* parent, const wxString& moving,
                                       const wxString& there, const wxDateTime& day);
+
+/// Asks the day to move a training to: "Move Tempo Run of Tuesday 2027-01-05 to:", a date
+/// field on its day; none when cancelled.
+using MoveDayQuestion =
+    std::function<std::optional<wxDateTime>(wxWindow* parent, const wxString& name, const wxDateTime& from)>;
+std::optional<wxDateTime> AskMoveDay(wxWindow* parent, const wxString& name,
+                                     const wxDateTime& from);
 
 /// Puts the `index`-th training of `from` on `to`, asking first when `to` holds a training
 /// already, and says what became of it for the status bar: moved (with a word where it

@@ -1,11 +1,14 @@
 #include "model/CalendarExport.h"
 #include "model/ICalendar.h"
+#include "model/TrainingMoves.h"
+#include "model/TrainingType.h"
 #include "model/TrainingUid.h"
 
 #include "PlanFixtures.h"
 #include "TempFolder.h"
 #include "TypicalPaces.h"
 #include "user/RunnerData.h"
+#include "workouts/WorkoutExport.h"
 #include "WxPrint.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +16,7 @@
 #include <wx/ffile.h>
 #include <wx/tokenzr.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <vector>
@@ -307,4 +311,57 @@ TEST(ICalendar, SaveWritesTheFileOrReportsWhy)
     EXPECT_FALSE(SavePlanICalendar(*plan, ZoneGuide(), dir.File("missing/plan.ics"), error));
     EXPECT_TRUE(error.StartsWith("Could not write")) << error;
     EXPECT_FALSE(wxFileExists(dir.File("missing/plan.ics")));
+}
+
+TEST(ICalendar, AMovedTrainingAndASaturdayRaceStandOnTheirDaysInEveryExport)
+{
+    // A Saturday race, and a training of the third week moved two days on within its week.
+    auto plan = MakePlan(HalfMarathon, Medium, wxDateTime(31, wxDateTime::May, 2025));
+    const Week& week = plan->weeks[2];
+    const Training* moving = nullptr;
+    for (const Training& training : week.trainings)
+        if (training.type != 0 && (training.date.GetWeekDay() + 6) % 7 <= 3 && !moving)
+            moving = &training;
+    ASSERT_NE(moving, nullptr);
+    const wxString uid = TrainingUid(*plan, week, *moving);
+    const wxDateTime to = moving->date.GetDateOnly() + wxDateSpan::Days(2);
+    const wxString name = TrainingTypes()[moving->type].name + wxString::Format(" %d", moving->level);
+    const int type = moving->type;
+    ASSERT_EQ(MoveTrainings(*plan, {{uid, to}}).size(), 1u);
+    const Training& race = plan->weeks.back().trainings.back();
+    const wxString raceUid = TrainingUid(*plan, plan->weeks.back(), race);
+    const auto stamp = [](const wxDateTime& day) { return std::string(day.Format("%Y%m%d").utf8_str()); };
+
+    // The calendar file: the event keeps its identity and stands on its new day.
+    const std::map<std::string, std::string> days = DaysByUid(PlanICalendar(*plan, GuideWithPaces(Km), Stamp));
+    ASSERT_EQ(days.count(std::string(uid.utf8_str())), 1u);
+    EXPECT_EQ(days.at(std::string(uid.utf8_str())).substr(0, 8), stamp(to));
+    EXPECT_EQ(days.at(std::string(raceUid.utf8_str())).substr(0, 8), "20250531");
+
+    // The calendar server's events, one each.
+    bool sent = false;
+    for (const EventCalendar& event : PlanEventCalendars(*plan, GuideWithPaces(Km), Stamp))
+        if (event.uid == uid)
+        {
+            sent = true;
+            EXPECT_EQ(DaysByUid(event.text).begin()->second.substr(0, 8), stamp(to));
+        }
+    EXPECT_TRUE(sent);
+
+    // The comma-separated calendar: the training's line carries the new day.
+    const wxArrayString lines = PlanCsvLines(*plan, Km);
+    const wxString line = name + "," + to.FormatISODate() + ",";
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                            [&line](const wxString& each) { return each.StartsWith(line); }))
+        << line;
+
+    // The watch's workouts of that day: the moved training, named by its new day.
+    const std::vector<WorkoutToSend> workouts = WorkoutsToSend(*plan, to, to);
+    EXPECT_TRUE(std::any_of(workouts.begin(), workouts.end(), [&](const WorkoutToSend& workout)
+                            { return workout.training->type == type &&
+                                     workout.fileName.StartsWith(to.FormatISODate() + " " + name); }));
+    const std::vector<WorkoutToSend> raceDay =
+        WorkoutsToSend(*plan, race.date.GetDateOnly(), race.date.GetDateOnly());
+    ASSERT_EQ(raceDay.size(), 1u);
+    EXPECT_TRUE(raceDay[0].fileName.StartsWith("2025-05-31 ")) << raceDay[0].fileName;
 }

@@ -11,10 +11,12 @@
 #include "model/Sections.h"
 #include "model/TrainingType.h"
 #include "model/WeekDayClasses.h"
+#include "model/TrainingUid.h"
 #include "model/Zones.h"
 #include "views/CommandIds.h"
 #include "views/SettingsPanel.h"
 #include "views/TodayPane.h"
+#include "views/TrainingMove.h"
 #include "views/TrainingProgramGrid.h"
 #include "views/WeekDayPanel.h"
 #include "views/ZoneGrid.h"
@@ -354,6 +356,64 @@ TEST_F(PlanPanes, TodayViewShowsSectionsWithZoneBounds)
     EXPECT_EQ(Today().GetCellValue(1, 0), "Tempo Run");
 }
 
+TEST_F(ViewsTest, MoveTrainingToPutsTheChosenTrainingOnTheDayNamedAndSurvivesARestart)
+{
+    Update(Km10, Medium, wxDateTime(1, wxDateTime::Jun, 2025));
+    // The first training with a rest day two days later in its week.
+    const Plan& plan = CurrentPlan();
+    wxDateTime from;
+    wxString uid;
+    for (const Week& week : plan.weeks)
+        for (const Training& training : week.trainings)
+        {
+            const auto later = plan.GetTrainingsOn(training.date + wxDateSpan::Days(2));
+            if (training.type != 0 && !from.IsValid() && later.size() == 1 &&
+                later[0]->type == 0 && plan.WeekOf(*later[0]) == &week)
+            {
+                from = training.date.GetDateOnly();
+                uid = TrainingUid(plan, week, training);
+            }
+        }
+    ASSERT_TRUE(from.IsValid());
+    const wxDateTime to = from + wxDateSpan::Days(2);
+    session.App().SelectDate(from, 0);
+    int asked = 0;
+    Seam(session.App()).SetMoveDayQuestion(
+        [&](wxWindow*, const wxString&, const wxDateTime& day) -> std::optional<wxDateTime>
+        {
+            ++asked;
+            EXPECT_EQ(day, from);
+            return to;
+        });
+    session.UpdateUI();
+    ASSERT_TRUE(session.Frame().GetMenuBar()->IsEnabled(ID_MOVE_TRAINING));
+    session.Click(ID_MOVE_TRAINING, wxEVT_MENU);
+    EXPECT_EQ(asked, 1);
+    const auto dayOf = [this](const wxString& identity)
+    {
+        for (const auto& [training, each] : TrainingUids(CurrentPlan()))
+            if (each == identity)
+                return training->date.GetDateOnly();
+        return wxDateTime();
+    };
+    EXPECT_EQ(dayOf(uid), to);
+    EXPECT_TRUE(session.Frame().GetStatusBar()->GetStatusText(0).StartsWith("Moved: "));
+    EXPECT_TRUE(Today().GetCellValue(0, 0).EndsWith(to.FormatISODate()))
+        << "the training stays in view";
+    EXPECT_EQ(Grid().GetGridCursorRow(), Grid().FindDateRow(to));
+
+    // Kept at exit and laid out again at the next start; Ctrl+Z then takes it back.
+    session.Stop();
+    ASSERT_TRUE(session.Start());
+    EXPECT_EQ(dayOf(uid), to);
+    session.Click(wxID_UNDO, wxEVT_MENU);
+    EXPECT_EQ(dayOf(uid), to) << "a move of an earlier run of the program is no undo of this one";
+    // A rest day is no training to move.
+    session.App().SelectDate(from, 0);
+    session.UpdateUI();
+    EXPECT_FALSE(session.Frame().GetMenuBar()->IsEnabled(ID_MOVE_TRAINING));
+}
+
 TEST_F(ViewsTest, MovingWeekDaysRebuildsAtOnceAndUndoes)
 {
     Update(Km10, Medium, wxDateTime(1, wxDateTime::Jun, 2025));
@@ -437,6 +497,109 @@ TEST_F(PlanPanes, AMoveThatPutsHardDaysTogetherSaysSo)
     EXPECT_TRUE(text.StartsWith(wxString(days[pairs.front()]) + " and " +
                                 days[(pairs.front() + 1) % 7] + " are hard days"))
         << text;
+}
+
+// The day of the training of that identity in the runner's plan; invalid when it has none.
+wxDateTime DayOfUid(const Plan& plan, const wxString& uid)
+{
+    for (const auto& [training, identity] : TrainingUids(plan))
+        if (identity == uid)
+            return training->date.GetDateOnly();
+    return wxDateTime();
+}
+
+TEST_F(PlanPanes, ASingleTrainingMovesByKeyAsksBeforeADayWithATrainingAndSaysWhatItDid)
+{
+    Race(Km10, Medium, wxDateTime(1, wxDateTime::Jun, 2025));
+    const auto press = [this](bool right)
+    {
+        wxKeyEvent key(wxEVT_KEY_DOWN);
+        key.m_keyCode = right ? WXK_RIGHT : WXK_LEFT;
+        key.m_altDown = true;
+        key.m_shiftDown = true;
+        Grid().GetEventHandler()->ProcessEvent(key);
+    };
+    // In the first week that has them, a training followed by a rest day and one followed
+    // by a training.
+    const Week* found = nullptr;
+    const Training* beforeRest = nullptr;
+    const Training* beforeTraining = nullptr;
+    for (size_t w = 0; w + 1 < CurrentPlan().weeks.size() && !(beforeRest && beforeTraining); ++w)
+    {
+        found = &CurrentPlan().weeks[w];
+        beforeRest = beforeTraining = nullptr;
+        for (size_t i = 0; i + 1 < found->trainings.size(); ++i)
+        {
+            const Training& training = found->trainings[i];
+            const auto next = CurrentPlan().GetTrainingsOn(training.date + wxDateSpan::Day());
+            if (training.type == 0 || next.size() != 1 ||
+                training.date.IsSameDate(found->trainings[i + 1].date))
+                continue;
+            if (next.front()->type == 0 && !beforeRest)
+                beforeRest = &training;
+            else if (next.front()->type != 0 && !beforeTraining)
+                beforeTraining = &training;
+        }
+    }
+    const Week& week = *found;
+    ASSERT_NE(beforeRest, nullptr);
+    ASSERT_NE(beforeTraining, nullptr);
+    const wxString restUid = TrainingUid(CurrentPlan(), week, *beforeRest);
+    const wxString trainingUid = TrainingUid(CurrentPlan(), week, *beforeTraining);
+    const wxDateTime restDay = beforeRest->date.GetDateOnly() + wxDateSpan::Day();
+    const wxDateTime trainingDay = beforeTraining->date.GetDateOnly();
+
+    // Onto a rest day: moved at once, the cursor goes along, the status bar says so.
+    Grid().GoToCell(Grid().FindDateRow(restDay - wxDateSpan::Day()), 0);
+    press(true);
+    EXPECT_EQ(DayOfUid(CurrentPlan(), restUid), restDay);
+    EXPECT_EQ(Grid().GetGridCursorRow(), Grid().FindDateRow(restDay));
+    EXPECT_TRUE(Said().StartsWith("Moved: ")) << Said();
+    EXPECT_TRUE(Said().EndsWith("Ctrl+Z undoes the move.")) << Said();
+    data.UndoMove();
+    EXPECT_EQ(DayOfUid(CurrentPlan(), restUid), restDay - wxDateSpan::Day());
+
+    // Onto a day with a training: asked, and the answer holds.
+    const struct
+    {
+        OccupiedDayAnswer answer;
+        int onThatDay;
+        bool swapped;
+    } answers[] = {{OccupiedDayAnswer::Cancel, 1, false},
+                   {OccupiedDayAnswer::Both, 2, false},
+                   {OccupiedDayAnswer::Swap, 1, true}};
+    for (const auto& a : answers)
+    {
+        SCOPED_TRACE(static_cast<int>(a.answer));
+        int asked = 0;
+        Grid().askAboutOccupiedDay = [&](wxWindow*, const wxString&, const wxString&, const wxDateTime&)
+        {
+            ++asked;
+            return a.answer;
+        };
+        const wxString otherUid = TrainingUid(
+            CurrentPlan(), *CurrentPlan().WeekOf(*CurrentPlan().GetTrainingsOn(trainingDay + wxDateSpan::Day())[0]),
+            *CurrentPlan().GetTrainingsOn(trainingDay + wxDateSpan::Day())[0]);
+        Grid().GoToCell(Grid().FindDateRow(trainingDay), 0);
+        press(true);
+        EXPECT_EQ(asked, 1);
+        EXPECT_EQ(CurrentPlan().GetTrainingsOn(trainingDay + wxDateSpan::Day()).size(),
+                  static_cast<size_t>(a.onThatDay));
+        EXPECT_EQ(DayOfUid(CurrentPlan(), otherUid),
+                  a.swapped ? trainingDay : trainingDay + wxDateSpan::Day());
+        EXPECT_EQ(DayOfUid(CurrentPlan(), trainingUid),
+                  a.answer == OccupiedDayAnswer::Cancel ? trainingDay : trainingDay + wxDateSpan::Day());
+        if (data.CanUndoMove())
+            data.UndoMove();
+    }
+
+    // The race stays; nothing goes onto it.
+    const Training& race = CurrentPlan().weeks.back().trainings.back();
+    const wxDateTime raceDay = race.date.GetDateOnly();
+    Grid().GoToCell(Grid().FindDateRow(raceDay), 0);
+    press(false);
+    EXPECT_TRUE(Said().StartsWith("The race stands on its day")) << Said();
+    EXPECT_EQ(RaceDay(CurrentPlan()).GetDateOnly(), raceDay);
 }
 
 TEST_F(PlanPanes, WeekDayColumnsSumThePlan)

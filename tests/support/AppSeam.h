@@ -30,6 +30,12 @@ public:
         app.lateStartQuestion = question;
     }
 
+    /// Replaces the question of Edit > Move training to...
+    void SetMoveDayQuestion(const MoveDayQuestion& question) const
+    {
+        app.moveDayQuestion = question;
+    }
+
 private:
     MyApp& app;
 };

@@ -73,8 +73,20 @@ public:
     {
         if (process <= 0)
             return;
+        // Radicale now and then sleeps through a SIGTERM that comes while it is between
+        // two waits for connections (seen: one stop in twenty, then waiting for ever).
         kill(process, SIGTERM);
         int status = 0;
+        for (int attempt = 0; attempt < 100; ++attempt)
+        {
+            if (waitpid(process, &status, WNOHANG) == process)
+            {
+                process = 0;
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        kill(process, SIGKILL);
         waitpid(process, &status, 0);
         process = 0;
     }
