@@ -80,3 +80,11 @@ wxString PulseBoundText(int pulse, double percent)
         return wxString::Format(wxS("%.0lf%%"), percent);
     return wxString::Format(wxS("%d (%.0lf%%)"), PulseBound(pulse, percent), percent);
 }
+
+bool HasAnyTrainingPace(const ZonePaces& paces)
+{
+    for (int zone = 1; zone < ZoneCount; ++zone)
+        if (!paces.minPaces[zone].IsNull() || !paces.maxPaces[zone].IsNull())
+            return true;
+    return false;
+}

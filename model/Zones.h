@@ -42,6 +42,9 @@ struct ZonePaces
     std::array<wxTimeSpan, ZoneCount> maxPaces;
 };
 
+/// Whether the runner has a pace in any of zones 1..5.
+bool HasAnyTrainingPace(const ZonePaces& paces);
+
 inline bool IsZone(long value)
 {
     return value >= 0 && value < ZoneCount;

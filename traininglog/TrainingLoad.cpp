@@ -12,6 +12,7 @@
 namespace
 {
 constexpr double ZoneWeight[ZoneCount] = {0.5, 1, 2, 3, 4, 5};
+constexpr double EveryMinute[ZoneCount] = {1, 1, 1, 1, 1, 1};
 constexpr int EasyEffort = 3;
 constexpr double FitnessDays = 42;
 constexpr double FatigueDays = 7;
@@ -26,13 +27,15 @@ std::int64_t CalendarDay(const wxDateTime& day)
     return DaysFromCivil(civil.year, static_cast<unsigned>(civil.mon) + 1, civil.mday);
 }
 
-double PlannedLoad(const SectionBase& section, const ZonePaces& paces, Unit unit, int repeat)
+// The section's planned minutes, each weighted by its zone's weight.
+double PlannedLoad(const SectionBase& section, const ZonePaces& paces, Unit unit, int repeat,
+                   const double (&weights)[ZoneCount])
 {
     if (const auto* group = dynamic_cast<const SectionGroup*>(&section))
     {
         double load = 0;
         for (const SectionPtr& child : group->children)
-            load += PlannedLoad(*child, paces, unit, repeat * group->repeat);
+            load += PlannedLoad(*child, paces, unit, repeat * group->repeat, weights);
         return load;
     }
     double seconds = section.GetTime(paces, unit).mean.GetSeconds().ToDouble();
@@ -43,7 +46,21 @@ double PlannedLoad(const SectionBase& section, const ZonePaces& paces, Unit unit
     if (!std::isfinite(seconds) || seconds <= 0)
         return 0;
     const int zone = std::clamp(section.zone, 0, ZoneCount - 1);
-    return seconds / 60 * ZoneWeight[zone] * repeat;
+    return seconds / 60 * weights[zone] * repeat;
+}
+
+double SumOverSections(const Training& training, const ZonePaces& paces, Unit unit,
+                       const double (&weights)[ZoneCount])
+{
+    if (!IsTrainingType(training.type))
+        return 0;
+    const Intensity* workout = TrainingTypes()[training.type].GetLevel(training.level);
+    if (!workout)
+        return 0;
+    double sum = 0;
+    for (const SectionPtr& section : workout->sections)
+        sum += PlannedLoad(*section, paces, unit, 1, weights);
+    return sum;
 }
 } // namespace
 
@@ -66,15 +83,12 @@ double LoadOfRun(const LogEntry& entry)
 
 double LoadOfPlanned(const Training& training, const ZonePaces& paces, Unit unit)
 {
-    if (!IsTrainingType(training.type))
-        return 0;
-    const Intensity* workout = TrainingTypes()[training.type].GetLevel(training.level);
-    if (!workout)
-        return 0;
-    double load = 0;
-    for (const SectionPtr& section : workout->sections)
-        load += PlannedLoad(*section, paces, unit, 1);
-    return load;
+    return SumOverSections(training, paces, unit, ZoneWeight);
+}
+
+double PlannedMinutes(const Training& training, const ZonePaces& paces, Unit unit)
+{
+    return SumOverSections(training, paces, unit, EveryMinute);
 }
 
 std::vector<FitnessDay> FitnessSeries(const std::vector<LogEntry>& entries, const Plan* plan,

@@ -19,6 +19,8 @@ double LoadOfRun(const LogEntry& entry);
 /// a run's pulse zones are. A distance whose time the runner's paces cannot give counts at
 /// 6:00 min/km.
 double LoadOfPlanned(const Training& training, const ZonePaces& paces, Unit unit);
+/// The minutes a planned training asks for, a distance the paces cannot give at 6:00 min/km.
+double PlannedMinutes(const Training& training, const ZonePaces& paces, Unit unit);
 
 /// One day of the fitness chart.
 struct FitnessDay

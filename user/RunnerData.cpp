@@ -103,14 +103,6 @@ bool RunnerData::HasPace(int zone) const
     return !GetPace(zone, true).IsNull() || !GetPace(zone, false).IsNull();
 }
 
-bool RunnerData::HasAnyTrainingPace() const
-{
-    for (int zone = 1; zone < ZoneCount; ++zone)
-        if (HasPace(zone))
-            return true;
-    return false;
-}
-
 void RunnerData::SetTrainingPaces(const TrainingPaces& paces)
 {
     for (int zone = 1; zone < ZoneCount; ++zone)
@@ -242,6 +234,13 @@ void RunnerData::SetCalendarServer(const CalendarServerSettings& settings)
     current->calendarServer = settings;
 }
 
+void RunnerData::SetPlanAdjustments(std::vector<PlanAdjustment> accepted)
+{
+    adjustments = std::move(accepted);
+    BuildPlan();
+    Notify(PlanChanged);
+}
+
 void RunnerData::BuildPlan()
 {
     // The old plan goes first: views recognise plans by generation, not by address.
@@ -249,6 +248,7 @@ void RunnerData::BuildPlan()
     plan =
         std::make_unique<Plan>(current->distance, current->level, current->raceDate, weekDayOrder);
     plan->Generate(current->unit);
+    ApplyAdjustments(*plan, adjustments, wxDateTime::Today());
     // Only the moves that still apply are kept: those of an earlier plan, or that this one
     // refuses, fall away.
     current->movedTrainings = MoveTrainings(*plan, current->movedTrainings);

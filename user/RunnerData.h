@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Plan.h"
+#include "model/PlanAdjustment.h"
 #include "model/ThresholdPaces.h"
 #include "model/ZoneGuide.h"
 #include "model/Zones.h"
@@ -66,8 +67,6 @@ public:
     /// Zone pace in the user's unit; zero when none was entered.
     wxTimeSpan GetPace(int zone, bool isMin) const;
     void SetPace(int zone, bool isMin, const wxTimeSpan& pace);
-    /// Whether the runner has a pace in any of zones 1..5.
-    bool HasAnyTrainingPace() const;
     /// Replaces the paces of zones 1..5 (zone 0 stays) and tells the observers once.
     void SetTrainingPaces(const TrainingPaces& paces);
     /// The zone paces of the current user, as every estimate takes them.
@@ -96,6 +95,10 @@ public:
     /// Where the current user's plan is published; kept with the user's settings.
     void SetCalendarServer(const CalendarServerSettings& settings);
 
+    /// The changes the runner accepted for the plan's coming weeks (kept in the log), laid
+    /// onto every plan built from now on; the plan is built again with them.
+    void SetPlanAdjustments(std::vector<PlanAdjustment> adjustments);
+
     const Plan* GetPlan() const { return plan.get(); }
 
     const WeekDayOrder& GetWeekDayOrder() const { return weekDayOrder; }
@@ -118,6 +121,7 @@ private:
         TrainingMoves trainings;
     };
     std::vector<Placement> movesBefore;
+    std::vector<PlanAdjustment> adjustments;
     std::unique_ptr<Plan> plan;
 };
 

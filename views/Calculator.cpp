@@ -366,7 +366,7 @@ bool Calculator::Predictor::UseAsTrainingPaces()
                      RaceNames[race], time.Format(wxDefaultTimeSpanFormat));
         return false;
     }
-    if (data.HasAnyTrainingPace() && !confirmOverwrite())
+    if (HasAnyTrainingPace(data.GetZonePaces()) && !confirmOverwrite())
         return false;
     data.SetTrainingPaces(
         PacesFromThreshold(ThresholdPacePerKm(RaceDistances[race], time), data.GetUser().unit));

@@ -38,7 +38,7 @@ TEST(FirstStart, ChoicesBuildThePlanAndAResultSetsThePaces)
         EXPECT_EQ(data.GetPlan()->unit, row.unit);
         EXPECT_EQ(data.GetUser().pulse, row.pulse);
         EXPECT_EQ(data.GetUser().raceDate, race);
-        EXPECT_EQ(data.HasAnyTrainingPace(), row.paces);
+        EXPECT_EQ(HasAnyTrainingPace(data.GetZonePaces()), row.paces);
         if (row.paces)
         {
             // Zone 3 of a 45-minute 10 km runner: about 4:30 per km, 7:15 per mile.

@@ -308,7 +308,7 @@ TEST_F(CalculatorTest, RaceResultGivesTheTrainingPaces)
         ++asked;
         return answer;
     };
-    ASSERT_FALSE(data.HasAnyTrainingPace());
+    ASSERT_FALSE(HasAnyTrainingPace(data.GetZonePaces()));
     const wxString weekRowBefore = Make<TrainingProgramGrid>(PaneName::TrainingTable)
                                        .GetCellValue(0, TrainingProgramGrid::LevelColumn);
     EXPECT_TRUE(weekRowBefore.StartsWith(wxString::FromUTF8("\xE2\x80\x93"))) << weekRowBefore;

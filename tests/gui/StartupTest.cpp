@@ -539,7 +539,7 @@ TEST(Startup, FirstStartSetupBuildsThePlanFromTheAnswers)
         EXPECT_EQ(plan.distance, HalfMarathon);
         EXPECT_EQ(plan.level, Medium);
         EXPECT_EQ(plan.unit, Miles);
-        EXPECT_TRUE(Seam(session.App()).GetRunnerData().HasAnyTrainingPace());
+        EXPECT_TRUE(HasAnyTrainingPace(Seam(session.App()).GetRunnerData().GetZonePaces()));
         // The settings pane shows what the plan was built from.
         const RaceSettings shown = Seam(session.App()).GetPanes()
                                        .Get<CreateTrainingProgramDialog>(PaneName::Settings)

@@ -1,0 +1,62 @@
+#include "model/PlanAdjustment.h"
+
+#include <algorithm>
+#include <map>
+
+namespace
+{
+int IndexOfWeek(const Plan& plan, int number)
+{
+    for (size_t w = 0; w < plan.weeks.size(); ++w)
+        if (plan.weeks[w].number == number)
+            return static_cast<int>(w);
+    return -1;
+}
+} // namespace
+
+bool AdjustmentApplies(const Plan& plan, const PlanAdjustment& adjustment, const wxDateTime& today)
+{
+    if (adjustment.distance != plan.distance || adjustment.level != plan.level)
+        return false;
+    const int target = IndexOfWeek(plan, adjustment.week);
+    const int source = IndexOfWeek(plan, adjustment.asWeek);
+    if (target < 0 || source < 0 || target + 2 >= static_cast<int>(plan.weeks.size()))
+        return false;
+    const Week& week = plan.weeks[static_cast<size_t>(target)];
+    return !week.trainings.empty() && week.trainings.front().date.GetDateOnly() > today.GetDateOnly();
+}
+
+int ApplyAdjustments(Plan& plan, const std::vector<PlanAdjustment>& adjustments,
+                     const wxDateTime& today)
+{
+    // The plan's own weeks are the sources: an adjusted week never feeds another.
+    const std::vector<Week> laidOut = plan.weeks;
+    int applied = 0;
+    for (const PlanAdjustment& adjustment : adjustments)
+    {
+        if (!AdjustmentApplies(plan, adjustment, today))
+            continue;
+        Week& week = plan.weeks[static_cast<size_t>(IndexOfWeek(plan, adjustment.week))];
+        const Week& source = laidOut[static_cast<size_t>(IndexOfWeek(plan, adjustment.asWeek))];
+        // The week's own date for each slot of the plan text's days.
+        std::map<int, wxDateTime> dayOfSlot;
+        for (const Training& training : week.trainings)
+            dayOfSlot.emplace(training.templateDay, training.date);
+        std::vector<Training> trainings;
+        for (const Training& training : source.trainings)
+        {
+            const auto day = dayOfSlot.find(training.templateDay);
+            if (day == dayOfSlot.end())
+                continue;
+            Training copy = training;
+            copy.date = day->second;
+            copy.templateWeek = week.number;
+            trainings.push_back(copy);
+        }
+        std::stable_sort(trainings.begin(), trainings.end(),
+                         [](const Training& a, const Training& b) { return a.date < b.date; });
+        week.trainings = std::move(trainings);
+        ++applied;
+    }
+    return applied;
+}

@@ -1,0 +1,188 @@
+// What the log proposes of the plan: each rule as logged weeks and the proposal, or none.
+#include "PlanFixtures.h"
+#include "TypicalPaces.h"
+
+#include "model/PlanAdjustment.h"
+#include "model/TrainingUid.h"
+#include "traininglog/PlanAdaptation.h"
+#include "traininglog/TrainingLoad.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace
+{
+wxDateTime Day(const char* text)
+{
+    wxDateTime day;
+    day.ParseISODate(text);
+    return day;
+}
+
+// The 10 km Low plan racing on 2025-06-01: week 1 from 2025-03-10, week 4 a recovery week,
+// 7 to 10 the peak (8 a recovery week), 11 and 12 the taper.
+std::unique_ptr<Plan> TenKmLow()
+{
+    return MakePlan(Km10, Low, Day("2025-06-01"));
+}
+
+// Every training of the plan's weeks run at `share(week number)` of its planned time,
+// effort `effort`, on days before `until`.
+std::vector<LogEntry> Ran(const Plan& plan, const std::function<double(int week)>& share,
+                          const wxDateTime& until, int effort = 4)
+{
+    std::vector<LogEntry> entries;
+    for (const Week& week : plan.weeks)
+        for (const Training& training : week.trainings)
+        {
+            const double minutes = PlannedMinutes(training, TypicalPacesPerKm(), Km) * share(week.number);
+            if (training.type == 0 || minutes <= 0 || !(training.date.GetDateOnly() < until))
+                continue;
+            LogEntry entry;
+            entry.day = training.date.GetDateOnly();
+            entry.status = LogStatus::Done;
+            entry.durationSeconds = static_cast<int>(minutes * 60);
+            entry.effort = effort;
+            entries.push_back(entry);
+        }
+    return entries;
+}
+
+// Today: Wednesday of week 6.
+const wxDateTime Today = Day("2025-04-16");
+} // namespace
+
+TEST(PlanAdaptation, EachRuleAsLoggedWeeksAndItsProposal)
+{
+    const auto plan = TenKmLow();
+    const struct
+    {
+        const char* label;
+        std::vector<LogEntry> log;
+        wxDateTime today;
+        wxDateTime startedOn;
+        const char* rule;
+        int week;
+        int asWeek;
+        bool laterRace;
+    } cases[] = {
+        {"every week run", Ran(*plan, [](int) { return 1.0; }, Today), Today, {}, nullptr, 0, 0, false},
+        {"a little less each week", Ran(*plan, [](int) { return 0.7; }, Today), Today, {}, nullptr, 0, 0,
+         false},
+        {"most of week 5 missed: week 7 repeats it",
+         Ran(*plan, [](int week) { return week == 5 ? 0.3 : 1.0; }, Today), Today, {}, "missed-week",
+         7, 5, false},
+        {"half of week 5 run is no miss",
+         Ran(*plan, [](int week) { return week == 5 ? 0.55 : 1.0; }, Today), Today, {}, nullptr, 0,
+         0, false},
+        {"one training missed changes nothing", [&]
+         {
+             auto log = Ran(*plan, [](int) { return 1.0; }, Today);
+             log.erase(log.end() - 3);
+             return log;
+         }(),
+         Today, {}, nullptr, 0, 0, false},
+        // Nothing run since week 5 began: 9 days by today, two weeks touched: week 7 runs as
+        // week 3 (week 4 was the last one run fully, one week back for the second week).
+        {"ill for nine days: re-entry a week back from the last full week",
+         Ran(*plan, [](int) { return 1.0; }, Day("2025-04-07")), Today, {}, "gap", 7, 3, false},
+        // Ill for ten days from the peak's first week: week 9 runs as week 5, and the one week
+        // left before the taper cannot make up the set-back: a later race is named.
+        {"ill in the peak: a later race", Ran(*plan, [](int) { return 1.0; }, Day("2025-04-21")),
+         Day("2025-05-01"), {}, "gap", 9, 5, true},
+        {"two weeks well above the plan: advice only",
+         Ran(*plan, [](int week) { return week >= 4 ? 1.4 : 1.0; }, Today), Today, {}, "above-plan",
+         0, 0, false},
+        {"hard efforts on easy days",
+         Ran(*plan, [](int) { return 1.0; }, Today, 9), Today, {}, "above-plan", 0, 0, false},
+        {"one week above is no trend",
+         Ran(*plan, [](int week) { return week == 5 ? 1.4 : 1.0; }, Today), Today, {}, nullptr, 0, 0,
+         false},
+        // The runner began in week 5: nothing was asked of them before.
+        {"the weeks before the runner began", Ran(*plan, [](int) { return 1.0; }, Today, 4),
+         Today, Day("2025-04-07"), nullptr, 0, 0, false},
+        {"nothing logged before the runner began", {}, Day("2025-04-08"), Day("2025-04-07"),
+         nullptr, 0, 0, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        const auto proposals =
+            ProposePlanChanges(*plan, c.log, TypicalPacesPerKm(), c.today, c.startedOn, {});
+        if (!c.rule)
+        {
+            EXPECT_TRUE(proposals.empty()) << proposals.front().explanation;
+            continue;
+        }
+        ASSERT_EQ(proposals.size(), 1u);
+        const PlanProposal& proposal = proposals.front();
+        EXPECT_EQ(proposal.rule, c.rule);
+        EXPECT_FALSE(proposal.explanation.empty());
+        EXPECT_EQ(proposal.laterRace.IsValid(), c.laterRace) << proposal.explanation;
+        if (c.week == 0)
+        {
+            EXPECT_TRUE(proposal.changes.empty()) << "advice only";
+            continue;
+        }
+        ASSERT_EQ(proposal.changes.size(), 1u);
+        EXPECT_EQ(proposal.changes[0].week, c.week);
+        EXPECT_EQ(proposal.changes[0].asWeek, c.asWeek);
+        EXPECT_EQ(proposal.changes[0].event, proposal.event);
+
+        // Answered once, never asked again.
+        EXPECT_TRUE(ProposePlanChanges(*plan, c.log, TypicalPacesPerKm(), c.today, c.startedOn,
+                                       {proposal.event})
+                        .empty());
+    }
+}
+
+TEST(PlanAdaptation, AnAdjustedWeekTakesTheOtherWeeksTrainingsOnItsOwnDaysAndIdentities)
+{
+    const auto plan = TenKmLow();
+    const auto reference = TenKmLow();
+    PlanAdjustment change;
+    change.distance = Km10;
+    change.level = Low;
+    change.week = 7;
+    change.asWeek = 5;
+    EXPECT_EQ(ApplyAdjustments(*plan, {change}, Today), 1);
+    const Week& adjusted = plan->weeks[6];
+    const Week& source = reference->weeks[4];
+    const Week& before = reference->weeks[6];
+    ASSERT_EQ(adjusted.trainings.size(), source.trainings.size());
+    for (size_t i = 0; i < adjusted.trainings.size(); ++i)
+    {
+        EXPECT_EQ(adjusted.trainings[i].type, source.trainings[i].type);
+        EXPECT_EQ(adjusted.trainings[i].level, source.trainings[i].level);
+        EXPECT_EQ(adjusted.trainings[i].date, before.trainings[i].date);
+        EXPECT_EQ(TrainingUid(*plan, adjusted, adjusted.trainings[i]),
+                  TrainingUid(*reference, before, before.trainings[i]));
+    }
+    for (size_t w = 0; w < plan->weeks.size(); ++w)
+        if (w != 6)
+            EXPECT_EQ(plan->weeks[w].trainings.size(), reference->weeks[w].trainings.size());
+
+    // Not the past, not the taper's last two weeks, not another plan.
+    const struct
+    {
+        const char* label;
+        int week;
+        RaceDistance distance;
+        wxDateTime today;
+    } refused[] = {
+        {"a week begun", 6, Km10, Today},
+        {"the taper's last two weeks", 11, Km10, Today},
+        {"another distance", 7, HalfMarathon, Today},
+        {"a week past", 7, Km10, Day("2025-05-01")},
+    };
+    for (const auto& r : refused)
+    {
+        SCOPED_TRACE(r.label);
+        PlanAdjustment other = change;
+        other.week = r.week;
+        other.distance = r.distance;
+        const auto fresh = TenKmLow();
+        EXPECT_EQ(ApplyAdjustments(*fresh, {other}, r.today), 0);
+    }
+}
