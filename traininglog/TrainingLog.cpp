@@ -59,6 +59,21 @@ const char* const Migrations[] = {
     " start_s REAL NOT NULL,"
     " PRIMARY KEY(entry_id, metres));"
     "CREATE INDEX best_efforts_by_distance ON best_efforts(metres, seconds);",
+    // 5: the plan's changes the runner applied, and the proposals answered (applied,
+    // declined, or applied and undone: none is proposed again).
+    "CREATE TABLE plan_changes("
+    " id INTEGER PRIMARY KEY,"
+    " user_id INTEGER NOT NULL REFERENCES users(id) ON DELETE CASCADE,"
+    " made TEXT NOT NULL,"
+    " state TEXT NOT NULL CHECK(state IN ('applied', 'declined', 'undone')),"
+    " rule TEXT NOT NULL,"
+    " event TEXT NOT NULL,"
+    " reason TEXT NOT NULL DEFAULT '',"
+    " distance INTEGER,"
+    " level INTEGER,"
+    " week INTEGER,"
+    " as_week INTEGER);"
+    "CREATE INDEX plan_changes_by_user ON plan_changes(user_id);",
 };
 static_assert(sizeof(Migrations) / sizeof(Migrations[0]) == TrainingLog::SchemaVersion,
               "one migration per schema version");

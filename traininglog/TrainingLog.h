@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/PlanAdjustment.h"
 #include "traininglog/LogEntry.h"
 #include "traininglog/Sqlite.h"
 
@@ -7,6 +8,7 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 #include <vector>
 
 /// The fastest a runner ran a record distance, and where.
@@ -37,7 +39,7 @@ public:
     };
 
     /// The schema this program writes.
-    static constexpr int SchemaVersion = 4;
+    static constexpr int SchemaVersion = 5;
 
     /// `$XDG_DATA_HOME/strivora/log.sqlite3`, `~/.local/share/strivora/log.sqlite3` without it.
     static wxString DefaultPath();
@@ -85,6 +87,17 @@ public:
     /// The fastest stretch over each record distance in the runs of `user`, of all time or
     /// of one year; shortest distance first, none for a distance never run.
     std::vector<PersonalRecord> Records(const wxString& user, int year = 0) const;
+
+    /// Keeps a change of the plan the runner applied; its id.
+    std::optional<long long> AddPlanChange(const wxString& user, const PlanAdjustment& change);
+    /// Keeps a proposal the runner declined ("not now"), by its event.
+    bool DeclineProposal(const wxString& user, const wxString& rule, const wxString& event);
+    /// Takes an applied change back; its event stays answered.
+    bool UndoPlanChange(long long id);
+    /// The changes applied and not undone, the earliest first.
+    std::vector<PlanAdjustment> PlanChanges(const wxString& user) const;
+    /// Every event answered: applied, declined or undone.
+    std::set<wxString> AnsweredEvents(const wxString& user) const;
 
     /// Copies the whole log, consistent as of one moment, to `target` (replaced in one step
     /// when it exists); false with the reason in `error`.

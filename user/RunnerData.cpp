@@ -236,6 +236,8 @@ void RunnerData::SetCalendarServer(const CalendarServerSettings& settings)
 
 void RunnerData::SetPlanAdjustments(std::vector<PlanAdjustment> accepted)
 {
+    if (accepted.empty() && adjustments.empty())
+        return;
     adjustments = std::move(accepted);
     BuildPlan();
     Notify(PlanChanged);

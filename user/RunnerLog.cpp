@@ -1,6 +1,65 @@
 #include "user/RunnerLog.h"
 
-RunnerLog::RunnerLog(RunnerData& runnerData) : data(runnerData) {}
+RunnerLog::RunnerLog(RunnerData& runnerData) : data(runnerData)
+{
+    userChanges = data.Subscribe(ChangeNotifier::SettingsChanged | ChangeNotifier::PlanChanged,
+                                 [this](unsigned)
+                                 {
+                                     if (data.GetUserName() != changesUser)
+                                         HandChangesOver();
+                                 });
+}
+
+void RunnerLog::HandChangesOver()
+{
+    changesUser = data.GetUserName();
+    data.SetPlanAdjustments(log.PlanChanges(changesUser));
+}
+
+std::vector<PlanProposal> RunnerLog::Proposals() const
+{
+    const Plan* plan = data.GetPlan();
+    if (!plan || plan->weeks.empty() || plan->weeks.front().trainings.empty())
+        return {};
+    const wxDateTime today = wxDateTime::Today();
+    return ProposePlanChanges(*plan,
+                              Entries(plan->weeks.front().trainings.front().date.GetDateOnly(), today),
+                              data.GetZonePaces(), today, data.GetUser().planMadeOn,
+                              log.AnsweredEvents(data.GetUserName()));
+}
+
+bool RunnerLog::ApplyProposal(const PlanProposal& proposal)
+{
+    if (proposal.changes.empty())
+        return false;
+    for (const PlanAdjustment& change : proposal.changes)
+        if (!log.AddPlanChange(data.GetUserName(), change))
+            return false;
+    HandChangesOver();
+    return true;
+}
+
+bool RunnerLog::DeclineProposal(const PlanProposal& proposal)
+{
+    if (!log.DeclineProposal(data.GetUserName(), proposal.rule, proposal.event))
+        return false;
+    // The panes that showed the proposal show it no more.
+    data.Notify(ChangeNotifier::LogChanged);
+    return true;
+}
+
+std::vector<PlanAdjustment> RunnerLog::PlanChanges() const
+{
+    return log.PlanChanges(data.GetUserName());
+}
+
+bool RunnerLog::UndoPlanChange(long long id)
+{
+    if (!log.UndoPlanChange(id))
+        return false;
+    HandChangesOver();
+    return true;
+}
 
 void RunnerLog::LogWritten()
 {
@@ -11,7 +70,9 @@ void RunnerLog::LogWritten()
 wxString RunnerLog::Open(const wxString& path)
 {
     log.Open(path);
-    // What the panes showed of an unopened log is out of date.
+    // What the panes showed of an unopened log is out of date, and the plan takes the
+    // changes the log keeps.
+    HandChangesOver();
     LogWritten();
     return log.Problem();
 }

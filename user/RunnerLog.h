@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runs/RunImport.h"
+#include "traininglog/PlanAdaptation.h"
 #include "traininglog/PlanProgress.h"
 #include "traininglog/TrainingLog.h"
 #include "user/RunnerData.h"
@@ -45,11 +46,28 @@ public:
     /// after a change of the plan, the user or the log, and on a new day.
     const PlanProgress* GetProgress() const;
 
+    /// What the log proposes of the current user's plan today; answered ones are left out.
+    std::vector<PlanProposal> Proposals() const;
+    /// Applies a proposal's changes to the plan and keeps them in the log; the plan is built
+    /// again with them. False when there is nothing to apply or the log cannot be written.
+    bool ApplyProposal(const PlanProposal& proposal);
+    /// "Not now": the proposal's event is not proposed again.
+    bool DeclineProposal(const PlanProposal& proposal);
+    /// The changes applied to the current user's plans, the earliest first.
+    std::vector<PlanAdjustment> PlanChanges() const;
+    /// Takes an applied change back; the plan follows.
+    bool UndoPlanChange(long long id);
+
 private:
     void LogWritten();
+    /// The current user's applied changes to the runner's data, which lays them onto the plan.
+    void HandChangesOver();
 
     RunnerData& data;
     TrainingLog log;
+    /// Another user's changes are handed over when the data's user changes.
+    RunnerData::Subscription userChanges;
+    wxString changesUser;
     /// Refers to the plan it was made for: made again for another plan, user or day.
     mutable std::unique_ptr<PlanProgress> progress;
     mutable unsigned long progressPlan = 0;

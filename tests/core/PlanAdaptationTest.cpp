@@ -1,15 +1,19 @@
 // What the log proposes of the plan: each rule as logged weeks and the proposal, or none.
 #include "PlanFixtures.h"
+#include "TempFolder.h"
 #include "TypicalPaces.h"
 
 #include "model/PlanAdjustment.h"
 #include "model/TrainingUid.h"
 #include "traininglog/PlanAdaptation.h"
 #include "traininglog/TrainingLoad.h"
+#include "user/RunnerData.h"
+#include "user/RunnerLog.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 
 namespace
 {
@@ -185,4 +189,61 @@ TEST(PlanAdaptation, AnAdjustedWeekTakesTheOtherWeeksTrainingsOnItsOwnDaysAndIde
         const auto fresh = TenKmLow();
         EXPECT_EQ(ApplyAdjustments(*fresh, {other}, r.today), 0);
     }
+}
+
+TEST(PlanAdaptation, TheLogsOwnerAppliesAProposalForItsRunnerAndTakesItBack)
+{
+    TempFolder folder;
+    RunnerData data;
+    RunnerLog log(data);
+    ASSERT_TRUE(log.Open(folder.File("log.sqlite3")).empty());
+    // A 10 km plan begun three weeks ago, and nothing run since.
+    RaceSettings settings = data.StoredRaceSettings();
+    settings.distance = Km10;
+    settings.level = Low;
+    settings.raceDate = wxDateTime::Today() + wxDateSpan::Weeks(9);
+    while (settings.raceDate.GetWeekDay() != wxDateTime::Sun)
+        settings.raceDate += wxDateSpan::Day();
+    data.ApplyRaceSettings(settings, IdentityWeekDayOrder());
+    data.FindUser(data.GetUserName())->planMadeOn = wxDateTime(1, wxDateTime::Jan, 2020);
+    std::vector<PlanProposal> proposals = log.Proposals();
+    ASSERT_EQ(proposals.size(), 1u);
+    ASSERT_EQ(proposals[0].rule, "gap");
+    const PlanAdjustment change = proposals[0].changes.at(0);
+    const auto weekOf = [&](int number) -> const Week&
+    {
+        for (const Week& week : data.GetPlan()->weeks)
+            if (week.number == number)
+                return week;
+        throw std::runtime_error("no such week");
+    };
+    const auto types = [&](int number)
+    {
+        std::vector<int> found;
+        for (const Training& training : weekOf(number).trainings)
+            found.push_back(training.type * 100 + training.level);
+        return found;
+    };
+    const std::vector<int> before = types(change.week);
+    ASSERT_NE(before, types(change.asWeek));
+
+    int planChanges = 0;
+    const RunnerData::Subscription plans =
+        data.Subscribe(RunnerData::PlanChanged, [&](unsigned) { ++planChanges; });
+    ASSERT_TRUE(log.ApplyProposal(proposals[0]));
+    EXPECT_EQ(planChanges, 1) << "the panes follow";
+    EXPECT_EQ(types(change.week), types(change.asWeek));
+    EXPECT_TRUE(log.Proposals().empty()) << "answered";
+    ASSERT_EQ(log.PlanChanges().size(), 1u);
+    EXPECT_EQ(log.PlanChanges()[0].reason, proposals[0].explanation);
+
+    // Another runner's plan holds none of it; back to the first, it holds it again.
+    data.SelectUser("Bob");
+    EXPECT_TRUE(log.PlanChanges().empty());
+    data.SelectUser("Default");
+    EXPECT_EQ(types(change.week), types(change.asWeek));
+
+    ASSERT_TRUE(log.UndoPlanChange(log.PlanChanges()[0].id));
+    EXPECT_EQ(types(change.week), before);
+    EXPECT_TRUE(log.Proposals().empty()) << "an undone change is not proposed again";
 }

@@ -424,11 +424,19 @@ TEST(TrainingLog, AFileOfEveryEarlierSchemaIsBroughtForwardWithItsEntries)
     const std::string third = second + "ALTER TABLE entries ADD COLUMN moving_s INTEGER;"
                                        "ALTER TABLE entries ADD COLUMN pulse_zones_s TEXT;"
                                        "ALTER TABLE entries ADD COLUMN pace_zones_s TEXT;";
+    const std::string fourth =
+        third + "ALTER TABLE entries ADD COLUMN ascent_m REAL;"
+                "CREATE TABLE samples(entry_id INTEGER PRIMARY KEY REFERENCES entries(id) ON "
+                "DELETE CASCADE, data BLOB NOT NULL);"
+                "CREATE TABLE best_efforts(entry_id INTEGER NOT NULL REFERENCES entries(id) ON "
+                "DELETE CASCADE, metres INTEGER NOT NULL, seconds REAL NOT NULL, start_s REAL "
+                "NOT NULL, PRIMARY KEY(entry_id, metres));"
+                "CREATE INDEX best_efforts_by_distance ON best_efforts(metres, seconds);";
     const struct
     {
         int version;
         std::string schema;
-    } files[] = {{1, first}, {2, second}, {3, third}};
+    } files[] = {{1, first}, {2, second}, {3, third}, {4, fourth}};
     for (const auto& file : files)
     {
         SCOPED_TRACE(file.version);
@@ -458,6 +466,7 @@ TEST(TrainingLog, AFileOfEveryEarlierSchemaIsBroughtForwardWithItsEntries)
         EXPECT_EQ(entries[0].movingSeconds, 0);
         EXPECT_FALSE(entries[0].hasSamples);
         EXPECT_TRUE(log.Records("Anna").empty());
+        EXPECT_TRUE(log.PlanChanges("Anna").empty());
         // The later fields are written and read.
         LogEntry imported = Entry("Anna", "2027-01-13", LogStatus::Extra, 1800);
         imported.started = wxDateTime(13, wxDateTime::Jan, 2027, 6, 30).FromUTC();
@@ -568,4 +577,50 @@ TEST(ThresholdFromRuns, AHardSteadyRunOfTwentyToSixtyMinutes)
     EXPECT_EQ(found->pulse, 171);
     EXPECT_EQ(found->run.notes, "the hard one");
     EXPECT_FALSE(ThresholdFromRuns({}, today));
+}
+
+TEST(TrainingLog, PlanChangesAreKeptUndoneAndTheirEventsStayAnswered)
+{
+    TempFolder folder;
+    const wxString path = folder.File("log.sqlite3");
+    PlanAdjustment change;
+    change.distance = Marathon;
+    change.level = Medium;
+    change.week = 9;
+    change.asWeek = 7;
+    change.rule = "missed-week";
+    change.event = "missed-week:7";
+    change.reason = "You ran 40 of the 300 minutes week 7 planned.";
+    long long id = 0;
+    {
+        TrainingLog log;
+        ASSERT_EQ(log.Open(path), TrainingLog::State::Writable);
+        const auto added = log.AddPlanChange("Anna", change);
+        ASSERT_TRUE(added);
+        id = *added;
+        EXPECT_TRUE(log.DeclineProposal("Anna", "above-plan", "above-plan:5-6"));
+        PlanAdjustment nothing = change;
+        nothing.week = 0;
+        EXPECT_FALSE(log.AddPlanChange("Anna", nothing)) << "a change of no week";
+    }
+    // Kept across a restart, for its runner only.
+    TrainingLog log;
+    ASSERT_EQ(log.Open(path), TrainingLog::State::Writable);
+    const std::vector<PlanAdjustment> kept = log.PlanChanges("Anna");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].id, id);
+    EXPECT_EQ(kept[0].distance, Marathon);
+    EXPECT_EQ(kept[0].level, Medium);
+    EXPECT_EQ(kept[0].week, 9);
+    EXPECT_EQ(kept[0].asWeek, 7);
+    EXPECT_EQ(kept[0].reason, change.reason);
+    EXPECT_TRUE(kept[0].made.IsValid());
+    EXPECT_EQ(log.AnsweredEvents("Anna"), (std::set<wxString>{"missed-week:7", "above-plan:5-6"}));
+    EXPECT_TRUE(log.PlanChanges("Bob").empty());
+    EXPECT_TRUE(log.AnsweredEvents("Bob").empty());
+
+    EXPECT_TRUE(log.UndoPlanChange(id));
+    EXPECT_FALSE(log.UndoPlanChange(id)) << "once";
+    EXPECT_TRUE(log.PlanChanges("Anna").empty());
+    EXPECT_EQ(log.AnsweredEvents("Anna").size(), 2u) << "an undone change is not proposed again";
 }
