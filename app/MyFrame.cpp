@@ -103,6 +103,8 @@ void MyFrame::BuildMenuBar()
                      _("Put the trainings back on their days before the last move"));
     editMenu->Append(ID_MOVE_TRAINING, _("&Move training to..."),
                      _("Put the chosen training alone on another day of its week or the next"));
+    editMenu->Append(ID_PLAN_CHANGES, _("&Plan changes..."),
+                     _("The changes applied to your plan after missed or extra weeks, to take back"));
     editMenu->Append(ID_THRESHOLD_FROM_RUNS, _("&Threshold pulse from my runs..."),
                      _("Propose a lactate-threshold pulse from a hard steady run of the log"));
 

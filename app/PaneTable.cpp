@@ -136,6 +136,7 @@ wxWindow* MakeToday(wxWindow* parent, const PaneServices& services)
 {
     auto* today = new TodayPane(parent, services.data, services.log, services.chosen);
     today->report = services.showStatus;
+    today->SayProposal();
     return today;
 }
 

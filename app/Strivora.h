@@ -109,6 +109,8 @@ private:
     /// Edit > Move training to...: the chosen day's training alone to a day the runner names.
     void OnMoveTraining(wxCommandEvent& event);
     void OnUpdateMoveTraining(wxUpdateUIEvent& event);
+    /// Edit > Plan changes...: the changes applied, to take back.
+    void OnPlanChanges(wxCommandEvent& event);
     /// The chosen day's training, and which of its day; none on a day without a training.
     std::optional<std::pair<wxDateTime, int>> ChosenTraining() const;
     void OnUpdateUndoMove(wxUpdateUIEvent& event);

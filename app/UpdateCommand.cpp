@@ -4,6 +4,7 @@
 #include "traininglog/ThresholdFromRuns.h"
 #include "model/RaceCountdown.h"
 #include "model/TrainingType.h"
+#include "views/PlanChangesDialog.h"
 #include "views/TrainingMove.h"
 
 #include "views/Accessibility.h"
@@ -143,6 +144,14 @@ void MyApp::OnMoveTraining(wxCommandEvent&)
         }
     if (frame && !said.empty())
         frame->Announce(said);
+}
+
+void MyApp::OnPlanChanges(wxCommandEvent&)
+{
+    if (!runnerLog)
+        return;
+    PlanChangesDialog dialog(frame, *runnerLog);
+    dialog.ShowModal();
 }
 
 void MyApp::OnUpdateMoveTraining(wxUpdateUIEvent& event)

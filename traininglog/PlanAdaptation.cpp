@@ -270,3 +270,42 @@ std::vector<PlanProposal> ProposePlanChanges(const Plan& plan, const std::vector
     }
     return proposals;
 }
+
+namespace
+{
+wxString DayText(const std::vector<const Training*>& trainings)
+{
+    wxString text;
+    for (const Training* training : trainings)
+    {
+        if (training->type == 0 && trainings.size() > 1)
+            continue;
+        if (!text.empty())
+            text += " + ";
+        text += training->type == 0 || !IsTrainingType(training->type)
+                    ? wxString(_("Rest"))
+                    : wxString::Format("%s %d", TrainingTypes()[training->type].name, training->level);
+    }
+    return text;
+}
+} // namespace
+
+std::vector<ComparedDay> CompareProposal(const Plan& plan, const PlanProposal& proposal,
+                                         const wxDateTime& today)
+{
+    std::vector<ComparedDay> days;
+    Plan after(plan.distance, plan.level, plan.raceDate, plan.weekDayOrder);
+    after.Generate(plan.unit);
+    ApplyAdjustments(after, proposal.changes, today);
+    for (const PlanAdjustment& change : proposal.changes)
+        for (const Week& week : plan.weeks)
+        {
+            if (week.number != change.week || week.trainings.empty())
+                continue;
+            for (wxDateTime day = week.trainings.front().date.GetDateOnly();
+                 day <= week.trainings.back().date.GetDateOnly(); day += wxDateSpan::Day())
+                days.push_back({day, DayText(plan.GetTrainingsOn(day)),
+                                DayText(after.GetTrainingsOn(day))});
+        }
+    return days;
+}

@@ -29,6 +29,19 @@ struct PlanProposal
     wxDateTime laterRace;
 };
 
+/// One day of a changed week: what it holds now and what it would hold after the change.
+struct ComparedDay
+{
+    wxDateTime day;
+    /// "Tempo Run 3", "Rest"; two of a day joined by " + ".
+    wxString now;
+    wxString after;
+};
+
+/// The days of the weeks a proposal changes, as the plan has them and as they would be.
+std::vector<ComparedDay> CompareProposal(const Plan& plan, const PlanProposal& proposal,
+                                         const wxDateTime& today);
+
 /// The proposals the runner's log makes of the plan on `today`, the latest event first.
 /// A plan week counts from `startedOn` (the day the runner made the plan; invalid: all of
 /// it) up to its last day before today; its planned minutes are the trainings' (a distance

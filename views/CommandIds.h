@@ -24,6 +24,7 @@ enum CommandId
     ID_THRESHOLD_FROM_RUNS = 20,
     ID_STOP_IMPORT = 21,
     ID_MOVE_TRAINING = 22,
+    ID_PLAN_CHANGES = 23,
     /// The View menu's items, one per pane in the order of the pane table.
     ID_VIEW_PANE_FIRST = 100,
     ID_VIEW_PANE_LAST = 149

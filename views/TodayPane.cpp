@@ -36,10 +36,17 @@ TodayPane::TodayPane(wxWindow* parent, RunnerData& runnerData, RunnerLog& log,
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     for (wxButton* button : {done, skipped, extra})
         buttons->Add(button, 0, wxRIGHT, FromDIP(4));
+    proposals = new ProposalBar(this, data, log);
+    proposals->report = [this](const wxString& text)
+    {
+        if (report)
+            report(text);
+    };
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(training, 1, wxEXPAND);
     sizer->Add(outcome, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, FromDIP(4));
     sizer->Add(buttons, 0, wxALL, FromDIP(4));
+    sizer->Add(proposals, 0, wxEXPAND);
     SetSizer(sizer);
     NoLayoutBelowMinimum(*this);
     DescribeButtons();
@@ -51,6 +58,12 @@ TodayPane::TodayPane(wxWindow* parent, RunnerData& runnerData, RunnerLog& log,
         ShowDay(chosen.Day(), chosen.Index());
     followDay = data.Subscribe(RunnerData::DayChosen, [this, &chosen](unsigned)
                                { ShowDay(chosen.Day(), chosen.Index()); });
+}
+
+void TodayPane::SayProposal()
+{
+    if (report && proposals->GetProposal())
+        report(wxString::Format(_("Your plan can adapt: %s"), proposals->GetProposal()->summary));
 }
 
 void TodayPane::DescribeButtons()

@@ -3,6 +3,7 @@
 #include "user/RunnerData.h"
 #include "user/ChosenDay.h"
 #include "user/RunnerLog.h"
+#include "views/ProposalBar.h"
 #include "views/TodayControl.h"
 
 #include <wx/panel.h>
@@ -23,6 +24,10 @@ public:
 
     void ShowDay(const wxDateTime& date, int index);
     TodayControl& GetTraining() { return *training; }
+    /// What the log proposes of the plan, under the day's training.
+    ProposalBar& GetProposals() { return *proposals; }
+    /// Says a proposal waiting in the status bar (once the pane can report).
+    void SayProposal();
     /// What the line under the table says: "Done: 52:10, 10.2 km ...".
     wxString GetOutcomeText() const;
 
@@ -74,4 +79,5 @@ private:
     wxButton* done = nullptr;
     wxButton* skipped = nullptr;
     wxButton* extra = nullptr;
+    ProposalBar* proposals = nullptr;
 };

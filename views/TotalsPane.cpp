@@ -28,7 +28,7 @@ TotalsPane::TotalsPane(wxWindow* parent, RunnerData& runnerData, const RunnerLog
     periodChoice->Append(_("Year"));
     periodChoice->SetSelection(0);
     choices->Add(periodChoice, 0, wxLEFT | wxRIGHT, FromDIP(4));
-    choices->Add(new wxStaticText(this, wxID_ANY, _("Ch&art:")), 0,
+    choices->Add(new wxStaticText(this, wxID_ANY, _("&Graph:")), 0,
                  wxALIGN_CENTER_VERTICAL | wxLEFT, FromDIP(8));
     measureChoice = new wxChoice(this, wxID_ANY);
     measureChoice->Append(_("Distance"));

@@ -246,4 +246,17 @@ TEST(PlanAdaptation, TheLogsOwnerAppliesAProposalForItsRunnerAndTakesItBack)
     ASSERT_TRUE(log.UndoPlanChange(log.PlanChanges()[0].id));
     EXPECT_EQ(types(change.week), before);
     EXPECT_TRUE(log.Proposals().empty()) << "an undone change is not proposed again";
+
+    // Another runner in the same place declines: the plan stays, and nothing is asked again.
+    data.SelectUser("Cleo");
+    data.ApplyRaceSettings(settings, IdentityWeekDayOrder());
+    data.FindUser("Cleo")->planMadeOn = wxDateTime(1, wxDateTime::Jan, 2020);
+    proposals = log.Proposals();
+    ASSERT_EQ(proposals.size(), 1u);
+    const int changesBefore = planChanges;
+    ASSERT_TRUE(log.DeclineProposal(proposals[0]));
+    EXPECT_EQ(planChanges, changesBefore) << "the plan stays";
+    EXPECT_EQ(types(change.week), before);
+    EXPECT_TRUE(log.Proposals().empty());
+    EXPECT_TRUE(log.PlanChanges().empty());
 }

@@ -14,6 +14,8 @@
 #include "model/TrainingUid.h"
 #include "model/Zones.h"
 #include "views/CommandIds.h"
+#include "views/PlanChangesDialog.h"
+#include "views/ProposalBar.h"
 #include "views/SettingsPanel.h"
 #include "views/TodayPane.h"
 #include "views/TrainingMove.h"
@@ -600,6 +602,61 @@ TEST_F(PlanPanes, ASingleTrainingMovesByKeyAsksBeforeADayWithATrainingAndSaysWha
     press(false);
     EXPECT_TRUE(Said().StartsWith("The race stands on its day")) << Said();
     EXPECT_EQ(RaceDay(CurrentPlan()).GetDateOnly(), raceDay);
+}
+
+TEST_F(PlanPanes, AProposalIsSaidShownAppliedAndTakenBack)
+{
+    // A 10 km plan begun three weeks ago, with nothing run since.
+    wxDateTime race = wxDateTime::Today() + wxDateSpan::Weeks(9);
+    while (race.GetWeekDay() != wxDateTime::Sun)
+        race += wxDateSpan::Day();
+    Race(Km10, Low, race);
+    data.FindUser(data.GetUserName())->planMadeOn = wxDateTime(1, wxDateTime::Jan, 2020);
+    TodayPane& today = Make<TodayPane>(PaneName::Today);
+    data.Notify(ChangeNotifier::LogChanged);
+    ProposalBar& bar = today.GetProposals();
+    ASSERT_TRUE(bar.GetProposal());
+    EXPECT_TRUE(bar.IsShown());
+    EXPECT_TRUE(Said().StartsWith("Your plan can adapt: you have not run for ")) << Said();
+    const PlanAdjustment change = bar.GetProposal()->changes.at(0);
+    const auto typesOf = [this](int number)
+    {
+        std::vector<int> types;
+        for (const Week& week : CurrentPlan().weeks)
+            if (week.number == number)
+                for (const Training& training : week.trainings)
+                    types.push_back(training.type * 100 + training.level);
+        return types;
+    };
+    const std::vector<int> before = typesOf(change.week);
+
+    // Show: the week side by side; the answer given there is the button's.
+    std::vector<ComparedDay> shown;
+    bar.askAboutChange = [&](wxWindow*, const PlanProposal&, const std::vector<ComparedDay>& days)
+    {
+        shown = days;
+        return std::optional<bool>(true);
+    };
+    bar.ShowChange();
+    ASSERT_EQ(shown.size(), 7u) << "the week's days";
+    EXPECT_TRUE(std::any_of(shown.begin(), shown.end(),
+                            [](const ComparedDay& day) { return day.now != day.after; }));
+    EXPECT_EQ(typesOf(change.week), typesOf(change.asWeek)) << "applied";
+    EXPECT_TRUE(Said().StartsWith("Plan changed: week ")) << Said();
+    EXPECT_FALSE(bar.GetProposal()) << "answered";
+    EXPECT_FALSE(bar.IsShown());
+
+    // Edit > Plan changes lists it and takes it back.
+    {
+        PlanChangesDialog changes(&TestFrame(), log);
+        ASSERT_EQ(changes.GetList().GetCount(), 1u);
+        EXPECT_TRUE(changes.GetList().GetString(0).EndsWith(
+            wxString::Format("week %d runs as week %d", change.week, change.asWeek)));
+        changes.UndoSelected();
+        EXPECT_EQ(changes.GetList().GetCount(), 0u);
+    }
+    EXPECT_EQ(typesOf(change.week), before);
+    EXPECT_FALSE(bar.GetProposal()) << "an undone change is not proposed again";
 }
 
 TEST_F(PlanPanes, WeekDayColumnsSumThePlan)

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "user/RunnerLog.h"
+
+#include <wx/dialog.h>
+
+#include <vector>
+
+class wxButton;
+class wxListBox;
+class wxStaticText;
+
+/// Edit > Plan changes: the changes applied to the runner's plans, when and why, the latest
+/// last; Undo change takes the selected one back and the plan follows.
+class PlanChangesDialog : public wxDialog
+{
+public:
+    PlanChangesDialog(wxWindow* parent, RunnerLog& log);
+
+    wxListBox& GetList() { return *list; }
+    /// Takes back the change selected in the list.
+    void UndoSelected();
+
+private:
+    void Reload();
+
+    RunnerLog& runnerLog;
+    std::vector<PlanAdjustment> changes;
+    wxListBox* list;
+    wxStaticText* reason;
+    wxButton* undo;
+};
+
+/// "2027-01-03: week 7 runs as week 5".
+wxString PlanChangeText(const PlanAdjustment& change);

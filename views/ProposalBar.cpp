@@ -1,0 +1,175 @@
+#include "views/ProposalBar.h"
+
+#include "model/IsoDate.h"
+#include "views/Accessibility.h"
+#include "views/AccessibleTable.h"
+
+#include <wx/button.h>
+#include <wx/dialog.h>
+#include <wx/grid.h>
+#include <wx/intl.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+namespace
+{
+wxString Headline(const PlanProposal& proposal)
+{
+    return wxString::Format(_("Your plan can adapt: %s"), proposal.summary);
+}
+} // namespace
+
+ProposalBar::ProposalBar(wxWindow* parent, RunnerData& runnerData, RunnerLog& log)
+    : wxPanel(parent, wxID_ANY), data(runnerData), runnerLog(log)
+{
+    text = new wxStaticText(this, wxID_ANY, wxString());
+    show = new wxButton(this, wxID_ANY, _("Sho&w..."));
+    apply = new wxButton(this, wxID_ANY, _("&Apply"));
+    notNow = new wxButton(this, wxID_ANY, _("&Not now"));
+    show->SetToolTip(_("The trainings before and after the change, side by side"));
+    apply->SetToolTip(_("Change the plan's coming weeks; Edit > Plan changes takes it back"));
+    notNow->SetToolTip(_("Keep the plan as it is; this is not proposed again"));
+    show->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ShowChange(); });
+    apply->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Apply(); });
+    notNow->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { NotNow(); });
+    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    for (wxButton* button : {show, apply, notNow})
+        buttons->Add(button, 0, wxRIGHT, FromDIP(4));
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(text, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, FromDIP(4));
+    sizer->Add(buttons, 0, wxALL, FromDIP(4));
+    SetSizer(sizer);
+    subscription = data.Subscribe(RunnerData::LogChanged | RunnerData::PlanChanged |
+                                      RunnerData::SettingsChanged | RunnerData::PacesChanged,
+                                  [this](unsigned) { Reload(); });
+    Reload();
+}
+
+void ProposalBar::Reload()
+{
+    const std::vector<PlanProposal> proposals = runnerLog.Proposals();
+    const bool had = proposal.has_value();
+    if (proposals.empty())
+        proposal.reset();
+    else
+        proposal = proposals.front();
+    Show(proposal.has_value());
+    if (proposal)
+    {
+        const wxString headline = Headline(*proposal);
+        text->SetLabel(headline);
+        // The width of the pane, whatever the length of the text.
+        text->Wrap(std::max(FromDIP(300), GetParent()->GetClientSize().x - FromDIP(8)));
+        const bool change = !proposal->changes.empty();
+        apply->Show(change);
+        notNow->SetLabel(change ? _("&Not now") : _("&OK"));
+        Accessibility::SetDescription(*show, proposal->explanation);
+        if (said != proposal->event && report)
+            report(headline);
+        said = proposal->event;
+    }
+    if (had != proposal.has_value() || proposal)
+    {
+        // The pane keeps room for the bar, or gives it back.
+        GetParent()->Layout();
+        Layout();
+    }
+}
+
+void ProposalBar::ShowChange()
+{
+    if (!proposal || !data.GetPlan())
+        return;
+    const PlanProposal shown = *proposal;
+    const std::optional<bool> answer =
+        askAboutChange(this, shown, CompareProposal(*data.GetPlan(), shown, wxDateTime::Today()));
+    if (!answer || !proposal || proposal->event != shown.event)
+        return;
+    if (*answer)
+        Apply();
+    else
+        NotNow();
+}
+
+void ProposalBar::Apply()
+{
+    if (!proposal || proposal->changes.empty())
+        return;
+    const PlanProposal applied = *proposal;
+    if (!runnerLog.ApplyProposal(applied))
+    {
+        if (report)
+            report(_("The plan could not be changed: the training log cannot be written."));
+        return;
+    }
+    if (report)
+        report(wxString::Format(_("Plan changed: week %d runs as week %d. Edit > Plan changes "
+                                  "takes it back."),
+                                applied.changes.front().week, applied.changes.front().asWeek));
+}
+
+void ProposalBar::NotNow()
+{
+    if (!proposal)
+        return;
+    if (!runnerLog.DeclineProposal(*proposal))
+    {
+        if (report)
+            report(_("The answer could not be kept: the training log cannot be written."));
+        return;
+    }
+    if (report)
+        report(_("The plan stays as it is; this is not proposed again."));
+}
+
+std::optional<bool> AskAboutChange(wxWindow* parent, const PlanProposal& proposal,
+                                   const std::vector<ComparedDay>& days)
+{
+    wxDialog dialog(parent, wxID_ANY, _("Your plan can adapt"), wxDefaultPosition, wxDefaultSize,
+                    wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
+    const int gap = dialog.FromDIP(8);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    auto* explanation = new wxStaticText(&dialog, wxID_ANY, proposal.explanation);
+    explanation->Wrap(dialog.FromDIP(560));
+    sizer->Add(explanation, 0, wxALL, gap);
+    std::unique_ptr<AccessibleTable> accessible;
+    if (!days.empty())
+    {
+        auto* grid = new wxGrid(&dialog, wxID_ANY);
+        grid->CreateGrid(static_cast<int>(days.size()), 3);
+        grid->SetRowLabelSize(0);
+        grid->EnableEditing(false);
+        grid->SetColLabelValue(0, _("Day"));
+        grid->SetColLabelValue(1, _("Planned now"));
+        grid->SetColLabelValue(2, _("After the change"));
+        for (size_t row = 0; row < days.size(); ++row)
+        {
+            const int r = static_cast<int>(row);
+            grid->SetCellValue(r, 0, wxDateTime::GetWeekDayName(days[row].day.GetWeekDay(),
+                                                                wxDateTime::Name_Abbr) +
+                                         " " + IsoDate(days[row].day));
+            grid->SetCellValue(r, 1, days[row].now);
+            grid->SetCellValue(r, 2, days[row].after);
+        }
+        grid->AutoSize();
+        accessible = std::make_unique<AccessibleTable>(*grid, _("The week before and after"),
+                                                       std::vector<int>{0});
+        sizer->Add(grid, 1, wxEXPAND | wxLEFT | wxRIGHT, gap);
+    }
+    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    if (!proposal.changes.empty())
+        buttons->Add(new wxButton(&dialog, wxID_YES, _("&Apply")), 0, wxRIGHT, gap);
+    buttons->Add(new wxButton(&dialog, wxID_NO, proposal.changes.empty() ? _("&OK") : _("&Not now")), 0,
+                 wxRIGHT, gap);
+    buttons->Add(new wxButton(&dialog, wxID_CANCEL, _("Close")));
+    sizer->Add(buttons, 0, wxALIGN_RIGHT | wxALL, gap);
+    dialog.SetSizerAndFit(sizer);
+    dialog.Bind(wxEVT_BUTTON, [&dialog](wxCommandEvent& event) { dialog.EndModal(event.GetId()); });
+    dialog.CentreOnParent();
+    const int answer = dialog.ShowModal();
+    if (answer == wxID_YES)
+        return true;
+    if (answer == wxID_NO)
+        return false;
+    return std::nullopt;
+}
