@@ -4,6 +4,7 @@
 #include "traininglog/BestEfforts.h"
 #include "traininglog/RunMeasures.h"
 #include "traininglog/SampleCodec.h"
+#include "traininglog/PlanAdaptation.h"
 #include "traininglog/TrainingLoad.h"
 #include "model/Zones.h"
 
@@ -105,6 +106,32 @@ void BM_FitnessOverFiveYears(benchmark::State& state)
             FitnessSeries(entries, nullptr, ZonePaces(), Km, first, last, last));
 }
 BENCHMARK(BM_FitnessOverFiveYears)->Unit(benchmark::kMillisecond);
+
+// What the log proposes of a marathon plan, from five years of daily runs that end with a
+// missed week and a gap of ten days: every week of the plan held against the log.
+void BM_ProposalsFromFiveYears(benchmark::State& state)
+{
+    const wxDateTime race(18, wxDateTime::Apr, 2027);
+    Plan plan(Marathon, Medium, race, IdentityWeekDayOrder());
+    plan.Generate(Km);
+    const wxDateTime today(10, wxDateTime::Feb, 2027);
+    std::vector<LogEntry> entries;
+    const wxDateTime first = today - wxDateSpan::Days(5 * 365);
+    for (wxDateTime day = first; day < today - wxDateSpan::Days(10); day += wxDateSpan::Day())
+    {
+        LogEntry entry;
+        entry.day = day;
+        entry.status = LogStatus::Extra;
+        entry.durationSeconds = 2400 + day.GetDay() % 7 * 300;
+        entry.effort = 1 + day.GetDay() % 9;
+        entries.push_back(entry);
+    }
+    size_t proposals = 0;
+    for (auto _ : state)
+        proposals = ProposePlanChanges(plan, entries, ZonePaces(), today, wxDateTime(), {}).size();
+    state.counters["proposals"] = static_cast<double>(proposals);
+}
+BENCHMARK(BM_ProposalsFromFiveYears)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv)

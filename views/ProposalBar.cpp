@@ -154,7 +154,7 @@ std::optional<bool> AskAboutChange(wxWindow* parent, const PlanProposal& proposa
         grid->AutoSize();
         accessible = std::make_unique<AccessibleTable>(*grid, _("The week before and after"),
                                                        std::vector<int>{0});
-        sizer->Add(grid, 1, wxEXPAND | wxLEFT | wxRIGHT, gap);
+        sizer->Add(grid, 1, wxLEFT | wxRIGHT, gap);
     }
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     if (!proposal.changes.empty())
