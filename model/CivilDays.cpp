@@ -9,3 +9,8 @@ std::int64_t DaysFromCivil(std::int64_t year, unsigned month, unsigned day)
     const unsigned dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
     return era * 146097 + static_cast<std::int64_t>(dayOfEra) - 719468;
 }
+
+long CalendarDayKey(const wxDateTime& day)
+{
+    return day.GetYear() * 10000L + (static_cast<int>(day.GetMonth()) + 1) * 100L + day.GetDay();
+}

@@ -1,5 +1,6 @@
 #include "model/TrainingMoves.h"
 
+#include "model/CivilDays.h"
 #include "model/IsoDate.h"
 #include "model/TrainingUid.h"
 
@@ -11,11 +12,6 @@
 
 namespace
 {
-long DayKey(const wxDateTime& day)
-{
-    return day.GetYear() * 10000L + (static_cast<int>(day.GetMonth()) + 1) * 100L + day.GetDay();
-}
-
 /// The plan's days, each with the date as the plan writes it and the week that holds it,
 /// and where a training may go.
 class PlanDays
@@ -26,9 +22,9 @@ public:
         for (size_t w = 0; w < plan.weeks.size(); ++w)
             for (const Training& training : plan.weeks[w].trainings)
                 if (training.date.IsValid())
-                    days.emplace(DayKey(training.date), Day{training.date, w});
+                    days.emplace(CalendarDayKey(training.date), Day{training.date, w});
         if (!plan.weeks.empty() && !plan.weeks.back().trainings.empty())
-            raceKey = DayKey(plan.weeks.back().trainings.back().date);
+            raceKey = CalendarDayKey(plan.weeks.back().trainings.back().date);
     }
 
     /// The plan's date of `day` when a training of week `week` may go there.
@@ -36,7 +32,7 @@ public:
     {
         if (!day.IsValid())
             return std::nullopt;
-        const long key = DayKey(day);
+        const long key = CalendarDayKey(day);
         const auto found = days.find(key);
         if (found == days.end() || key >= raceKey ||
             (found->second.week != week && found->second.week != week + 1))
@@ -115,16 +111,16 @@ TrainingMoves MoveTrainings(Plan& plan, const TrainingMoves& moves)
     std::set<long> held;
     for (const Placed& placed : all)
         if (placed.training.type != 0)
-            trained.insert(DayKey(placed.training.date));
+            trained.insert(CalendarDayKey(placed.training.date));
     all.erase(std::remove_if(all.begin(), all.end(),
                              [&trained](const Placed& placed)
                              {
                                  return placed.training.type == 0 &&
-                                        trained.count(DayKey(placed.training.date)) > 0;
+                                        trained.count(CalendarDayKey(placed.training.date)) > 0;
                              }),
               all.end());
     for (const Placed& placed : all)
-        held.insert(DayKey(placed.training.date));
+        held.insert(CalendarDayKey(placed.training.date));
     for (const auto& [key, day] : days.days)
         if (held.count(key) == 0)
         {
@@ -136,14 +132,14 @@ TrainingMoves MoveTrainings(Plan& plan, const TrainingMoves& moves)
     std::stable_sort(all.begin(), all.end(),
                      [](const Placed& a, const Placed& b)
                      {
-                         const long keyA = DayKey(a.training.date);
-                         const long keyB = DayKey(b.training.date);
+                         const long keyA = CalendarDayKey(a.training.date);
+                         const long keyB = CalendarDayKey(b.training.date);
                          return keyA != keyB ? keyA < keyB : a.order < b.order;
                      });
     for (Week& week : plan.weeks)
         week.trainings.clear();
     for (const Placed& placed : all)
-        plan.weeks[days.days.at(DayKey(placed.training.date)).week].trainings.push_back(
+        plan.weeks[days.days.at(CalendarDayKey(placed.training.date)).week].trainings.push_back(
             placed.training);
     return applied;
 }

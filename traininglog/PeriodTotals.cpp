@@ -1,5 +1,6 @@
 #include "traininglog/PeriodTotals.h"
 
+#include "model/CivilDays.h"
 #include "model/Converter.h"
 #include "model/TrainingType.h"
 
@@ -60,11 +61,8 @@ wxDateTime NextPeriod(const wxDateTime& first, TotalsPeriod period)
 std::vector<PeriodTotal> PeriodTotals(const std::vector<LogEntry>& entries, const Plan* plan,
                                       const ZonePaces& paces, TotalsPeriod period)
 {
-    // Keyed by the period's first day as its calendar date: a key of clock time would
-    // shift with summer time.
     std::map<long, PeriodTotal> byStart;
-    const auto key = [](const wxDateTime& first)
-    { return first.GetYear() * 10000L + first.GetMonth() * 100L + first.GetDay(); };
+    const auto key = CalendarDayKey;
     const auto at = [&](const wxDateTime& day) -> PeriodTotal&
     {
         const wxDateTime first = PeriodStart(day, period);

@@ -1,5 +1,6 @@
 #include "traininglog/PlanAdaptation.h"
 
+#include "model/CivilDays.h"
 #include "model/IsoDate.h"
 #include "model/TrainingType.h"
 #include "traininglog/TrainingLoad.h"
@@ -17,11 +18,6 @@ constexpr double FullShare = 0.9;
 constexpr double AboveShare = 1.2;
 constexpr int HardEffort = 8;
 constexpr int GapDays = 7;
-
-long DayKey(const wxDateTime& day)
-{
-    return day.GetYear() * 10000L + (static_cast<int>(day.GetMonth()) + 1) * 100L + day.GetDay();
-}
 
 /// One plan week held against the log.
 struct WeekRun
@@ -88,7 +84,7 @@ std::vector<PlanProposal> ProposePlanChanges(const Plan& plan, const std::vector
     for (const LogEntry& entry : entries)
         if (entry.day.IsValid() && entry.status != LogStatus::Skipped)
         {
-            const long key = DayKey(entry.day);
+            const long key = CalendarDayKey(entry.day);
             const int seconds = entry.movingSeconds > 0 ? entry.movingSeconds : entry.durationSeconds;
             minutesOn[key] += seconds / 60.0;
             effortOn[key] = std::max(effortOn[key], entry.effort);
@@ -110,7 +106,7 @@ std::vector<PlanProposal> ProposePlanChanges(const Plan& plan, const std::vector
         for (const Training& training : week.trainings)
         {
             const wxDateTime day = training.date.GetDateOnly();
-            const long key = DayKey(day);
+            const long key = CalendarDayKey(day);
             days.insert(key);
             if (training.type == 0 || !IsTrainingType(training.type) ||
                 (began.IsValid() && day < began))
@@ -143,7 +139,7 @@ std::vector<PlanProposal> ProposePlanChanges(const Plan& plan, const std::vector
         int trainings = 0;
         for (wxDateTime day = from; day < now; day += wxDateSpan::Day())
         {
-            const long key = DayKey(day);
+            const long key = CalendarDayKey(day);
             if (minutesOn.count(key) > 0)
             {
                 length = 0;

@@ -505,15 +505,22 @@ void TrainingProgramGrid::ShowWeekOf(const wxDateTime& day)
         Scroll(-1, CellToRect(weekRow, 0).y / unitY);
 }
 
+std::optional<TrainingProgramGrid::RowEntry> TrainingProgramGrid::CursorTraining() const
+{
+    const int row = GetGridCursorRow();
+    if (!data.GetPlan() || row < 0 || row >= static_cast<int>(rowEntries.size()) ||
+        rowEntries[static_cast<size_t>(row)].training < 0)
+        return std::nullopt;
+    return rowEntries[static_cast<size_t>(row)];
+}
+
 void TrainingProgramGrid::MoveCursorWeekDay(int step)
 {
-    const Plan* plan = data.GetPlan();
-    const int row = GetGridCursorRow();
-    if (!plan || row < 0 || row >= static_cast<int>(rowEntries.size()) ||
-        rowEntries[static_cast<size_t>(row)].training < 0)
+    const std::optional<RowEntry> entry = CursorTraining();
+    if (!entry)
         return;
-    const RowEntry& entry = rowEntries[static_cast<size_t>(row)];
-    const wxDateTime date = plan->weeks[entry.week].trainings[entry.training].date.GetDateOnly();
+    const wxDateTime date =
+        data.GetPlan()->weeks[entry->week].trainings[entry->training].date.GetDateOnly();
     const int weekDay = (date.GetWeekDay() + 6) % 7;
     const int target = weekDay + step;
     if (target < 0 || target > 6)
@@ -531,18 +538,15 @@ void TrainingProgramGrid::MoveCursorWeekDay(int step)
 
 void TrainingProgramGrid::MoveCursorTraining(int step)
 {
-    const Plan* plan = data.GetPlan();
-    const int row = GetGridCursorRow();
-    if (!plan || row < 0 || row >= static_cast<int>(rowEntries.size()) ||
-        rowEntries[static_cast<size_t>(row)].training < 0)
+    const std::optional<RowEntry> entry = CursorTraining();
+    if (!entry)
         return;
-    const RowEntry entry = rowEntries[static_cast<size_t>(row)];
-    const Training& training = plan->weeks[entry.week].trainings[entry.training];
+    const Training& training = data.GetPlan()->weeks[entry->week].trainings[entry->training];
     const wxDateTime from = training.date.GetDateOnly();
     const wxDateTime to = from + wxDateSpan::Days(step);
     const int type = training.type;
     const int column = GetGridCursorCol();
-    const wxString said = MoveTraining(data, from, entry.indexInDay, to, this, askAboutOccupiedDay);
+    const wxString said = MoveTraining(data, from, entry->indexInDay, to, this, askAboutOccupiedDay);
     if (report && !said.empty())
         report(said);
     // The cursor goes with the training to its new day: the last of that day's trainings

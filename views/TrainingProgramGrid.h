@@ -17,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <tuple>
+#include <optional>
 #include <vector>
 
 #include "views/TrainingMove.h"
@@ -105,6 +106,8 @@ private:
     void OnMotion(wxMouseEvent& event);
     /// Moves the weekday of the cursor's training one day earlier (-1) or later (+1).
     void MoveCursorWeekDay(int step);
+    /// The row of the cursor when it holds a training.
+    std::optional<RowEntry> CursorTraining() const;
     /// The margin before a date that holds its row's outcome mark.
     int MarkWidth() const;
     void ResizeRows(int needed);
