@@ -218,12 +218,20 @@ std::vector<PlanProposal> ProposePlanChanges(const Plan& plan, const std::vector
             proposals.push_back(std::move(proposal));
         }
     }
-    else if (last >= 0 && runs[last].trainings > 0 && runs[last].Share() < MissedShare)
+    // The last week over before a gap (a week inside one is the gap's): most of it missed,
+    // and not long ago.
+    int missed = -1;
+    for (size_t w = 0; w < runs.size(); ++w)
+        if (runs[w].over && (gapLength < GapDays || runs[w].last < gapFirst))
+            missed = static_cast<int>(w);
+    if (missed >= 0 && (now - runs[missed].last).GetDays() > 3 * GapDays)
+        missed = -1;
+    if (missed >= 0 && runs[missed].trainings > 0 && runs[missed].Share() < MissedShare)
     {
-        const int number = plan.weeks[static_cast<size_t>(last)].number;
+        const int number = plan.weeks[static_cast<size_t>(missed)].number;
         const wxString event = wxString::Format("missed-week:%d", number);
         const int target = NextWeek(runs, now, [&](size_t w) { return IsBuildWeek(plan, w); });
-        if (answered.count(event) == 0 && target > last)
+        if (answered.count(event) == 0 && target > missed)
         {
             PlanProposal proposal;
             proposal.rule = "missed-week";
@@ -235,9 +243,9 @@ std::vector<PlanProposal> ProposePlanChanges(const Plan& plan, const std::vector
                 _("You ran %.0f of the %.0f minutes week %d planned. The weeks after it build "
                   "on it: week %d can repeat its trainings instead, and the plan goes on from "
                   "there. Recovery weeks and the taper stay as they are."),
-                runs[last].runMinutes, runs[last].plannedMinutes, number, targetNumber);
+                runs[missed].runMinutes, runs[missed].plannedMinutes, number, targetNumber);
             proposal.changes.push_back(
-                Change(plan, target, last, proposal.rule, event, proposal.explanation));
+                Change(plan, target, missed, proposal.rule, event, proposal.explanation));
             proposals.push_back(std::move(proposal));
         }
     }

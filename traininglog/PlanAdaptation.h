@@ -46,8 +46,9 @@ std::vector<ComparedDay> CompareProposal(const Plan& plan, const PlanProposal& p
 /// A plan week counts from `startedOn` (the day the runner made the plan; invalid: all of
 /// it) up to its last day before today; its planned minutes are the trainings' (a distance
 /// the paces cannot give at 6:00 min/km), its run minutes every logged run of its days.
-/// - most of a week missed (less than half its planned time run): the next build week
-///   (no recovery week, no taper week) repeats its trainings;
+/// - most of a week missed (less than half its planned time run; the last week over before
+///   a gap, within the last three weeks): the next build week (no recovery week, no taper
+///   week) repeats its trainings;
 /// - seven days or more without a run while trainings were planned, ended within the last
 ///   week or going on: the next week runs at the last fully run week (90 % of its time or
 ///   more), a week further back for each further week missed; where the weeks left before

@@ -57,7 +57,13 @@ void ProposalBar::Reload()
     if (proposal)
     {
         const wxString headline = Headline(*proposal);
-        text->SetLabel(headline);
+        text->SetLabel(proposals.size() > 1
+                           ? headline + " " +
+                                 wxString::Format(wxPLURAL("(%d more after this one)",
+                                                           "(%d more after this one)",
+                                                           static_cast<int>(proposals.size()) - 1),
+                                                  static_cast<int>(proposals.size()) - 1)
+                           : headline);
         // The width of the pane, whatever the length of the text.
         text->Wrap(std::max(FromDIP(300), GetParent()->GetClientSize().x - FromDIP(8)));
         const bool change = !proposal->changes.empty();

@@ -260,3 +260,21 @@ TEST(PlanAdaptation, TheLogsOwnerAppliesAProposalForItsRunnerAndTakesItBack)
     EXPECT_TRUE(log.Proposals().empty());
     EXPECT_TRUE(log.PlanChanges().empty());
 }
+
+TEST(PlanAdaptation, AMissedWeekAndThenTenDaysIllAreTwoProposals)
+{
+    const auto plan = TenKmLow();
+    // Week 5 at a third, nothing from its end (2025-04-13) to today, ten days later.
+    const auto log = Ran(*plan, [](int week) { return week == 5 ? 0.3 : 1.0; }, Day("2025-04-14"));
+    const auto proposals =
+        ProposePlanChanges(*plan, log, TypicalPacesPerKm(), Day("2025-04-24"), {}, {});
+    ASSERT_EQ(proposals.size(), 2u);
+    EXPECT_EQ(proposals[0].rule, "gap");
+    EXPECT_EQ(proposals[1].rule, "missed-week");
+    EXPECT_EQ(proposals[1].event, "missed-week:5");
+    // Each answered alone: the other is still proposed.
+    const auto rest = ProposePlanChanges(*plan, log, TypicalPacesPerKm(), Day("2025-04-24"), {},
+                                         {proposals[0].event});
+    ASSERT_EQ(rest.size(), 1u);
+    EXPECT_EQ(rest[0].rule, "missed-week");
+}
