@@ -150,6 +150,7 @@ wxWindow* MakeCalendar(wxWindow* parent, const PaneServices& services)
         // The day's training is now in the Today pane, elsewhere on the screen.
         report(wxString::Format(_("Shown in Today: %s"), calendar->GetGrid().DescribeDay(day)));
     };
+    calendar->GetGrid().onMoveSaid = services.showStatus;
     return calendar;
 }
 

@@ -60,6 +60,9 @@ MonthGrid::MonthGrid(wxWindow* parent, RunnerData& runnerData, const RunnerLog& 
     Bind(wxEVT_PAINT, &MonthGrid::OnPaint, this);
     Bind(wxEVT_KEY_DOWN, &MonthGrid::OnKeyDown, this);
     Bind(wxEVT_LEFT_DOWN, &MonthGrid::OnLeftDown, this);
+    Bind(wxEVT_LEFT_UP, &MonthGrid::OnLeftUp, this);
+    Bind(wxEVT_MOTION, &MonthGrid::OnDrag, this);
+
     // The chosen day's frame shows whether the calendar has the keyboard.
     RepaintOnFocusChange(*this);
     subscription = data.Subscribe(RunnerData::PlanChanged | RunnerData::LogChanged |
@@ -366,16 +369,56 @@ void MonthGrid::OnKeyDown(wxKeyEvent& event)
     Select(day);
 }
 
+wxDateTime MonthGrid::DayAt(const wxPoint& point) const
+{
+    const Geometry geometry = Measure();
+    for (int index = 0; index < Columns * Rows; ++index)
+        if (CellRect(index, geometry).Contains(point))
+            return days[static_cast<size_t>(index)].date;
+    return wxDateTime();
+}
+
 void MonthGrid::OnLeftDown(wxMouseEvent& event)
 {
     SetFocus();
-    const Geometry geometry = Measure();
-    for (int index = 0; index < Columns * Rows; ++index)
-        if (CellRect(index, geometry).Contains(event.GetPosition()))
-        {
-            MoveTo(days[static_cast<size_t>(index)].date);
-            return;
-        }
+    dragged = wxDateTime();
+    const wxDateTime day = DayAt(event.GetPosition());
+    if (!day.IsValid())
+        return;
+    MoveTo(day);
+    // A day with a training may be dragged onto another.
+    const Plan* plan = data.GetPlan();
+    bool training = false;
+    if (plan)
+        for (const Training* each : plan->GetTrainingsOn(day))
+            training = training || each->type != 0;
+    // The toolkit sends the release to the window that had the press: no capture needed.
+    if (training)
+        dragged = day;
+}
+
+void MonthGrid::OnDrag(wxMouseEvent& event)
+{
+    if (!event.LeftIsDown())
+        dragged = wxDateTime();
+    if (!dragged.IsValid())
+        return;
+    const wxDateTime over = DayAt(event.GetPosition());
+    SetCursor(over.IsValid() && !over.IsSameDate(dragged) ? wxCursor(wxCURSOR_HAND) : wxNullCursor);
+}
+
+void MonthGrid::OnLeftUp(wxMouseEvent& event)
+{
+    const wxDateTime from = dragged;
+    dragged = wxDateTime();
+    SetCursor(wxNullCursor);
+    const wxDateTime to = DayAt(event.GetPosition());
+    if (!from.IsValid() || !to.IsValid() || to.IsSameDate(from))
+        return;
+    const wxString said = MoveTraining(data, from, 0, to, this, askAboutOccupiedDay);
+    Select(to);
+    if (onMoveSaid && !said.empty())
+        onMoveSaid(said);
 }
 
 MonthCalendar::MonthCalendar(wxWindow* parent, RunnerData& data, const RunnerLog& log,

@@ -5,6 +5,7 @@
 #include "user/ChosenDay.h"
 #include "user/RunnerLog.h"
 #include "traininglog/MonthDays.h"
+#include "views/TrainingMove.h"
 
 #include <wx/panel.h>
 #include <wx/dc.h>
@@ -41,6 +42,10 @@ public:
     std::function<void(const wxDateTime& day)> onDayChosen;
     /// Called when the month shown changes.
     std::function<void()> onMonthShown;
+    /// Says what dragging a training onto another day did, for the status bar.
+    std::function<void(const wxString& text)> onMoveSaid;
+    /// Asked when a training is dropped on a day that holds one.
+    OccupiedDayQuestion askAboutOccupiedDay = AskAboutOccupiedDay;
 
     wxSize DoGetBestSize() const override;
     /// Paints the month at the window's size into any drawing context: the window's, or a
@@ -63,6 +68,11 @@ private:
     void OnPaint(wxPaintEvent& event);
     void OnKeyDown(wxKeyEvent& event);
     void OnLeftDown(wxMouseEvent& event);
+    /// A training dragged from the day pressed is dropped on the day released.
+    void OnLeftUp(wxMouseEvent& event);
+    void OnDrag(wxMouseEvent& event);
+    /// The day under a point of the window; invalid outside the days.
+    wxDateTime DayAt(const wxPoint& point) const;
     void MoveTo(const wxDateTime& day);
     void UpdateAccessibleName();
     int HeaderHeight() const;
@@ -85,6 +95,8 @@ private:
 
     RunnerData& data;
     const RunnerLog& runnerLog;
+    /// The day whose training is being dragged; invalid when none is.
+    wxDateTime dragged;
     RunnerData::Subscription subscription;
     wxDateTime month;
     wxDateTime selected;

@@ -231,6 +231,61 @@ TEST_F(CalendarPane, MovesByKeyboardAndShowsTheChosenDayElsewhere)
     EXPECT_EQ(grid.GetMonth().GetMonth(), race.GetMonth());
 }
 
+TEST_F(CalendarPane, ATrainingDraggedOntoAnotherDayMovesThere)
+{
+    MonthCalendar& calendar = Make<MonthCalendar>(PaneName::Calendar);
+    calendar.SetSize(calendar.GetBestSize());
+    MonthGrid& grid = calendar.GetGrid();
+    grid.SetSize(grid.GetBestSize());
+    std::vector<wxString> moves;
+    grid.onMoveSaid = [&moves](const wxString& text) { moves.push_back(text); };
+    // A training with a rest day after it, in the same month.
+    const Plan& plan = *data.GetPlan();
+    wxDateTime from;
+    for (const Week& week : plan.weeks)
+        for (const Training& training : week.trainings)
+        {
+            const auto next = plan.GetTrainingsOn(training.date + wxDateSpan::Day());
+            if (!from.IsValid() && training.type != 0 && next.size() == 1 && next[0]->type == 0 &&
+                training.date.GetMonth() == next[0]->date.GetMonth() &&
+                plan.WeekOf(*next[0]) == &week)
+                from = training.date.GetDateOnly();
+        }
+    ASSERT_TRUE(from.IsValid());
+    const wxDateTime to = from + wxDateSpan::Day();
+    const int type = plan.GetTrainingsOn(from)[0]->type;
+    grid.Select(from);
+    const wxRect source = grid.DayRect(from);
+    const wxRect target = grid.DayRect(to);
+    ASSERT_FALSE(source.IsEmpty());
+    ASSERT_FALSE(target.IsEmpty());
+    const auto mouse = [&grid](wxEventType kind, const wxPoint& at)
+    {
+        wxMouseEvent event(kind);
+        event.SetPosition(at);
+        event.m_leftDown = kind != wxEVT_LEFT_UP;
+        event.SetEventObject(&grid);
+        grid.GetEventHandler()->ProcessEvent(event);
+    };
+    mouse(wxEVT_LEFT_DOWN, source.GetPosition() + wxPoint(source.width / 2, source.height / 2));
+    mouse(wxEVT_MOTION, target.GetPosition() + wxPoint(target.width / 2, target.height / 2));
+    mouse(wxEVT_LEFT_UP, target.GetPosition() + wxPoint(target.width / 2, target.height / 2));
+    const auto there = data.GetPlan()->GetTrainingsOn(to);
+    ASSERT_EQ(there.size(), 1u);
+    EXPECT_EQ(there[0]->type, type);
+    EXPECT_EQ(data.GetPlan()->GetTrainingsOn(from)[0]->type, 0) << "a rest day now";
+    ASSERT_FALSE(moves.empty());
+    EXPECT_TRUE(moves.back().StartsWith("Moved: ")) << moves.back();
+    EXPECT_TRUE(grid.GetSelected().IsSameDate(to));
+
+    // A click without a drag moves nothing.
+    moves.clear();
+    mouse(wxEVT_LEFT_DOWN, target.GetPosition() + wxPoint(target.width / 2, target.height / 2));
+    mouse(wxEVT_LEFT_UP, target.GetPosition() + wxPoint(target.width / 2, target.height / 2));
+    EXPECT_TRUE(moves.empty());
+    EXPECT_EQ(data.GetPlan()->GetTrainingsOn(to)[0]->type, type);
+}
+
 TEST(LogRunForm, GivesBackTheRunAsStartedInEitherUnit)
 {
     LogEntry start;
