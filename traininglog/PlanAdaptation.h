@@ -1,11 +1,13 @@
 #pragma once
 
 #include "model/PlanAdjustment.h"
+#include "model/ThresholdPaces.h"
 #include "traininglog/LogEntry.h"
 
 #include <wx/datetime.h>
 #include <wx/string.h>
 
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -24,9 +26,15 @@ struct PlanProposal
     wxString explanation;
     /// The change; none for advice (the plan stays as it is).
     std::vector<PlanAdjustment> changes;
+    /// A change of the zones instead: a new threshold pulse, or new training paces.
+    std::optional<int> pulse;
+    std::optional<TrainingPaces> paces;
     /// The build cannot reach its peak before the taper after the change: a race this much
     /// later (or a shorter distance) would leave room. Invalid when it can.
     wxDateTime laterRace;
+
+    /// Whether applying it changes anything (else it is advice).
+    bool ChangesSomething() const { return !changes.empty() || pulse || paces; }
 };
 
 /// One day of a changed week: what it holds now and what it would hold after the change.

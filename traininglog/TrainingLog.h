@@ -90,8 +90,10 @@ public:
 
     /// Keeps a change of the plan the runner applied; its id.
     std::optional<long long> AddPlanChange(const wxString& user, const PlanAdjustment& change);
-    /// Keeps a proposal the runner declined ("not now"), by its event.
-    bool DeclineProposal(const wxString& user, const wxString& rule, const wxString& event);
+    /// Keeps a proposal the runner declined ("not now"), or applied when it changed no
+    /// week (a zone change), by its event.
+    bool DeclineProposal(const wxString& user, const wxString& rule, const wxString& event,
+                         bool applied = false);
     /// Takes an applied change back; its event stays answered.
     bool UndoPlanChange(long long id);
     /// The changes applied and not undone, the earliest first.

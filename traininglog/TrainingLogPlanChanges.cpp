@@ -6,7 +6,7 @@
 #include <sqlite3.h>
 
 bool TrainingLog::DeclineProposal(const wxString& user, const wxString& rule,
-                                  const wxString& event)
+                                  const wxString& event, bool applied)
 {
     if (state != State::Writable || event.empty())
         return false;
@@ -18,11 +18,12 @@ bool TrainingLog::DeclineProposal(const wxString& user, const wxString& rule,
                 return false;
             SqliteStatement insert(database,
                                    "INSERT INTO plan_changes(user_id, made, state, rule, event)"
-                                   " VALUES(?1, ?2, 'declined', ?3, ?4)");
+                                   " VALUES(?1, ?2, ?5, ?3, ?4)");
             insert.Bind(1, *userId);
             insert.Bind(2, LogMomentText(wxDateTime::UNow()));
             insert.Bind(3, rule);
             insert.Bind(4, event);
+            insert.Bind(5, wxString(applied ? "applied" : "declined"));
             return insert.Step() == SQLITE_DONE;
         });
 }
@@ -83,7 +84,7 @@ std::vector<PlanAdjustment> TrainingLog::PlanChanges(const wxString& user) const
     SqliteStatement select(
         database, "SELECT c.id, c.made, c.rule, c.event, c.reason, c.distance, c.level, c.week,"
                   " c.as_week FROM plan_changes c JOIN users u ON u.id = c.user_id"
-                  " WHERE u.name = ?1 AND c.state = 'applied' ORDER BY c.id");
+                  " WHERE u.name = ?1 AND c.state = 'applied' AND c.week IS NOT NULL ORDER BY c.id");
     select.Bind(1, user);
     while (select.Step() == SQLITE_ROW)
     {

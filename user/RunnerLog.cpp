@@ -1,5 +1,8 @@
 #include "user/RunnerLog.h"
 
+#include "model/TrainingUid.h"
+#include "traininglog/ZoneProposals.h"
+
 RunnerLog::RunnerLog(RunnerData& runnerData) : data(runnerData)
 {
     userChanges = data.Subscribe(ChangeNotifier::SettingsChanged | ChangeNotifier::PlanChanged,
@@ -22,14 +25,38 @@ std::vector<PlanProposal> RunnerLog::Proposals() const
     if (!plan || plan->weeks.empty() || plan->weeks.front().trainings.empty())
         return {};
     const wxDateTime today = wxDateTime::Today();
-    return ProposePlanChanges(*plan,
-                              Entries(plan->weeks.front().trainings.front().date.GetDateOnly(), today),
-                              data.GetZonePaces(), today, data.GetUser().planMadeOn,
-                              log.AnsweredEvents(data.GetUserName()));
+    const std::set<wxString> answered = log.AnsweredEvents(data.GetUserName());
+    std::vector<PlanProposal> proposals = ProposePlanChanges(
+        *plan, Entries(plan->weeks.front().trainings.front().date.GetDateOnly(), today),
+        data.GetZonePaces(), today, data.GetUser().planMadeOn, answered);
+    const Week& raceWeek = plan->weeks.back();
+    const wxString raceUid = raceWeek.trainings.empty()
+                                 ? wxString()
+                                 : TrainingUid(*plan, raceWeek, raceWeek.trainings.back());
+    for (PlanProposal& zones :
+         ProposeZoneChanges(Entries(today - wxDateSpan::Months(6), today), raceUid,
+                            data.GetUser().pulse, data.GetZonePaces(), data.GetUser().unit, today,
+                            answered))
+        proposals.push_back(std::move(zones));
+    return proposals;
 }
 
 bool RunnerLog::ApplyProposal(const PlanProposal& proposal)
 {
+    if (proposal.pulse || proposal.paces)
+    {
+        if (!log.DeclineProposal(data.GetUserName(), proposal.rule, proposal.event, true))
+            return false;
+        if (proposal.pulse)
+        {
+            RaceSettings settings = data.StoredRaceSettings();
+            settings.pulse = *proposal.pulse;
+            data.ApplyRaceSettings(settings, data.GetWeekDayOrder());
+        }
+        if (proposal.paces)
+            data.SetTrainingPaces(*proposal.paces);
+        return true;
+    }
     if (proposal.changes.empty())
         return false;
     for (const PlanAdjustment& change : proposal.changes)

@@ -66,7 +66,7 @@ void ProposalBar::Reload()
                            : headline);
         // The width of the pane, whatever the length of the text.
         text->Wrap(std::max(FromDIP(300), GetParent()->GetClientSize().x - FromDIP(8)));
-        const bool change = !proposal->changes.empty();
+        const bool change = proposal->ChangesSomething();
         apply->Show(change);
         notNow->SetLabel(change ? _("&Not now") : _("&OK"));
         Accessibility::SetDescription(*show, proposal->explanation);
@@ -99,7 +99,7 @@ void ProposalBar::ShowChange()
 
 void ProposalBar::Apply()
 {
-    if (!proposal || proposal->changes.empty())
+    if (!proposal || !proposal->ChangesSomething())
         return;
     const PlanProposal applied = *proposal;
     if (!runnerLog.ApplyProposal(applied))
@@ -108,7 +108,13 @@ void ProposalBar::Apply()
             report(_("The plan could not be changed: the training log cannot be written."));
         return;
     }
-    if (report)
+    if (!report)
+        return;
+    if (applied.pulse)
+        report(wxString::Format(_("Your threshold pulse is now %d."), *applied.pulse));
+    else if (applied.paces)
+        report(_("Your training paces follow your race."));
+    else
         report(wxString::Format(_("Plan changed: week %d runs as week %d. Edit > Plan changes "
                                   "takes it back."),
                                 applied.changes.front().week, applied.changes.front().asWeek));
@@ -163,10 +169,10 @@ std::optional<bool> AskAboutChange(wxWindow* parent, const PlanProposal& proposa
         sizer->Add(grid, 1, wxLEFT | wxRIGHT, gap);
     }
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    if (!proposal.changes.empty())
+    if (proposal.ChangesSomething())
         buttons->Add(new wxButton(&dialog, wxID_YES, _("&Apply")), 0, wxRIGHT, gap);
-    buttons->Add(new wxButton(&dialog, wxID_NO, proposal.changes.empty() ? _("&OK") : _("&Not now")), 0,
-                 wxRIGHT, gap);
+    buttons->Add(new wxButton(&dialog, wxID_NO, proposal.ChangesSomething() ? _("&Not now") : _("&OK")),
+                 0, wxRIGHT, gap);
     buttons->Add(new wxButton(&dialog, wxID_CANCEL, _("Close")));
     sizer->Add(buttons, 0, wxALIGN_RIGHT | wxALL, gap);
     dialog.SetSizerAndFit(sizer);
