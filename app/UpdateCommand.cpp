@@ -132,18 +132,12 @@ void MyApp::OnMoveTraining(wxCommandEvent&)
         moveDayQuestion(frame, TrainingTypes()[training.type].name, from);
     if (!to)
         return;
-    const int type = training.type;
-    const wxString said = MoveTraining(*runnerData, from, index, *to, frame);
+    const MoveOutcome outcome = MoveTraining(*runnerData, from, index, *to, frame);
     // The moved training stays the one looked at.
-    const std::vector<const Training*> there = GetPlan()->GetTrainingsOn(*to);
-    for (int at = static_cast<int>(there.size()) - 1; at >= 0; --at)
-        if (there[at]->type == type)
-        {
-            chosenDay->Choose(*to, at);
-            break;
-        }
-    if (frame && !said.empty())
-        frame->Announce(said);
+    if (outcome.indexThere >= 0)
+        chosenDay->Choose(*to, outcome.indexThere);
+    if (frame && !outcome.said.empty())
+        frame->Announce(outcome.said);
 }
 
 void MyApp::OnPlanChanges(wxCommandEvent&)

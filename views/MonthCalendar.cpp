@@ -415,7 +415,7 @@ void MonthGrid::OnLeftUp(wxMouseEvent& event)
     const wxDateTime to = DayAt(event.GetPosition());
     if (!from.IsValid() || !to.IsValid() || to.IsSameDate(from))
         return;
-    const wxString said = MoveTraining(data, from, 0, to, this, askAboutOccupiedDay);
+    const wxString said = MoveTraining(data, from, 0, to, this, askAboutOccupiedDay).said;
     Select(to);
     if (onMoveSaid && !said.empty())
         onMoveSaid(said);

@@ -78,30 +78,30 @@ std::optional<wxDateTime> AskMoveDay(wxWindow* parent, const wxString& name,
     return day->GetValue().GetDateOnly();
 }
 
-wxString MoveTraining(RunnerData& data, const wxDateTime& from, int index, const wxDateTime& to,
+MoveOutcome MoveTraining(RunnerData& data, const wxDateTime& from, int index, const wxDateTime& to,
                       wxWindow* parent, const OccupiedDayQuestion& ask)
 {
     const Plan* plan = data.GetPlan();
     if (!plan || !from.IsValid() || !to.IsValid())
-        return wxString();
+        return {};
     const std::vector<const Training*> onDay = plan->GetTrainingsOn(from);
     if (index < 0 || index >= static_cast<int>(onDay.size()) || onDay[index]->type == 0)
-        return wxString();
+        return {};
     const Training& moving = *onDay[index];
     const wxString uid = UidOf(*plan, moving);
     const wxString name = NameOf(moving);
     if (to.IsSameDate(from))
-        return wxString();
+        return {};
     // Where it may go is judged on the plan as its text lays it out.
     Plan laidOut(plan->distance, plan->level, plan->raceDate, plan->weekDayOrder);
     laidOut.Generate(plan->unit);
     if (const std::optional<MoveRefusal> refusal = RefusalOfMove(laidOut, uid, to))
-        return *refusal == MoveRefusal::Race
-                   ? _("The race stands on its day; the trainings before it keep their distance "
-                       "to it.")
-                   : wxString::Format(_("%s can move within its week or into the next one, "
-                                        "and not onto race day or past it."),
-                                      name);
+        return {*refusal == MoveRefusal::Race
+                    ? _("The race stands on its day; the trainings before it keep their distance "
+                        "to it.")
+                    : wxString::Format(_("%s can move within its week or into the next one, "
+                                         "and not onto race day or past it."),
+                                       name)};
     PlanMove move;
     move.trainings[uid] = to;
     for (const Training* there : plan->GetTrainingsOn(to))
@@ -109,27 +109,34 @@ wxString MoveTraining(RunnerData& data, const wxDateTime& from, int index, const
         {
             const OccupiedDayAnswer answer = ask(parent, name, NameOf(*there), to);
             if (answer == OccupiedDayAnswer::Cancel)
-                return wxString();
+                return {};
             if (answer == OccupiedDayAnswer::Swap)
             {
                 const wxString otherUid = UidOf(*plan, *there);
                 // The other may not reach the day the moved one leaves: then both stay.
                 if (RefusalOfMove(laidOut, otherUid, from))
-                    return wxString::Format(_("%s cannot go to %s: it can move within its week "
-                                              "or into the next one."),
-                                            NameOf(*there), DayText(from));
+                    return {wxString::Format(_("%s cannot go to %s: it can move within its week "
+                                               "or into the next one."),
+                                             NameOf(*there), DayText(from))};
                 move.trainings[otherUid] = from;
             }
             break;
         }
     data.Move(move);
-    const wxString moved =
-        wxString::Format(_("Moved: %s to %s."), name, DayText(to));
+    MoveOutcome outcome;
+    const std::vector<const Training*> there = data.GetPlan()->GetTrainingsOn(to);
+    for (size_t at = 0; at < there.size(); ++at)
+        if (UidOf(*data.GetPlan(), *there[at]) == uid)
+            outcome.indexThere = static_cast<int>(at);
+    const wxString moved = wxString::Format(_("Moved: %s to %s."), name, DayText(to));
     if (const std::optional<wxDateTime> hard = HardNeighbourDay(*data.GetPlan(), to))
-        return moved + " " +
-               wxString::Format(_("%s and %s are hard days next to each other now: an easy day "
-                                  "between them helps you recover. Ctrl+Z undoes the move."),
-                                wxDateTime::GetWeekDayName(std::min(*hard, to).GetWeekDay()),
-                                wxDateTime::GetWeekDayName(std::max(*hard, to).GetWeekDay()));
-    return moved + " " + _("Ctrl+Z undoes the move.");
+        outcome.said = moved + " " +
+                       wxString::Format(_("%s and %s are hard days next to each other now: an "
+                                          "easy day between them helps you recover. Ctrl+Z "
+                                          "undoes the move."),
+                                        wxDateTime::GetWeekDayName(std::min(*hard, to).GetWeekDay()),
+                                        wxDateTime::GetWeekDayName(std::max(*hard, to).GetWeekDay()));
+    else
+        outcome.said = moved + " " + _("Ctrl+Z undoes the move.");
+    return outcome;
 }

@@ -33,9 +33,16 @@ using MoveDayQuestion =
 std::optional<wxDateTime> AskMoveDay(wxWindow* parent, const wxString& name,
                                      const wxDateTime& from);
 
+/// What a move did: what to say in the status bar (moved, with a word where it makes a hard
+/// day next to another; refused and why; nothing for a cancel or a day without a training),
+/// and which training of its new day the moved one is (-1 when it did not move).
+struct MoveOutcome
+{
+    wxString said;
+    int indexThere = -1;
+};
+
 /// Puts the `index`-th training of `from` on `to`, asking first when `to` holds a training
-/// already, and says what became of it for the status bar: moved (with a word where it
-/// makes a hard day next to another), refused and why, or nothing for a cancel or a day
-/// without a training.
-wxString MoveTraining(RunnerData& data, const wxDateTime& from, int index, const wxDateTime& to,
+/// already.
+MoveOutcome MoveTraining(RunnerData& data, const wxDateTime& from, int index, const wxDateTime& to,
                       wxWindow* parent, const OccupiedDayQuestion& ask = AskAboutOccupiedDay);

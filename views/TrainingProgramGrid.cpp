@@ -544,22 +544,18 @@ void TrainingProgramGrid::MoveCursorTraining(int step)
     const Training& training = data.GetPlan()->weeks[entry->week].trainings[entry->training];
     const wxDateTime from = training.date.GetDateOnly();
     const wxDateTime to = from + wxDateSpan::Days(step);
-    const int type = training.type;
     const int column = GetGridCursorCol();
-    const wxString said = MoveTraining(data, from, entry->indexInDay, to, this, askAboutOccupiedDay);
-    if (report && !said.empty())
-        report(said);
-    // The cursor goes with the training to its new day: the last of that day's trainings
-    // of its type, where a move puts it.
-    const std::vector<const Training*> there = data.GetPlan()->GetTrainingsOn(to);
-    for (int index = static_cast<int>(there.size()) - 1; index >= 0; --index)
-        if (there[static_cast<size_t>(index)]->type == type)
-        {
-            const int moved = FindTrainingRow(to, index);
-            if (moved >= 0)
-                GoToCell(moved, std::max(column, 0));
-            return;
-        }
+    const MoveOutcome outcome =
+        MoveTraining(data, from, entry->indexInDay, to, this, askAboutOccupiedDay);
+    if (report && !outcome.said.empty())
+        report(outcome.said);
+    // The cursor goes with the training to its new day.
+    if (outcome.indexThere >= 0)
+    {
+        const int moved = FindTrainingRow(to, outcome.indexThere);
+        if (moved >= 0)
+            GoToCell(moved, std::max(column, 0));
+    }
 }
 
 void TrainingProgramGrid::OnSelectCell(wxGridEvent& event)
