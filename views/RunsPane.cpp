@@ -7,6 +7,7 @@
 #include <wx/choice.h>
 #include <wx/intl.h>
 #include <wx/sizer.h>
+#include <wx/wrapsizer.h>
 #include <wx/stattext.h>
 
 namespace
@@ -31,7 +32,8 @@ RunsPane::RunsPane(wxWindow* parent, RunnerData& runnerData, const RunnerLog& ru
     : wxPanel(parent, wxID_ANY), data(runnerData), log(runnerLog)
 {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
-    auto* choices = new wxBoxSizer(wxHORIZONTAL);
+    // A narrow pane puts what does not fit on a line of its own, never under the edge.
+    auto* choices = new wxWrapSizer(wxHORIZONTAL);
     choices->Add(new wxStaticText(this, wxID_ANY, _("&Year:")), 0, wxALIGN_CENTER_VERTICAL);
     yearChoice = new wxChoice(this, wxID_ANY);
     choices->Add(yearChoice, 0, wxLEFT | wxRIGHT, FromDIP(4));

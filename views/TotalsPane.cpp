@@ -7,6 +7,7 @@
 #include <wx/grid.h>
 #include <wx/intl.h>
 #include <wx/sizer.h>
+#include <wx/wrapsizer.h>
 #include <wx/stattext.h>
 
 namespace
@@ -20,7 +21,8 @@ TotalsPane::TotalsPane(wxWindow* parent, RunnerData& runnerData, const RunnerLog
     : wxPanel(parent, wxID_ANY), data(runnerData), log(runnerLog)
 {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
-    auto* choices = new wxBoxSizer(wxHORIZONTAL);
+    // A narrow pane puts what does not fit on a line of its own, never under the edge.
+    auto* choices = new wxWrapSizer(wxHORIZONTAL);
     choices->Add(new wxStaticText(this, wxID_ANY, _("Totals &by:")), 0, wxALIGN_CENTER_VERTICAL);
     periodChoice = new wxChoice(this, wxID_ANY);
     periodChoice->Append(_("Week"));
