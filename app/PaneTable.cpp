@@ -19,6 +19,7 @@
 #include "views/WeekDayPanel.h"
 #include "views/WeeklyLoadChart.h"
 #include "views/ZoneGrid.h"
+#include "views/ZonesPane.h"
 
 #include <wx/display.h>
 #include <wx/html/helpwnd.h>
@@ -53,8 +54,8 @@ void AsMade(wxAuiPaneInfo& pane, wxWindow& content)
 void ZonesAsMade(wxAuiPaneInfo& pane, wxWindow& content)
 {
     AsMade(pane, content);
-    if (auto* zones = dynamic_cast<ZoneGrid*>(&content))
-        pane.MinSize(zones->LeastWidth(), -1);
+    if (auto* zones = dynamic_cast<ZonesPane*>(&content))
+        pane.MinSize(zones->Grid().LeastWidth(), -1);
 }
 
 // The day's whole training in view, its sections included: the row keeps the pane's height.
@@ -110,9 +111,10 @@ wxWindow* MakeSettings(wxWindow* parent, const PaneServices& services)
 
 wxWindow* MakeZones(wxWindow* parent, const PaneServices& services)
 {
-    auto* grid = new ZoneGrid(parent, services.data);
-    grid->FitContents();
-    return grid;
+    auto* pane = new ZonesPane(parent, services.data);
+    pane->Grid().FitContents();
+    pane->Fit();
+    return pane;
 }
 
 wxWindow* MakeProgramTable(wxWindow* parent, const PaneServices& services)

@@ -15,7 +15,8 @@ void OpenRunPage(wxWindow* parent, const RunnerData& data, const RunnerLog& log,
         for (const auto& [training, uid] : TrainingUids(*plan))
             if (uid == entry->plannedUid)
                 planned = training;
-    auto* page = new RunPage(parent, *entry, log.Get().Samples(id), planned, data.GetZoneGuide(),
+    auto* page = new RunPage(parent, *entry, log.Get().Samples(id), planned,
+                             data.GetZoneGuide(entry->day),
                              data.GetUser().unit);
     page->CentreOnParent();
     page->Show();

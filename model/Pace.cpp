@@ -1,5 +1,7 @@
 #include "model/Pace.h"
 
+#include "model/Converter.h"
+
 #include <wx/intl.h>
 
 #include <cmath>
@@ -57,4 +59,14 @@ wxString DistanceText(double distance, Unit unit)
     if (!std::isfinite(distance))
         return wxString::FromUTF8("\xE2\x80\x93");
     return wxString::Format(wxS("%.1lf %s"), distance, UnitNames()[unit]);
+}
+
+wxTimeSpan ConvertPaceUnit(const wxTimeSpan& pace, Unit from, Unit to)
+{
+    if (pace.IsNull() || from == to || !IsDisplayUnit(from) || !IsDisplayUnit(to))
+        return pace;
+    const double seconds = pace.GetMilliseconds().ToDouble() / 1000.0;
+    // Time per mile is time per km times the km in a mile.
+    const double factor = to == Miles ? Converter::KmPerMile : 1.0 / Converter::KmPerMile;
+    return wxTimeSpan::Seconds(static_cast<long long>(std::llround(seconds * factor)));
 }

@@ -17,3 +17,6 @@ wxString FormatPace(const wxTimeSpan& pace, Unit unit);
 
 /// "31.5 km": a distance with one decimal, or "–" when it cannot be known (no paces).
 wxString DistanceText(double distance, Unit unit);
+
+/// A pace per km as a pace per mile and back, rounded to whole seconds.
+wxTimeSpan ConvertPaceUnit(const wxTimeSpan& pace, Unit from, Unit to);

@@ -21,6 +21,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <utility>
 
 std::vector<Activity> ReadActivityFile(const std::string& bytes, const wxString& name,
                                        wxString& error, wxString* brokenParts)
@@ -47,8 +48,9 @@ std::vector<Activity> ReadActivityFile(const std::string& bytes, const wxString&
 }
 
 RunImporter::RunImporter(TrainingLog& runnerLog, const wxString& runner, const Plan* shownPlan,
-                         const ZoneGuide& zoneGuide, Unit displayUnit)
-    : log(runnerLog), user(runner), plan(shownPlan), guide(zoneGuide), unit(displayUnit)
+                         const ZoneGuide& zoneGuide, Unit displayUnit, ZoneHistory zoneHistory)
+    : log(runnerLog), user(runner), plan(shownPlan), guide(zoneGuide), unit(displayUnit),
+      history(std::move(zoneHistory))
 {
 }
 
@@ -156,6 +158,8 @@ ImportResult RunImporter::Import(const ReadActivities& file)
                                         day.FormatISODate()));
             continue;
         }
+        // The zones the runner had on the day, not those of the day the file came in.
+        const ZoneGuide zonesOfDay = ZonesOn(history, guide, unit, day);
         LogEntry entry;
         entry.user = user;
         entry.day = day;
@@ -170,7 +174,7 @@ ImportResult RunImporter::Import(const ReadActivities& file)
                 const Week* week = plan->WeekOf(*training);
                 if (training->type == 0 || !week)
                     continue;
-                const LogEntry planned = PlannedRun(*plan, *week, *training, guide, unit);
+                const LogEntry planned = PlannedRun(*plan, *week, *training, zonesOfDay, unit);
                 const bool takenByImport =
                     std::any_of(logged.begin(), logged.end(),
                                 [&](const LogEntry& other) {
@@ -215,7 +219,7 @@ ImportResult RunImporter::Import(const ReadActivities& file)
         entry.source = name;
         entry.sourceHash = hash;
         entry.started = wxDateTime(static_cast<time_t>(activity.start));
-        const RunZones zones = ZonesOfRun(activity, guide, unit);
+        const RunZones zones = ZonesOfRun(activity, zonesOfDay, unit);
         entry.movingSeconds = zones.movingSeconds;
         entry.pulseZoneSeconds = zones.pulseSeconds;
         entry.paceZoneSeconds = zones.paceSeconds;

@@ -2,6 +2,7 @@
 
 #include "model/Plan.h"
 #include "model/ZoneGuide.h"
+#include "model/ZoneHistory.h"
 #include "runs/Activity.h"
 #include "runs/RunChoice.h"
 #include "traininglog/TrainingLog.h"
@@ -66,8 +67,10 @@ ReadActivities ReadActivitiesOfBytes(const std::string& bytes, const wxString& n
 class RunImporter
 {
 public:
+    /// `guide` is the runner's zones of today; a run of a day before a change of them takes
+    /// the zones of its day from `history`.
     RunImporter(TrainingLog& log, const wxString& user, const Plan* plan, const ZoneGuide& guide,
-                Unit unit);
+                Unit unit, ZoneHistory history = {});
 
     ImportResult ImportFile(const wxString& path);
     ImportResult ImportBytes(const std::string& bytes, const wxString& name);
@@ -83,4 +86,5 @@ private:
     const Plan* plan;
     ZoneGuide guide;
     Unit unit;
+    ZoneHistory history;
 };

@@ -1,21 +1,10 @@
 #include "user/RunnerData.h"
 
-#include "model/Converter.h"
 #include "model/Pace.h"
 #include "user/SettingsFile.h"
 
 #include <algorithm>
 #include <cmath>
-
-wxTimeSpan ConvertPaceUnit(const wxTimeSpan& pace, Unit from, Unit to)
-{
-    if (pace.IsNull() || from == to || !IsDisplayUnit(from) || !IsDisplayUnit(to))
-        return pace;
-    const double seconds = pace.GetMilliseconds().ToDouble() / 1000.0;
-    // Time per mile is time per km times the km in a mile.
-    const double factor = to == Miles ? Converter::KmPerMile : 1.0 / Converter::KmPerMile;
-    return wxTimeSpan::Seconds(static_cast<long long>(std::llround(seconds * factor)));
-}
 
 RunnerData::RunnerData() : zones(MakeZoneArray()), weekDayOrder(IdentityWeekDayOrder())
 {
@@ -45,7 +34,10 @@ void RunnerData::SelectUser(const wxString& name)
         // A runner new to this program begins today.
         current = CreateUser(name);
         current->planMadeOn = wxDateTime::Today();
+        zonesOfNewUser = true;
     }
+    else
+        zonesOfNewUser = false;
     currentName = name;
 }
 
@@ -105,11 +97,13 @@ bool RunnerData::HasPace(int zone) const
 
 void RunnerData::SetTrainingPaces(const TrainingPaces& paces)
 {
+    const ZonePeriod before = ZonesNow();
     for (int zone = 1; zone < ZoneCount; ++zone)
     {
         zones[zone].minPace = paces.minPaces[zone];
         zones[zone].maxPace = paces.maxPaces[zone];
     }
+    RememberZonesBefore(before);
     Notify(PacesChanged);
 }
 
@@ -124,19 +118,39 @@ ZonePaces RunnerData::GetZonePaces() const
     return paces;
 }
 
-ZoneGuide RunnerData::GetZoneGuide() const
+ZoneGuide RunnerData::GetZoneGuide(const wxDateTime& day) const
 {
     ZoneGuide guide;
     static_cast<ZonePaces&>(guide) = GetZonePaces();
     guide.pulse = current->pulse;
-    return guide;
+    if (!day.IsValid())
+        return guide;
+    return ZonesOn(current->zoneHistory, guide, current->unit, day);
+}
+
+ZonePeriod RunnerData::ZonesNow() const
+{
+    return {wxDateTime::Today(), current->unit, GetZoneGuide()};
+}
+
+void RunnerData::RememberZonesBefore(const ZonePeriod& before)
+{
+    if (zonesOfNewUser)
+    {
+        zonesOfNewUser = SameZones(before.guide, before.unit, GetZoneGuide(), current->unit);
+        return;
+    }
+    RememberZones(current->zoneHistory, before, GetZoneGuide(), current->unit,
+                  wxDateTime::Today());
 }
 
 void RunnerData::SetPace(int zone, bool isMin, const wxTimeSpan& pace)
 {
     if (!IsZone(zone) || GetPace(zone, isMin) == pace)
         return;
+    const ZonePeriod before = ZonesNow();
     (isMin ? zones[zone].minPace : zones[zone].maxPace) = pace;
+    RememberZonesBefore(before);
     Notify(PacesChanged);
 }
 
@@ -159,6 +173,7 @@ bool MakesNewPlan(const User& user, const RaceSettings& settings)
 void RunnerData::ApplyRaceSettings(const RaceSettings& settings, const WeekDayOrder& order)
 {
     unsigned changes = SettingsChanged | PlanChanged;
+    const ZonePeriod before = ZonesNow();
     const Unit unit = IsDisplayUnit(settings.unit) ? settings.unit : Km;
     if (unit != current->unit)
     {
@@ -173,6 +188,7 @@ void RunnerData::ApplyRaceSettings(const RaceSettings& settings, const WeekDayOr
     current->pulse = settings.pulse;
     current->raceDate = settings.raceDate;
     weekDayOrder = ValidWeekDayOrder(order);
+    RememberZonesBefore(before);
     BuildPlan();
     Notify(changes);
 }

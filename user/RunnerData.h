@@ -71,8 +71,9 @@ public:
     void SetTrainingPaces(const TrainingPaces& paces);
     /// The zone paces of the current user, as every estimate takes them.
     ZonePaces GetZonePaces() const;
-    /// The current user's pulse and paces, for texts that list every zone's bounds.
-    ZoneGuide GetZoneGuide() const;
+    /// The current user's pulse and paces of `day` (today's when it is invalid), for texts
+    /// that list every zone's bounds; a change of either applies from its day on.
+    ZoneGuide GetZoneGuide(const wxDateTime& day = wxDefaultDateTime) const;
 
     /// Takes the panel's choices and the week-day order and builds a new plan. A change of
     /// unit converts the zone paces, so they keep meaning the same speed.
@@ -105,6 +106,9 @@ public:
 
 private:
     bool HasPace(int zone) const;
+    ZonePeriod ZonesNow() const;
+    /// Keeps the zones that held before today's change in the user's zone history.
+    void RememberZonesBefore(const ZonePeriod& before);
     void BuildPlan();
     void ConvertPaces(Unit from, Unit to);
 
@@ -123,7 +127,8 @@ private:
     std::vector<Placement> movesBefore;
     std::vector<PlanAdjustment> adjustments;
     std::unique_ptr<Plan> plan;
+    /// A user new to the program has the program's zones until they enter their own: those
+    /// are no zones the runner had.
+    bool zonesOfNewUser = false;
 };
 
-/// A pace per km as a pace per mile and back, rounded to whole seconds.
-wxTimeSpan ConvertPaceUnit(const wxTimeSpan& pace, Unit from, Unit to);

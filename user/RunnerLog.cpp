@@ -134,7 +134,7 @@ std::optional<int> RunnerLog::ImportEntries(const std::vector<LogEntry>& entries
 ImportResult RunnerLog::ImportReadRuns(const ReadActivities& file)
 {
     RunImporter importer(log, data.GetUserName(), data.GetPlan(), data.GetZoneGuide(),
-                         static_cast<Unit>(data.GetUser().unit));
+                         static_cast<Unit>(data.GetUser().unit), data.GetUser().zoneHistory);
     return importer.Import(file);
 }
 

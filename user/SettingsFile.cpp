@@ -111,7 +111,8 @@ void SettingsFile::ReadUser(const wxString& name, User& user) const
     user.unit = IsDisplayUnit(unit) ? static_cast<Unit>(unit) : Km;
     user.level = IsLevel(level) ? static_cast<Level>(level) : Low;
     user.distance = IsRaceDistance(distance) ? static_cast<RaceDistance>(distance) : Km5;
-    user.pulse = pulse < 0 ? 0 : pulse;
+    // The settings' pulse control ends at 220.
+    user.pulse = std::clamp(pulse, 0, 220);
 
     const wxString dateText =
         config.Read(UserKey(name, wxS("RaceDate")), wxDateTime::Today().FormatISODate());
@@ -124,6 +125,8 @@ void SettingsFile::ReadUser(const wxString& name, User& user) const
 
     user.movedTrainings =
         TrainingMovesFromText(config.Read(UserKey(name, wxS("MovedTrainings")), wxString()));
+    user.zoneHistory =
+        ZoneHistoryFromText(config.Read(UserKey(name, wxS("ZoneHistory")), wxString()));
     user.calcSpeedMin = ReadInt(UserKey(name, wxS("CalcSpeedMin")), 5);
     user.calcSpeedSec = ReadInt(UserKey(name, wxS("CalcSpeedSec")), 0);
     // The predictor offers five races and times below eight hours.
@@ -156,6 +159,10 @@ void SettingsFile::WriteUser(const wxString& name, const User& user)
         config.DeleteEntry(UserKey(name, wxS("MovedTrainings")), false);
     else
         config.Write(UserKey(name, wxS("MovedTrainings")), TrainingMovesText(user.movedTrainings));
+    if (user.zoneHistory.empty())
+        config.DeleteEntry(UserKey(name, wxS("ZoneHistory")), false);
+    else
+        config.Write(UserKey(name, wxS("ZoneHistory")), ZoneHistoryText(user.zoneHistory));
     config.Write(UserKey(name, wxS("CalcSpeedMin")), user.calcSpeedMin);
     config.Write(UserKey(name, wxS("CalcSpeedSec")), user.calcSpeedSec);
     config.Write(UserKey(name, wxS("ResultRace")), user.resultRace);

@@ -2,6 +2,7 @@
 
 #include "model/TrainingMoves.h"
 #include "model/Vocabulary.h"
+#include "model/ZoneHistory.h"
 
 #include <wx/datetime.h>
 #include <wx/string.h>
@@ -46,6 +47,8 @@ struct User
     CalendarServerSettings calendarServer;
     /// Single trainings of this plan the runner put on other days.
     TrainingMoves movedTrainings;
+    /// The threshold pulse and paces before the current ones, with the day each gave way.
+    ZoneHistory zoneHistory;
 };
 
 using UserPtr = boost::shared_ptr<User>;

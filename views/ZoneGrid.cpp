@@ -70,7 +70,7 @@ ZoneGrid::ZoneGrid(wxWindow* parent, RunnerData& runnerData)
                        [this](unsigned)
                        {
                            if (ShowData())
-                               FitContents();
+                               FitShownTexts();
                        });
     Bind(wxEVT_SIZE,
          [this](wxSizeEvent& event)
@@ -156,24 +156,34 @@ bool ZoneGrid::ShowData()
 {
     const auto& table = ZoneTable();
     const User& user = data.GetUser();
+    if (period && *period >= user.zoneHistory.size())
+        period.reset();
+    // Today's zones, or those of the days before the period's end.
+    const ZoneGuide guide =
+        period ? data.GetZoneGuide(user.zoneHistory[*period].replacedOn - wxDateSpan::Day())
+               : data.GetZoneGuide();
     changed = false;
     for (int row = 0; row < ZoneCount; ++row)
     {
-        ShowText(row, MinPulseColumn, PulseBoundText(user.pulse, table[row].minPercent));
-        ShowText(row, MaxPulseColumn, PulseBoundText(user.pulse, table[row].maxPercent));
+        ShowText(row, MinPulseColumn, PulseBoundText(guide.pulse, table[row].minPercent));
+        ShowText(row, MaxPulseColumn, PulseBoundText(guide.pulse, table[row].maxPercent));
         if (row == 0)
         {
             for (int column : {MinPaceColumn, MaxPaceColumn})
                 ShowText(row, column, wxString::Format(_("0:00 min/%s"), UnitNames()[user.unit]));
             continue;
         }
-        ShowPace(row, MinPaceColumn, data.GetPace(row, true), user.unit);
-        ShowPace(row, MaxPaceColumn, data.GetPace(row, false), user.unit);
+        ShowPace(row, MinPaceColumn, guide.minPaces[row], user.unit);
+        ShowPace(row, MaxPaceColumn, guide.maxPaces[row], user.unit);
     }
+    AllowTyping(!period);
     // Without a threshold pulse the pane says where one comes from.
     wxString tip = _("Entering pace is optional. If you do enter pace you \nget both distance and "
                      "time for each training.");
-    if (user.pulse <= 0)
+    if (period)
+        tip = _("The zones you had before: runs of those days keep them. Today's zones take "
+                "typing.");
+    else if (user.pulse <= 0)
         tip += "\n\n" + wxString(_("No threshold pulse yet: the pulse columns show each bound as "
                                     "a share of it.\nEnter yours in the settings, or take it from "
                                     "a hard steady run of 20 to 60 minutes:\nEdit > Threshold "
@@ -182,6 +192,38 @@ bool ZoneGrid::ShowData()
         SetToolTip(tip);
     accessible->Refresh();
     return changed;
+}
+
+void ZoneGrid::ShowPeriod(std::optional<size_t> index)
+{
+    if (index == period)
+        return;
+    period = index;
+    if (ShowData())
+        FitShownTexts();
+}
+
+void ZoneGrid::FitShownTexts()
+{
+    // Fitting measures at the comfortable width and sizes the grid to it; a grid already on
+    // screen keeps the size its pane gives it, the descriptions wrapping in what it leaves
+    // beside the numbers.
+    const wxSize shown = GetSize();
+    FitContents();
+    if (shown.x > 0 && shown.y > 0)
+    {
+        SetSize(shown);
+        FitDescriptionToWidth();
+    }
+}
+
+void ZoneGrid::AllowTyping(bool allowed)
+{
+    if (IsCellEditControlEnabled() && !allowed)
+        DisableCellEditControl();
+    for (int row = 1; row < ZoneCount; ++row)
+        for (int column : {MinPaceColumn, MaxPaceColumn})
+            SetReadOnly(row, column, !allowed);
 }
 
 void ZoneGrid::ShowText(int row, int column, const wxString& text)
@@ -207,9 +249,9 @@ void ZoneGrid::ShowPace(int row, int column, const wxTimeSpan& pace, Unit unit)
     else
     {
         // Short, so the pace columns fit beside the settings on a laptop; the pane's tooltip
-        // says more.
+        // says more. Zones of before take no typing: no pace was known then.
         SetCellBackgroundColour(row, column, ToColour(NoPaceColour));
-        ShowText(row, column, _("enter m:ss"));
+        ShowText(row, column, period ? wxString::FromUTF8("\xE2\x80\x93") : _("enter m:ss"));
     }
 }
 
@@ -217,7 +259,7 @@ void ZoneGrid::OnCellChanged(wxGridEvent& event)
 {
     const int row = event.GetRow();
     const int column = event.GetCol();
-    if (!IsPaceColumn(column) || row <= 0 || row >= ZoneCount)
+    if (!IsPaceColumn(column) || row <= 0 || row >= ZoneCount || period)
         return;
     const wxString typed = GetCellValue(row, column);
     const wxTimeSpan pace = ParsePace(typed);

@@ -6,6 +6,7 @@
 #include <wx/grid.h>
 
 #include <memory>
+#include <optional>
 
 /// The zones with their pulse bounds and the two paces the runner may type in. It shows
 /// the runner's data and hands a typed pace to it; only the pace cells of zones 1 to 5
@@ -27,6 +28,10 @@ public:
 
     /// Shows the pulse bounds and paces of the runner's data again; true when a text changed.
     bool ShowData();
+    /// Shows the zones the runner had before, period `index` of the user's zone history, or
+    /// today's (which alone take typing) for none; an index the history lacks is today.
+    void ShowPeriod(std::optional<size_t> index);
+    std::optional<size_t> ShownPeriod() const { return period; }
     /// Sizes the columns to their texts (the descriptions wrap) and the grid to its cells.
     void FitContents();
 
@@ -45,6 +50,9 @@ protected:
 
 private:
     void ShowPace(int row, int column, const wxTimeSpan& pace, Unit unit);
+    void AllowTyping(bool allowed);
+    /// Fits the cells to new texts within the width the grid has.
+    void FitShownTexts();
     void ShowText(int row, int column, const wxString& text);
     void OnCellChanged(wxGridEvent& event);
 
@@ -52,6 +60,7 @@ private:
     RunnerData::Subscription subscription;
     std::unique_ptr<AccessibleTable> accessible;
     bool changed = false;
+    std::optional<size_t> period;
     bool fitPending = false;
     /// The grid's size as fitted to its contents at the comfortable description width.
     wxSize fittedSize = wxDefaultSize;

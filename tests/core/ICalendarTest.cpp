@@ -1,5 +1,6 @@
 #include "model/CalendarExport.h"
 #include "model/ICalendar.h"
+#include "model/Pace.h"
 #include "model/TrainingMoves.h"
 #include "model/TrainingType.h"
 #include "model/TrainingUid.h"

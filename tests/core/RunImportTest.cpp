@@ -215,6 +215,31 @@ TEST(RunImport, OfTwoTrainingsTheCloserInTimeAndARunOnAFreeDayIsExtra)
     EXPECT_TRUE(f.log.AllEntries().back().plannedUid.empty());
 }
 
+TEST(RunImport, ARunTakesTheZonesOfItsDay)
+{
+    // The threshold pulse was 150 until Thursday, 170 from then on; the same run (pulse
+    // 140-149) on Wednesday and on Thursday, imported on a later day.
+    Fixture f;
+    const wxDateTime thursday(17, wxDateTime::Dec, 2026);
+    ZoneGuide before = Fixture::Guide();
+    before.pulse = 150;
+    RunImporter importer{f.log, "Anna", nullptr, Fixture::Guide(), Km,
+                         ZoneHistory{{thursday, Km, before}}};
+    for (const wxDateTime& day : {thursday - wxDateSpan::Day(), thursday})
+        ASSERT_EQ(importer.ImportBytes(GpxRun(day, 40), day.FormatISODate() + ".gpx").kind,
+                  ImportResult::Kind::Imported);
+    const std::vector<LogEntry> runs = f.log.AllEntries();
+    ASSERT_EQ(runs.size(), 2u);
+    for (const LogEntry& run : runs)
+    {
+        SCOPED_TRACE(run.day.FormatISODate());
+        const bool old = run.day.IsEarlierThan(thursday);
+        // Zone 2 ends at 134 for a threshold of 150, at 151 for one of 170.
+        EXPECT_EQ(run.pulseZoneSeconds[2], old ? 0 : 40 * 60);
+        EXPECT_EQ(run.pulseZoneSeconds[3] + run.pulseZoneSeconds[4] > 0, old);
+    }
+}
+
 TEST(RunImport, ATrainingMarkedByHandTakesTheRunsActualsAndKeepsItsNotes)
 {
     Fixture f;

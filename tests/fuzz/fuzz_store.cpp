@@ -1,6 +1,7 @@
 #include "FuzzSetup.h"
 
 #include "model/Pace.h"
+#include "model/ZoneHistory.h"
 #include "user/LayoutText.h"
 #include "user/RunnerData.h"
 #include "user/SettingsFile.h"
@@ -29,6 +30,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     SettingsFile settings(config);
     RunnerData runner;
     runner.Load(settings);
+    // The zone history as written reads back as itself.
+    const wxString history = ZoneHistoryText(runner.GetUser().zoneHistory);
+    if (ZoneHistoryText(ZoneHistoryFromText(history)) != history)
+    {
+        std::fprintf(stderr, "zone history read back otherwise: %s\n",
+                     static_cast<const char*>(history.utf8_str()));
+        __builtin_trap();
+    }
     for (int i = 0; i < 8; ++i)
     {
         settings.ReadPerspectiveName(i);

@@ -9,6 +9,7 @@
 #include "views/SettingsPanel.h"
 #include "views/TrainingProgramGrid.h"
 #include "views/ZoneGrid.h"
+#include "views/ZonesPane.h"
 #include "model/Converter.h"
 
 #include <gtest/gtest.h>
@@ -300,7 +301,7 @@ TEST(CalculatorStore, RaceResultSurvivesARestart)
 TEST_F(CalculatorTest, RaceResultGivesTheTrainingPaces)
 {
     zelq::Calculator::Predictor& predictor = *Calculator().predictor;
-    ZoneGrid& zones = Make<ZoneGrid>(PaneName::Zones);
+    ZoneGrid& zones = Make<ZonesPane>(PaneName::Zones).Grid();
     int asked = 0;
     bool answer = false;
     predictor.confirmOverwrite = [&]

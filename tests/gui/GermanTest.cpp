@@ -16,6 +16,7 @@
 #include "views/CommandIds.h"
 #include "views/TrainingProgramGrid.h"
 #include "views/ZoneGrid.h"
+#include "views/ZonesPane.h"
 
 #include <gtest/gtest.h>
 #include <wx/html/helpdata.h>
@@ -94,7 +95,7 @@ TEST_F(German, MenusPanesTrainingsAndWarnings)
     wxAuiPaneInfoArray& panes = app.GetAuiManager()->GetAllPanes();
     for (size_t i = 0; i < panes.size(); ++i)
         ExpectTranslated(panes[i].caption, "pane " + panes[i].name);
-    for (wxGrid* grid : {static_cast<wxGrid*>(&Pane<ZoneGrid>(PaneName::Zones)),
+    for (wxGrid* grid : {static_cast<wxGrid*>(&Pane<ZonesPane>(PaneName::Zones).Grid()),
                          static_cast<wxGrid*>(&Pane<TrainingProgramGrid>(PaneName::TrainingTable))})
         for (int column = 0; column < grid->GetNumberCols(); ++column)
             ExpectTranslated(grid->GetColLabelValue(column), "column label");

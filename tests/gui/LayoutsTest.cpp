@@ -21,6 +21,7 @@
 #include "views/TrainingProgramGrid.h"
 #include "views/WeekDayPanel.h"
 #include "views/ZoneGrid.h"
+#include "views/ZonesPane.h"
 
 #include <gtest/gtest.h>
 #include <wx/fileconf.h>
@@ -540,7 +541,8 @@ TEST_F(BuiltInLayouts, FitTheScreen)
         // What a pane is shown for is in view: the zones' pulse and pace columns whole,
         // the day's training with every section, four weeks of the calendar.
         wxTheApp->ProcessPendingEvents();
-        auto* zones = Seam(app).GetPanes().Made<ZoneGrid>(PaneName::Zones);
+        auto* zonesPane = Seam(app).GetPanes().Made<ZonesPane>(PaneName::Zones);
+        ZoneGrid* zones = zonesPane ? &zonesPane->Grid() : nullptr;
         if (zones && zones->IsShownOnScreen())
             EXPECT_LE(zones->GetRowLabelSize() +
                           zones->CellToRect(1, ZoneGrid::MaxPaceColumn).GetRight(),
@@ -635,8 +637,10 @@ TEST_F(BuiltInLayouts, ShowWhatTheRunnerNeeds)
             EXPECT_GT(table.GetClientSize().y, 3 * table.GetDefaultRowSize());
         }
         if (row.zones)
-            EXPECT_GE(Seam(app).GetPanes().Get<ZoneGrid>(PaneName::Zones)->GetClientSize().x,
-                      ColumnsWidth(*Seam(app).GetPanes().Get<ZoneGrid>(PaneName::Zones)));
+        {
+            ZoneGrid& zones = Seam(app).GetPanes().Get<ZonesPane>(PaneName::Zones)->Grid();
+            EXPECT_GE(zones.GetClientSize().x, ColumnsWidth(zones));
+        }
         if (row.weekDays)
         {
             wxGrid& days = *Seam(app).GetPanes().Get<WeekDay>(PaneName::WeekDay)->grid;

@@ -14,9 +14,11 @@
 #include "views/SettingsPanel.h"
 #include "views/TrainingTypesGrid.h"
 #include "views/ZoneGrid.h"
+#include "views/ZonesPane.h"
 
 #include <gtest/gtest.h>
 #include <wx/calctrl.h>
+#include <wx/choice.h>
 #include <wx/radiobox.h>
 #include <wx/spinctrl.h>
 
@@ -73,7 +75,7 @@ protected:
     {
     }
 
-    ZoneGrid& Zones() { return Pane<ZoneGrid>(PaneName::Zones); }
+    ZoneGrid& Zones() { return Pane<ZonesPane>(PaneName::Zones).Grid(); }
     CreateTrainingProgramDialog& Settings()
     {
         return Pane<CreateTrainingProgramDialog>(PaneName::Settings);
@@ -158,6 +160,51 @@ TEST_F(ZoneGridTest, ShowsTheRunnersPaces)
     data.SetPace(3, true, wxTimeSpan());
     EXPECT_EQ(grid->GetCellValue(3, 3), "enter m:ss");
     EXPECT_EQ(grid->GetCellBackgroundColour(3, 3), Grey);
+}
+
+TEST_F(ZoneGridTest, TheZonesOfEarlierDaysAreShownWhenChosenAndTakeNoTyping)
+{
+    delete grid;
+    grid = nullptr;
+    std::unique_ptr<ZonesPane> pane(new ZonesPane(&TestFrame(), data));
+    ZoneGrid& zones = pane->Grid();
+    // A runner who never changed their zones is asked nothing about them.
+    EXPECT_FALSE(pane->HistoryChoice().IsShown());
+
+    data.SetPace(3, true, wxTimeSpan::Seconds(315));
+    RaceSettings settings = data.StoredRaceSettings();
+    settings.pulse = 174;
+    data.ApplyRaceSettings(settings, data.GetWeekDayOrder());
+    wxChoice& choice = pane->HistoryChoice();
+    EXPECT_TRUE(choice.IsShown());
+    const wxDateTime today = wxDateTime::Today();
+    ASSERT_EQ(choice.GetCount(), 2u);
+    EXPECT_EQ(choice.GetString(0), "today's, since " + today.FormatISODate());
+    EXPECT_EQ(choice.GetString(1),
+              "until " + (today - wxDateSpan::Day()).FormatISODate());
+    EXPECT_EQ(choice.GetSelection(), 0);
+    EXPECT_EQ(zones.GetCellValue(3, ZoneGrid::MaxPulseColumn), "174 (100%)");
+
+    pane->ShowChoice(1);
+    EXPECT_EQ(choice.GetSelection(), 1);
+    EXPECT_EQ(zones.GetCellValue(3, ZoneGrid::MaxPulseColumn), "170 (100%)");
+    EXPECT_EQ(zones.GetCellValue(3, ZoneGrid::MinPaceColumn), wxString::FromUTF8("\xE2\x80\x93"));
+    EXPECT_TRUE(zones.IsReadOnly(3, ZoneGrid::MinPaceColumn));
+    TypeIntoCell(zones, 3, ZoneGrid::MinPaceColumn, "4:00");
+    EXPECT_EQ(data.GetPace(3, true), wxTimeSpan::Seconds(315));
+
+    pane->ShowChoice(0);
+    EXPECT_EQ(zones.GetCellValue(3, ZoneGrid::MinPaceColumn), "5:15 min/km");
+    EXPECT_FALSE(zones.IsReadOnly(3, ZoneGrid::MinPaceColumn));
+    TypeIntoCell(zones, 3, ZoneGrid::MinPaceColumn, "5:10");
+    EXPECT_EQ(data.GetPace(3, true), wxTimeSpan::Seconds(310));
+
+    // Back at the first zones on the same day: nothing changed after all.
+    data.SetPace(3, true, wxTimeSpan());
+    settings.pulse = 170;
+    data.ApplyRaceSettings(settings, data.GetWeekDayOrder());
+    EXPECT_TRUE(data.GetUser().zoneHistory.empty());
+    EXPECT_FALSE(choice.IsShown());
 }
 
 TEST(TrainingTypesPane, NamesDescriptionsAndColours)

@@ -16,6 +16,7 @@
 #include "views/TrainingProgramGrid.h"
 #include "views/WeekDayPanel.h"
 #include "views/ZoneGrid.h"
+#include "views/ZonesPane.h"
 
 #include <wx/filename.h>
 #include <wx/stopwatch.h>
@@ -104,7 +105,7 @@ int main(int argc, char** argv)
             std::fprintf(
                 stderr, "table %d, zones %d, week days %d\n",
                 contentWidth(Seam(app).GetPanes().Get<TrainingProgramGrid>(PaneName::TrainingTable)),
-                contentWidth(Seam(app).GetPanes().Get<ZoneGrid>(PaneName::Zones)),
+                contentWidth(&Seam(app).GetPanes().Get<ZonesPane>(PaneName::Zones)->Grid()),
                 contentWidth(Seam(app).GetPanes().Get<WeekDay>(PaneName::WeekDay)->grid));
             wxWindow* panel = reinterpret_cast<wxWindow*>(
                 Seam(app).GetPanes().Get<CreateTrainingProgramDialog>(PaneName::Settings));

@@ -22,6 +22,7 @@
 #include "views/TrainingProgramGrid.h"
 #include "views/WeekDayPanel.h"
 #include "views/ZoneGrid.h"
+#include "views/ZonesPane.h"
 
 #include <gtest/gtest.h>
 #include <wx/calctrl.h>
@@ -691,7 +692,7 @@ TEST_F(ViewsTest, SwitchingUnitsConvertsThePaces)
     {
         SCOPED_TRACE(UnitNames()[row.unit]);
         Update(Km10, Medium, race, row.unit);
-        ZoneGrid& zones = Pane<ZoneGrid>(PaneName::Zones);
+        ZoneGrid& zones = Pane<ZonesPane>(PaneName::Zones).Grid();
         EXPECT_EQ(zones.GetCellValue(3, ZoneGrid::MinPaceColumn), row.zone3Min);
         EXPECT_EQ(zones.GetCellValue(0, ZoneGrid::MinPaceColumn),
                   wxString::Format("0:00 min/%s", row.todayUnit));
@@ -758,7 +759,7 @@ TEST_F(PlanPanes, TodayFollowsPulseAndPacesAtOnce)
     // A pace typed into the zone grid reaches the today view's bounds and totals.
     const Training& training = *CurrentPlan().GetTrainingsOn(day)[0];
     const int zone = TrainingTypes()[training.type].GetLevel(training.level)->sections[0]->zone;
-    ZoneGrid& zones = Make<ZoneGrid>(PaneName::Zones);
+    ZoneGrid& zones = Make<ZonesPane>(PaneName::Zones).Grid();
     const wxString totalBefore = Today().GetCellValue(4, 0);
     for (int row = 1; row < ZoneCount; ++row)
     {
