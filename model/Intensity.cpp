@@ -29,3 +29,24 @@ DistanceEstimates Intensity::GetDistance(const ZonePaces& paces, Unit displayUni
         sum += section->GetDistance(paces, displayUnit);
     return sum;
 }
+
+namespace
+{
+bool TimesKnown(const std::vector<SectionPtr>& sections, const ZonePaces& paces)
+{
+    for (const SectionPtr& section : sections)
+    {
+        if (!TimesKnown(section->children, paces))
+            return false;
+        if (dynamic_cast<const SectionDistance*>(section.get()) && IsZone(section->zone) &&
+            paces.minPaces[section->zone].IsNull() && paces.maxPaces[section->zone].IsNull())
+            return false;
+    }
+    return true;
+}
+} // namespace
+
+bool TimeIsKnown(const Intensity& workout, const ZonePaces& paces)
+{
+    return TimesKnown(workout.sections, paces);
+}

@@ -24,3 +24,7 @@ public:
 };
 
 using IntensityPtr = boost::shared_ptr<Intensity>;
+
+/// Whether the workout's time can be told: every section measured in distance has a pace for
+/// its zone (without one its time counts as zero).
+bool TimeIsKnown(const Intensity& workout, const ZonePaces& paces);

@@ -149,7 +149,10 @@ void TodayControl::ShowTraining(const Training& training, Unit unit, int rowsNee
     if (!workout)
         return;
     const ZonePaces paces = data.GetZonePaces();
-    SetCellValue(3, 0, workout->GetTime(paces, unit).mean.Format(wxDefaultTimeSpanFormat));
+    // A distance without a pace takes no time it could tell: unknown, not zero.
+    SetCellValue(3, 0, TimeIsKnown(*workout, paces)
+                           ? workout->GetTime(paces, unit).mean.Format(wxDefaultTimeSpanFormat)
+                           : wxString::FromUTF8("\xE2\x80\x93"));
     SetCellValue(4, 0, DistanceText(workout->GetDistance(paces, unit).mean, unit));
     SetCellBackgroundColour(3, 0, typeColour);
     SetCellBackgroundColour(4, 0, typeColour);

@@ -133,6 +133,43 @@ TEST(Sections, EstimatesWithoutPaces)
     EXPECT_FALSE(std::isfinite(MakeSection(3, 10, Minutes)->GetDistance(ZonePaces(), Km).mean));
 }
 
+TEST(Sections, ATimeIsKnownWhenEveryDistanceHasAPace)
+{
+    ZonePaces zone2;
+    zone2.minPaces[2] = wxTimeSpan::Seconds(360);
+    auto workout = [](std::vector<SectionPtr> sections)
+    {
+        Intensity made(1);
+        made.sections = std::move(sections);
+        return made;
+    };
+    SectionGroupPtr intervals = MakeGroup(0, 4);
+    intervals->Add(MakeSection(4, 3, Minutes));
+    intervals->Add(MakeSection(2, 0.4, Km));
+    struct Case
+    {
+        const char* what;
+        Intensity workout;
+        bool withoutPaces;
+        bool withZone2;
+    };
+    const Case cases[] = {
+        {"by time only", workout({MakeSection(1, 10, Minutes), MakeSection(3, 20, Minutes)}), true,
+         true},
+        {"a distance", workout({MakeSection(1, 10, Minutes), MakeSection(2, 15, Km)}), false, true},
+        {"a distance in another zone", workout({MakeSection(1, 2, Km)}), false, false},
+        {"a distance within a group", workout({MakeSection(1, 10, Minutes), intervals}), false,
+         true},
+        {"nothing to run", workout({}), true, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(TimeIsKnown(c.workout, ZonePaces()), c.withoutPaces);
+        EXPECT_EQ(TimeIsKnown(c.workout, zone2), c.withZone2);
+    }
+}
+
 TEST(Sections, IntensityTextAndSums)
 {
     Intensity intensity(3);

@@ -344,6 +344,18 @@ TEST_F(PlanPanes, TodayViewShowsSectionsWithZoneBounds)
                                               .mean.Format());
     EXPECT_EQ(Today().GetCellValue(4, 0), wxString::FromUTF8("\xE2\x80\x93")) << "no paces yet";
 
+    // A training by distance takes a time only the paces tell: unknown, not zero.
+    const Training* byDistance = nullptr;
+    for (const Week& week : CurrentPlan().weeks)
+        for (const Training& training : week.trainings)
+            if (const Intensity* level = TrainingTypes()[training.type].GetLevel(training.level);
+                !byDistance && level && !TimeIsKnown(*level, data.GetZonePaces()))
+                byDistance = &training;
+    ASSERT_NE(byDistance, nullptr);
+    Today().ShowDay(byDistance->date, 0);
+    EXPECT_EQ(Today().GetCellValue(3, 0), wxString::FromUTF8("\xE2\x80\x93"));
+    EXPECT_NE(Today().GetCellValue(4, 0), wxString::FromUTF8("\xE2\x80\x93"));
+
     // A rest day: name, description and level, empty totals.
     const Training& rest = CurrentPlan().weeks[0].trainings[0];
     ASSERT_EQ(rest.type, 0);
