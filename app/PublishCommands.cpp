@@ -85,6 +85,8 @@ void PublishCommands::Stop()
         worker.join();
     running = false;
     again = false;
+    // The program ends: a publish after a change waiting to start starts no more.
+    started = false;
 }
 
 void PublishCommands::SetUp(RunnerData& data)
@@ -155,10 +157,20 @@ void PublishCommands::KeepPassword(const PublishSetup& setup)
         PasswordKeyring::Forget(server, user);
 }
 
-void PublishCommands::AfterUpdate(RunnerData& data)
+void PublishCommands::AfterPlanChange(RunnerData& data)
 {
-    if (data.GetUser().calendarServer.publishAfterUpdate)
-        Publish(data, false);
+    if (!started || changePending || !data.GetUser().calendarServer.publishAfterUpdate)
+        return;
+    // A swap is two moves, an Update may change the settings and the plan: one publish of
+    // the plan they leave.
+    changePending = true;
+    wxTheApp->CallAfter(
+        [this, &data]
+        {
+            changePending = false;
+            if (started && data.GetUser().calendarServer.publishAfterUpdate)
+                Publish(data, false);
+        });
 }
 
 wxString PublishCommands::StatePath(const CalendarServerSettings& settings) const
@@ -169,6 +181,7 @@ wxString PublishCommands::StatePath(const CalendarServerSettings& settings) cons
 
 void PublishCommands::AtStart(RunnerData& data)
 {
+    started = true;
     const CalendarServerSettings& settings = data.GetUser().calendarServer;
     if (settings.publishAfterUpdate && !settings.calendarUrl.empty() &&
         wxFileExists(UnfinishedMark(StatePath(settings))))

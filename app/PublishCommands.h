@@ -15,8 +15,8 @@ class RunnerData;
 class wxWindow;
 
 /// Publishes the plan to the runner's calendar server: set up in a dialog, run on a thread of
-/// its own with its progress in the status bar, after every Update when the runner asks for
-/// it. The password comes from the keyring, or is asked at each publish without one.
+/// its own with its progress in the status bar, after every change of the plan when the
+/// runner asks for it. The password comes from the keyring, or is asked at each publish without one.
 class PublishCommands
 {
 public:
@@ -29,10 +29,12 @@ public:
     /// Publishes with the settings kept; `asked` when the runner asked for it (failures are
     /// then shown in a message, and a missing password is asked for).
     void Publish(RunnerData& data, bool asked);
-    /// After an Update: publishes when the runner chose so.
-    void AfterUpdate(RunnerData& data);
+    /// After a change of the plan (an Update, a move, an accepted change): publishes once the
+    /// change is done, when the runner chose so. Changes before the start is over (the plan
+    /// built from the settings) publish nothing.
+    void AfterPlanChange(RunnerData& data);
     /// At the start: completes a publish that was cut short, when the runner publishes after
-    /// every Update.
+    /// every Update; from then on, changes of the plan are published.
     void AtStart(RunnerData& data);
     /// Stops a publish under way and waits for its thread.
     void Stop();
@@ -63,6 +65,9 @@ private:
     /// A publish asked for while one runs: done when it ends, with the plan as it is then.
     bool again = false;
     RunnerData* againData = nullptr;
+    bool started = false;
+    /// A publish after a change waits for the changes of the same command to end.
+    bool changePending = false;
     /// A password asked for (no keyring) is used for this program's run only.
     std::string sessionPassword;
     /// The password of a setup not yet taken by the server; kept once a publish with it

@@ -59,7 +59,6 @@ void MyApp::OnCreateTrainingProgram(wxCommandEvent&)
                  " " + result;
     if (frame)
         frame->Announce(result);
-    publishCommands.AfterUpdate(*runnerData);
 }
 
 void MyApp::OnUndoMove(wxCommandEvent&)
@@ -173,6 +172,7 @@ void MyApp::OnRunnerDataChanged(unsigned changes)
         ShowRaceCountdown();
     if (changes & RunnerData::PlanChanged)
     {
+        publishCommands.AfterPlanChange(*runnerData);
         // A new plan shows today in every pane that follows the day.
         chosenDay->Choose(wxDateTime::Today(), 0, true);
         manager->GetPane(PaneName::TrainingTable)

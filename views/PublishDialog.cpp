@@ -70,7 +70,7 @@ PublishDialog::PublishDialog(wxWindow* parent, const PublishSetup& start, FindCa
     fields->Add(calendarRow, 1, wxEXPAND);
     sizer->Add(fields, 0, wxEXPAND | wxALL, gap);
 
-    afterUpdate = new wxCheckBox(this, wxID_ANY, _("Publish &after every Update"));
+    afterUpdate = new wxCheckBox(this, wxID_ANY, _("Publish &after every change of the plan"));
     afterUpdate->SetValue(start.settings.publishAfterUpdate);
     sizer->Add(afterUpdate, 0, wxLEFT | wxRIGHT | wxBOTTOM, gap);
     sizer->Add(new wxStaticText(this, wxID_ANY,

@@ -14,10 +14,13 @@
 #include "views/WorkBeside.h"
 #include "GuiSupport.h"
 
+#include "model/TrainingUid.h"
+
 #include <gtest/gtest.h>
 #include <wx/dir.h>
 #include <wx/ffile.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -134,12 +137,26 @@ TEST(Publish, ThePlanArrivesAnUpdateRepublishesAndThePasswordStaysOutOfFiles)
         EXPECT_EQ(session.Frame().GetStatusBar()->GetStatusText(0),
                   wxString::Format("Published: %d new, 0 changed, 0 removed.", planned));
 
-        // Publish after every Update: nothing changed, nothing sent.
+        // Publish after every change of the plan, an Update here: nothing changed, nothing sent.
         session.Click(ID_CREATE_PROGRAM);
         ASSERT_TRUE(waitForReport());
         EXPECT_EQ(report->unchanged, planned);
         EXPECT_EQ(session.Frame().GetStatusBar()->GetStatusText(0), "The calendar was up to date.");
         EXPECT_FALSE(seenInCommandLine);
+
+        // A training moved to another day: its event follows at once, the rest stays.
+        RunnerData& data = Seam(session.App()).GetRunnerData();
+        const Week& week = data.GetPlan()->weeks[3];
+        const auto training = std::find_if(week.trainings.begin(), week.trainings.end(),
+                                           [](const Training& each) { return each.type != 0; });
+        ASSERT_NE(training, week.trainings.end());
+        data.Move({std::nullopt,
+                   {{TrainingUid(*data.GetPlan(), week, *training),
+                     training->date + wxDateSpan::Days(2)}}});
+        ASSERT_TRUE(waitForReport());
+        EXPECT_EQ(report->updated, 1);
+        EXPECT_EQ(report->created, 0);
+        EXPECT_EQ(report->deleted, 0);
 
         // The server is gone during the publish after an Update: the next start completes it.
         const auto unfinished = [&]
