@@ -118,6 +118,8 @@ TrainingProgramGrid::TrainingProgramGrid(wxWindow* parent, RunnerData& runnerDat
     accessible->cellAddition = [this](int row, int column)
     { return column == DateColumn ? OutcomeWord(OutcomeOfRow(row)) : wxString(); };
     GetGridWindow()->Bind(wxEVT_MOTION, &TrainingProgramGrid::OnMotion, this);
+    GetGridWindow()->Bind(wxEVT_LEFT_DOWN, &TrainingProgramGrid::OnLeftDown, this);
+    GetGridWindow()->Bind(wxEVT_LEFT_UP, &TrainingProgramGrid::OnLeftUp, this);
     Bind(wxEVT_KEY_DOWN,
          [this](wxKeyEvent& event)
          {
@@ -288,11 +290,32 @@ wxString TrainingProgramGrid::RowDetails(int row)
                           data.GetUser().unit);
 }
 
+int TrainingProgramGrid::RowAt(const wxPoint& point) const
+{
+    return YToRow(CalcUnscrolledPosition(point).y);
+}
+
 void TrainingProgramGrid::OnMotion(wxMouseEvent& event)
 {
+    if (pressedRow >= 0 && !event.LeftIsDown())
+    {
+        pressedRow = -1;
+        dragging = false;
+        GetGridWindow()->SetCursor(wxNullCursor);
+    }
+    const int row = RowAt(event.GetPosition());
+    if (pressedRow >= 0 && row != pressedRow)
+        dragging = true;
+    if (dragging)
+    {
+        // A day's row takes the training; a week's heading does not. The grid's own
+        // selection of a block of cells does not start while a training is dragged.
+        const bool dayRow = row >= 0 && row < static_cast<int>(rowEntries.size()) &&
+                            rowEntries[static_cast<size_t>(row)].training >= 0;
+        GetGridWindow()->SetCursor(wxCursor(dayRow ? wxCURSOR_HAND : wxCURSOR_NO_ENTRY));
+        return;
+    }
     event.Skip();
-    const wxPoint point = CalcUnscrolledPosition(event.GetPosition());
-    const int row = YToRow(point.y);
     if (row == tooltipRow)
         return;
     tooltipRow = row;
@@ -301,6 +324,50 @@ void TrainingProgramGrid::OnMotion(wxMouseEvent& event)
         GetGridWindow()->UnsetToolTip();
     else
         GetGridWindow()->SetToolTip(details);
+}
+
+void TrainingProgramGrid::OnLeftDown(wxMouseEvent& event)
+{
+    event.Skip();
+    dragging = false;
+    pressedRow = -1;
+    const int row = RowAt(event.GetPosition());
+    const Plan* plan = data.GetPlan();
+    if (!plan || row < 0 || row >= static_cast<int>(rowEntries.size()))
+        return;
+    const RowEntry& entry = rowEntries[static_cast<size_t>(row)];
+    // A training, not a rest day: the toolkit sends the release to the window that had the
+    // press, so no capture is needed.
+    if (entry.training >= 0 && plan->weeks[entry.week].trainings[entry.training].type != 0)
+        pressedRow = row;
+}
+
+void TrainingProgramGrid::OnLeftUp(wxMouseEvent& event)
+{
+    event.Skip();
+    const int from = pressedRow;
+    const bool dragged = dragging;
+    pressedRow = -1;
+    dragging = false;
+    GetGridWindow()->SetCursor(wxNullCursor);
+    const int to = RowAt(event.GetPosition());
+    const Plan* plan = data.GetPlan();
+    if (!dragged || !plan || from < 0 || to < 0 || to == from ||
+        to >= static_cast<int>(rowEntries.size()) || from >= static_cast<int>(rowEntries.size()))
+        return;
+    const RowEntry source = rowEntries[static_cast<size_t>(from)];
+    const RowEntry target = rowEntries[static_cast<size_t>(to)];
+    if (target.training < 0)
+        return;
+    const wxDateTime fromDay = plan->weeks[source.week].trainings[source.training].date.GetDateOnly();
+    const wxDateTime toDay = plan->weeks[target.week].trainings[target.training].date.GetDateOnly();
+    if (fromDay.IsSameDate(toDay))
+        return;
+    const int column = XToCol(CalcUnscrolledPosition(event.GetPosition()).x);
+    // Once the grid has ended its own handling of the release: the move builds the table
+    // anew and may ask about the day first.
+    CallAfter([this, fromDay, index = source.indexInDay, toDay, column]
+              { MoveTrainingTo(fromDay, index, toDay, column); });
 }
 
 void TrainingProgramGrid::ResizeRows(int needed)
@@ -543,10 +610,13 @@ void TrainingProgramGrid::MoveCursorTraining(int step)
         return;
     const Training& training = data.GetPlan()->weeks[entry->week].trainings[entry->training];
     const wxDateTime from = training.date.GetDateOnly();
-    const wxDateTime to = from + wxDateSpan::Days(step);
-    const int column = GetGridCursorCol();
-    const MoveOutcome outcome =
-        MoveTraining(data, from, entry->indexInDay, to, this, askAboutOccupiedDay);
+    MoveTrainingTo(from, entry->indexInDay, from + wxDateSpan::Days(step), GetGridCursorCol());
+}
+
+void TrainingProgramGrid::MoveTrainingTo(const wxDateTime& from, int indexInDay,
+                                         const wxDateTime& to, int column)
+{
+    const MoveOutcome outcome = MoveTraining(data, from, indexInDay, to, this, askAboutOccupiedDay);
     if (report && !outcome.said.empty())
         report(outcome.said);
     // The cursor goes with the training to its new day.

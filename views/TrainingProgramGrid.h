@@ -104,6 +104,14 @@ private:
 
     void OnSelectCell(wxGridEvent& event);
     void OnMotion(wxMouseEvent& event);
+    /// A training row may be dragged onto the row of another day.
+    void OnLeftDown(wxMouseEvent& event);
+    void OnLeftUp(wxMouseEvent& event);
+    /// The row under a point of the grid's window; -1 for none.
+    int RowAt(const wxPoint& point) const;
+    /// The training of the day `from` (which of the day: `indexInDay`) to `to`; the cursor
+    /// goes with it, in `column`.
+    void MoveTrainingTo(const wxDateTime& from, int indexInDay, const wxDateTime& to, int column);
     /// Moves the weekday of the cursor's training one day earlier (-1) or later (+1).
     void MoveCursorWeekDay(int step);
     /// The row of the cursor when it holds a training.
@@ -136,6 +144,9 @@ private:
     /// By row, as the date column's marks show them.
     std::vector<Outcome> rowOutcomes;
     int tooltipRow = -1;
+    /// The training row pressed, and whether the pointer has left it with the button down.
+    int pressedRow = -1;
+    bool dragging = false;
     std::map<std::tuple<int, int, int>, WorkoutRow> workoutRows;
     TextExtents extents;
     std::vector<int> columnWidths;

@@ -617,6 +617,70 @@ TEST_F(PlanPanes, ASingleTrainingMovesByKeyAsksBeforeADayWithATrainingAndSaysWha
     EXPECT_EQ(RaceDay(CurrentPlan()).GetDateOnly(), raceDay);
 }
 
+TEST_F(PlanPanes, ATrainingDraggedInTheTableGoesToTheDayOfTheRowItIsDroppedOn)
+{
+    Race(Km10, Medium, wxDateTime(1, wxDateTime::Jun, 2025));
+    TrainingProgramGrid& grid = Grid();
+    grid.SetSize(1200, 1600);
+    // Rest days have no rows: a training is dropped on another's, a later one of its week.
+    const Week& week = CurrentPlan().weeks[1];
+    std::vector<const Training*> runs;
+    for (const Training& training : week.trainings)
+        if (training.type != 0 && CurrentPlan().GetTrainingsOn(training.date).size() == 1)
+            runs.push_back(&training);
+    ASSERT_GE(runs.size(), 2u);
+    const wxString draggedUid = TrainingUid(CurrentPlan(), week, *runs[0]);
+    const wxString otherUid = TrainingUid(CurrentPlan(), week, *runs[1]);
+    const wxDateTime from = runs[0]->date.GetDateOnly();
+    const wxDateTime to = runs[1]->date.GetDateOnly();
+    int asked = 0;
+    grid.askAboutOccupiedDay = [&asked](wxWindow*, const wxString&, const wxString&,
+                                        const wxDateTime&)
+    {
+        ++asked;
+        return OccupiedDayAnswer::Swap;
+    };
+    grid.MakeCellVisible(grid.FindDateRow(from), 0);
+    const auto centre = [&grid](int row)
+    {
+        const wxRect cell = grid.CellToRect(row, TrainingProgramGrid::TrainingColumn);
+        return grid.CalcScrolledPosition(cell.GetPosition() +
+                                         wxPoint(cell.width / 2, cell.height / 2));
+    };
+    const auto drag = [&grid, &centre](int fromRow, int toRow)
+    {
+        const auto mouse = [&grid](wxEventType kind, const wxPoint& at)
+        {
+            wxMouseEvent event(kind);
+            event.SetPosition(at);
+            event.m_leftDown = kind != wxEVT_LEFT_UP;
+            event.SetEventObject(grid.GetGridWindow());
+            grid.GetGridWindow()->GetEventHandler()->ProcessEvent(event);
+        };
+        mouse(wxEVT_LEFT_DOWN, centre(fromRow));
+        if (toRow != fromRow)
+            mouse(wxEVT_MOTION, centre(toRow));
+        mouse(wxEVT_LEFT_UP, centre(toRow));
+        // The move waits for the grid's own handling of the release.
+        wxTheApp->ProcessPendingEvents();
+    };
+
+    drag(grid.FindDateRow(from), grid.FindDateRow(to));
+    EXPECT_EQ(asked, 1) << "the day has a training";
+    EXPECT_EQ(DayOfUid(CurrentPlan(), draggedUid), to);
+    EXPECT_EQ(DayOfUid(CurrentPlan(), otherUid), from);
+    EXPECT_EQ(grid.GetGridCursorRow(), grid.FindDateRow(to)) << "the cursor goes along";
+    EXPECT_FALSE(said.empty());
+
+    // A click, and a drop on a week's heading, move nothing.
+    said.clear();
+    drag(grid.FindDateRow(to), grid.FindDateRow(to));
+    drag(grid.FindDateRow(to), grid.FindWeekRow(to));
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(DayOfUid(CurrentPlan(), draggedUid), to);
+    EXPECT_TRUE(said.empty()) << Said();
+}
+
 TEST_F(PlanPanes, AProposalIsSaidShownAppliedAndTakenBack)
 {
     // A 10 km plan begun three weeks ago, with nothing run since.
