@@ -44,7 +44,9 @@ PlanChangesDialog::PlanChangesDialog(wxWindow* parent, RunnerLog& log)
     if (!changes.empty())
         list->SetSelection(static_cast<int>(changes.size()) - 1);
     Reload();
-    Fit();
+    // Fitted with its least size as well: without size hints the window manager (Openbox,
+    // seen) puts the dialog in the screen's corner, wherever it was placed.
+    GetSizer()->SetSizeHints(this);
     CentreOnParent();
 }
 

@@ -93,6 +93,40 @@ run_on_display() {
       sleep 2
       stop
     done
+
+    # A dialog opened from the menu comes up over the window's middle, not in a corner.
+    if [ "$lang" = C.UTF-8 ]; then
+      what="Edit > Plan changes"
+      home=$(mktemp -d -p "$here")
+      printf 'LastMajorVersion=1\nLastMinorVersion=8\n' > "$home/.Strivora"
+      if start "Strivora v"; then
+        main=$id
+        sleep 2
+        xdotool windowactivate --sync "$main" 2>/dev/null || true
+        xdotool key alt+e p
+        dialog=
+        for _ in $(seq 50); do
+          dialog=$(xdotool search --onlyvisible --name "^Plan changes$" 2>/dev/null | head -n 1) || true
+          [ -n "$dialog" ] && break
+          sleep 0.1
+        done
+        if [ -z "$dialog" ]; then
+          fail "the dialog did not come up"
+        else
+          sleep 1
+          eval "$(xdotool getwindowgeometry --shell "$main")"
+          main_x=$((X + WIDTH / 2)) main_y=$((Y + HEIGHT / 2))
+          eval "$(xdotool getwindowgeometry --shell "$dialog")"
+          off_x=$((X + WIDTH / 2 - main_x)) off_y=$((Y + HEIGHT / 2 - main_y))
+          [ ${off_x#-} -le 60 ] && [ ${off_y#-} -le 60 ] ||
+            fail "the dialog's middle is ${off_x},${off_y} px off the window's"
+          xdotool key Escape
+        fi
+        stop
+      else
+        fail "no main window came up"
+      fi
+    fi
   done
   [ $failures -eq 0 ]
 }
