@@ -28,6 +28,8 @@ int Layouts::Read(SettingsFile& settings)
     }
     highestStored = i - 1;
     generation = settings.ReadLayoutGeneration();
+    const auto [width, height] = settings.ReadLayoutScreen();
+    screen = wxSize(width, height);
     currentPerspective = settings.ReadLastPerspective();
     exitLayout = settings.ReadExitLayout();
     if (!exitLayout.empty() && !IsReadableLayout(exitLayout))
@@ -57,6 +59,14 @@ void Layouts::WritePerspectives(SettingsFile& settings)
     settings.WriteLastPerspective(currentPerspective);
     settings.WriteExitLayout(exitLayout);
     settings.WriteLayoutGeneration(generation);
+    settings.WriteLayoutScreen(screen.x, screen.y);
+}
+
+bool Layouts::MadeForLargerScreen(const wxSize& area) const
+{
+    // A few per cent less (another panel, another theme's title bar) still fits.
+    const auto smaller = [](int now, int then) { return now > 0 && now * 100 < then * 95; };
+    return smaller(area.x, screen.x) || smaller(area.y, screen.y);
 }
 
 namespace

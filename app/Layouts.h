@@ -49,6 +49,17 @@ public:
     /// Starts from a layout by name, not from the last arrangement (a new version).
     void ForgetExitLayout() { exitLayout.clear(); }
 
+    /// Whether the built-in layouts were made for a screen area larger than `area`: there
+    /// they may squeeze a pane out of sight (a laptop after a desktop's screen).
+    bool MadeForLargerScreen(const wxSize& area) const;
+    /// The screen area the built-in layouts were `remade` for, kept with them; a store that
+    /// did not know its screen takes this one as its first.
+    void MadeFor(const wxSize& area, bool remade)
+    {
+        if (remade || screen.x <= 0 || screen.y <= 0)
+            screen = area;
+    }
+
     /// "Perspective 6" with five stored.
     wxString ProposedName() const;
 
@@ -61,6 +72,8 @@ private:
 
     wxString exitLayout;
     int generation = CurrentGeneration;
+    /// Unknown (zero) for the layouts of an earlier version's store.
+    wxSize screen{0, 0};
     // Highest layout number the store held at start-up: its stale names go at exit.
     int highestStored = -1;
 };

@@ -241,6 +241,14 @@ MyApp::StartState MyApp::OpenStore(const wxString& storePath)
         // arrangement kept at exit, if any, is still what the runner sees.
         start.buildLayouts = true;
     }
+    else if (layouts.MadeForLargerScreen(wxGetClientDisplayRect().GetSize()))
+    {
+        // Made for a larger screen, the layouts may leave a pane no room at all, the table
+        // first: the built-in ones are made again for this one. Layouts of the runner's own
+        // stay; the arrangement of the last exit, made for the other screen, is not restored.
+        layouts.ForgetExitLayout();
+        start.buildLayouts = true;
+    }
     else if (layouts.LacksNewBuiltIns())
         start.addLayouts = true;
 
@@ -292,6 +300,7 @@ void MyApp::MakeFrameAndPanes(bool buildLayouts, bool addLayouts)
         layouts.BuildBuiltIn(*manager, panes.Entries(), panes.Get(PaneName::WeekDay)->GetBestSize(),
                              frame->GetClientSize(), tableHeight, !buildLayouts);
     }
+    layouts.MadeFor(wxGetClientDisplayRect().GetSize(), buildLayouts);
     if (layouts.RestoreCurrent(*manager))
         RefreshCaptions();
 }

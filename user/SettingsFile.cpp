@@ -303,6 +303,25 @@ void SettingsFile::WriteLayoutGeneration(int generation)
     config.Write(wxS("LayoutGeneration"), generation);
 }
 
+std::pair<int, int> SettingsFile::ReadLayoutScreen() const
+{
+    const wxString text = config.Read(wxS("LayoutScreen"), wxString());
+    long width = 0;
+    long height = 0;
+    // No screen is wider or higher than this; anything else is a damaged value, not known.
+    constexpr long Largest = 100000;
+    if (!text.BeforeFirst('x').ToLong(&width) || !text.AfterFirst('x').ToLong(&height) ||
+        width <= 0 || height <= 0 || width > Largest || height > Largest)
+        return {0, 0};
+    return {static_cast<int>(width), static_cast<int>(height)};
+}
+
+void SettingsFile::WriteLayoutScreen(int width, int height)
+{
+    if (width > 0 && height > 0)
+        config.Write(wxS("LayoutScreen"), wxString::Format("%dx%d", width, height));
+}
+
 wxString SettingsFile::ReadLastPerspective() const
 {
     return config.Read(wxS("LastPerspective"), wxString());

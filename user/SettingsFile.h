@@ -6,6 +6,7 @@
 #include <wx/config.h>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 /// The one typed view of the settings store: every key name lives in SettingsFile.cpp.
@@ -63,6 +64,10 @@ public:
     /// that does not say), more as versions add layouts.
     int ReadLayoutGeneration() const;
     void WriteLayoutGeneration(int generation);
+    /// The width and height of the screen area the built-in layouts were made for; zero
+    /// when not known (a store of an earlier version).
+    std::pair<int, int> ReadLayoutScreen() const;
+    void WriteLayoutScreen(int width, int height);
     void WriteLastPerspective(const wxString& name);
     /// The arrangement on screen when the program ended, restored at the next start.
     wxString ReadExitLayout() const;

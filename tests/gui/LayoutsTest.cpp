@@ -595,6 +595,89 @@ TEST_F(LostLayouts, AreMadeAgainAtStart)
     EXPECT_GE((table.GetClientSize().y - table.GetColLabelSize()) / table.GetDefaultRowSize(), 8);
 }
 
+// The store's line of key `key`, replaced by `value`, or added when it has none.
+wxString WithStoreLine(const wxString& store, const wxString& key, const wxString& value)
+{
+    wxString result;
+    bool replaced = false;
+    for (const wxString& line : wxSplit(store, '\n', '\0'))
+    {
+        if (line.StartsWith(key + "="))
+        {
+            if (!value.empty())
+                result << key << "=" << value << "\n";
+            replaced = true;
+        }
+        else if (!line.empty())
+            result << line << "\n";
+    }
+    if (!replaced && !value.empty())
+        result = key + "=" + value + "\n" + result;
+    return result;
+}
+
+TEST(LayoutsOfAnotherScreen, AreMadeAgainForASmallerScreenOnly)
+{
+    // The layouts a first start makes for this screen; the Training layout is then changed
+    // (to the Calculator's arrangement), as a runner might have.
+    TestHome::UseFresh();
+    TestHome::WriteStore(ThisVersionOnly());
+    wxString training;
+    wxString calculator;
+    {
+        AppSession session;
+        ASSERT_TRUE(session.Start());
+        training = Seam(session.App()).GetLayouts().perspectives["Training"];
+        calculator = Seam(session.App()).GetLayouts().perspectives["Calculator"];
+        session.Stop();
+    }
+    const wxSize here = wxGetClientDisplayRect().GetSize();
+    const wxString hereText = wxString::Format("%dx%d", here.x, here.y);
+    wxString made = TestHome::ReadStore();
+    EXPECT_TRUE(made.Contains("LayoutScreen=" + hereText + "\n")) << made;
+    int trainingNumber = -1;
+    for (int i = 0; i < 8 && trainingNumber < 0; ++i)
+        if (made.Contains(wxString::Format("PerspectiveName%d=Training\n", i)))
+            trainingNumber = i;
+    ASSERT_GE(trainingNumber, 0);
+    made = WithStoreLine(made, wxString::Format("PerspectiveCode%d", trainingNumber), calculator);
+    made = WithStoreLine(made, "LastPerspective", "Training");
+
+    struct Case
+    {
+        const char* what;
+        wxString screen;
+        bool madeAgain;
+    };
+    const Case cases[] = {
+        {"a larger screen's", "4000x3000", true},
+        {"a higher one's", wxString::Format("%dx%d", here.x, here.y * 2), true},
+        {"this screen's", hereText, false},
+        {"a smaller screen's", "800x600", false},
+        {"not known (an earlier version's)", "", false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        TestHome::WriteStore(WithStoreLine(made, "LayoutScreen", c.screen));
+        AppSession session;
+        ASSERT_TRUE(session.Start());
+        EXPECT_EQ(Seam(session.App()).GetLayouts().perspectives["Training"],
+                  c.madeAgain ? training : calculator);
+        // The runner's table is on the screen whatever the layouts were made for.
+        if (c.madeAgain)
+            EXPECT_TRUE(Seam(session.App())
+                            .GetPanes()
+                            .Get<TrainingProgramGrid>(PaneName::TrainingTable)
+                            ->IsShownOnScreen());
+        session.Stop();
+        const wxString kept = TestHome::ReadStore();
+        EXPECT_TRUE(kept.Contains(
+            "LayoutScreen=" + (c.madeAgain || c.screen.empty() ? hereText : c.screen) + "\n"))
+            << kept;
+    }
+}
+
 TEST_F(BuiltInLayouts, ShowWhatTheRunnerNeeds)
 {
     // The test script's display; other sizes have a test of their own.
