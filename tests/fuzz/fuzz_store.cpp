@@ -44,6 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         IsReadableLayout(settings.ReadPerspectiveCode(i));
     }
     settings.ReadFullscreen();
+    settings.ReadLayoutScreen();
     settings.ReadLastMajorVersion();
     runner.Save(settings);
     // What was written back must read back without damage.
