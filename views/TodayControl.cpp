@@ -148,7 +148,8 @@ void TodayControl::ShowTraining(const Training& training, Unit unit, int rowsNee
     const Intensity* workout = type.GetLevel(training.level);
     if (!workout)
         return;
-    const ZonePaces paces = data.GetZonePaces();
+    // The zones the runner had on the day: a change of them applies from its day on.
+    const ZoneGuide paces = data.GetZoneGuide(training.date);
     // A distance without a pace takes no time it could tell: unknown, not zero.
     SetCellValue(3, 0, TimeIsKnown(*workout, paces)
                            ? workout->GetTime(paces, unit).mean.Format(wxDefaultTimeSpanFormat)
@@ -162,7 +163,7 @@ void TodayControl::ShowTraining(const Training& training, Unit unit, int rowsNee
     {
         SetRowLabelValue(row, section->GetText(unit, true, false));
         SetCellValue(row, 0, section->GetText(unit, false, true));
-        ShowBounds(row, section->zone, unit);
+        ShowBounds(row, section->zone, paces, unit);
         const wxColour zoneColour = PaletteColour(ZoneColourIndex[section->zone]);
         for (int column = 0; column < Columns; ++column)
             SetCellBackgroundColour(row, column, zoneColour);
@@ -196,16 +197,16 @@ void TodayControl::ShowNoTraining(const wxDateTime& date)
     SetCellBackgroundColour(1, 0, PaletteColour(0));
 }
 
-void TodayControl::ShowBounds(int row, int zone, Unit unit)
+void TodayControl::ShowBounds(int row, int zone, const ZoneGuide& guide, Unit unit)
 {
     const Zone& bounds = ZoneTable()[zone];
-    const int pulse = data.GetUser().pulse;
+    const int pulse = guide.pulse;
     SetCellValue(row, 1, PulseBoundText(pulse, bounds.minPercent));
     SetCellValue(row, 2, PulseBoundText(pulse, bounds.maxPercent));
     int column = 3;
     for (bool isMin : {true, false})
     {
-        const wxTimeSpan pace = data.GetPace(zone, isMin);
+        const wxTimeSpan pace = (isMin ? guide.minPaces : guide.maxPaces)[zone];
         // Rest needs no pace; a zone without one shows the dash of unknown distances.
         SetCellValue(row, column++,
                      !pace.IsNull() ? FormatPace(pace, unit)

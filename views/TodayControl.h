@@ -27,7 +27,7 @@ private:
     void ShowNoTraining(const wxDateTime& date);
     void SpanAcross(int row, int column, int columns);
     void ResetCells();
-    void ShowBounds(int row, int zone, Unit unit);
+    void ShowBounds(int row, int zone, const ZoneGuide& guide, Unit unit);
 
     RunnerData& data;
     RunnerData::Subscription subscription;

@@ -617,6 +617,60 @@ TEST_F(PlanPanes, ASingleTrainingMovesByKeyAsksBeforeADayWithATrainingAndSaysWha
     EXPECT_EQ(RaceDay(CurrentPlan()).GetDateOnly(), raceDay);
 }
 
+TEST_F(PlanPanes, TheTodayPaneShowsTheZonesOfTheDayShown)
+{
+    RaceSettings first = data.StoredRaceSettings();
+    first.pulse = 165;
+    data.ApplyRaceSettings(first, data.GetWeekDayOrder());
+    const wxDateTime today = wxDateTime::Today();
+    Race(Km10, Medium, today + wxDateSpan::Weeks(6));
+    // The days of a tempo run before today and of one after.
+    wxDateTime before;
+    wxDateTime after;
+    for (const Week& week : CurrentPlan().weeks)
+        for (const Training& training : week.trainings)
+            if (training.type == 5)
+            {
+                if (training.date.IsEarlierThan(today))
+                    before = training.date;
+                else if (!after.IsValid() && training.date.IsLaterThan(today))
+                    after = training.date;
+            }
+    ASSERT_TRUE(before.IsValid());
+    ASSERT_TRUE(after.IsValid());
+    // Today the runner enters a zone 3 pace and a new threshold pulse.
+    data.SetPace(3, true, wxTimeSpan::Seconds(300));
+    RaceSettings changed = data.StoredRaceSettings();
+    changed.pulse = 170;
+    data.ApplyRaceSettings(changed, data.GetWeekDayOrder());
+
+    struct Case
+    {
+        wxDateTime day;
+        wxString low;
+        wxString high;
+        wxString pace;
+    };
+    for (const Case& c : {Case{before, "158 (96%)", "165 (100%)", wxString::FromUTF8("\xE2\x80\x93")},
+                          Case{after, "163 (96%)", "170 (100%)", "5:00 min/km"}})
+    {
+        SCOPED_TRACE(c.day.FormatISODate());
+        Today().ShowDay(c.day, 0);
+        // The row of its first section (or group) in zone 3, after the five rows above them.
+        const Training& training = *CurrentPlan().GetTrainingsOn(c.day)[0];
+        const Intensity* workout = TrainingTypes()[training.type].GetLevel(training.level);
+        ASSERT_NE(workout, nullptr);
+        int zone3 = -1;
+        for (size_t i = 0; i < workout->sections.size() && zone3 < 0; ++i)
+            if (workout->sections[i]->zone == 3)
+                zone3 = 5 + static_cast<int>(i);
+        ASSERT_GE(zone3, 0);
+        EXPECT_EQ(Today().GetCellValue(zone3, 1), c.low);
+        EXPECT_EQ(Today().GetCellValue(zone3, 2), c.high);
+        EXPECT_EQ(Today().GetCellValue(zone3, 3), c.pace);
+    }
+}
+
 TEST_F(PlanPanes, ATrainingDraggedInTheTableGoesToTheDayOfTheRowItIsDroppedOn)
 {
     Race(Km10, Medium, wxDateTime(1, wxDateTime::Jun, 2025));
@@ -793,8 +847,9 @@ TEST_F(ViewsTest, SwitchingUnitsConvertsThePaces)
 
 TEST_F(PlanPanes, TodayFollowsPulseAndPacesAtOnce)
 {
-    // A day of the plan whose training runs by time, so its distance follows the paces
-    // (a long run by distance keeps its kilometres whatever the paces).
+    // A day of the plan from today on (a change of zones holds from its day) whose training
+    // runs by time, so its distance follows the paces (a long run by distance keeps its
+    // kilometres whatever the paces).
     const wxDateTime race = SundayInWeeks(8);
     wxDateTime day;
     {
@@ -806,6 +861,7 @@ TEST_F(PlanPanes, TodayFollowsPulseAndPacesAtOnce)
                 const Intensity* workout =
                     TrainingTypes()[training.type].GetLevel(training.level);
                 if (day.IsValid() || training.type == 0 || !workout ||
+                    training.date.IsEarlierThan(wxDateTime::Today()) ||
                     !dynamic_cast<const SectionTime*>(workout->sections[0].get()))
                     continue;
                 day = training.date;
