@@ -9,8 +9,9 @@
 
 namespace
 {
-// Beyond any heart's: a pulse read from damaged settings, not one to keep.
+// Beyond any heart's and any runner's: values read from damaged settings, not ones to keep.
 constexpr long MostPulse = 300;
+constexpr long MostPaceSeconds = 24 * 3600;
 
 bool KnowsNothing(const ZoneGuide& guide)
 {
@@ -32,7 +33,7 @@ ZoneGuide InUnit(const ZoneGuide& guide, Unit from, Unit to)
 bool ReadSeconds(const wxString& text, wxTimeSpan& pace)
 {
     long seconds = 0;
-    if (!text.ToLong(&seconds) || seconds < 0 || seconds > 24 * 3600)
+    if (!text.ToLong(&seconds) || seconds < 0 || seconds > MostPaceSeconds)
         return false;
     pace = wxTimeSpan::Seconds(seconds);
     return true;
@@ -89,6 +90,10 @@ void RememberZones(ZoneHistory& history, const ZonePeriod& before, const ZoneGui
     ZonePeriod kept{first, before.unit, before.guide};
     if (kept.guide.pulse < 0 || kept.guide.pulse > MostPulse)
         kept.guide.pulse = 0;
+    for (auto* paces : {&kept.guide.minPaces, &kept.guide.maxPaces})
+        for (wxTimeSpan& pace : *paces)
+            if (pace.IsNegative() || pace.GetSeconds() > MostPaceSeconds)
+                pace = wxTimeSpan();
     if (KnowsNothing(kept.guide))
         return;
     history.push_back(kept);

@@ -92,6 +92,17 @@ TEST(ZoneHistory, AChangeKeepsTheZonesOfTheDaysBeforeIt)
                       Monday + wxDateSpan::Days(day));
     ASSERT_EQ(history.size(), MostZonePeriods);
     EXPECT_EQ(history.back().guide.pulse, 219);
+
+    // Values from damaged settings are not kept (a pulse beyond any heart's, a day per km),
+    // so what is kept reads back.
+    ZoneGuide damaged = Guide(400);
+    damaged.maxPaces[2] = wxTimeSpan::Hours(30);
+    ZoneHistory kept;
+    RememberZones(kept, {wxDateTime(), Km, damaged}, Guide(170), Km, Monday);
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].guide.pulse, 0);
+    EXPECT_TRUE(kept[0].guide.maxPaces[2].IsNull());
+    EXPECT_EQ(ZoneHistoryFromText(ZoneHistoryText(kept)).size(), 1u);
 }
 
 TEST(ZoneHistory, ADayHasTheZonesOfThePeriodHoldingIt)
