@@ -8,20 +8,40 @@
 
 namespace
 {
-// The window inside `root` that takes the focus when the pane is entered by key; a grid
-// takes it in its cell window, where the arrow keys act.
-wxWindow* FirstFocusable(wxWindow* root)
+// The first table shown inside `root`, or null.
+wxGrid* FirstTable(wxWindow* root)
 {
     if (!root->IsShown() || !root->IsEnabled())
         return nullptr;
     if (auto* grid = dynamic_cast<wxGrid*>(root))
-        return grid->GetGridWindow();
+        return grid;
+    for (wxWindow* child : root->GetChildren())
+        if (wxGrid* found = FirstTable(child))
+            return found;
+    return nullptr;
+}
+
+// The first window inside `root` that takes the focus from the keyboard, or null.
+wxWindow* FirstControl(wxWindow* root)
+{
+    if (!root->IsShown() || !root->IsEnabled())
+        return nullptr;
     if (root->AcceptsFocusFromKeyboard() && root->GetChildren().empty())
         return root;
     for (wxWindow* child : root->GetChildren())
-        if (wxWindow* found = FirstFocusable(child))
+        if (wxWindow* found = FirstControl(child))
             return found;
     return root->AcceptsFocusFromKeyboard() ? root : nullptr;
+}
+
+// The window inside `root` that takes the focus when the pane is entered by key: its table,
+// what the pane is there to show, in its cell window where the arrow keys act (the choices
+// above a table are a Tab away); else its first control.
+wxWindow* FirstFocusable(wxWindow* root)
+{
+    if (wxGrid* table = FirstTable(root))
+        return table->GetGridWindow();
+    return FirstControl(root);
 }
 
 bool Contains(wxWindow* pane, wxWindow* window)

@@ -18,7 +18,9 @@ export HOME="$home" GSETTINGS_BACKEND=memory LANG=C.UTF-8 LC_ALL=C.UTF-8 LANGUAG
 unset XDG_CONFIG_HOME XDG_DATA_HOME
 # Settings of an earlier version: no first-start questions, and the start writes the
 # built-in layouts.
-printf 'LastMajorVersion=1\nLastMinorVersion=7\n' > "$home/.Strivora"
+# A runner who changed their zones once: the zones pane offers the earlier ones too.
+printf 'LastMajorVersion=1\nLastMinorVersion=7\nUsers=Default\nLastUser=Default\n[Default]\nRaceDate=%s\nPulse=172\nZoneHistory=%s km 166 0-0 0-0 300-315 0-0 0-0\n' \
+  "$(date -d '+10 weeks' +%F)" "$(date -d '-20 days' +%F)" > "$home/.Strivora"
 
 session() {
   local layout=$1 probe=("${@:2}")

@@ -1,6 +1,6 @@
 """The keyboard walk: Tab from the settings reaches the training table and leaves it,
-Shift+Tab leaves it backwards, the arrow keys move the race date, F6 goes to another pane,
-the arrow keys move in the chart."""
+Shift+Tab leaves it backwards, the arrow keys move the race date, F6 goes to the next pane's
+table, the arrow keys move in the chart."""
 import subprocess
 import time
 
@@ -118,6 +118,10 @@ def walk_settings_and_table(frame, start):
     node = focused(frame)
     if node is None or inside(node, "Race settings"):
         failures.append(f"F6 did not leave the settings pane ({describe(node)})")
+    # The zones pane beside it is entered at its table, not at the choice of earlier zones
+    # above it.
+    elif node.getRoleName() != "table" or node.name != "Zones":
+        failures.append(f"F6 from the settings reached {describe(node)}, not the zone table")
 
     print("keyboard walk:", " > ".join(walk))
     return failures
