@@ -29,6 +29,15 @@ void DestroyTestFrame()
     testFrame = nullptr;
 }
 
+void SendLeftButton(wxWindow& window, wxEventType kind, const wxPoint& at)
+{
+    wxMouseEvent event(kind);
+    event.SetPosition(at);
+    event.m_leftDown = kind != wxEVT_LEFT_UP;
+    event.SetEventObject(&window);
+    window.GetEventHandler()->ProcessEvent(event);
+}
+
 void TypeIntoCell(wxGrid& grid, int row, int column, const wxString& text)
 {
     const wxString previous = grid.GetCellValue(row, column);

@@ -25,6 +25,10 @@ wxFrame& TestFrame();
 /// Deletes the test frame; the test main calls it before the toolkit shuts down.
 void DestroyTestFrame();
 
+/// Sends `window` a left-button event (press, move with the button down, or release) at a
+/// point of its own, as the pointer would.
+void SendLeftButton(wxWindow& window, wxEventType kind, const wxPoint& at);
+
 /// Types a text into a cell the way the grid's editor finishes an edit.
 void TypeIntoCell(wxGrid& grid, int row, int column, const wxString& text);
 

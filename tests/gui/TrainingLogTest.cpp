@@ -260,13 +260,7 @@ TEST_F(CalendarPane, ATrainingDraggedOntoAnotherDayMovesThere)
     ASSERT_FALSE(source.IsEmpty());
     ASSERT_FALSE(target.IsEmpty());
     const auto mouse = [&grid](wxEventType kind, const wxPoint& at)
-    {
-        wxMouseEvent event(kind);
-        event.SetPosition(at);
-        event.m_leftDown = kind != wxEVT_LEFT_UP;
-        event.SetEventObject(&grid);
-        grid.GetEventHandler()->ProcessEvent(event);
-    };
+    { SendLeftButton(grid, kind, at); };
     mouse(wxEVT_LEFT_DOWN, source.GetPosition() + wxPoint(source.width / 2, source.height / 2));
     mouse(wxEVT_MOTION, target.GetPosition() + wxPoint(target.width / 2, target.height / 2));
     mouse(wxEVT_LEFT_UP, target.GetPosition() + wxPoint(target.width / 2, target.height / 2));

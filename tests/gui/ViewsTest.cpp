@@ -704,13 +704,7 @@ TEST_F(PlanPanes, ATrainingDraggedInTheTableGoesToTheDayOfTheRowItIsDroppedOn)
     const auto drag = [&grid, &centre](int fromRow, int toRow)
     {
         const auto mouse = [&grid](wxEventType kind, const wxPoint& at)
-        {
-            wxMouseEvent event(kind);
-            event.SetPosition(at);
-            event.m_leftDown = kind != wxEVT_LEFT_UP;
-            event.SetEventObject(grid.GetGridWindow());
-            grid.GetGridWindow()->GetEventHandler()->ProcessEvent(event);
-        };
+        { SendLeftButton(*grid.GetGridWindow(), kind, at); };
         mouse(wxEVT_LEFT_DOWN, centre(fromRow));
         if (toRow != fromRow)
             mouse(wxEVT_MOTION, centre(toRow));

@@ -80,10 +80,7 @@ TEST_F(WeeklyLoadPane, BarsFollowThePlanAndLeadToTheWeek)
 
     // A click on a bar shows that week's Monday in Today.
     const wxRect bar = chart.GetBarRect(5);
-    wxMouseEvent click(wxEVT_LEFT_DOWN);
-    click.SetPosition(wxPoint(bar.x + bar.width / 2, bar.y + bar.height / 2));
-    click.SetEventObject(&chart);
-    chart.GetEventHandler()->ProcessEvent(click);
+    SendLeftButton(chart, wxEVT_LEFT_DOWN, wxPoint(bar.x + bar.width / 2, bar.y + bar.height / 2));
     const wxDateTime monday = chart.GetLoads()[5].monday;
     EXPECT_EQ(monday.GetWeekDay(), wxDateTime::Mon);
     const wxString todayShows = Make<TodayPane>(PaneName::Today).GetTraining().GetCellValue(0, 0);
