@@ -12,6 +12,8 @@
 #include <wx/textdlg.h>
 #include <wx/utils.h>
 
+#include <cstdio>
+
 namespace
 {
 std::string Utf8(const wxString& text)
@@ -63,6 +65,13 @@ wxString ReportText(const PublishReport& report)
 wxString UnfinishedMark(const wxString& statePath)
 {
     return statePath + ".unfinished";
+}
+
+// Usually there is no mark to remove, which is no error; and one left behind only means
+// that the next start publishes once more, so nothing is said from the publishing thread.
+void RemoveUnfinishedMark(const wxString& statePath)
+{
+    std::remove(UnfinishedMark(statePath).fn_str());
 }
 } // namespace
 
@@ -285,7 +294,7 @@ void PublishCommands::Start(RunnerData& data, std::string password, bool asked)
             // A publish cut short is completed at the next start, if the runner publishes
             // after every Update.
             if (report.outcome == PublishReport::Outcome::Done)
-                wxRemoveFile(UnfinishedMark(statePath));
+                RemoveUnfinishedMark(statePath);
             else
                 WriteChosenFileAtomically(UnfinishedMark(statePath), std::string(), ignored);
             if (!stopFlag->load())
@@ -308,8 +317,10 @@ void PublishCommands::Finish(const PublishReport& report, bool asked)
         sessionPassword.clear();
         passwordToKeep.reset();
     }
-    else if (passwordToKeep && report.outcome == PublishReport::Outcome::Done)
+    else if (passwordToKeep && report.passwordAccepted)
     {
+        // Kept once the server took it, even when the publish was then cut short: the next
+        // start completes the set with it.
         KeepPassword(*passwordToKeep);
         passwordToKeep.reset();
     }

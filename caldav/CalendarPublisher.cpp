@@ -254,13 +254,25 @@ bool Succeeded(const HttpResponse& response, const Change& change)
 }
 
 // The server refused a new resource because an event with its UID is there already
-// (RFC 4791: no-uid-conflict), under another name.
+// (RFC 4791: no-uid-conflict), under another name. Servers say so in several forms: a bare
+// 409, or the precondition named in the body of a 403, a 409, a 412 or of a multistatus
+// that holds the refusal of the one resource.
 bool IsUidConflict(const HttpResponse& response)
 {
-    return response.failure == HttpResponse::Failure::None &&
-           (response.status == 409 ||
-            (response.status == 403 &&
-             response.body.find("no-uid-conflict") != std::string::npos));
+    if (response.failure != HttpResponse::Failure::None)
+        return false;
+    const bool named = response.body.find("no-uid-conflict") != std::string::npos;
+    switch (response.status)
+    {
+    case 409:
+        return true;
+    case 403:
+    case 412:
+    case 207:
+        return named;
+    default:
+        return false;
+    }
 }
 
 std::string ETagOf(const HttpResponse& response)
@@ -312,9 +324,15 @@ PublishReport CalendarPublisher::Publish(const std::string& calendarUrl,
     HttpResponse answer = Propfind(collection, 1, "<d:getetag/><d:resourcetype/>");
     if (answer.failure != HttpResponse::Failure::None || answer.status != 207)
         return Failed(answer, collection);
+    const auto accepted = [](PublishReport said)
+    {
+        said.passwordAccepted = true;
+        return said;
+    };
     std::string parseError;
     const std::vector<DavResource> listed = ParseMultistatus(answer.body, parseError);
     PublishReport report;
+    report.passwordAccepted = true;
     if (!parseError.empty())
     {
         report.outcome = PublishReport::Outcome::ServerFault;
@@ -353,7 +371,7 @@ PublishReport CalendarPublisher::Publish(const std::string& calendarUrl,
                                 "<c:calendar-data/></d:prop>" +
                                 hrefs + "</c:calendar-multiget>"});
         if (answer.failure != HttpResponse::Failure::None || answer.status != 207)
-            return Failed(answer, collection);
+            return accepted(Failed(answer, collection));
         ReadFetched(collection, ParseMultistatus(answer.body, parseError), planned, state,
                     contents);
     }
@@ -373,6 +391,18 @@ PublishReport CalendarPublisher::Publish(const std::string& calendarUrl,
     std::mutex lock;
     size_t next = 0;
     int done = 0;
+    // Told once per hundredth of the way at most: a calendar of 99 000 stale events would
+    // otherwise flood the window with a progress line per request.
+    long long toldPercent = -1;
+    const auto tell = [&]
+    {
+        const long long total = static_cast<long long>(changes.size());
+        const long long percent = total == 0 ? 100 : done * 100LL / total;
+        if (!progress || percent == toldPercent)
+            return;
+        toldPercent = percent;
+        progress(done, static_cast<int>(total));
+    };
     std::optional<PublishReport> failure;
     const auto work = [&](HttpClient& client)
     {
@@ -384,8 +414,7 @@ PublishReport CalendarPublisher::Publish(const std::string& calendarUrl,
                 if (failure || next >= changes.size())
                     return;
                 change = changes[next++];
-                if (progress)
-                    progress(done, static_cast<int>(changes.size()));
+                tell();
             }
             const auto send = [&client](const Change& c)
             {
@@ -423,15 +452,8 @@ PublishReport CalendarPublisher::Publish(const std::string& calendarUrl,
             {
                 if (failure)
                     return;
-                if (response.failure == HttpResponse::Failure::None && response.status == 412)
-                {
-                    failure = PublishReport();
-                    failure->outcome = PublishReport::Outcome::ServerFault;
-                    failure->message =
-                        _("An event was changed on the server meanwhile; publish again.");
-                    state.erase(change.uid);
-                }
-                else if (IsUidConflict(response))
+                // A refusal for the UID first: some servers send it as a 412.
+                if (IsUidConflict(response))
                 {
                     failure = PublishReport();
                     failure->outcome = PublishReport::Outcome::ServerFault;
@@ -439,6 +461,15 @@ PublishReport CalendarPublisher::Publish(const std::string& calendarUrl,
                         _("The calendar holds an event of this plan (%s) that cannot be found "
                           "to update it."),
                         wxString::FromUTF8(change.uid.c_str()));
+                }
+                else if (response.failure == HttpResponse::Failure::None &&
+                         response.status == 412)
+                {
+                    failure = PublishReport();
+                    failure->outcome = PublishReport::Outcome::ServerFault;
+                    failure->message =
+                        _("An event was changed on the server meanwhile; publish again.");
+                    state.erase(change.uid);
                 }
                 else
                     failure = Failed(response, change.url);
@@ -485,13 +516,13 @@ PublishReport CalendarPublisher::Publish(const std::string& calendarUrl,
         failure->editedReplaced = report.editedReplaced;
         failure->leftAlone = report.leftAlone;
         failure->outside = report.outside;
+        failure->passwordAccepted = true;
         // New and changed events went first; old ones stay until the set is complete.
         if (failure->outcome != PublishReport::Outcome::Cancelled || done > 0)
             failure->message += " " + wxString(_("The next publish completes the set."));
         return *failure;
     }
-    if (progress)
-        progress(done, static_cast<int>(changes.size()));
+    tell();
     // Events that are gone from the server are forgotten.
     for (auto it = state.begin(); it != state.end();)
         it = planned.count(it->first) ? std::next(it) : state.erase(it);

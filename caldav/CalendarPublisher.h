@@ -52,6 +52,9 @@ struct PublishReport
     int leftAlone = 0;
     /// Addresses in the server's answers outside the calendar, never used.
     int outside = 0;
+    /// The server took the user name and password (answered an authenticated request with
+    /// success), even when the publish then failed: the password is worth keeping.
+    bool passwordAccepted = false;
     /// Why it failed, for the runner; empty when done.
     wxString message;
 };
@@ -78,7 +81,8 @@ public:
 
     /// Brings the calendar at `calendarUrl` to `events`; `state` is read and kept up to date
     /// request by request, so a publish cut short is completed by the next. `progress` is told
-    /// of each request: done so far and how many there are.
+    /// how far it is (done so far, how many there are) once per hundredth of the way at
+    /// most, and at the end.
     PublishReport Publish(const std::string& calendarUrl, const std::vector<EventCalendar>& events,
                           PublishedState& state,
                           const std::function<void(int done, int total)>& progress = {});

@@ -1,5 +1,5 @@
-// The plan published to a real calendar server (Radicale on this computer), read back and
-// compared with the calendar export.
+// The plan published to real calendar servers (Radicale and Xandikos on this computer), read
+// back and compared with the calendar export.
 #include "PlanFixtures.h"
 #include "RadicaleServer.h"
 #include "TempFolder.h"
@@ -11,6 +11,7 @@
 #include <libical/ical.h>
 #include <wx/ffile.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -53,15 +54,15 @@ std::map<std::string, Shown> ExportedEvents(const Plan& plan)
     return events;
 }
 
-struct Fixture
+template <class Server> struct ServerFixture
 {
-    RadicaleServer server;
-    HttpClient http{RadicaleServer::User, RadicaleServer::Password};
+    Server server;
+    HttpClient http{Server::User, Server::Password};
     CalendarPublisher publisher{http};
     std::string calendar;
     PublishedState state;
 
-    Fixture()
+    ServerFixture()
     {
         EXPECT_TRUE(server.Running());
         wxString error;
@@ -69,17 +70,18 @@ struct Fixture
         EXPECT_FALSE(calendar.empty()) << error;
     }
 
-    PublishReport Publish(const Plan& plan)
+    PublishReport Publish(const Plan& plan,
+                          const std::function<void(int done, int total)>& progress = {})
     {
         http.sent.clear();
         return publisher.Publish(calendar, PlanEventCalendars(plan, ZoneGuide(), wxDateTime::Now()),
-                                 state);
+                                 state, progress);
     }
 
     // Every event on the server, read back with a calendar-query REPORT.
     std::map<std::string, Shown> ServerEvents()
     {
-        HttpClient reader(RadicaleServer::User, RadicaleServer::Password);
+        HttpClient reader(Server::User, Server::Password);
         const HttpResponse answer = reader.Send(
             {"REPORT",
              calendar,
@@ -98,7 +100,7 @@ struct Fixture
     // An event another calendar program put into the same calendar.
     void PutForeign(const std::string& name, const std::string& uid)
     {
-        HttpClient other(RadicaleServer::User, RadicaleServer::Password);
+        HttpClient other(Server::User, Server::Password);
         const HttpResponse answer = other.Send(
             {"PUT",
              calendar + name,
@@ -112,19 +114,34 @@ struct Fixture
     }
 };
 
+using Fixture = ServerFixture<RadicaleServer>;
+
 int Sent(const HttpClient& http, const char* method)
 {
     const auto found = http.sent.find(method);
     return found == http.sent.end() ? 0 : found->second;
 }
+// The servers whose answers differ where it matters (a UID taken under another name: 403 on
+// one, a multistatus holding 412 on the other).
+template <class Server> class OnEachServer : public testing::Test
+{
+};
+using Servers = testing::Types<RadicaleServer, XandikosServer>;
+TYPED_TEST_SUITE(OnEachServer, Servers);
 } // namespace
 
-TEST(CalendarPublish, TheServerHoldsThePlanAsExportedAndARepublishSendsNothing)
+TYPED_TEST(OnEachServer, TheServerHoldsThePlanAsExportedAndARepublishSendsNothing)
 {
-    Fixture f;
+    ServerFixture<TypeParam> f;
     const auto plan = MakePlan(Marathon, High, wxDateTime(18, wxDateTime::Apr, 2027));
-    const PublishReport first = f.Publish(*plan);
+    std::vector<std::pair<int, int>> told;
+    const PublishReport first =
+        f.Publish(*plan, [&](int done, int total) { told.emplace_back(done, total); });
     ASSERT_EQ(first.outcome, PublishReport::Outcome::Done) << first.message;
+    // The window hears of the way at most once per hundredth, and of its end.
+    EXPECT_LE(told.size(), 101u);
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.back(), std::make_pair(CountCalendarEvents(*plan), CountCalendarEvents(*plan)));
     EXPECT_EQ(first.created, CountCalendarEvents(*plan));
     EXPECT_EQ(Sent(f.http, "PUT"), CountCalendarEvents(*plan));
     EXPECT_EQ(f.ServerEvents(), ExportedEvents(*plan));
@@ -194,6 +211,7 @@ TEST(CalendarPublish, AWrongPasswordOrAServerGoneChangesNothingAndTheNextPublish
             f.calendar, PlanEventCalendars(*plan, ZoneGuide(), wxDateTime::Now()), state);
         EXPECT_EQ(report.outcome, PublishReport::Outcome::WrongPassword);
         EXPECT_NE(report.message.Find("user name or password"), wxNOT_FOUND) << report.message;
+        EXPECT_FALSE(report.passwordAccepted);
         EXPECT_TRUE(f.ServerEvents().empty());
     }
 
@@ -210,6 +228,7 @@ TEST(CalendarPublish, AWrongPasswordOrAServerGoneChangesNothingAndTheNextPublish
     EXPECT_GE(cut.created, 20);
     EXPECT_LT(cut.created, CountCalendarEvents(*plan));
     EXPECT_NE(cut.message.Find("cannot be reached"), wxNOT_FOUND) << cut.message;
+    EXPECT_TRUE(cut.passwordAccepted) << "the server took the password before it stopped";
 
     ASSERT_TRUE(f.server.Start());
     const PublishReport rest = f.Publish(*plan);
@@ -300,15 +319,15 @@ TEST(CalendarPublish, AnswersThatAreNoMultistatusAreSaidSo)
     EXPECT_EQ(found[0].etag, "\"e1\"");
 }
 
-TEST(CalendarPublish, ThePlanUnderOtherNamesIsAdoptedAndEditsElsewhereFollowTheRule)
+TYPED_TEST(OnEachServer, ThePlanUnderOtherNamesIsAdoptedAndEditsElsewhereFollowTheRule)
 {
-    Fixture f;
+    ServerFixture<TypeParam> f;
     const wxDateTime race(18, wxDateTime::Apr, 2027);
     const auto plan = MakePlan(Km10, Medium, race);
     const std::vector<EventCalendar> events =
         PlanEventCalendars(*plan, ZoneGuide(), wxDateTime::Now());
     // Another client imported the plan's file once: two events under names of its own.
-    HttpClient other(RadicaleServer::User, RadicaleServer::Password);
+    HttpClient other(TypeParam::User, TypeParam::Password);
     for (size_t i : {size_t(0), size_t(1)})
         ASSERT_EQ(other
                       .Send({"PUT",
@@ -342,13 +361,14 @@ TEST(CalendarPublish, ThePlanUnderOtherNamesIsAdoptedAndEditsElsewhereFollowTheR
     std::string edited = events[3].text;
     const size_t summary = edited.find("SUMMARY:");
     edited.replace(summary, edited.find("\r\n", summary) - summary, "SUMMARY:Tempo with Eva");
-    ASSERT_EQ(other
-                  .Send({"PUT",
-                         f.calendar + EscapedSegment(editedUid) + ".ics",
-                         {"Content-Type: text/calendar"},
-                         edited})
-                  .status,
-              201);
+    // Written over what is there: 201 or 204, as the server likes.
+    const long rewritten = other
+                               .Send({"PUT",
+                                      f.calendar + EscapedSegment(editedUid) + ".ics",
+                                      {"Content-Type: text/calendar"},
+                                      edited})
+                               .status;
+    ASSERT_TRUE(rewritten == 201 || rewritten == 204) << rewritten;
     const PublishReport kept = f.Publish(*plan);
     ASSERT_EQ(kept.outcome, PublishReport::Outcome::Done) << kept.message;
     EXPECT_EQ(kept.editedKept, 1);

@@ -13,6 +13,7 @@
 #include "views/PublishDialog.h"
 #include "views/WorkBeside.h"
 #include "GuiSupport.h"
+#include "LogRecorder.h"
 
 #include "model/TrainingUid.h"
 
@@ -127,10 +128,24 @@ TEST(Publish, ThePlanArrivesAnUpdateRepublishesAndThePasswordStaysOutOfFiles)
             << session.Frame().GetStatusBar()->GetStatusText(0);
         EXPECT_EQ(EventsOn(calendar), 0);
 
+        // A publish that succeeds says its result in the status bar and nothing else: no
+        // message, from the window or from the publishing thread.
+        const auto saidNothingElse = []
+        {
+            wxLog::FlushActive();
+            std::vector<wxString> said;
+            for (const LogRecorder::Entry& entry : LogRecorder::Get().Entries())
+                said.push_back(entry.text);
+            LogRecorder::Get().Clear();
+            return said;
+        };
+        saidNothingElse();
+
         password = RadicaleServer::Password;
         session.Click(ID_PUBLISH_CALENDAR, wxEVT_MENU);
         ASSERT_TRUE(waitForReport());
         ASSERT_EQ(report->outcome, PublishReport::Outcome::Done) << report->message;
+        EXPECT_EQ(saidNothingElse(), std::vector<wxString>());
         const int planned = CountCalendarEvents(*session.App().GetPlan());
         EXPECT_EQ(report->created, planned);
         EXPECT_EQ(EventsOn(calendar), planned);
@@ -142,6 +157,7 @@ TEST(Publish, ThePlanArrivesAnUpdateRepublishesAndThePasswordStaysOutOfFiles)
         ASSERT_TRUE(waitForReport());
         EXPECT_EQ(report->unchanged, planned);
         EXPECT_EQ(session.Frame().GetStatusBar()->GetStatusText(0), "The calendar was up to date.");
+        EXPECT_EQ(saidNothingElse(), std::vector<wxString>());
         EXPECT_FALSE(seenInCommandLine);
 
         // A training moved to another day: its event follows at once, the rest stays.
@@ -157,6 +173,7 @@ TEST(Publish, ThePlanArrivesAnUpdateRepublishesAndThePasswordStaysOutOfFiles)
         EXPECT_EQ(report->updated, 1);
         EXPECT_EQ(report->created, 0);
         EXPECT_EQ(report->deleted, 0);
+        EXPECT_EQ(saidNothingElse(), std::vector<wxString>());
 
         // The server is gone during the publish after an Update: the next start completes it.
         const auto unfinished = [&]
