@@ -74,6 +74,9 @@ struct LogEntry
     std::vector<BestEffort> bestEfforts;
     /// Whether the log keeps samples of the entry; set when read.
     bool hasSamples = false;
+    /// Whether the runner left the run out of the records; set when read, written only by
+    /// TrainingLog::LeaveOutOfRecords (a change of the entry keeps it).
+    bool leftOutOfRecords = false;
 };
 
 /// An extra run that holds neither a time nor a distance: nothing was run, and it is not

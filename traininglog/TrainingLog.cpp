@@ -74,6 +74,9 @@ const char* const Migrations[] = {
     " week INTEGER,"
     " as_week INTEGER);"
     "CREATE INDEX plan_changes_by_user ON plan_changes(user_id);",
+    // 6: a run the runner left out of the records (a watch's glitch they know of).
+    "ALTER TABLE entries ADD COLUMN no_records INTEGER NOT NULL DEFAULT 0"
+    " CHECK(no_records IN (0, 1));",
 };
 static_assert(sizeof(Migrations) / sizeof(Migrations[0]) == TrainingLog::SchemaVersion,
               "one migration per schema version");
@@ -85,7 +88,8 @@ const char* const EntryColumns =
     "SELECT e.id, u.name, e.day, e.planned_uid, e.status, e.duration_s, e.distance_m,"
     " e.average_pulse, e.maximum_pulse, e.effort, e.notes, e.source, e.source_hash, e.started,"
     " e.moving_s, e.pulse_zones_s, e.pace_zones_s, e.created, e.changed, e.ascent_m,"
-    " EXISTS(SELECT 1 FROM samples s WHERE s.entry_id = e.id) FROM entries e JOIN users u ON"
+    " EXISTS(SELECT 1 FROM samples s WHERE s.entry_id = e.id), e.no_records FROM entries e"
+    " JOIN users u ON"
     " u.id = e.user_id ";
 
 wxString NowText()
@@ -569,6 +573,71 @@ bool TrainingLog::Remove(long long id)
     return remove.Step() == SQLITE_DONE && database.Changes() == 1;
 }
 
+std::optional<LogEntry> TrainingLog::WholeEntry(long long id) const
+{
+    std::optional<LogEntry> entry = EntryWithId(id);
+    if (!entry)
+        return std::nullopt;
+    if (entry->hasSamples)
+    {
+        // Samples the log cannot read are no reason to keep the entry from being taken back.
+        if (std::optional<RunSamples> samples = Samples(id))
+            entry->samples = std::make_shared<const RunSamples>(std::move(*samples));
+        SqliteStatement efforts(database, "SELECT metres, seconds, start_s FROM best_efforts"
+                                          " WHERE entry_id = ?1 ORDER BY metres");
+        efforts.Bind(1, id);
+        while (efforts.Step() == SQLITE_ROW)
+            entry->bestEfforts.push_back({static_cast<int>(efforts.Integer(0)), efforts.Real(1),
+                                          efforts.Real(2)});
+    }
+    return entry;
+}
+
+bool TrainingLog::Restore(const LogEntry& entry)
+{
+    if (state != State::Writable || !Plausible(entry) || entry.id <= 0)
+        return false;
+    return InTransaction(
+        [&]
+        {
+            const std::optional<long long> user = UserId(entry.user, true);
+            if (!user)
+                return false;
+            const wxString now = NowText();
+            SqliteStatement insert(
+                database,
+                "INSERT INTO entries(user_id, day, planned_uid, status, duration_s, distance_m,"
+                " average_pulse, maximum_pulse, effort, notes, source, source_hash, started,"
+                " moving_s, pulse_zones_s, pace_zones_s, created, changed, ascent_m, id,"
+                " no_records) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14,"
+                " ?15, ?16, ?17, ?18, ?19, ?20, ?21)");
+            insert.Bind(1, *user);
+            BindFields(insert, 2, entry);
+            insert.Bind(17, entry.created.IsValid() ? LogMomentText(entry.created) : now);
+            insert.Bind(18, entry.changed.IsValid() ? LogMomentText(entry.changed) : now);
+            BindAscent(insert, 19, entry);
+            insert.Bind(20, entry.id);
+            insert.Bind(21, static_cast<long long>(entry.leftOutOfRecords ? 1 : 0));
+            return insert.Step() == SQLITE_DONE && WriteSamples(entry.id, entry);
+        });
+}
+
+bool TrainingLog::LeaveOutOfRecords(long long id, bool leftOut)
+{
+    if (state != State::Writable)
+        return false;
+    return InTransaction(
+        [&]
+        {
+            SqliteStatement update(database,
+                                   "UPDATE entries SET no_records = ?2, changed = ?3 WHERE id = ?1");
+            update.Bind(1, id);
+            update.Bind(2, static_cast<long long>(leftOut ? 1 : 0));
+            update.Bind(3, NowText());
+            return update.Step() == SQLITE_DONE && database.Changes() == 1;
+        });
+}
+
 std::vector<LogEntry> TrainingLog::Read(const char* sql, const wxString& user,
                                         const wxString& first, const wxString& last,
                                         long long id) const
@@ -611,6 +680,7 @@ std::vector<LogEntry> TrainingLog::Read(const char* sql, const wxString& user,
         entry.changed = LogMomentFromText(select.Text(18));
         entry.ascentMetres = select.Real(19);
         entry.hasSamples = select.Integer(20) != 0;
+        entry.leftOutOfRecords = select.Integer(21) != 0;
         entries.push_back(entry);
     }
     return entries;
@@ -703,9 +773,10 @@ std::vector<PersonalRecord> TrainingLog::Records(const wxString& user, int year)
     // One look-up per distance along the index by distance and time: the fastest of the
     // runner's (of the year's) comes first, the earlier run first between equal times.
     SqliteStatement select(
-        database, "SELECT b.seconds, b.start_s, e.id, e.day FROM best_efforts b"
+        database, "SELECT b.seconds, b.start_s, e.id, e.day, e.planned_uid, e.status,"
+                  " e.distance_m, e.started FROM best_efforts b"
                   " JOIN entries e ON e.id = b.entry_id JOIN users u ON u.id = e.user_id"
-                  " WHERE b.metres = ?3 AND u.name = ?1 AND"
+                  " WHERE b.metres = ?3 AND u.name = ?1 AND e.no_records = 0 AND"
                   " (?2 = 0 OR substr(e.day, 1, 4) = printf('%04d', ?2))"
                   " ORDER BY b.seconds, e.day, e.id LIMIT 1");
     for (const RecordDistance& distance : RecordDistances())
@@ -722,6 +793,10 @@ std::vector<PersonalRecord> TrainingLog::Records(const wxString& user, int year)
         record.effort.startSeconds = select.Real(1);
         record.entryId = select.Integer(2);
         record.day = LogDayFromText(select.Text(3));
+        record.plannedUid = select.Text(4);
+        record.status = StatusFromWord(select.Text(5)).value_or(LogStatus::Extra);
+        record.runMetres = select.Real(6);
+        record.started = LogMomentFromText(select.Text(7));
         records.push_back(record);
     }
     return records;

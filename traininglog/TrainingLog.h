@@ -11,12 +11,19 @@
 #include <set>
 #include <vector>
 
-/// The fastest a runner ran a record distance, and where.
+/// The fastest a runner ran a record distance, and in which run.
 struct PersonalRecord
 {
     BestEffort effort;
     long long entryId = 0;
     wxDateTime day;
+    /// The run's training, by its identity; empty for an extra run.
+    wxString plannedUid;
+    LogStatus status = LogStatus::Extra;
+    /// The whole run's distance; 0 when not known.
+    double runMetres = 0;
+    /// When the run started, UTC; invalid when not known.
+    wxDateTime started;
 };
 
 /// The runner's training log: an SQLite file, written so that a logged run is never lost
@@ -39,7 +46,7 @@ public:
     };
 
     /// The schema this program writes.
-    static constexpr int SchemaVersion = 5;
+    static constexpr int SchemaVersion = 6;
 
     /// `$XDG_DATA_HOME/strivora/log.sqlite3`, `~/.local/share/strivora/log.sqlite3` without it.
     static wxString DefaultPath();
@@ -61,6 +68,14 @@ public:
     /// Replaces the entry with the same id; false when there is none or on failure.
     bool Change(const LogEntry& entry);
     bool Remove(long long id);
+    /// The entry with its samples and best efforts: all that Restore needs to bring it back.
+    std::optional<LogEntry> WholeEntry(long long id) const;
+    /// Writes a removed entry back under its id, with its creation and change times, its
+    /// samples and best efforts; false when the id is taken or the log cannot be written.
+    bool Restore(const LogEntry& entry);
+    /// Leaves a run out of the records (or takes it in again); false when there is no such
+    /// entry or the log cannot be written.
+    bool LeaveOutOfRecords(long long id, bool leftOut);
     /// Writes new entries (id 0, given their ids) and changes others (their id), all in one
     /// transaction: all are written or none.
     bool Write(std::vector<LogEntry>& entries);
@@ -85,7 +100,8 @@ public:
     /// samples the log cannot read.
     std::optional<RunSamples> Samples(long long id) const;
     /// The fastest stretch over each record distance in the runs of `user`, of all time or
-    /// of one year; shortest distance first, none for a distance never run.
+    /// of one year; shortest distance first, none for a distance never run. Runs left out of
+    /// the records are passed over.
     std::vector<PersonalRecord> Records(const wxString& user, int year = 0) const;
 
     /// Keeps a change of the plan the runner applied; its id.

@@ -117,7 +117,32 @@ std::optional<long long> RunnerLog::Save(LogEntry entry)
 
 bool RunnerLog::Remove(long long id)
 {
-    if (!log.Remove(id))
+    std::optional<LogEntry> whole = log.WholeEntry(id);
+    if (!whole || !log.Remove(id))
+        return false;
+    removed = std::move(whole);
+    LogWritten();
+    return true;
+}
+
+const LogEntry* RunnerLog::LastRemoved() const
+{
+    // Another user's removal is not this user's to take back.
+    return removed && removed->user == data.GetUserName() ? &*removed : nullptr;
+}
+
+bool RunnerLog::UndoRemove()
+{
+    if (!LastRemoved() || !log.Restore(*removed))
+        return false;
+    removed.reset();
+    LogWritten();
+    return true;
+}
+
+bool RunnerLog::LeaveOutOfRecords(long long id, bool leftOut)
+{
+    if (!log.LeaveOutOfRecords(id, leftOut))
         return false;
     LogWritten();
     return true;

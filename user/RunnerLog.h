@@ -31,7 +31,16 @@ public:
     /// Writes an entry of the current user (a new one when its id is 0, else the one with its
     /// id) and tells the observers; its id, or nothing when the log cannot be written.
     std::optional<long long> Save(LogEntry entry);
+    /// Removes an entry and tells the observers; the entry, its samples and best efforts are
+    /// kept until the next removal, the next user or the end, so that UndoRemove can bring
+    /// it back.
     bool Remove(long long id);
+    /// The entry removed last and not brought back; null when there is none.
+    const LogEntry* LastRemoved() const;
+    /// Writes the entry removed last back as it was (same id, its samples and records).
+    bool UndoRemove();
+    /// Leaves a run out of the records (true) or counts it again (false).
+    bool LeaveOutOfRecords(long long id, bool leftOut);
     /// Writes entries read from an export in one step; how many were new, or nothing when
     /// the log refused them (then none was written).
     std::optional<int> ImportEntries(const std::vector<LogEntry>& entries);
@@ -73,4 +82,5 @@ private:
     mutable unsigned long progressPlan = 0;
     mutable wxString progressUser;
     mutable wxDateTime progressDay;
+    std::optional<LogEntry> removed;
 };

@@ -5,6 +5,8 @@
 #include "traininglog/BestEfforts.h"
 #include "traininglog/SampleCodec.h"
 #include "traininglog/TrainingLog.h"
+#include "user/RunnerData.h"
+#include "user/RunnerLog.h"
 
 #include <gtest/gtest.h>
 
@@ -249,4 +251,64 @@ TEST(TrainingLog, KeepsARunsSamplesAndItsRecordsByYear)
     EXPECT_FALSE(log.Samples(*fast2026).has_value());
     EXPECT_EQ(fiveKm(0)->entryId, *slow2025) << "the earlier of two equal times";
     EXPECT_EQ(fiveKm(2026)->entryId, *slow2026);
+}
+
+TEST(RunnerLog, ARemovedRunComesBackWholeAndALeftOutRunHoldsNoRecord)
+{
+    TempFolder folder;
+    RunnerData data;
+    RunnerLog log(data);
+    ASSERT_TRUE(log.Open(folder.File("log.sqlite3")).empty());
+    const auto fast = log.Save(LoggedRun("2026-03-01", SteadyRun(5100, 240)));
+    const auto slow = log.Save(LoggedRun("2026-09-01", SteadyRun(5100, 300)));
+    ASSERT_TRUE(fast && slow);
+    const LogEntry before = *log.Get().EntryWithId(*fast);
+    const auto fiveKm = [&](int year) -> long long
+    {
+        for (const PersonalRecord& record : log.Get().Records(data.GetUserName(), year))
+            if (record.effort.key == 5000)
+                return record.entryId;
+        return 0;
+    };
+    int told = 0;
+    const RunnerData::Subscription subscription =
+        data.Subscribe(RunnerData::LogChanged, [&](unsigned) { ++told; });
+
+    // Removed: its records go to the other run; taken back: all of it as it was.
+    EXPECT_EQ(log.LastRemoved(), nullptr);
+    ASSERT_TRUE(log.Remove(*fast));
+    EXPECT_EQ(fiveKm(0), *slow);
+    ASSERT_NE(log.LastRemoved(), nullptr);
+    EXPECT_EQ(log.LastRemoved()->id, *fast);
+    ASSERT_TRUE(log.UndoRemove());
+    EXPECT_EQ(told, 2);
+    EXPECT_EQ(log.LastRemoved(), nullptr);
+    EXPECT_FALSE(log.UndoRemove()) << "nothing left to take back";
+    const std::optional<LogEntry> back = log.Get().EntryWithId(*fast);
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->day, before.day);
+    EXPECT_EQ(back->durationSeconds, before.durationSeconds);
+    EXPECT_EQ(back->created, before.created);
+    EXPECT_TRUE(back->hasSamples);
+    ASSERT_TRUE(log.Get().Samples(*fast).has_value());
+    EXPECT_EQ(log.Get().Samples(*fast)->samples.size(), SteadyRun(5100, 240).samples.size());
+    EXPECT_EQ(fiveKm(0), *fast) << "its best efforts came back with it";
+
+    // Left out by hand: no record of any year, whatever else changes of the run; counted again
+    // when taken in.
+    ASSERT_TRUE(log.LeaveOutOfRecords(*fast, true));
+    EXPECT_EQ(fiveKm(0), *slow);
+    EXPECT_EQ(fiveKm(2026), *slow);
+    LogEntry changed = *log.Get().EntryWithId(*fast);
+    EXPECT_TRUE(changed.leftOutOfRecords);
+    changed.notes = "the watch lost the satellites";
+    ASSERT_TRUE(log.Save(changed));
+    EXPECT_EQ(fiveKm(0), *slow) << "an edit keeps it left out";
+    // A removal taken back keeps it left out too.
+    ASSERT_TRUE(log.Remove(*fast));
+    ASSERT_TRUE(log.UndoRemove());
+    EXPECT_EQ(fiveKm(0), *slow);
+    ASSERT_TRUE(log.LeaveOutOfRecords(*fast, false));
+    EXPECT_EQ(fiveKm(0), *fast);
+    EXPECT_FALSE(log.LeaveOutOfRecords(999999, true)) << "no such run";
 }

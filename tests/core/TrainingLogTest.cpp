@@ -432,11 +432,16 @@ TEST(TrainingLog, AFileOfEveryEarlierSchemaIsBroughtForwardWithItsEntries)
                 "DELETE CASCADE, metres INTEGER NOT NULL, seconds REAL NOT NULL, start_s REAL "
                 "NOT NULL, PRIMARY KEY(entry_id, metres));"
                 "CREATE INDEX best_efforts_by_distance ON best_efforts(metres, seconds);";
+    const std::string fifth =
+        fourth + "CREATE TABLE plan_changes(id INTEGER PRIMARY KEY, user_id INTEGER NOT NULL "
+                 "REFERENCES users(id) ON DELETE CASCADE, made TEXT NOT NULL, state TEXT NOT "
+                 "NULL, rule TEXT NOT NULL, event TEXT NOT NULL, reason TEXT NOT NULL DEFAULT "
+                 "'', distance INTEGER, level INTEGER, week INTEGER, as_week INTEGER);";
     const struct
     {
         int version;
         std::string schema;
-    } files[] = {{1, first}, {2, second}, {3, third}, {4, fourth}};
+    } files[] = {{1, first}, {2, second}, {3, third}, {4, fourth}, {5, fifth}};
     for (const auto& file : files)
     {
         SCOPED_TRACE(file.version);
@@ -465,6 +470,7 @@ TEST(TrainingLog, AFileOfEveryEarlierSchemaIsBroughtForwardWithItsEntries)
         EXPECT_FALSE(entries[0].started.IsValid());
         EXPECT_EQ(entries[0].movingSeconds, 0);
         EXPECT_FALSE(entries[0].hasSamples);
+        EXPECT_FALSE(entries[0].leftOutOfRecords);
         EXPECT_TRUE(log.Records("Anna").empty());
         EXPECT_TRUE(log.PlanChanges("Anna").empty());
         // The later fields are written and read.
