@@ -14,7 +14,7 @@ int IndexOfWeek(const Plan& plan, int number)
 }
 } // namespace
 
-bool AdjustmentApplies(const Plan& plan, const PlanAdjustment& adjustment, const wxDateTime& today)
+bool AdjustmentApplies(const Plan& plan, const PlanAdjustment& adjustment)
 {
     if (adjustment.distance != plan.distance || adjustment.level != plan.level)
         return false;
@@ -23,18 +23,19 @@ bool AdjustmentApplies(const Plan& plan, const PlanAdjustment& adjustment, const
     if (target < 0 || source < 0 || target + 2 >= static_cast<int>(plan.weeks.size()))
         return false;
     const Week& week = plan.weeks[static_cast<size_t>(target)];
-    return !week.trainings.empty() && week.trainings.front().date.GetDateOnly() > today.GetDateOnly();
+    return !week.trainings.empty() &&
+           (!adjustment.made.IsValid() ||
+            !week.trainings.back().date.GetDateOnly().IsEarlierThan(adjustment.made.GetDateOnly()));
 }
 
-int ApplyAdjustments(Plan& plan, const std::vector<PlanAdjustment>& adjustments,
-                     const wxDateTime& today)
+int ApplyAdjustments(Plan& plan, const std::vector<PlanAdjustment>& adjustments)
 {
     // The plan's own weeks are the sources: an adjusted week never feeds another.
     const std::vector<Week> laidOut = plan.weeks;
     int applied = 0;
     for (const PlanAdjustment& adjustment : adjustments)
     {
-        if (!AdjustmentApplies(plan, adjustment, today))
+        if (!AdjustmentApplies(plan, adjustment))
             continue;
         Week& week = plan.weeks[static_cast<size_t>(IndexOfWeek(plan, adjustment.week))];
         const Week& source = laidOut[static_cast<size_t>(IndexOfWeek(plan, adjustment.asWeek))];
@@ -42,11 +43,19 @@ int ApplyAdjustments(Plan& plan, const std::vector<PlanAdjustment>& adjustments,
         std::map<int, wxDateTime> dayOfSlot;
         for (const Training& training : week.trainings)
             dayOfSlot.emplace(training.templateDay, training.date);
+        // The days before the change was made stay as the runner saw them then.
+        const wxDateTime from =
+            adjustment.made.IsValid() ? adjustment.made.GetDateOnly() : wxDateTime();
+        const auto before = [&from](const wxDateTime& day)
+        { return from.IsValid() && day.GetDateOnly().IsEarlierThan(from); };
         std::vector<Training> trainings;
+        for (const Training& training : week.trainings)
+            if (before(training.date))
+                trainings.push_back(training);
         for (const Training& training : source.trainings)
         {
             const auto day = dayOfSlot.find(training.templateDay);
-            if (day == dayOfSlot.end())
+            if (day == dayOfSlot.end() || before(day->second))
                 continue;
             Training copy = training;
             copy.date = day->second;

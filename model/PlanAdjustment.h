@@ -9,7 +9,8 @@
 
 /// A change the runner accepted for the coming weeks of a plan: the trainings of one week
 /// laid out as those of another (an earlier, easier one). Kept for the plan's distance and
-/// level; it applies while its week is still ahead and outside the taper's last two weeks.
+/// level; it holds from the day it was made to the end of its week, outside the taper's last
+/// two weeks, on whatever day the plan is laid out.
 struct PlanAdjustment
 {
     /// The log's identifier; 0 before it is kept.
@@ -24,17 +25,17 @@ struct PlanAdjustment
     wxString rule;
     wxString event;
     wxString reason;
-    /// When it was applied, UTC.
+    /// When it was applied, UTC; its local day is the first it holds. Invalid for a change
+    /// not applied yet: it holds for the whole week.
     wxDateTime made;
 };
 
-/// Whether an adjustment applies to this plan on `today`: same distance and level, both
-/// weeks in it, its week not begun and not one of the last two.
-bool AdjustmentApplies(const Plan& plan, const PlanAdjustment& adjustment, const wxDateTime& today);
+/// Whether an adjustment applies to this plan: same distance and level, both weeks in it,
+/// its week not one of the last two and not over when the change was made.
+bool AdjustmentApplies(const Plan& plan, const PlanAdjustment& adjustment);
 
-/// Lays the adjustments that apply onto the plan: each adjusted week takes the other week's
-/// trainings on its own days, slot for slot, and keeps its own identity (trainings are
-/// identified by their week and slot, so an event of that week changes, none is added).
-/// Returns how many applied.
-int ApplyAdjustments(Plan& plan, const std::vector<PlanAdjustment>& adjustments,
-                     const wxDateTime& today);
+/// Lays the adjustments that apply onto the plan: from the day each was made, the adjusted
+/// week takes the other week's trainings on its own days, slot for slot (the days before
+/// keep what they had), and keeps its own identity (trainings are identified by their week
+/// and slot, so an event of that week changes, none is added). Returns how many applied.
+int ApplyAdjustments(Plan& plan, const std::vector<PlanAdjustment>& adjustments);

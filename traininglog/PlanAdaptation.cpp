@@ -42,12 +42,13 @@ bool IsBuildWeek(const Plan& plan, size_t index)
     return !week.recovery && week.phase != Taper && index + 2 < plan.weeks.size();
 }
 
-/// The first week that has not begun, from `from` on, that `fits`; -1 for none.
+/// The first week not over by `today` that `fits`; -1 for none. A change holds from the day
+/// it is applied, so the week holding today takes it from then on, whatever its weekday.
 template <typename Fits>
 int NextWeek(const std::vector<WeekRun>& runs, const wxDateTime& today, Fits fits)
 {
     for (size_t w = 0; w < runs.size(); ++w)
-        if (runs[w].first > today && fits(w))
+        if (runs[w].last.IsValid() && !runs[w].last.IsEarlierThan(today) && fits(w))
             return static_cast<int>(w);
     return -1;
 }
@@ -300,7 +301,12 @@ std::vector<ComparedDay> CompareProposal(const Plan& plan, const PlanProposal& p
     std::vector<ComparedDay> days;
     Plan after(plan.distance, plan.level, plan.raceDate, plan.weekDayOrder);
     after.Generate(plan.unit);
-    ApplyAdjustments(after, proposal.changes, today);
+    // Applied today, it holds from today on.
+    std::vector<PlanAdjustment> changes = proposal.changes;
+    for (PlanAdjustment& change : changes)
+        if (!change.made.IsValid())
+            change.made = today;
+    ApplyAdjustments(after, changes);
     for (const PlanAdjustment& change : proposal.changes)
         for (const Week& week : plan.weeks)
         {

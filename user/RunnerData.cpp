@@ -266,7 +266,7 @@ void RunnerData::BuildPlan()
     plan =
         std::make_unique<Plan>(current->distance, current->level, current->raceDate, weekDayOrder);
     plan->Generate(current->unit);
-    ApplyAdjustments(*plan, adjustments, wxDateTime::Today());
+    ApplyAdjustments(*plan, adjustments);
     // Only the moves that still apply are kept: those of an earlier plan, or that this one
     // refuses, fall away.
     current->movedTrainings = MoveTrainings(*plan, current->movedTrainings);

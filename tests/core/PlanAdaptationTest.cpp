@@ -3,6 +3,7 @@
 #include "TempFolder.h"
 #include "TypicalPaces.h"
 
+#include "model/IsoDate.h"
 #include "model/PlanAdjustment.h"
 #include "model/TrainingUid.h"
 #include "traininglog/PlanAdaptation.h"
@@ -74,9 +75,9 @@ TEST(PlanAdaptation, EachRuleAsLoggedWeeksAndItsProposal)
         {"every week run", Ran(*plan, [](int) { return 1.0; }, Today), Today, {}, nullptr, 0, 0, false},
         {"a little less each week", Ran(*plan, [](int) { return 0.7; }, Today), Today, {}, nullptr, 0, 0,
          false},
-        {"most of week 5 missed: week 7 repeats it",
+        {"most of week 5 missed: week 6 repeats it from today",
          Ran(*plan, [](int week) { return week == 5 ? 0.3 : 1.0; }, Today), Today, {}, "missed-week",
-         7, 5, false},
+         6, 5, false},
         {"half of week 5 run is no miss",
          Ran(*plan, [](int week) { return week == 5 ? 0.55 : 1.0; }, Today), Today, {}, nullptr, 0,
          0, false},
@@ -87,14 +88,16 @@ TEST(PlanAdaptation, EachRuleAsLoggedWeeksAndItsProposal)
              return log;
          }(),
          Today, {}, nullptr, 0, 0, false},
-        // Nothing run since week 5 began: 9 days by today, two weeks touched: week 7 runs as
-        // week 3 (week 4 was the last one run fully, one week back for the second week).
+        // Nothing run since week 5 began: 9 days by today, two weeks touched: week 6 runs as
+        // week 3 from today (week 4 was the last one run fully, one week back for the second
+        // week).
         {"ill for nine days: re-entry a week back from the last full week",
-         Ran(*plan, [](int) { return 1.0; }, Day("2025-04-07")), Today, {}, "gap", 7, 3, false},
-        // Ill for ten days from the peak's first week: week 9 runs as week 5, and the one week
-        // left before the taper cannot make up the set-back: a later race is named.
+         Ran(*plan, [](int) { return 1.0; }, Day("2025-04-07")), Today, {}, "gap", 6, 3, false},
+        // Two weeks ill from the peak's first week, back on its third: week 9 runs as week 5,
+        // and the one week left before the taper cannot make up the set-back: a later race is
+        // named.
         {"ill in the peak: a later race", Ran(*plan, [](int) { return 1.0; }, Day("2025-04-21")),
-         Day("2025-05-01"), {}, "gap", 9, 5, true},
+         Day("2025-05-05"), {}, "gap", 9, 5, true},
         {"two weeks well above the plan: advice only",
          Ran(*plan, [](int week) { return week >= 4 ? 1.4 : 1.0; }, Today), Today, {}, "above-plan",
          0, 0, false},
@@ -141,53 +144,78 @@ TEST(PlanAdaptation, EachRuleAsLoggedWeeksAndItsProposal)
     }
 }
 
-TEST(PlanAdaptation, AnAdjustedWeekTakesTheOtherWeeksTrainingsOnItsOwnDaysAndIdentities)
+TEST(PlanAdaptation, AnAdjustedWeekTakesTheOtherWeeksTrainingsFromTheDayItWasMade)
 {
-    const auto plan = TenKmLow();
     const auto reference = TenKmLow();
-    PlanAdjustment change;
-    change.distance = Km10;
-    change.level = Low;
-    change.week = 7;
-    change.asWeek = 5;
-    EXPECT_EQ(ApplyAdjustments(*plan, {change}, Today), 1);
-    const Week& adjusted = plan->weeks[6];
     const Week& source = reference->weeks[4];
     const Week& before = reference->weeks[6];
-    ASSERT_EQ(adjusted.trainings.size(), source.trainings.size());
-    for (size_t i = 0; i < adjusted.trainings.size(); ++i)
+    // Week 7 runs from Monday 2025-04-21 to Sunday 2025-04-27. The plan carries no day of
+    // its laying out: whatever day it is rebuilt on, the same days hold the change.
+    const struct
     {
-        EXPECT_EQ(adjusted.trainings[i].type, source.trainings[i].type);
-        EXPECT_EQ(adjusted.trainings[i].level, source.trainings[i].level);
-        EXPECT_EQ(adjusted.trainings[i].date, before.trainings[i].date);
-        EXPECT_EQ(TrainingUid(*plan, adjusted, adjusted.trainings[i]),
-                  TrainingUid(*reference, before, before.trainings[i]));
+        const char* label;
+        wxDateTime made;
+        // The first day of week 7 that runs as week 5; invalid: none does.
+        wxDateTime from;
+    } cases[] = {
+        {"not applied yet: the whole week", {}, Day("2025-04-21")},
+        {"made the week before", Day("2025-04-16") + wxTimeSpan::Hours(20), Day("2025-04-21")},
+        {"made on the Monday it begins", Day("2025-04-21") + wxTimeSpan::Hours(7),
+         Day("2025-04-21")},
+        {"made on its Wednesday: the days left", Day("2025-04-23") + wxTimeSpan::Hours(12),
+         Day("2025-04-23")},
+        {"made on its Sunday", Day("2025-04-27") + wxTimeSpan::Hours(6), Day("2025-04-27")},
+        {"made after it was over", Day("2025-04-28"), {}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        const auto plan = TenKmLow();
+        PlanAdjustment change;
+        change.distance = Km10;
+        change.level = Low;
+        change.week = 7;
+        change.asWeek = 5;
+        change.made = c.made;
+        EXPECT_EQ(ApplyAdjustments(*plan, {change}), c.from.IsValid() ? 1 : 0);
+        const Week& adjusted = plan->weeks[6];
+        ASSERT_EQ(adjusted.trainings.size(), before.trainings.size());
+        for (size_t i = 0; i < adjusted.trainings.size(); ++i)
+        {
+            const Training& now = adjusted.trainings[i];
+            const bool held = c.from.IsValid() && !now.date.GetDateOnly().IsEarlierThan(c.from);
+            const Training& expected = held ? source.trainings[i] : before.trainings[i];
+            EXPECT_EQ(now.type, expected.type) << IsoDate(now.date);
+            EXPECT_EQ(now.level, expected.level) << IsoDate(now.date);
+            EXPECT_EQ(now.date, before.trainings[i].date);
+            EXPECT_EQ(TrainingUid(*plan, adjusted, now),
+                      TrainingUid(*reference, before, before.trainings[i]));
+        }
+        for (size_t w = 0; w < plan->weeks.size(); ++w)
+            if (w != 6)
+                EXPECT_EQ(plan->weeks[w].trainings.size(), reference->weeks[w].trainings.size());
     }
-    for (size_t w = 0; w < plan->weeks.size(); ++w)
-        if (w != 6)
-            EXPECT_EQ(plan->weeks[w].trainings.size(), reference->weeks[w].trainings.size());
 
-    // Not the past, not the taper's last two weeks, not another plan.
+    // Never the taper's last two weeks, never another plan.
     const struct
     {
         const char* label;
         int week;
         RaceDistance distance;
-        wxDateTime today;
     } refused[] = {
-        {"a week begun", 6, Km10, Today},
-        {"the taper's last two weeks", 11, Km10, Today},
-        {"another distance", 7, HalfMarathon, Today},
-        {"a week past", 7, Km10, Day("2025-05-01")},
+        {"the taper's last two weeks", 11, Km10},
+        {"another distance", 7, HalfMarathon},
     };
     for (const auto& r : refused)
     {
         SCOPED_TRACE(r.label);
-        PlanAdjustment other = change;
-        other.week = r.week;
+        PlanAdjustment other;
         other.distance = r.distance;
+        other.level = Low;
+        other.week = r.week;
+        other.asWeek = 5;
         const auto fresh = TenKmLow();
-        EXPECT_EQ(ApplyAdjustments(*fresh, {other}, r.today), 0);
+        EXPECT_EQ(ApplyAdjustments(*fresh, {other}), 0);
     }
 }
 
@@ -277,4 +305,20 @@ TEST(PlanAdaptation, AMissedWeekAndThenTenDaysIllAreTwoProposals)
                                          {proposals[0].event});
     ASSERT_EQ(rest.size(), 1u);
     EXPECT_EQ(rest[0].rule, "missed-week");
+}
+
+TEST(PlanAdaptation, WhatIsProposedDoesNotHangOnTheWeekdayOfTheLook)
+{
+    const auto plan = TenKmLow();
+    // Two weeks off from week 5 (2025-04-07); looked at on each day of week 7.
+    const auto log = Ran(*plan, [](int) { return 1.0; }, Day("2025-04-07"));
+    for (wxDateTime today = Day("2025-04-21"); today <= Day("2025-04-27"); today += wxDateSpan::Day())
+    {
+        SCOPED_TRACE(IsoDate(today));
+        const auto proposals = ProposePlanChanges(*plan, log, TypicalPacesPerKm(), today, {}, {});
+        ASSERT_FALSE(proposals.empty());
+        EXPECT_EQ(proposals.front().rule, "gap");
+        ASSERT_FALSE(proposals.front().changes.empty());
+        EXPECT_EQ(proposals.front().changes.front().week, 7) << "the week holding the look";
+    }
 }
