@@ -2,11 +2,11 @@
 
 #include <sqlite3.h>
 
-int SqliteDatabase::Open(const wxString& path, bool readOnly)
+int SqliteDatabase::Open(const wxString& path, bool readOnly, const char* vfs)
 {
     Close();
     const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
-    const int result = sqlite3_open_v2(path.utf8_str(), &handle, flags, nullptr);
+    const int result = sqlite3_open_v2(path.utf8_str(), &handle, flags, vfs);
     if (result != SQLITE_OK)
         Close();
     else
@@ -36,6 +36,22 @@ wxString SqliteDatabase::QueryText(const char* sql)
 {
     SqliteStatement query(*this, sql);
     return query.IsValid() && query.Step() == SQLITE_ROW ? query.Text(0) : wxString();
+}
+
+int SqliteDatabase::QueryTexts(const char* sql, std::vector<wxString>& texts)
+{
+    SqliteStatement query(*this, sql);
+    if (!query.IsValid())
+        return LastCode();
+    int result = SQLITE_ROW;
+    while ((result = query.Step()) == SQLITE_ROW)
+        texts.push_back(query.Text(0));
+    return result == SQLITE_DONE ? result : LastCode();
+}
+
+int SqliteDatabase::LastCode() const
+{
+    return handle ? sqlite3_extended_errcode(handle) : SQLITE_MISUSE;
 }
 
 wxString SqliteDatabase::LastError() const

@@ -3,6 +3,7 @@
 #include <wx/string.h>
 
 #include <string>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -17,8 +18,9 @@ public:
     SqliteDatabase(const SqliteDatabase&) = delete;
     SqliteDatabase& operator=(const SqliteDatabase&) = delete;
 
-    /// Opens `path`, made if missing unless `readOnly`; the SQLite result code.
-    int Open(const wxString& path, bool readOnly);
+    /// Opens `path`, made if missing unless `readOnly`, through the named VFS (SQLite's
+    /// default when null); the SQLite result code.
+    int Open(const wxString& path, bool readOnly, const char* vfs = nullptr);
     void Close();
     bool IsOpen() const { return handle != nullptr; }
 
@@ -28,6 +30,11 @@ public:
     long long QueryInteger(const char* sql, long long fallback = -1);
     /// The single text a query returns; empty on error.
     wxString QueryText(const char* sql);
+    /// Every row's first column; the SQLite result code of the end (SQLITE_DONE when all
+    /// were read).
+    int QueryTexts(const char* sql, std::vector<wxString>& texts);
+    /// The extended result code of the last failure.
+    int LastCode() const;
     /// The message of the last failure.
     wxString LastError() const;
     long long LastInsertId() const;

@@ -1,5 +1,6 @@
 #include "traininglog/TrainingLog.h"
 
+#include "traininglog/FileLocks.h"
 #include "traininglog/LogTimes.h"
 #include "traininglog/SampleCodec.h"
 
@@ -9,6 +10,7 @@
 #include <wx/utils.h>
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -81,9 +83,6 @@ const char* const Migrations[] = {
 static_assert(sizeof(Migrations) / sizeof(Migrations[0]) == TrainingLog::SchemaVersion,
               "one migration per schema version");
 
-// A second copy of the program writing at the same moment waits this long for its turn.
-constexpr int BusyMilliseconds = 5000;
-
 const char* const EntryColumns =
     "SELECT e.id, u.name, e.day, e.planned_uid, e.status, e.duration_s, e.distance_m,"
     " e.average_pulse, e.maximum_pulse, e.effort, e.notes, e.source, e.source_hash, e.started,"
@@ -153,8 +152,14 @@ bool Plausible(const LogEntry& entry)
 // The damaged file's new name: `.damaged`, numbered when an earlier one is kept already.
 wxString DamagedName(const wxString& path)
 {
+    const auto taken = [](const wxString& name)
+    {
+        struct stat status;
+        return lstat(name.fn_str(), &status) == 0 || lstat((name + "-wal").fn_str(), &status) == 0 ||
+               lstat((name + "-shm").fn_str(), &status) == 0;
+    };
     wxString name = path + ".damaged";
-    for (int number = 2; wxFileExists(name); ++number)
+    for (int number = 2; taken(name); ++number)
         name = wxString::Format("%s.damaged-%d", path, number);
     return name;
 }
@@ -181,91 +186,188 @@ TrainingLog::State TrainingLog::Open(const wxString& logPath)
                               path));
         return state;
     }
+    noLocks = !FolderKeepsLocks(file.GetPath());
     const bool existed = wxFileExists(path);
-    if (!Prepare(!existed) && state != State::Unavailable && existed)
+    Opening opening = Prepare(!existed);
+    // Another program's turn may end soon: one more wait before giving up for this start.
+    if (opening == Opening::Busy)
+        opening = Prepare(!existed);
+    if (opening == Opening::Busy)
     {
-        // Not a database, or a damaged one: kept aside for the runner, a fresh log begun.
-        database.Close();
-        const wxString kept = DamagedName(path);
-        // The journal's files belong to the damaged file; most often there are none, which
-        // is nothing to report.
-        for (const char* journal : {"-wal", "-shm"})
-            unlink((path + journal).fn_str());
-        if (!wxRenameFile(path, kept, false))
-        {
-            Fail(wxString::Format(_("The training log %s is damaged and cannot be moved "
-                                    "aside. Strivora works on without a log."),
+        if (noLocks)
+            Fail(wxString::Format(_("The training log %s is used by another Strivora. Its folder "
+                                    "keeps no file locks, so one program at a time uses the "
+                                    "log; if none is running, remove the folder %s. Strivora "
+                                    "works on without a log until the next start."),
+                                  path, path + ".lock"));
+        else
+            Fail(wxString::Format(_("The training log %s is held by another program. It is left "
+                                    "as it is; Strivora works on without a log until the next "
+                                    "start."),
                                   path));
-            return state;
-        }
-        const bool fresh = Prepare(true);
-        problem = wxString::Format(_("The training log %s was damaged. It is kept as %s and a "
-                                     "new log is started."),
-                                   path, kept);
-        if (!fresh)
-            Fail(problem);
+        return state;
     }
+    if (opening != Opening::Damaged)
+        return state;
+    const wxString kept = SetAside();
+    if (kept.empty())
+    {
+        Fail(wxString::Format(_("The training log %s is damaged and cannot be moved "
+                                "aside. Strivora works on without a log."),
+                              path));
+        return state;
+    }
+    const Opening fresh = Prepare(true);
+    problem = wxString::Format(_("The training log %s was damaged. It is kept as %s and a "
+                                 "new log is started."),
+                               path, kept);
+    if (fresh != Opening::Opened)
+        Fail(problem);
     return state;
 }
 
-bool TrainingLog::Prepare(bool fresh)
+wxString TrainingLog::SetAside()
+{
+    // Left as found: no checkpoint into the damaged file, no journal removed at the close.
+    if (database.IsOpen())
+        sqlite3_db_config(database.Handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    database.Close();
+    const wxString kept = DamagedName(path);
+    // The journal holds committed runs the file may not have yet: it goes with the file
+    // under the kept name, where SQLite finds it. Linked first and unlinked after, so that a
+    // kill halfway leaves every piece under the kept name, never a journal beside no file
+    // (a fresh log would take it for its own).
+    const char* const journals[] = {"-wal", "-shm"};
+    const auto exists = [](const wxString& name) { return access(name.fn_str(), F_OK) == 0; };
+    const bool linked = link(path.fn_str(), kept.fn_str()) == 0;
+    if (!linked && rename(path.fn_str(), kept.fn_str()) != 0)
+        return wxString();
+    for (const char* journal : journals)
+        if (exists(path + journal) &&
+            link((path + journal).fn_str(), (kept + journal).fn_str()) != 0)
+            rename((path + journal).fn_str(), (kept + journal).fn_str());
+    for (const char* journal : journals)
+        if (exists(kept + journal))
+            unlink((path + journal).fn_str());
+    if (linked)
+        unlink(path.fn_str());
+    return kept;
+}
+
+int TrainingLog::Connect(bool readOnly)
+{
+    // Without file locks SQLite's lock folder takes their place, held for the whole session
+    // (exclusive locking: the journal's index is then kept in memory, not in the -shm file,
+    // whose locks would be file locks too).
+    const int opened = database.Open(path, readOnly, noLocks ? "unix-dotfile" : nullptr);
+    if (opened != SQLITE_OK)
+        return opened;
+    sqlite3_busy_timeout(database.Handle(), waitMilliseconds);
+    if (noLocks && database.Execute("PRAGMA locking_mode=EXCLUSIVE") != SQLITE_OK)
+        return database.LastCode();
+    return SQLITE_OK;
+}
+
+TrainingLog::Opening TrainingLog::Refused(int code)
+{
+    switch (code & 0xff)
+    {
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+        return Opening::Damaged;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return Opening::Busy;
+    case SQLITE_IOERR:
+        Fail(wxString::Format(_("The training log %s cannot be read just now (%s). It is left as "
+                                "it is; Strivora works on without a log and tries it again at the "
+                                "next start."),
+                              path, wxString::FromUTF8(sqlite3_errstr(code))));
+        return Opening::Failed;
+    case SQLITE_CANTOPEN:
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+        Fail(wxString::Format(_("The training log %s cannot be written. Strivora works "
+                                "on without a log."),
+                              path));
+        return Opening::Failed;
+    default:
+        Fail(wxString::Format(_("The training log %s cannot be written (%s). Strivora works on "
+                                "without a log."),
+                              path, wxString::FromUTF8(sqlite3_errstr(code))));
+        return Opening::Failed;
+    }
+}
+
+TrainingLog::Opening TrainingLog::Prepare(bool fresh)
 {
     state = State::Closed;
-    const int opened = database.Open(path, false);
+    const int opened = Connect(false);
     if (opened != SQLITE_OK)
-    {
-        // A file that exists but cannot be opened for writing is read if it can be.
-        if ((opened & 0xff) == SQLITE_CANTOPEN || (opened & 0xff) == SQLITE_READONLY ||
-            (opened & 0xff) == SQLITE_PERM)
-            Fail(wxString::Format(_("The training log %s cannot be written. Strivora works "
-                                    "on without a log."),
-                                  path));
-        return false;
-    }
-    sqlite3_busy_timeout(database.Handle(), BusyMilliseconds);
+        return Refused(opened);
     // Reading the header is what shows a file that is not a database.
-    const long long version = database.QueryInteger("PRAGMA user_version", -1);
+    long long version = 0;
+    {
+        SqliteStatement query(database, "PRAGMA user_version");
+        if (!query.IsValid() || query.Step() != SQLITE_ROW)
+            return Refused(database.LastCode());
+        version = query.Integer(0);
+    }
     if (version < 0)
-        return false;
-    if (!fresh && !CheckedOrMended())
-        return false;
+        return Opening::Damaged;
+    if (!fresh)
+    {
+        const Opening checked = CheckedOrMended();
+        if (checked != Opening::Opened)
+            return checked;
+    }
     if (version > SchemaVersion)
     {
         database.Close();
-        if (database.Open(path, true) != SQLITE_OK)
-            return false;
-        sqlite3_busy_timeout(database.Handle(), BusyMilliseconds);
+        const int reopened = Connect(true);
+        if (reopened != SQLITE_OK)
+            return Refused(reopened);
         state = State::ReadOnly;
         problem = wxString::Format(_("The training log %s was written by a newer Strivora. It "
                                      "is shown, but new entries cannot be saved."),
                                    path);
-        return true;
+        return Opening::Opened;
     }
     // The journal mode stays with the file; the other settings are the connection's.
-    if (database.QueryText("PRAGMA journal_mode=WAL").Lower() != "wal" ||
-        database.Execute("PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON") != SQLITE_OK)
+    if (database.QueryText("PRAGMA journal_mode=WAL").Lower() != "wal")
     {
+        const int code = database.LastCode();
+        if (code != SQLITE_OK && code != SQLITE_ROW && code != SQLITE_DONE)
+            return Refused(code);
         Fail(wxString::Format(_("The training log %s cannot be written (%s). Strivora works on "
                                 "without a log."),
-                              path, database.LastError()));
-        return false;
+                              path, _("no write-ahead journal")));
+        return Opening::Failed;
     }
-    if (!Migrate())
-        return false;
-    state = State::Writable;
-    return true;
+    if (database.Execute("PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON") != SQLITE_OK)
+        return Refused(database.LastCode());
+    return Migrate(version);
 }
 
-bool TrainingLog::Migrate()
+TrainingLog::Opening TrainingLog::Migrate(long long fileVersion)
 {
     // One transaction, taken for writing at once: a second copy starting at the same moment
     // waits and then finds the schema made.
     if (database.Execute("BEGIN IMMEDIATE") != SQLITE_OK)
     {
-        Fail(wxString::Format(_("The training log %s cannot be written (%s). Strivora works on "
-                                "without a log."),
-                              path, database.LastError()));
-        return false;
+        const int code = database.LastCode();
+        // Another program writing for longer than the wait: a log of this schema is read
+        // meanwhile, and the runner told that nothing new can be saved.
+        if ((code & 0xff) == SQLITE_BUSY && fileVersion == SchemaVersion)
+        {
+            state = State::ReadOnly;
+            problem = wxString::Format(_("The training log %s is held by another program. It is "
+                                         "shown, but new entries cannot be saved until the next "
+                                         "start."),
+                                       path);
+            return Opening::Opened;
+        }
+        return Refused(code);
     }
     const long long version = database.QueryInteger("PRAGMA user_version", -1);
     bool ok = version >= 0;
@@ -275,51 +377,64 @@ bool TrainingLog::Migrate()
         ok = database.Execute(
                  wxString::Format("PRAGMA user_version=%d", SchemaVersion).utf8_str()) == SQLITE_OK;
     if (ok && database.Execute("COMMIT") == SQLITE_OK)
-        return true;
-    const wxString why = database.LastError();
+    {
+        state = State::Writable;
+        return Opening::Opened;
+    }
+    const int code = database.LastCode();
     database.Execute("ROLLBACK");
-    Fail(wxString::Format(_("The training log %s cannot be written (%s). Strivora works on "
-                            "without a log."),
-                          path, why));
-    return false;
+    return Refused(code);
 }
 
-bool TrainingLog::TablesAreWhole()
+TrainingLog::Opening TrainingLog::TablesAreWhole()
 {
     // Every table with its indexes, but the runs' samples: they are most of a long log, each
     // carries its own checksum and is read only when a run's page opens, and checking them
     // would make every start read the whole file. (The quick check does not compare an index
     // with its table: damage inside an index would go unnoticed.)
     std::vector<wxString> tables;
-    {
-        SqliteStatement names(database, "SELECT name FROM sqlite_schema WHERE type = 'table'"
-                                        " AND name <> 'samples'");
-        while (names.Step() == SQLITE_ROW)
-            tables.push_back(names.Text(0));
-    }
+    const int listed = database.QueryTexts("SELECT name FROM sqlite_schema WHERE type = 'table'"
+                                           " AND name <> 'samples'",
+                                           tables);
+    if (listed != SQLITE_DONE)
+        return Refused(listed);
     if (tables.empty())
-        return database.QueryText("PRAGMA integrity_check") == "ok";
+        tables.push_back(wxString());
     for (const wxString& table : tables)
     {
-        const wxString check = wxString::Format("PRAGMA integrity_check(\"%s\")", table);
-        if (database.QueryText(check.utf8_str()) != "ok")
-            return false;
+        const wxString check = table.empty()
+                                   ? wxString("PRAGMA integrity_check")
+                                   : wxString::Format("PRAGMA integrity_check(\"%s\")", table);
+        std::vector<wxString> findings;
+        const int checked = database.QueryTexts(check.utf8_str(), findings);
+        if (checked != SQLITE_DONE)
+            return Refused(checked);
+        if (findings.size() != 1 || findings.front() != "ok")
+            return Opening::Damaged;
     }
-    return true;
+    return Opening::Opened;
 }
 
-bool TrainingLog::CheckedOrMended()
+TrainingLog::Opening TrainingLog::CheckedOrMended()
 {
-    if (TablesAreWhole())
-        return true;
+    const Opening first = TablesAreWhole();
+    if (first != Opening::Damaged)
+        return first;
     // An index holds nothing of its own: built anew from its table, it is whole again. A
     // table's damage is not mended so; the file is then kept aside.
-    if (database.Execute("REINDEX") != SQLITE_OK || !TablesAreWhole())
-        return false;
+    if (database.Execute("REINDEX") != SQLITE_OK)
+    {
+        const int code = database.LastCode();
+        return (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_IOERR ? Refused(code)
+                                                                              : Opening::Damaged;
+    }
+    const Opening again = TablesAreWhole();
+    if (again != Opening::Opened)
+        return again;
     problem = wxString::Format(_("The training log %s had a damaged index. It was rebuilt; no "
                                  "entry was lost."),
                                path);
-    return true;
+    return Opening::Opened;
 }
 
 void TrainingLog::Close()

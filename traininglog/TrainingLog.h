@@ -51,10 +51,18 @@ public:
     /// `$XDG_DATA_HOME/strivora/log.sqlite3`, `~/.local/share/strivora/log.sqlite3` without it.
     static wxString DefaultPath();
 
-    /// Opens the log at `path`, making it and its folder when missing. A file that is no
-    /// intact SQLite database is kept as `<path>.damaged` and a fresh log is started. After
-    /// this, Problem() holds the one message for the runner, if there is one.
+    /// Opens the log at `path`, making it and its folder when missing. Only a file SQLite
+    /// reports as no database or as damaged is kept aside, as `<path>.damaged` with its
+    /// journal files, and a fresh log started. A file busy for longer than the wait (twice),
+    /// or one that cannot be read for an I/O error, is left as it is: read-only when it can
+    /// be read, else no log until the next start. In a folder that keeps no file locks the log
+    /// is locked by a lock folder beside it, one program at a time. After this, Problem()
+    /// holds the one message for the runner, if there is one.
     State Open(const wxString& path);
+    /// How long an opening or a write waits for another program's turn to end.
+    void SetWait(int milliseconds) { waitMilliseconds = milliseconds; }
+    /// Whether the log's folder keeps no file locks, so the log is locked by a lock folder.
+    bool WithoutFileLocks() const { return noLocks; }
     void Close();
     State GetState() const { return state; }
     const wxString& Problem() const { return problem; }
@@ -122,11 +130,27 @@ public:
     bool BackUp(const wxString& target, wxString& error) const;
 
 private:
-    bool Prepare(bool fresh);
+    /// How an opening ended.
+    enum class Opening
+    {
+        Opened,
+        /// SQLite reports the file as no database or as damaged.
+        Damaged,
+        /// Another program holds the file's lock.
+        Busy,
+        /// Anything else, said by Fail().
+        Failed
+    };
+    int Connect(bool readOnly);
+    Opening Prepare(bool fresh);
+    /// What an SQLite result code says of the file: damaged, busy, or a failure said.
+    Opening Refused(int code);
     /// Whether the file is whole, after rebuilding its indexes where only they were damaged.
-    bool CheckedOrMended();
-    bool TablesAreWhole();
-    bool Migrate();
+    Opening CheckedOrMended();
+    Opening TablesAreWhole();
+    Opening Migrate(long long version);
+    /// Puts the damaged file and its journal aside under one new name; the name, or empty.
+    wxString SetAside();
     /// Runs `work` in a transaction taken for writing; committed when it returns true.
     bool InTransaction(const std::function<bool()>& work);
     /// One row written or changed, inside a transaction already taken.
@@ -145,4 +169,6 @@ private:
     wxString path;
     wxString problem;
     bool diskFull = false;
+    bool noLocks = false;
+    int waitMilliseconds = 5000;
 };

@@ -1,0 +1,306 @@
+// A log that cannot be read for a moment is not a damaged one: a start on a file system
+// without locks, with one I/O error, or beside another program holding the file keeps every
+// committed run, and only what SQLite itself calls damaged is set aside, journal and all.
+#include "LogRecorder.h"
+#include "TempFolder.h"
+
+#include "traininglog/TrainingLog.h"
+
+#include <gtest/gtest.h>
+#include <wx/ffile.h>
+
+#include <sqlite3.h>
+
+#include <cerrno>
+#include <cstdarg>
+#include <fcntl.h>
+#include <functional>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace
+{
+// Replaces one system call of SQLite's unix VFS (the table every unix VFS shares) while in
+// scope: the file system's answers, as a network home or a failing disk gives them.
+class SystemCallShim
+{
+public:
+    SystemCallShim(const char* name, sqlite3_syscall_ptr replacement) : call(name)
+    {
+        vfs = sqlite3_vfs_find("unix");
+        installed = vfs && vfs->xSetSystemCall(vfs, call, replacement) == SQLITE_OK;
+    }
+    ~SystemCallShim()
+    {
+        if (installed)
+            vfs->xSetSystemCall(vfs, call, nullptr);
+    }
+    SystemCallShim(const SystemCallShim&) = delete;
+    SystemCallShim& operator=(const SystemCallShim&) = delete;
+    bool Installed() const { return installed; }
+
+private:
+    sqlite3_vfs* vfs = nullptr;
+    const char* call;
+    bool installed = false;
+};
+
+// A file system without a lock service: every record lock is refused with ENOLCK.
+int NoLocks(int descriptor, int command, ...)
+{
+    va_list arguments;
+    va_start(arguments, command);
+    void* argument = va_arg(arguments, void*);
+    va_end(arguments);
+    if (command == F_SETLK || command == F_SETLKW || command == F_GETLK ||
+        command == F_OFD_SETLK || command == F_OFD_SETLKW || command == F_OFD_GETLK)
+    {
+        errno = ENOLCK;
+        return -1;
+    }
+    return fcntl(descriptor, command, argument);
+}
+
+// A disk that cannot read the log's own file (its journal reads well).
+ssize_t FailingRead(int descriptor, void* buffer, size_t size, off_t offset)
+{
+    char target[4096] = {};
+    const std::string link = "/proc/self/fd/" + std::to_string(descriptor);
+    const ssize_t length = readlink(link.c_str(), target, sizeof(target) - 1);
+    if (length > 0 && std::string(target, static_cast<size_t>(length)).size() >= 11 &&
+        std::string(target, static_cast<size_t>(length)).compare(length - 11, 11,
+                                                                 "log.sqlite3") == 0)
+    {
+        errno = EIO;
+        return -1;
+    }
+    return pread64(descriptor, buffer, size, offset);
+}
+
+LogEntry RunOn(int day)
+{
+    LogEntry entry;
+    entry.user = "Anna";
+    entry.day.ParseISODate(wxString::Format("2027-01-%02d", day));
+    entry.status = LogStatus::Done;
+    entry.durationSeconds = 3000 + day;
+    return entry;
+}
+
+long long FileSize(const wxString& name)
+{
+    struct stat status;
+    return stat(name.fn_str(), &status) == 0 ? static_cast<long long>(status.st_size) : -1;
+}
+
+// A log with `onDisk` runs folded into the file, then `inJournal` more committed only to its
+// write-ahead journal: the program writing them was killed before it folded them in.
+void LogWithRunsInJournal(const wxString& path, int onDisk, int inJournal)
+{
+    {
+        TrainingLog log;
+        ASSERT_EQ(log.Open(path), TrainingLog::State::Writable) << log.Problem();
+        for (int day = 1; day <= onDisk; ++day)
+            ASSERT_TRUE(log.Add(RunOn(day)));
+    }
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+    {
+        TrainingLog log;
+        if (log.Open(path) != TrainingLog::State::Writable)
+            _exit(2);
+        for (int day = onDisk + 1; day <= onDisk + inJournal; ++day)
+            if (!log.Add(RunOn(day)))
+                _exit(3);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_GT(FileSize(path + "-wal"), 0) << "the runs are in the journal only";
+}
+
+// The entries a plain SQLite connection finds in the file, its journal included.
+long long EntriesIn(const wxString& path)
+{
+    sqlite3* db = nullptr;
+    long long count = -1;
+    if (sqlite3_open_v2(path.utf8_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK)
+    {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM entries", -1, &statement, nullptr) ==
+                SQLITE_OK &&
+            sqlite3_step(statement) == SQLITE_ROW)
+            count = sqlite3_column_int64(statement, 0);
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+    return count;
+}
+
+bool AnyKeptAside(const TempFolder& folder)
+{
+    for (const wxString& file : folder.Files())
+        if (file.Contains(".damaged"))
+            return true;
+    return false;
+}
+} // namespace
+
+TEST(LogOpening, ALogThatCannotBeReadForAMomentIsLeftAsItIs)
+{
+    struct Case
+    {
+        const char* what;
+        // Holds the file the way the case has it while the log opens; released after.
+        std::function<std::function<void()>(const wxString& path)> hold;
+        TrainingLog::State state;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"one I/O error",
+         [](const wxString&)
+         {
+             auto shim = std::make_shared<SystemCallShim>(
+                 "pread64", reinterpret_cast<sqlite3_syscall_ptr>(&FailingRead));
+             EXPECT_TRUE(shim->Installed());
+             return [shim]() mutable { shim.reset(); };
+         },
+         TrainingLog::State::Unavailable, "cannot be read just now"},
+        {"another program holding the file for longer than the wait",
+         [](const wxString& path)
+         {
+             sqlite3* other = nullptr;
+             EXPECT_EQ(sqlite3_open(path.utf8_str(), &other), SQLITE_OK);
+             EXPECT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;",
+                                    nullptr, nullptr, nullptr),
+                       SQLITE_OK);
+             return [other] { sqlite3_close(other); };
+         },
+         TrainingLog::State::Unavailable, "held by another program"},
+        {"another program writing for longer than the wait",
+         [](const wxString& path)
+         {
+             sqlite3* other = nullptr;
+             EXPECT_EQ(sqlite3_open(path.utf8_str(), &other), SQLITE_OK);
+             EXPECT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr),
+                       SQLITE_OK);
+             return [other]
+             {
+                 sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+                 sqlite3_close(other);
+             };
+         },
+         // What is committed is shown, nothing new is taken.
+         TrainingLog::State::ReadOnly, "cannot be saved until the next start"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        const wxString path = folder.File("log.sqlite3");
+        LogWithRunsInJournal(path, 3, 2);
+        const long long journal = FileSize(path + "-wal");
+        LogRecorder::Get().Clear();
+        {
+            const std::function<void()> release = c.hold(path);
+            TrainingLog log;
+            log.SetWait(50);
+            EXPECT_EQ(log.Open(path), c.state) << log.Problem();
+            EXPECT_TRUE(log.Problem().Contains(c.said)) << log.Problem();
+            EXPECT_TRUE(log.Problem().Contains(path)) << log.Problem();
+            if (c.state == TrainingLog::State::ReadOnly)
+            {
+                EXPECT_EQ(log.AllEntries().size(), 5u);
+                EXPECT_FALSE(log.Add(RunOn(20)));
+            }
+            log.Close();
+            EXPECT_EQ(FileSize(path + "-wal"), journal) << "the journal is left as it was";
+            release();
+        }
+        EXPECT_TRUE(LogRecorder::Get().Entries().empty()) << "said once, by its owner";
+        EXPECT_FALSE(AnyKeptAside(folder));
+        // The next start finds every committed run.
+        TrainingLog next;
+        ASSERT_EQ(next.Open(path), TrainingLog::State::Writable) << next.Problem();
+        EXPECT_TRUE(next.Problem().empty()) << next.Problem();
+        EXPECT_EQ(next.AllEntries().size(), 5u);
+    }
+}
+
+TEST(LogOpening, AFolderWithoutFileLocksKeepsEveryRunOneProgramAtATime)
+{
+    TempFolder folder;
+    const wxString path = folder.File("log.sqlite3");
+    LogWithRunsInJournal(path, 3, 4);
+    {
+        SystemCallShim noLocks("fcntl", reinterpret_cast<sqlite3_syscall_ptr>(&NoLocks));
+        ASSERT_TRUE(noLocks.Installed());
+        TrainingLog log;
+        log.SetWait(50);
+        ASSERT_EQ(log.Open(path), TrainingLog::State::Writable) << log.Problem();
+        EXPECT_TRUE(log.Problem().empty()) << log.Problem();
+        EXPECT_TRUE(log.WithoutFileLocks());
+        EXPECT_EQ(log.AllEntries().size(), 7u) << "the runs of the journal are read";
+        ASSERT_TRUE(log.Add(RunOn(20)));
+
+        // A second program waits its turn, is told why, and leaves the log as it is.
+        TrainingLog second;
+        second.SetWait(50);
+        EXPECT_EQ(second.Open(path), TrainingLog::State::Unavailable);
+        EXPECT_TRUE(second.Problem().Contains(path + ".lock")) << second.Problem();
+        EXPECT_FALSE(second.Add(RunOn(21)));
+        EXPECT_TRUE(log.Add(RunOn(22))) << "the first one writes on";
+    }
+    EXPECT_FALSE(AnyKeptAside(folder));
+    EXPECT_FALSE(wxDirExists(path + ".lock")) << "the lock goes with the program";
+    TrainingLog later;
+    ASSERT_EQ(later.Open(path), TrainingLog::State::Writable) << later.Problem();
+    EXPECT_FALSE(later.WithoutFileLocks());
+    EXPECT_EQ(later.AllEntries().size(), 9u);
+}
+
+TEST(LogOpening, ADamagedLogIsSetAsideWithItsJournal)
+{
+    TempFolder folder;
+    const wxString path = folder.File("log.sqlite3");
+    LogWithRunsInJournal(path, 3, 2);
+    // The users' table page, which the journal's runs did not touch, is no b-tree page any
+    // more: the file is damaged, its journal whole.
+    long long root = 0, page = 0;
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(path.utf8_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+        sqlite3_stmt* statement = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(db,
+                                     "SELECT rootpage, (SELECT page_size FROM pragma_page_size)"
+                                     " FROM sqlite_schema WHERE name = 'users'",
+                                     -1, &statement, nullptr),
+                  SQLITE_OK);
+        ASSERT_EQ(sqlite3_step(statement), SQLITE_ROW);
+        root = sqlite3_column_int64(statement, 0);
+        page = sqlite3_column_int64(statement, 1);
+        sqlite3_finalize(statement);
+        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        sqlite3_close(db);
+    }
+    ASSERT_GT(root, 1);
+    ASSERT_GT(page, 0);
+    {
+        wxFFile file(path, "r+b");
+        ASSERT_TRUE(file.Seek((root - 1) * page));
+        const std::string noise(8, '\xff');
+        ASSERT_EQ(file.Write(noise.data(), noise.size()), noise.size());
+    }
+    const long long journal = FileSize(path + "-wal");
+
+    TrainingLog log;
+    ASSERT_EQ(log.Open(path), TrainingLog::State::Writable) << log.Problem();
+    EXPECT_TRUE(log.Problem().Contains(path + ".damaged")) << log.Problem();
+    EXPECT_TRUE(log.AllEntries().empty()) << "a fresh log";
+    EXPECT_EQ(FileSize(path + ".damaged-wal"), journal) << "the journal went with its file";
+    EXPECT_EQ(EntriesIn(path + ".damaged"), 5) << "the kept copy opens with every run";
+}
