@@ -9,7 +9,8 @@
 
 using AuiManagerPtr = boost::shared_ptr<wxAuiManager>;
 
-/// The program's only top-level window: menus, status bar and the docking manager.
+/// The program's only top-level window: menus (made from the command table), status bar and
+/// the docking manager.
 class MyFrame : public wxFrame
 {
 public:
@@ -20,6 +21,8 @@ public:
     /// What a command did: in the status bar's message field, and spoken by a screen reader.
     void Announce(const wxString& message);
     AuiManagerPtr GetAuiManager() const { return auiManager; }
+    /// Into full screen or out of it; the choice is kept at once.
+    void ToggleFullScreen();
     /// Told of the runner's full-screen choice, to keep it at once.
     std::function<void(bool fullScreen)> onFullScreenChosen;
 
@@ -28,12 +31,6 @@ public:
                                             wxFULLSCREEN_NOBORDER | wxFULLSCREEN_NOCAPTION;
 
 private:
-    void BuildMenuBar();
-    void OnQuit(wxCommandEvent& event);
-    void OnAbout(wxCommandEvent& event);
-    void OnHelp(wxCommandEvent& event);
-    void OnFullscreen(wxCommandEvent& event);
-    void OnUpdateFullscreen(wxUpdateUIEvent& event);
     void OnClose(wxCloseEvent& event);
     void OnCharHook(wxKeyEvent& event);
     wxStatusBar* OnCreateStatusBar(int number, long style, wxWindowID id,

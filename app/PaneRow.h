@@ -11,6 +11,7 @@ class HelpPane;
 class Plan;
 class RunnerData;
 class RunnerLog;
+struct RaceSettings;
 class ChosenDay;
 class SettingsFile;
 class wxConfigBase;
@@ -43,6 +44,8 @@ struct PaneServices
     std::function<void(const wxString& text)> showStatus;
     /// Opens the page of a logged run, by its entry's id.
     std::function<void(long long id)> openRun;
+    /// The plan from the settings the runner chose (the settings pane's Update).
+    std::function<void(const RaceSettings& chosen)> updatePlan;
 };
 
 /// What captions are made of.

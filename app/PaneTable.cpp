@@ -101,7 +101,8 @@ void HelpShare(wxAuiPaneInfo& pane)
 
 wxWindow* MakeSettings(wxWindow* parent, const PaneServices& services)
 {
-    auto* panel = new CreateTrainingProgramDialog(parent, services.data.GetUser());
+    auto* panel = new CreateTrainingProgramDialog(parent, services.data);
+    panel->onUpdate = services.updatePlan;
     // The panel's controls clamp what the store held, and the plan is built from that
     // before the other panes are made.
     panel->TransferDataFromWindow();

@@ -19,7 +19,9 @@ void MyApp::CreatePanes(bool makeAll)
                                         frame->Announce(text);
                                 },
                                 [this](long long id)
-                                { OpenRunPage(frame, *runnerData, *runnerLog, id); }};
+                                { OpenRunPage(frame, *runnerData, *runnerLog, id); },
+                                [this](const RaceSettings& chosen)
+                                { planCommands.Update(*runnerData, chosen); }};
     // What the restored layout shows is made now, so the first paint is complete; with no
     // layout to restore, the panes stand as docked.
     AuiManagerPtr manager = GetAuiManager();

@@ -33,47 +33,6 @@
 
 #include <typeinfo>
 
-wxBEGIN_EVENT_TABLE(MyApp, wxApp)
-    EVT_BUTTON(ID_CREATE_PROGRAM, MyApp::OnCreateTrainingProgram)
-    EVT_MENU(ID_EXPORT_CALENDAR, MyApp::OnExportCalendar)
-    EVT_BUTTON(ID_EXPORT_CALENDAR, MyApp::OnExportCalendar)
-    EVT_UPDATE_UI(ID_EXPORT_CALENDAR, MyApp::OnUpdateExport)
-    EVT_MENU(wxID_PRINT, MyApp::OnPrint)
-    EVT_UPDATE_UI(wxID_PRINT, MyApp::OnUpdateExport)
-    EVT_MENU(wxID_PREVIEW, MyApp::OnPrintPreview)
-    EVT_UPDATE_UI(wxID_PREVIEW, MyApp::OnUpdateExport)
-    EVT_MENU(ID_EXPORT_LOG, MyApp::OnExportLog)
-    EVT_MENU(ID_IMPORT_RUNS, MyApp::OnImportRuns)
-    EVT_MENU(ID_STOP_IMPORT, MyApp::OnStopImport)
-    EVT_UPDATE_UI(ID_STOP_IMPORT, MyApp::OnUpdateStopImport)
-    EVT_MENU(ID_IMPORT_FROM_WATCH, MyApp::OnImportFromWatch)
-    EVT_MENU(ID_SEND_WORKOUTS, MyApp::OnSendWorkouts)
-    EVT_MENU(ID_PUBLISH_CALENDAR, MyApp::OnPublishCalendar)
-    EVT_UPDATE_UI(ID_PUBLISH_CALENDAR, MyApp::OnUpdateExport)
-    EVT_UPDATE_UI(ID_SEND_WORKOUTS, MyApp::OnUpdateExport)
-    EVT_UPDATE_UI(ID_IMPORT_RUNS, MyApp::OnUpdateLogCommand)
-    EVT_UPDATE_UI(ID_IMPORT_FROM_WATCH, MyApp::OnUpdateLogCommand)
-    EVT_MENU(ID_IMPORT_LOG, MyApp::OnImportLog)
-    EVT_MENU(ID_BACK_UP_LOG, MyApp::OnBackUpLog)
-    EVT_UPDATE_UI(ID_EXPORT_LOG, MyApp::OnUpdateLogCommand)
-    EVT_UPDATE_UI(ID_IMPORT_LOG, MyApp::OnUpdateLogCommand)
-    EVT_UPDATE_UI(ID_BACK_UP_LOG, MyApp::OnUpdateLogCommand)
-    EVT_MENU(ID_EXPORT_PDF, MyApp::OnExportPdf)
-    EVT_UPDATE_UI(ID_EXPORT_PDF, MyApp::OnUpdateExport)
-    EVT_MENU(wxID_UNDO, MyApp::OnUndoMove)
-    EVT_MENU(ID_THRESHOLD_FROM_RUNS, MyApp::OnThresholdFromRuns)
-    EVT_MENU(ID_MOVE_TRAINING, MyApp::OnMoveTraining)
-    EVT_MENU(ID_PLAN_CHANGES, MyApp::OnPlanChanges)
-    EVT_UPDATE_UI(ID_MOVE_TRAINING, MyApp::OnUpdateMoveTraining)
-    EVT_UPDATE_UI(ID_THRESHOLD_FROM_RUNS, MyApp::OnUpdateLogCommand)
-    EVT_UPDATE_UI(wxID_UNDO, MyApp::OnUpdateUndoMove)
-    EVT_MENU(ID_LOAD_PERSPECTIVE, MyApp::OnLoadPerspective)
-    EVT_UPDATE_UI(ID_LOAD_PERSPECTIVE, MyApp::OnUpdatePerspectiveCommands)
-    EVT_MENU(ID_DELETE_PERSPECTIVE, MyApp::OnDeletePerspective)
-    EVT_UPDATE_UI(ID_DELETE_PERSPECTIVE, MyApp::OnUpdatePerspectiveCommands)
-    EVT_MENU(ID_SAVE_PERSPECTIVE, MyApp::OnSavePerspective)
-wxEND_EVENT_TABLE()
-
 MyApp::~MyApp() = default;
 
 std::function<wxWindow*()> MyApp::FrameWindow()
@@ -114,10 +73,13 @@ MyApp::MyApp()
       exportCommands(FrameWindow(), SaveDialogs::Standard(FrameWindow()), StatusLine()),
       runImports(FrameWindow(), StatusLine()), workoutCommands(FrameWindow(), StatusLine()),
       publishCommands(FrameWindow(), StatusLine()),
+      planCommands(FrameWindow(), StatusLine(), PlanQuestions::Standard()),
+      commands(CommandRows()),
       firstStartSetup([](wxWindow* parent, const User& user)
-                      { return FirstStartWizard(parent, user).Run(); }),
-      lateStartQuestion(AskAboutLateStart), moveDayQuestion(AskMoveDay)
+                      { return FirstStartWizard(parent, user).Run(); })
 {
+    // Every window's commands end up here, those of a floating pane's buttons too.
+    BindCommands(*this, commands);
 }
 
 bool MyApp::Initialize(int& argCount, wxChar** arguments)
@@ -258,6 +220,7 @@ MyApp::StartState MyApp::OpenStore(const wxString& storePath)
 void MyApp::MakeFrameAndPanes(bool buildLayouts, bool addLayouts)
 {
     frame = new MyFrame(wxString::Format("Strivora v%d.%d", versionMajor, versionMinor));
+    frame->SetMenuBar(MakeMenuBar(commands));
     frame->SetAuiManager(AuiManagerPtr(new wxAuiManager(nullptr, wxAUI_MGR_DEFAULT)));
     // The settings and week-day panes need more than the toolkit's default third of the
     // window to show all their controls.
@@ -485,8 +448,6 @@ void MyApp::OfferFirstStartSetup()
         wxLogWarning(_("That race time is not one a runner can have: the plan is built, and "
                        "your zone paces stay empty. The calculator's Predict page sets them "
                        "from a result."));
-    if (auto* settingsPanel = panes.Made<CreateTrainingProgramDialog>(PaneName::Settings))
-        settingsPanel->ShowUser(runnerData->GetUser());
 }
 
 void MyApp::CloseStore()

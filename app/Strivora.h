@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/StartupGate.h"
+#include "app/CommandTable.h"
+#include "app/PlanCommands.h"
 #include "app/ExportCommands.h"
 #include "app/RunImportCommands.h"
 #include "app/PublishCommands.h"
@@ -31,14 +33,13 @@
 class SingleInstance;
 class AccessSupport;
 
-using LateStartQuestion = std::function<LateStartAnswer(wxWindow* parent, const LateStart& late)>;
-
 /// Asks a new runner for the first plan's settings; none when skipped.
 using FirstStartSetup =
     std::function<std::optional<FirstStartChoices>(wxWindow* parent, const User& user)>;
 
-/// The application: start-up and exit. It owns the runner's data, the panes made from the
-/// pane table and the commands, and hands each menu command to the one that does the work.
+/// The application: start-up, exit and the wiring. It owns the runner's data, the panes made
+/// from the pane table and the commands, and hands each row of the command table to the
+/// command class that does the work.
 class MyApp : public wxApp
 {
 public:
@@ -101,38 +102,8 @@ private:
     /// A later start handed over its files: the window comes to the front.
     void OnAnotherStart(const wxArrayString& files);
 
-    /// Rebuilds the program from the settings panel (the Update buttons).
-    void OnCreateTrainingProgram(wxCommandEvent& event);
-    /// Puts the trainings back on their days before the last move.
-    void OnUndoMove(wxCommandEvent& event);
-    void OnThresholdFromRuns(wxCommandEvent& event);
-    /// Edit > Move training to...: the chosen day's training alone to a day the runner names.
-    void OnMoveTraining(wxCommandEvent& event);
-    void OnUpdateMoveTraining(wxUpdateUIEvent& event);
-    /// Edit > Plan changes...: the changes applied, to take back.
-    void OnPlanChanges(wxCommandEvent& event);
-    /// The chosen day's training, and which of its day; none on a day without a training.
-    std::optional<std::pair<wxDateTime, int>> ChosenTraining() const;
-    void OnUpdateUndoMove(wxUpdateUIEvent& event);
-    void OnExportCalendar(wxCommandEvent& event);
-    void OnUpdateExport(wxUpdateUIEvent& event);
-    void OnPrint(wxCommandEvent& event);
-    void OnPrintPreview(wxCommandEvent& event);
-    void OnExportPdf(wxCommandEvent& event);
-    void OnExportLog(wxCommandEvent& event);
-    void OnImportRuns(wxCommandEvent& event);
-    void OnStopImport(wxCommandEvent& event);
-    void OnUpdateStopImport(wxUpdateUIEvent& event);
-    void OnImportFromWatch(wxCommandEvent& event);
-    void OnSendWorkouts(wxCommandEvent& event);
-    void OnPublishCalendar(wxCommandEvent& event);
-    void OnImportLog(wxCommandEvent& event);
-    void OnBackUpLog(wxCommandEvent& event);
-    void OnUpdateLogCommand(wxUpdateUIEvent& event);
-    void OnUpdatePerspectiveCommands(wxUpdateUIEvent& event);
-    void OnLoadPerspective(wxCommandEvent& event);
-    void OnSavePerspective(wxCommandEvent& event);
-    void OnDeletePerspective(wxCommandEvent& event);
+    /// Every command of the menus and the panes' buttons, one row each.
+    std::vector<CommandRow> CommandRows();
     /// The View menu, made from the pane table; its items show and hide the panes.
     void AddViewMenu();
     void OnViewPane(wxCommandEvent& event);
@@ -184,15 +155,13 @@ private:
     RunImportCommands runImports;
     WorkoutCommands workoutCommands;
     PublishCommands publishCommands;
+    PlanCommands planCommands;
+    std::vector<CommandRow> commands;
     wxTimer countdownTimer;
     StartupGate startupGate;
     FirstStartSetup firstStartSetup;
-    LateStartQuestion lateStartQuestion;
-    MoveDayQuestion moveDayQuestion;
     /// The setup is waiting for the main loop of this run.
     bool setupPending = false;
-
-    wxDECLARE_EVENT_TABLE();
 };
 
 wxDECLARE_APP(MyApp);

@@ -26,9 +26,10 @@ int ClampedSelection(int value, size_t count)
 }
 } // namespace
 
-CreateTrainingProgramDialog::CreateTrainingProgramDialog(wxWindow* parent, const User& user)
+CreateTrainingProgramDialog::CreateTrainingProgramDialog(wxWindow* parent, RunnerData& data)
     : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER)
 {
+    const User& user = data.GetUser();
     const auto& distances = DistanceNames();
     distanceChoices.Add("&" + distances[Km5]);
     distanceChoices.Add("&" + distances[Km10]);
@@ -107,6 +108,13 @@ CreateTrainingProgramDialog::CreateTrainingProgramDialog(wxWindow* parent, const
 
     updateButton = new wxButton(this, ID_CREATE_PROGRAM, _("&Update"));
     updateButton->SetToolTip(_("Click to generate training program"));
+    updateButton->Bind(wxEVT_BUTTON,
+                       [this](wxCommandEvent&)
+                       {
+                           TransferDataFromWindow();
+                           if (onUpdate)
+                               onUpdate(GetRaceSettings());
+                       });
     auto* exportButton = new wxButton(this, ID_EXPORT_CALENDAR, _("Exp&ort..."));
     exportButton->SetToolTip(_("Click to export the program to calendar"));
     auto* helpButton = new wxButton(this, ID_HELP, _("He&lp..."));
@@ -135,6 +143,8 @@ CreateTrainingProgramDialog::CreateTrainingProgramDialog(wxWindow* parent, const
     top->Add(dateBox, 1, wxEXPAND | wxALL, 2);
     SetSizerAndFit(top);
     NoLayoutBelowMinimum(*this);
+    subscription = data.Subscribe(RunnerData::SettingsChanged, [this, &data](unsigned)
+                                  { ShowUser(data.GetUser()); });
 }
 
 void CreateTrainingProgramDialog::NameRaceCalendar()

@@ -8,24 +8,29 @@
 #include <wx/generic/calctrlg.h>
 #include <wx/panel.h>
 
+#include <functional>
+
 class wxButton;
 
 class wxRadioBox;
 class wxSpinCtrl;
 
-/// The pane where the runner states what the program is for. It only holds the chosen
-/// values; its buttons send their commands up to the frame and the application.
+/// The pane where the runner states what the program is for. It holds the chosen values
+/// until Update hands them on; it shows the runner's settings again when they change
+/// elsewhere (a proposal, the threshold from runs, the first start's setup).
 class CreateTrainingProgramDialog : public wxPanel
 {
 public:
-    CreateTrainingProgramDialog(wxWindow* parent, const User& user);
+    CreateTrainingProgramDialog(wxWindow* parent, RunnerData& data);
 
     /// Copies the controls into the fields. Always true.
     bool TransferDataFromWindow() override;
     /// The fields as of the last transfer.
     RaceSettings GetRaceSettings() const;
-    /// Shows the user's race settings in the controls (after the first start's setup).
+    /// Shows the user's race settings in the controls.
     void ShowUser(const User& user);
+    /// Told of Update with the values chosen; the other buttons climb to the application.
+    std::function<void(const RaceSettings& chosen)> onUpdate;
 
     wxRadioBox* levelBox;
     wxRadioBox* distanceBox;
@@ -48,6 +53,8 @@ private:
     /// The calendar's accessible name carries its date.
     void NameRaceCalendar();
     void ShowCalendarFocus(bool focused);
+
+    RunnerData::Subscription subscription;
 
     wxDECLARE_EVENT_TABLE();
 };

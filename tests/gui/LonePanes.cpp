@@ -53,7 +53,9 @@ wxWindow* LonePanes::MakeWindow(const char* name)
             return pane.window;
     const PaneServices services{data, log, settingsFile, config, help, chosenDay,
                                 [this](const wxString& text) { said.push_back(text); },
-                                [this](long long id) { opened.push_back(id); }};
+                                [this](long long id) { opened.push_back(id); },
+                                [this](const RaceSettings& chosen)
+                                { data.ApplyRaceSettings(chosen, data.GetWeekDayOrder()); }};
     wxWindow* window = Row(name).make(&TestFrame(), services);
     made.push_back({name, window});
     return window;

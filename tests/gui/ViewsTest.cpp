@@ -784,6 +784,34 @@ TEST_F(PlanPanes, AProposalIsSaidShownAppliedAndTakenBack)
     EXPECT_FALSE(bar.GetProposal()) << "an undone change is not proposed again";
 }
 
+TEST_F(ViewsTest, AnAppliedPulseProposalStaysThroughTheNextUpdate)
+{
+    // A runner at pulse 170 whose hard steady run held 180 on average.
+    auto& panel = Pane<CreateTrainingProgramDialog>(PaneName::Settings);
+    panel.pulseSpin->SetValue(170);
+    Update(Km10, Low, SundayInWeeks(10));
+    ASSERT_EQ(Data().GetUser().pulse, 170);
+    LogEntry hard;
+    hard.day = wxDateTime::Today() - wxDateSpan::Days(2);
+    hard.status = LogStatus::Extra;
+    hard.durationSeconds = 35 * 60;
+    hard.distanceMetres = 8000;
+    hard.effort = 8;
+    hard.averagePulse = 180;
+    hard.maximumPulse = 186;
+    ASSERT_TRUE(Seam(session.App()).GetRunnerLog().Save(hard));
+
+    ProposalBar& bar = Pane<TodayPane>(PaneName::Today).GetProposals();
+    ASSERT_TRUE(bar.GetProposal());
+    ASSERT_EQ(bar.GetProposal()->rule, "threshold-pulse");
+    bar.Apply();
+    EXPECT_EQ(Data().GetUser().pulse, 180);
+    EXPECT_EQ(panel.pulseSpin->GetValue(), 180) << "the settings pane shows the pulse applied";
+
+    session.Click(ID_CREATE_PROGRAM);
+    EXPECT_EQ(Data().GetUser().pulse, 180) << "Update takes the pane's values, now the new pulse";
+}
+
 TEST_F(PlanPanes, WeekDayColumnsSumThePlan)
 {
     Race(Km10, Low, wxDateTime(1, wxDateTime::Jun, 2025));

@@ -22,18 +22,19 @@ public:
     RunImportCommands& GetRunImports() const { return app.runImports; }
     WorkoutCommands& GetWorkoutCommands() const { return app.workoutCommands; }
     PublishCommands& GetPublishCommands() const { return app.publishCommands; }
+    PlanCommands& GetPlanCommands() const { return app.planCommands; }
     /// Replaces the first start's setup wizard.
     void SetFirstStartSetup(const FirstStartSetup& setup) const { app.firstStartSetup = setup; }
     /// Replaces the question asked when a race is closer than its plan is long.
     void SetLateStartQuestion(const LateStartQuestion& question) const
     {
-        app.lateStartQuestion = question;
+        app.planCommands.Questions().lateStart = question;
     }
 
     /// Replaces the question of Edit > Move training to...
     void SetMoveDayQuestion(const MoveDayQuestion& question) const
     {
-        app.moveDayQuestion = question;
+        app.planCommands.Questions().moveDay = question;
     }
 
 private:
