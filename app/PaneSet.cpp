@@ -2,6 +2,7 @@
 
 #include "views/Accessibility.h"
 #include "views/DeferredPane.h"
+#include "views/SeenPane.h"
 
 PaneSet::PaneSet(const std::vector<PaneRow>& paneEntries,
                  std::function<AuiManagerPtr()> frameManager)
@@ -15,9 +16,20 @@ void PaneSet::Create(wxWindow* frame, const PaneServices& services,
     panes.clear();
     for (const PaneRow& entry : entries)
     {
+        // The docking manager shows and hides the window it docks: the content hears of it.
+        const auto followShow = [this, name = wxString(entry.name)](wxWindow* docked)
+        {
+            docked->Bind(wxEVT_SHOW,
+                         [this, name](wxShowEvent& event)
+                         {
+                             event.Skip();
+                             TellSeen(name, event.IsShown());
+                         });
+        };
         if (!entry.waitsUntilShown)
         {
             panes[entry.name] = {&entry, entry.make(frame, services), nullptr};
+            followShow(panes[entry.name].window);
             continue;
         }
         auto* waiting = new DeferredPane(frame, [&entry, services](wxWindow* parent)
@@ -30,10 +42,15 @@ void PaneSet::Create(wxWindow* frame, const PaneServices& services,
             if (docking && docking->GetPane(entry.name).IsOk())
             {
                 SizeFromContent(entry, *content);
+                TellSeen(entry.name, docking->GetPane(entry.name).IsShown());
                 docking->Update();
             }
+            else
+                // Made before docking: told once docked.
+                TellSeen(entry.name, false);
         };
         panes[entry.name] = {&entry, waiting, waiting};
+        followShow(waiting);
     }
     for (const PaneRow& entry : entries)
         if (entry.waitsUntilShown && makeNow(entry))
@@ -54,6 +71,7 @@ void PaneSet::Dock(wxAuiManager& docking, const wxAuiPaneInfo& paneTemplate,
                                          .Position(entry.position)
                                          .Show((entry.layouts & InDefault) != 0));
         wxAuiPaneInfo& pane = docking.GetPane(entry.name);
+        TellSeen(entry.name, pane.IsShown());
         // The docking manager draws the caption: a screen reader finds it as the pane's name.
         Accessibility::SetName(*live.window, pane.caption);
         // A pane without size rules keeps what docking measured (the table fills the rest).
@@ -85,6 +103,15 @@ void PaneSet::MakeShown(wxAuiManager& docking)
     for (const auto& [name, live] : panes)
         if (live.waiting && !live.waiting->MadeContent() && docking.GetPane(name).IsShown())
             live.waiting->GetContent();
+    for (const auto& [name, live] : panes)
+        if (const wxAuiPaneInfo& pane = docking.GetPane(name); pane.IsOk())
+            TellSeen(name, pane.IsShown());
+}
+
+void PaneSet::TellSeen(const wxString& name, bool seen) const
+{
+    if (auto* content = dynamic_cast<SeenPane*>(Made(name)))
+        content->SetSeen(seen);
 }
 
 wxWindow* PaneSet::Get(const wxString& name)

@@ -29,7 +29,8 @@ public:
     /// Gives every pane the caption of its row (layouts carry the captions they were saved
     /// with, perhaps in another language).
     void RefreshCaptions(wxAuiManager& manager, const CaptionFacts& facts) const;
-    /// Makes the content of the waiting panes that the docking manager shows now.
+    /// Makes the content of the waiting panes that the docking manager shows now, and tells
+    /// every pane's content whether it is seen.
     void MakeShown(wxAuiManager& manager);
 
     /// The pane's window or, for a pane that waits, its content, made now if need be; null
@@ -58,6 +59,8 @@ private:
         DeferredPane* waiting;
     };
     void SizeFromContent(const PaneRow& entry, wxWindow& content);
+    /// Tells the pane's content, if it works only when seen, whether it is.
+    void TellSeen(const wxString& name, bool seen) const;
 
     const std::vector<PaneRow>& entries;
     std::function<AuiManagerPtr()> manager;

@@ -229,20 +229,23 @@ bool Known(const RunRow& row, RunColumn column)
 }
 } // namespace
 
+bool RunSortsBefore(const RunRow& a, const RunRow& b, RunColumn column, bool ascending)
+{
+    const bool knownA = Known(a, column);
+    const bool knownB = Known(b, column);
+    if (knownA != knownB)
+        return knownA;
+    if (!knownA)
+        return false;
+    const int order = Compare(a, b, column);
+    return ascending ? order < 0 : order > 0;
+}
+
 void SortRuns(std::vector<RunRow>& rows, RunColumn column, bool ascending)
 {
     std::stable_sort(rows.begin(), rows.end(),
                      [column, ascending](const RunRow& a, const RunRow& b)
-                     {
-                         const bool knownA = Known(a, column);
-                         const bool knownB = Known(b, column);
-                         if (knownA != knownB)
-                             return knownA;
-                         if (!knownA)
-                             return false;
-                         const int order = Compare(a, b, column);
-                         return ascending ? order < 0 : order > 0;
-                     });
+                     { return RunSortsBefore(a, b, column, ascending); });
 }
 
 RunTotals TotalOf(const std::vector<RunRow>& rows)

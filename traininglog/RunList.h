@@ -74,6 +74,8 @@ std::vector<int> YearsOf(const std::vector<RunRow>& rows);
 /// Sorts by a column; equal rows keep their order, and a value not known (no pulse, no
 /// distance) goes last whichever the direction.
 void SortRuns(std::vector<RunRow>& rows, RunColumn column, bool ascending);
+/// The order SortRuns puts rows in: whether `a` comes before `b`.
+bool RunSortsBefore(const RunRow& a, const RunRow& b, RunColumn column, bool ascending);
 
 /// What the shown rows add up to; skipped trainings are no runs.
 struct RunTotals

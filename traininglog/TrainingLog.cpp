@@ -176,6 +176,7 @@ wxString TrainingLog::DefaultPath()
 TrainingLog::State TrainingLog::Open(const wxString& logPath)
 {
     Close();
+    ForgetWritten();
     path = logPath;
     problem.clear();
     const wxFileName file(path);
@@ -505,7 +506,9 @@ std::optional<long long> TrainingLog::InsertRow(const LogEntry& entry)
     BindAscent(insert, 18, entry);
     if (insert.Step() != SQLITE_DONE)
         return std::nullopt;
-    return database.LastInsertId();
+    const long long id = database.LastInsertId();
+    Wrote(id);
+    return id;
 }
 
 bool TrainingLog::UpdateRow(const LogEntry& entry)
@@ -524,7 +527,10 @@ bool TrainingLog::UpdateRow(const LogEntry& entry)
     update.Bind(17, NowText());
     update.Bind(18, entry.id);
     BindAscent(update, 19, entry);
-    return update.Step() == SQLITE_DONE && database.Changes() == 1;
+    if (update.Step() != SQLITE_DONE || database.Changes() != 1)
+        return false;
+    Wrote(entry.id);
+    return true;
 }
 
 bool TrainingLog::WriteSamples(long long id, const LogEntry& entry)
@@ -672,6 +678,7 @@ std::optional<int> TrainingLog::Import(const std::vector<LogEntry>& entries)
                 BindAscent(insert, 19, entry);
                 if (insert.Step() != SQLITE_DONE)
                     return false;
+                Wrote(database.LastInsertId());
                 ++added;
             }
             return true;
@@ -685,7 +692,38 @@ bool TrainingLog::Remove(long long id)
         return false;
     SqliteStatement remove(database, "DELETE FROM entries WHERE id = ?1");
     remove.Bind(1, id);
-    return remove.Step() == SQLITE_DONE && database.Changes() == 1;
+    if (remove.Step() != SQLITE_DONE || database.Changes() != 1)
+        return false;
+    Wrote(id);
+    return true;
+}
+
+void TrainingLog::Wrote(long long id)
+{
+    // An import of years is read again at once rather than patched row by row.
+    constexpr size_t Kept = 512;
+    if (writtenIds.size() >= Kept)
+        ForgetWritten();
+    writtenIds.push_back(id);
+    ++revision;
+}
+
+void TrainingLog::ForgetWritten()
+{
+    ++revision;
+    knownFrom = revision;
+    writtenIds.clear();
+}
+
+std::optional<std::vector<long long>> TrainingLog::WrittenSince(unsigned long long since) const
+{
+    if (since < knownFrom || since > revision)
+        return std::nullopt;
+    std::vector<long long> ids(writtenIds.begin() + static_cast<long>(since - knownFrom),
+                               writtenIds.end());
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    return ids;
 }
 
 std::optional<LogEntry> TrainingLog::WholeEntry(long long id) const
@@ -733,7 +771,10 @@ bool TrainingLog::Restore(const LogEntry& entry)
             BindAscent(insert, 19, entry);
             insert.Bind(20, entry.id);
             insert.Bind(21, static_cast<long long>(entry.leftOutOfRecords ? 1 : 0));
-            return insert.Step() == SQLITE_DONE && WriteSamples(entry.id, entry);
+            if (insert.Step() != SQLITE_DONE)
+                return false;
+            Wrote(entry.id);
+            return WriteSamples(entry.id, entry);
         });
 }
 
@@ -749,7 +790,10 @@ bool TrainingLog::LeaveOutOfRecords(long long id, bool leftOut)
             update.Bind(1, id);
             update.Bind(2, static_cast<long long>(leftOut ? 1 : 0));
             update.Bind(3, NowText());
-            return update.Step() == SQLITE_DONE && database.Changes() == 1;
+            if (update.Step() != SQLITE_DONE || database.Changes() != 1)
+                return false;
+            Wrote(id);
+            return true;
         });
 }
 
@@ -863,7 +907,8 @@ bool TrainingLog::BackUp(const wxString& target, wxString& error) const
 
 std::optional<LogEntry> TrainingLog::EntryWithId(long long id) const
 {
-    const std::vector<LogEntry> found = Read("WHERE e.id = ?4", wxString(), wxString(), wxString(), id);
+    const std::vector<LogEntry> found =
+        Read("WHERE e.id = ?4", wxString(), wxString(), wxString(), id);
     if (found.empty())
         return std::nullopt;
     return found.front();

@@ -125,6 +125,14 @@ public:
     /// Every event answered: applied, declined or undone.
     std::set<wxString> AnsweredEvents(const wxString& user) const;
 
+    /// Counts the rows written through this log: a reader that showed the log at one count
+    /// asks what was written since, instead of reading it all again.
+    unsigned long long Revision() const { return revision; }
+    /// The ids of the entries added, changed or removed after `since` (a Revision()), each
+    /// once; nothing when that is no longer known (the log was opened again, or too much was
+    /// written since), and the reader reads the log again.
+    std::optional<std::vector<long long>> WrittenSince(unsigned long long since) const;
+
     /// Copies the whole log, consistent as of one moment, to `target` (replaced in one step
     /// when it exists); false with the reason in `error`.
     bool BackUp(const wxString& target, wxString& error) const;
@@ -162,6 +170,10 @@ private:
     std::vector<LogEntry> Read(const char* sql, const wxString& user, const wxString& first,
                                const wxString& last, long long id = 0) const;
     void Fail(const wxString& message);
+    /// Notes a row written (or removed), for WrittenSince.
+    void Wrote(long long id);
+    /// Nothing written before it is known any more.
+    void ForgetWritten();
 
     // Reading runs statements on the connection without changing what the log holds.
     mutable SqliteDatabase database;
@@ -171,4 +183,8 @@ private:
     bool diskFull = false;
     bool noLocks = false;
     int waitMilliseconds = 5000;
+    unsigned long long revision = 0;
+    /// The ids written after `knownFrom`, the revision of each one more than the one before.
+    unsigned long long knownFrom = 0;
+    std::vector<long long> writtenIds;
 };

@@ -100,3 +100,37 @@ void FitGridToContents(wxGrid& grid)
     grid.SetScrollbars(perUnitX, perUnitY, 0, 0, 0, 0, true);
     grid.SetClientSize(GridContentSize(grid));
 }
+
+void SizeColumnsToView(wxGrid& grid, const std::vector<ColumnWidthFrom>& columns)
+{
+    const int count = std::min(grid.GetNumberCols(), static_cast<int>(columns.size()));
+    wxClientDC dc(grid.GetGridWindow());
+    TextExtents measured;
+    const int rowHeight = std::max(1, grid.GetDefaultRowSize());
+    const int height = grid.GetGridWindow()->GetClientSize().y;
+    const int inView = (height > rowHeight ? height : wxGetDisplaySize().y) / rowHeight + 1;
+    const int firstRow = std::max(0, grid.GetFirstFullyVisibleRow());
+    const int lastRow = std::min(grid.GetNumberRows(), firstRow + inView);
+    // Room for the heading's sorting arrow, which the grid draws beside the text.
+    const int arrow = grid.FromDIP(16);
+    grid.BeginBatch();
+    for (int column = 0; column < count; ++column)
+    {
+        dc.SetFont(grid.GetLabelFont());
+        int width = dc.GetMultiLineTextExtent(grid.GetColLabelValue(column)).x + arrow;
+        dc.SetFont(grid.GetDefaultCellFont());
+        for (const wxString& text : columns[column].widest)
+            width = std::max(width, measured.Of(dc, text).x);
+        if (columns[column].rowsInView)
+            for (int row = firstRow; row < lastRow; ++row)
+            {
+                int spanRows = 1;
+                int spanColumns = 1;
+                if (grid.GetCellSize(row, column, &spanRows, &spanColumns) != wxGrid::CellSpan_None)
+                    continue;
+                width = std::max(width, measured.Of(dc, grid.GetCellValue(row, column)).x);
+            }
+        grid.SetColSize(column, width + HorizontalMargin);
+    }
+    grid.EndBatch();
+}

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 /// Room around a cell's text, as the grid leaves it when it sizes itself.
 constexpr int GridHorizontalMargin = 10;
@@ -23,8 +24,7 @@ private:
         size_t operator()(const wxString& text) const
         {
             // The string's own characters: no copy per lookup.
-            return std::hash<std::wstring_view>()(
-                std::wstring_view(text.wc_str(), text.length()));
+            return std::hash<std::wstring_view>()(std::wstring_view(text.wc_str(), text.length()));
         }
     };
     std::unordered_map<wxString, wxSize, Hash> sizes;
@@ -44,3 +44,17 @@ wxSize GridContentSize(const wxGrid& grid);
 
 /// Sizes the grid window to GridContentSize, without room for scroll bars.
 void FitGridToContents(wxGrid& grid);
+
+/// What a column's width is measured from besides its heading: the widest values it can
+/// plausibly hold, and whether the texts of the rows in view count as well (names, which
+/// no sample bounds).
+struct ColumnWidthFrom
+{
+    std::vector<wxString> widest;
+    bool rowsInView = false;
+};
+
+/// Sizes each column to its heading, its widest plausible values and, where asked, the
+/// cells of the rows in view (as many as the grid's height, or the screen's while the grid
+/// has none, shows). Never every row: a table of ten years sizes as fast as one of a week.
+void SizeColumnsToView(wxGrid& grid, const std::vector<ColumnWidthFrom>& columns);

@@ -2,13 +2,19 @@
 
 #include "views/Accessibility.h"
 #include "views/ReadableSelection.h"
+#include "views/RunsTable.h"
 
 #include <wx/checkbox.h>
+#include <wx/dcclient.h>
 #include <wx/choice.h>
 #include <wx/intl.h>
 #include <wx/sizer.h>
 #include <wx/wrapsizer.h>
 #include <wx/stattext.h>
+
+#include <algorithm>
+#include <optional>
+#include <set>
 
 namespace
 {
@@ -19,6 +25,27 @@ const wxDateTime LatestDay(31, wxDateTime::Dec, 2999);
 RunColumn ColumnAt(int index)
 {
     return static_cast<RunColumn>(index);
+}
+
+bool IsNumberColumn(int column)
+{
+    return column >= static_cast<int>(RunColumn::Distance) &&
+           column <= static_cast<int>(RunColumn::Effort);
+}
+
+// A run at the edge of what a runner does, for the widest text of each number column.
+RunRow WidestRun()
+{
+    RunRow row;
+    row.day = wxDateTime(28, wxDateTime::Dec, 2028);
+    row.metres = 888888;
+    row.seconds = 88 * 3600 + 58 * 60 + 58;
+    row.movingSeconds = row.seconds;
+    row.secondsPerKm = 58 * 60 + 58;
+    row.averagePulse = 288;
+    row.ascent = 8888;
+    row.effort = 10;
+    return row;
 }
 } // namespace
 
@@ -46,10 +73,18 @@ RunsPane::RunsPane(wxWindow* parent, RunnerData& runnerData, const RunnerLog& ru
     sizer->Add(choices, 0, wxALL, FromDIP(4));
 
     grid = new wxGrid(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS);
-    grid->CreateGrid(0, RunColumnCount);
+    table = new RunsTable(shown, [this] { return data.GetUser().unit; });
+    grid->SetTable(table, true);
     grid->SetRowLabelSize(0);
     grid->EnableEditing(false);
     grid->DisableDragRowSize();
+    for (int column = 0; column < RunColumnCount; ++column)
+        if (IsNumberColumn(column))
+        {
+            auto* right = new wxGridCellAttr;
+            right->SetAlignment(wxALIGN_RIGHT, wxALIGN_CENTRE);
+            grid->SetColAttr(column, right);
+        }
     UseReadableSelection(*grid);
     accessible = std::make_unique<AccessibleTable>(*grid, _("Runs"), std::vector<int>{0, 1});
     // A few rows and the main columns; the rest scrolls. Without a least size of its own
@@ -76,17 +111,131 @@ RunsPane::RunsPane(wxWindow* parent, RunnerData& runnerData, const RunnerLog& ru
     grid->Bind(wxEVT_GRID_CELL_LEFT_DCLICK,
                [this](wxGridEvent& event) { OpenRowAt(event.GetRow()); });
     grid->Bind(wxEVT_KEY_DOWN, &RunsPane::OnKey, this);
+    // Shown by other means than the pane table (a pane restored from maximised), the list
+    // is read once its cells are drawn: the grid may not change inside its paint.
+    grid->GetGridWindow()->Bind(wxEVT_PAINT,
+                                [this](wxPaintEvent& event)
+                                {
+                                    if (stale)
+                                        CallAfter([this] { EnsureFresh(); });
+                                    event.Skip();
+                                });
     subscription = data.Subscribe(RunnerData::LogChanged | RunnerData::PlanChanged |
                                       RunnerData::SettingsChanged,
-                                  [this](unsigned) { Reload(); });
-    Reload();
+                                  [this](unsigned changes) { OnChanged(changes); });
+    // The list is read when it is first shown or asked for; until then the columns have the
+    // widths of their headings and widest values, so the pane's size is known.
+    FillLabels();
+    SizeColumns();
+}
+
+wxGrid& RunsPane::GetGrid()
+{
+    EnsureFresh();
+    return *grid;
+}
+
+const std::vector<RunRow>& RunsPane::GetShownRows()
+{
+    EnsureFresh();
+    return shown;
+}
+
+void RunsPane::CatchUp()
+{
+    EnsureFresh();
+}
+
+void RunsPane::EnsureFresh()
+{
+    if (stale)
+        Reload();
+}
+
+void RunsPane::OnChanged(unsigned changes)
+{
+    if (stale || IsHiddenPane())
+    {
+        stale = true;
+        return;
+    }
+    const Plan* plan = data.GetPlan();
+    if (data.GetUserName() != readUser || (plan ? plan->generation : 0) != readPlan ||
+        ((changes & RunnerData::LogChanged) && !Patch()))
+    {
+        Reload();
+        return;
+    }
+    if (changes & RunnerData::SettingsChanged)
+    {
+        // The unit: the same runs in other words.
+        FillLabels();
+        SizeColumns();
+        grid->ForceRefresh();
+        ShowTotals();
+        accessible->Refresh();
+    }
 }
 
 void RunsPane::Reload()
 {
-    const std::map<wxString, wxString> names =
-        data.GetPlan() ? TrainingNamesByUid(*data.GetPlan()) : std::map<wxString, wxString>();
+    ++fills;
+    stale = false;
+    const Plan* plan = data.GetPlan();
+    names = plan ? TrainingNamesByUid(*plan) : std::map<wxString, wxString>();
+    readUser = data.GetUserName();
+    readPlan = plan ? plan->generation : 0;
+    readRevision = log.Get().Revision();
     rows = MakeRunRows(log.Entries(EarliestDay, LatestDay), names);
+    FillYears();
+    FillLabels();
+    Show();
+}
+
+bool RunsPane::Patch()
+{
+    const std::optional<std::vector<long long>> written = log.Get().WrittenSince(readRevision);
+    if (!written)
+        return false;
+    readRevision = log.Get().Revision();
+    const bool ascending = SortsDescending(sortColumn) == reversed;
+    grid->BeginBatch();
+    for (long long id : *written)
+    {
+        const auto same = [id](const RunRow& row) { return row.id == id; };
+        rows.erase(std::remove_if(rows.begin(), rows.end(), same), rows.end());
+        if (const auto at = std::find_if(shown.begin(), shown.end(), same); at != shown.end())
+        {
+            const int row = static_cast<int>(at - shown.begin());
+            shown.erase(at);
+            table->Removed(row);
+        }
+        const std::optional<LogEntry> entry = log.Get().EntryWithId(id);
+        if (!entry || entry->user != readUser)
+            continue;
+        const RunRow made = MakeRunRows({*entry}, names).front();
+        rows.push_back(made);
+        if (year != 0 && (!made.day.IsValid() || made.day.GetYear() != year))
+            continue;
+        const auto at = std::upper_bound(shown.begin(), shown.end(), made,
+                                         [this, ascending](const RunRow& a, const RunRow& b)
+                                         { return RunSortsBefore(a, b, sortColumn, ascending); });
+        const int row = static_cast<int>(at - shown.begin());
+        shown.insert(at, made);
+        table->Inserted(row);
+        WidenFor(row);
+    }
+    MarkEmptyList();
+    grid->EndBatch();
+    if (YearsOf(rows) != years)
+        FillYears();
+    ShowTotals();
+    accessible->Refresh();
+    return true;
+}
+
+void RunsPane::FillYears()
+{
     years = YearsOf(rows);
     if (year != 0 && std::find(years.begin(), years.end(), year) == years.end())
         year = 0;
@@ -96,65 +245,115 @@ void RunsPane::Reload()
         yearChoice->Append(wxString::Format("%d", each));
     const auto at = std::find(years.begin(), years.end(), year);
     yearChoice->SetSelection(year == 0 ? 0 : static_cast<int>(at - years.begin()) + 1);
+}
+
+void RunsPane::FillLabels()
+{
     const Unit unit = data.GetUser().unit;
     sortChoice->Clear();
     for (int column = 0; column < RunColumnCount; ++column)
-    {
         sortChoice->Append(RunColumnTitle(ColumnAt(column), unit));
-        grid->SetColLabelValue(column, RunColumnTitle(ColumnAt(column), unit));
-    }
     sortChoice->SetSelection(static_cast<int>(sortColumn));
-    Show();
+    // The widest texts: a run at the edge of what is run, in the unit, and every name a run
+    // of the plan can have; names of files only from the rows in view.
+    const RunRow widest = WidestRun();
+    widthFrom.assign(RunColumnCount, ColumnWidthFrom());
+    for (int column = 0; column < RunColumnCount; ++column)
+        if (column != static_cast<int>(RunColumn::Training) &&
+            column != static_cast<int>(RunColumn::Source))
+            widthFrom[column].widest.push_back(RunCellText(widest, ColumnAt(column), unit));
+    std::set<wxString> trainings;
+    for (const auto& [uid, name] : names)
+        trainings.insert(name);
+    RunRow named;
+    named.extra = true;
+    ColumnWidthFrom& training = widthFrom[static_cast<int>(RunColumn::Training)];
+    for (bool skipped : {false, true})
+    {
+        named.skipped = skipped;
+        named.extra = true;
+        training.widest.push_back(RunCellText(named, RunColumn::Training, unit));
+        named.extra = false;
+        named.training.clear();
+        training.widest.push_back(RunCellText(named, RunColumn::Training, unit));
+        for (const wxString& name : trainings)
+        {
+            named.training = name;
+            training.widest.push_back(RunCellText(named, RunColumn::Training, unit));
+        }
+    }
+    training.rowsInView = true;
+    named.source = "typed";
+    widthFrom[static_cast<int>(RunColumn::Source)].widest.push_back(
+        RunCellText(named, RunColumn::Source, unit));
+    widthFrom[static_cast<int>(RunColumn::Source)].rowsInView = true;
 }
 
 void RunsPane::Show()
 {
+    const int before = grid->GetNumberRows();
     shown = RowsOfYear(rows, year);
     SortRuns(shown, sortColumn, SortsDescending(sortColumn) == reversed);
-    const Unit unit = data.GetUser().unit;
     grid->BeginBatch();
-    if (grid->GetNumberRows() > 0)
-    {
-        grid->SetCellSize(0, 0, 1, 1);
-        grid->DeleteRows(0, grid->GetNumberRows());
-    }
-    grid->AppendRows(static_cast<int>(shown.size()));
-    for (size_t row = 0; row < shown.size(); ++row)
-        for (int column = 0; column < RunColumnCount; ++column)
-        {
-            grid->SetCellValue(static_cast<int>(row), column,
-                               RunCellText(shown[row], ColumnAt(column), unit));
-            if (column >= static_cast<int>(RunColumn::Distance) &&
-                column <= static_cast<int>(RunColumn::Effort))
-                grid->SetCellAlignment(static_cast<int>(row), column, wxALIGN_RIGHT,
-                                       wxALIGN_CENTRE);
-        }
-    grid->AutoSizeColumns(false);
-    if (shown.empty())
+    table->Replaced(before);
+    MarkEmptyList();
+    grid->SetSortingColumn(static_cast<int>(sortColumn), SortsDescending(sortColumn) == reversed);
+    SizeColumns();
+    grid->EndBatch();
+    ShowTotals();
+    accessible->Refresh();
+}
+
+void RunsPane::MarkEmptyList()
+{
+    int spanRows = 1;
+    int spanColumns = 1;
+    grid->GetCellSize(0, 0, &spanRows, &spanColumns);
+    if (table->IsEmpty() && spanColumns != RunColumnCount)
     {
         // An empty list says how runs come into it, for the eye and for a screen reader.
-        grid->AppendRows(1);
-        grid->SetCellValue(0, 0, _("No runs yet: import your watch's files (File, Import runs, "
-                                   "Ctrl+I) or log a training in the Today pane."));
         grid->SetCellSize(0, 0, 1, RunColumnCount);
         grid->SetCellOverflow(0, 0, true);
     }
-    grid->SetSortingColumn(static_cast<int>(sortColumn),
-                           SortsDescending(sortColumn) == reversed);
-    grid->EndBatch();
+    else if (!table->IsEmpty() && spanColumns != 1)
+        grid->SetCellSize(0, 0, 1, 1);
+}
+
+void RunsPane::ShowTotals()
+{
     totals->SetLabel(GetTotalsText());
-    accessible->Refresh();
     Layout();
 }
 
-wxString RunsPane::GetTotalsText() const
+void RunsPane::SizeColumns()
 {
+    SizeColumnsToView(*grid, widthFrom);
+}
+
+void RunsPane::WidenFor(int row)
+{
+    wxClientDC dc(grid->GetGridWindow());
+    dc.SetFont(grid->GetDefaultCellFont());
+    for (int column = 0; column < RunColumnCount; ++column)
+        if (widthFrom[column].rowsInView)
+        {
+            const int width =
+                dc.GetTextExtent(grid->GetCellValue(row, column)).x + GridHorizontalMargin;
+            if (width > grid->GetColSize(column))
+                grid->SetColSize(column, width);
+        }
+}
+
+wxString RunsPane::GetTotalsText()
+{
+    EnsureFresh();
     const wxString scope = year == 0 ? _("All years") : wxString::Format("%d", year);
     return wxString::Format(_("%s: %s"), scope, RunTotalsText(TotalOf(shown), data.GetUser().unit));
 }
 
 void RunsPane::ShowYear(int shownYear)
 {
+    EnsureFresh();
     year = shownYear;
     const auto at = std::find(years.begin(), years.end(), year);
     if (at == years.end())
@@ -165,6 +364,7 @@ void RunsPane::ShowYear(int shownYear)
 
 void RunsPane::SortBy(RunColumn column, bool reverse)
 {
+    EnsureFresh();
     sortColumn = column;
     reversed = reverse;
     sortChoice->SetSelection(static_cast<int>(column));

@@ -31,6 +31,13 @@ LogEntry Entry(const char* user, const char* day, LogStatus status, int seconds 
     return entry;
 }
 
+wxDateTime Day(const char* text)
+{
+    wxDateTime day;
+    day.ParseISODate(text);
+    return day;
+}
+
 // What the file says of itself, read past the program's own code.
 wxString Pragma(const wxString& path, const char* pragma)
 {
@@ -319,6 +326,52 @@ TEST(TrainingLog, TwoProgramsWriteTheSameLog)
     }
     EXPECT_EQ(first.AllEntries().size(), 20u);
     EXPECT_EQ(second.AllEntries().size(), 20u);
+}
+
+// A reader that showed the log learns which entries were written since, or that it must
+// read the log again.
+TEST(TrainingLog, SaysWhatWasWrittenSinceARevision)
+{
+    TempFolder folder;
+    const wxString path = folder.File("log.sqlite3");
+    TrainingLog log;
+    ASSERT_EQ(log.Open(path), TrainingLog::State::Writable);
+    const unsigned long long opened = log.Revision();
+    EXPECT_EQ(log.WrittenSince(opened), std::vector<long long>());
+    const long long first = *log.Add(Entry("Anna", "2027-01-01", LogStatus::Done, 60));
+    const unsigned long long afterFirst = log.Revision();
+    const long long second = *log.Add(Entry("Anna", "2027-01-02", LogStatus::Done, 60));
+    LogEntry changed = *log.EntryWithId(first);
+    changed.effort = 4;
+    ASSERT_TRUE(log.Change(changed));
+    ASSERT_TRUE(log.Remove(second));
+    EXPECT_FALSE(log.Remove(second)) << "nothing removed";
+    EXPECT_EQ(log.WrittenSince(opened), (std::vector<long long>{first, second}));
+    EXPECT_EQ(log.WrittenSince(afterFirst), (std::vector<long long>{first, second}));
+    EXPECT_EQ(log.WrittenSince(log.Revision()), std::vector<long long>());
+    const std::optional<int> imported =
+        log.Import({Entry("Anna", "2027-02-01", LogStatus::Done, 60),
+                    Entry("Anna", "2027-02-02", LogStatus::Done, 60)});
+    ASSERT_EQ(imported, 2);
+    // The imported ones too (the log may give a removed entry's id to a new one).
+    std::set<long long> expected{first, second};
+    for (const LogEntry& entry : log.Entries("Anna", Day("2027-02-01"), Day("2027-02-02")))
+        expected.insert(entry.id);
+    const std::vector<long long> since = *log.WrittenSince(afterFirst);
+    EXPECT_EQ(std::set<long long>(since.begin(), since.end()), expected);
+    EXPECT_EQ(since.size(), expected.size()) << "each once";
+
+    // Not known: a revision before the log was opened again, or after too many writes.
+    const unsigned long long beforeReopen = log.Revision();
+    ASSERT_EQ(log.Open(path), TrainingLog::State::Writable);
+    EXPECT_FALSE(log.WrittenSince(beforeReopen));
+    const unsigned long long beforeMany = log.Revision();
+    std::vector<LogEntry> many;
+    for (int day = 0; day < 1000; ++day)
+        many.push_back(Entry("Anna", "2026-01-01", LogStatus::Extra, 60 + day));
+    ASSERT_TRUE(log.Write(many));
+    EXPECT_FALSE(log.WrittenSince(beforeMany));
+    EXPECT_FALSE(log.WrittenSince(log.Revision() + 1));
 }
 
 // A program killed at any moment of its writing loses nothing it committed, and leaves a file

@@ -14,6 +14,7 @@
 #include "app/LayoutDialogs.h"
 #include "views/DeferredPane.h"
 #include "views/MonthCalendar.h"
+#include "views/RunsPane.h"
 #include "views/TodayPane.h"
 #include "views/TotalsChart.h"
 #include "views/TotalsPane.h"
@@ -786,6 +787,62 @@ TEST(Layouts, HiddenPanesAreMadeWhenFirstShown)
                     .GetCellValue(0, 0)
                     .EndsWith(chosen.FormatISODate()))
         << Seam(app).GetPanes().Get<TodayPane>(PaneName::Today)->GetTraining().GetCellValue(0, 0);
+}
+
+TEST(Layouts, AHiddenRunsListReadsNothingUntilShown)
+{
+    TestHome::UseFresh();
+    const auto run = [](const char* day)
+    {
+        LogEntry entry;
+        entry.day.ParseISODate(day);
+        entry.status = LogStatus::Extra;
+        entry.durationSeconds = 1800;
+        entry.distanceMetres = 6000;
+        return entry;
+    };
+    {
+        // The first start makes every pane, to build the layouts from their sizes; the runs
+        // list, hidden in "Create", reads neither the log opened at start nor runs logged.
+        AppSession session;
+        ASSERT_TRUE(session.Start());
+        MyApp& app = session.App();
+        auto* runs = Seam(app).GetPanes().Made<RunsPane>(PaneName::Runs);
+        ASSERT_TRUE(runs);
+        ASSERT_FALSE(session.Pane(PaneName::Runs).IsShown());
+        for (const char* day : {"2025-05-01", "2025-05-03", "2025-05-05"})
+            ASSERT_TRUE(Seam(app).GetRunnerLog().Save(run(day)));
+        wxYield();
+        EXPECT_EQ(runs->FillCount(), 0);
+    }
+    AppSession session;
+    ASSERT_TRUE(session.Start());
+    MyApp& app = session.App();
+    wxYield();
+    EXPECT_EQ(Seam(app).GetPanes().Made(PaneName::Runs), nullptr)
+        << "a later start does not make it";
+
+    ScriptedDialogs answers;
+    answers.chosenName = "Runs";
+    Seam(app).GetLayoutCommands().SetDialogs(answers.Make());
+    session.Click(ID_LOAD_PERSPECTIVE, wxEVT_MENU);
+    auto* runs = Seam(app).GetPanes().Made<RunsPane>(PaneName::Runs);
+    ASSERT_TRUE(runs);
+    EXPECT_EQ(runs->FillCount(), 1) << "read once it is shown";
+    ASSERT_TRUE(Seam(app).GetRunnerLog().Save(run("2025-05-07")));
+    EXPECT_EQ(runs->FillCount(), 1) << "a run logged is a row added";
+    EXPECT_EQ(runs->GetShownRows().size(), 4u);
+    EXPECT_EQ(runs->GetGrid().GetCellValue(0, 0), "2025-05-07");
+
+    // Hidden again by another layout, it waits; shown, it catches up once.
+    answers.chosenName = "Create";
+    session.Click(ID_LOAD_PERSPECTIVE, wxEVT_MENU);
+    ASSERT_TRUE(Seam(app).GetRunnerLog().Save(run("2025-05-09")));
+    EXPECT_EQ(runs->FillCount(), 1);
+    answers.chosenName = "Runs";
+    session.Click(ID_LOAD_PERSPECTIVE, wxEVT_MENU);
+    EXPECT_EQ(runs->FillCount(), 2);
+    EXPECT_EQ(runs->GetShownRows().size(), 5u);
 }
 
 TEST(Layouts, BookPageStartsOnlyWhenShown)

@@ -164,6 +164,74 @@ TEST_F(RunsPanes, AnEmptyListSaysHowRunsComeIn)
     Press(pane.GetGrid(), WXK_RETURN);
     EXPECT_TRUE(opened.empty());
     EXPECT_EQ(pane.GetTotalsText(), "All years: 0 runs, 0.00 km, 0:00:00");
+
+    // The first run takes the sentence's place, and the last one removed brings it back.
+    const long long first = *Log("2025-06-01", Steady(5000, 300), LogStatus::Extra);
+    ASSERT_EQ(pane.GetGrid().GetNumberRows(), 1);
+    EXPECT_EQ(pane.GetGrid().GetCellValue(0, 0), "2025-06-01");
+    int spanRows = 0;
+    int spanColumns = 0;
+    pane.GetGrid().GetCellSize(0, 0, &spanRows, &spanColumns);
+    EXPECT_EQ(spanColumns, 1) << "a run's date spans no other cells";
+    ASSERT_TRUE(log.Remove(first));
+    EXPECT_TRUE(pane.GetGrid().GetCellValue(0, 0).StartsWith("No runs yet"));
+}
+
+TEST_F(RunsPanes, ARunWrittenIsOneRowInItsPlaceAndAHiddenListReadsNothingUntilShown)
+{
+    RunsPane& pane = Make<RunsPane>(PaneName::Runs);
+    wxGrid& grid = pane.GetGrid();
+    ASSERT_EQ(grid.GetNumberRows(), 3);
+    const int fills = pane.FillCount();
+    const auto shownIds = [&pane]
+    {
+        std::vector<long long> shown;
+        for (const RunRow& row : pane.GetShownRows())
+            shown.push_back(row.id);
+        return shown;
+    };
+    const auto date = static_cast<int>(RunColumn::Date);
+    const auto distance = static_cast<int>(RunColumn::Distance);
+
+    // Newest first: a run of December 2025 goes between March 2026 and June 2025.
+    const long long added = *Log("2025-12-01", Steady(8000, 300), LogStatus::Extra);
+    EXPECT_EQ(shownIds(), (std::vector<long long>{ids[2], added, ids[1], ids[0]}));
+    ASSERT_EQ(grid.GetNumberRows(), 4);
+    EXPECT_EQ(grid.GetCellValue(1, date), "2025-12-01");
+    EXPECT_EQ(grid.GetCellValue(1, distance), "8.00");
+    EXPECT_EQ(pane.GetTotalsText(), "All years: 4 runs, 23.00 km, 2:25:00, 54 m climbed");
+
+    // Changed to another day, it moves to that day's place; removed, its row goes.
+    std::optional<LogEntry> entry = log.Get().EntryWithId(added);
+    ASSERT_TRUE(entry);
+    entry->day.ParseISODate("2024-01-05");
+    ASSERT_TRUE(log.Save(*entry));
+    EXPECT_EQ(shownIds(), (std::vector<long long>{ids[2], ids[1], ids[0], added}));
+    EXPECT_EQ(grid.GetCellValue(3, date), "2024-01-05");
+    ASSERT_TRUE(log.Remove(ids[1]));
+    EXPECT_EQ(shownIds(), (std::vector<long long>{ids[2], ids[0], added}));
+    EXPECT_EQ(grid.GetNumberRows(), 3);
+    EXPECT_EQ(pane.FillCount(), fills) << "each change touched its row only";
+
+    // Sorted by distance and limited to a year, a new run finds its place in both.
+    pane.ShowYear(2024);
+    pane.SortBy(RunColumn::Distance);
+    const int sortedFills = pane.FillCount();
+    const long long longest = *Log("2024-09-01", Steady(12000, 300), LogStatus::Extra);
+    Log("2025-09-01", Steady(20000, 300), LogStatus::Extra);
+    EXPECT_EQ(shownIds(), (std::vector<long long>{longest, added, ids[0]}));
+    EXPECT_EQ(pane.FillCount(), sortedFills);
+
+    // Hidden, the list reads nothing; shown, it reads once what it missed.
+    pane.SetSeen(false);
+    const int hiddenFills = pane.FillCount();
+    Log("2024-10-01", Steady(3000, 300), LogStatus::Extra);
+    Race(Marathon, Low, wxDateTime(18, wxDateTime::Apr, 2027), Miles);
+    EXPECT_EQ(pane.FillCount(), hiddenFills);
+    pane.SetSeen(true);
+    EXPECT_EQ(pane.FillCount(), hiddenFills + 1);
+    EXPECT_EQ(pane.GetShownRows().size(), 4u);
+    EXPECT_EQ(grid.GetColLabelValue(distance), "Distance (miles)");
 }
 
 TEST_F(RunsPanes, ARunsPageShowsItsCurvesSplitsLapsWayAndThePlan)
