@@ -2,7 +2,7 @@
 
 #include "caldav/PasswordKeyring.h"
 #include "model/AtomicFile.h"
-#include "model/ContentHash.h"
+#include "platform/ContentHash.h"
 #include "user/RunnerData.h"
 
 #include <wx/app.h>

@@ -4,7 +4,7 @@
 #include "caldav/DavXml.h"
 #include "caldav/PublishPlan.h"
 #include "model/AtomicFile.h"
-#include "model/ContentHash.h"
+#include "platform/ContentHash.h"
 
 #include <curl/curl.h>
 #include <libical/ical.h>

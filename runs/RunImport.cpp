@@ -6,7 +6,7 @@
 #include "runs/RunSamplesOf.h"
 #include "traininglog/BestEfforts.h"
 #include "traininglog/RunMeasures.h"
-#include "model/ContentHash.h"
+#include "platform/ContentHash.h"
 #include "runs/FitActivity.h"
 #include "runs/RunZones.h"
 #include "runs/XmlTracks.h"

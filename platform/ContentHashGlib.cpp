@@ -1,4 +1,4 @@
-#include "model/ContentHash.h"
+#include "platform/ContentHash.h"
 
 #include <glib.h>
 
