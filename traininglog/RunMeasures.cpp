@@ -131,6 +131,8 @@ RunCurves CurvesOf(const RunSamples& run, bool alongDistance)
     curves.pace.reserve(count);
     curves.pulse.reserve(count);
     curves.altitude.reserve(count);
+    curves.cadence.reserve(count);
+    curves.seconds.reserve(count);
     size_t from = 0;
     size_t to = 0;
     for (size_t i = 0; i < count; ++i)
@@ -158,6 +160,8 @@ RunCurves CurvesOf(const RunSamples& run, bool alongDistance)
         curves.pace.push_back(pace);
         curves.pulse.push_back(sample.heartRate > 0 ? sample.heartRate : NoValue);
         curves.altitude.push_back(sample.altitude);
+        curves.cadence.push_back(sample.cadence > 0 ? sample.cadence : NoValue);
+        curves.seconds.push_back(sample.seconds);
     }
     return curves;
 }

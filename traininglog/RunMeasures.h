@@ -43,5 +43,9 @@ struct RunCurves
     std::vector<double> pulse;
     /// Metres above sea level; NoValue without.
     std::vector<double> altitude;
+    /// Steps per minute; NoValue without.
+    std::vector<double> cadence;
+    /// Seconds since the start, whichever the axis: the moment of each point.
+    std::vector<double> seconds;
 };
 RunCurves CurvesOf(const RunSamples& run, bool alongDistance);

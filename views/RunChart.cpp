@@ -2,7 +2,10 @@
 
 #include "model/Converter.h"
 #include "model/Pace.h"
+#include "traininglog/RunList.h"
+#include "traininglog/RunWords.h"
 #include "views/Accessibility.h"
+#include "views/FocusRepaint.h"
 
 #include <wx/dcbuffer.h>
 #include <wx/graphics.h>
@@ -11,12 +14,36 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <iterator>
 
 namespace
 {
 const wxColour PaceColour(30, 90, 200);
 const wxColour PulseColour(200, 40, 40);
 const wxColour HeightColour(150, 150, 150);
+const wxColour CadenceColour(140, 60, 170);
+
+// The first of `steps` that puts at most `most` ticks between `low` and `high`, and the ticks
+// on its multiples: round numbers a runner reads at a glance.
+std::vector<double> RoundTicks(double low, double high, std::initializer_list<double> steps,
+                               int most)
+{
+    std::vector<double> ticks;
+    if (!(high > low))
+        return ticks;
+    double step = *(steps.end() - 1);
+    for (double each : steps)
+        if ((high - low) / each <= most)
+        {
+            step = each;
+            break;
+        }
+    // Multiples counted, not added up: no drift, and no "-0".
+    for (long k = std::lround(std::ceil(low / step - 1e-9)); k * step <= high + 1e-9; ++k)
+        ticks.push_back(k == 0 ? 0.0 : k * step);
+    return ticks;
+}
 
 // Per pixel column, the mean of a curve's known values that fall in it: NoValue where samples
 // fall but none is known (the line breaks there), and a column no sample falls in is left
@@ -72,7 +99,7 @@ bool Range(const std::vector<double>& values, double& low, double& high)
 }
 
 void DrawCurve(wxGraphicsContext& gc, const std::vector<Column>& columns, const wxRect& band,
-               double low, double high, bool upIsLow, const wxColour& colour)
+               double low, double high, bool upIsLow, const wxColour& colour, double width = 2)
 {
     wxGraphicsPath path = gc.CreatePath();
     bool drawing = false;
@@ -95,7 +122,7 @@ void DrawCurve(wxGraphicsContext& gc, const std::vector<Column>& columns, const 
             path.MoveToPoint(x, y);
         drawing = true;
     }
-    gc.SetPen(wxPen(colour, 2));
+    gc.SetPen(wxPen(colour, width));
     gc.StrokePath(path);
 }
 
@@ -107,7 +134,8 @@ wxString PaceText(double secondsPerKm, Unit unit)
 } // namespace
 
 RunChart::RunChart(wxWindow* parent, Unit displayUnit)
-    : wxWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxFULL_REPAINT_ON_RESIZE),
+    : wxWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+               wxFULL_REPAINT_ON_RESIZE | wxWANTS_CHARS),
       unit(displayUnit)
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
@@ -117,6 +145,8 @@ RunChart::RunChart(wxWindow* parent, Unit displayUnit)
     Bind(wxEVT_MOTION, &RunChart::OnMouse, this);
     Bind(wxEVT_LEFT_DCLICK, &RunChart::OnMouse, this);
     Bind(wxEVT_LEAVE_WINDOW, &RunChart::OnMouse, this);
+    Bind(wxEVT_KEY_DOWN, &RunChart::OnKey, this);
+    RepaintOnFocusChange(*this);
     Accessibility::SetRole(*this, Accessibility::Role::Chart);
     Accessibility::SetName(*this, _("Pace, pulse and height"));
 }
@@ -141,7 +171,84 @@ void RunChart::SetCurves(RunCurves made, bool distance)
     paceRange = range(curves.pace);
     pulseRange = range(curves.pulse);
     heightRange = range(curves.altitude);
+    cadenceRange = range(curves.cadence);
+    // No pace is faster than a minute a kilometre: the axis never reaches 0 or below.
+    // A steady run still gets an axis of a few labels, none the same.
+    const auto widen = [](ValueRange& axis, double least)
+    {
+        if (axis.known && axis.high - axis.low < least)
+        {
+            const double middle = (axis.low + axis.high) / 2;
+            axis.low = middle - least / 2;
+            axis.high = middle + least / 2;
+        }
+    };
+    widen(paceRange, 30);
+    widen(pulseRange, 10);
+    widen(cadenceRange, 10);
+    if (paceRange.known)
+        paceRange.low = std::max(60.0, paceRange.low);
     ShowRange(0, 0);
+}
+
+void RunChart::SetWords(const wxString& told, std::vector<Split> splits, const wxDateTime& start)
+{
+    summary = told;
+    steps = std::move(splits);
+    started = start;
+    marked = -1;
+    Accessibility::SetName(*this, _("Pace, pulse and height"));
+    Accessibility::SetDescription(*this, summary);
+    Refresh();
+}
+
+wxString RunChart::DescribeStep(int index) const
+{
+    if (index < 0 || index >= static_cast<int>(steps.size()))
+        return wxString();
+    return SplitStepText(steps[index], unit);
+}
+
+void RunChart::MarkStep(int index)
+{
+    if (steps.empty())
+        return;
+    marked = std::clamp(index, 0, static_cast<int>(steps.size()) - 1);
+    // The name changes with the step: what a screen reader says of the focused chart.
+    Accessibility::SetName(*this,
+                           wxString::Format(_("Pace, pulse and height: %s"), DescribeStep(marked)));
+    Refresh();
+}
+
+std::pair<double, double> RunChart::StepSpan(int index) const
+{
+    double start = 0;
+    for (int i = 0; i < index; ++i)
+        start += alongDistance ? steps[i].metres : steps[i].seconds;
+    return {start, start + (alongDistance ? steps[index].metres : steps[index].seconds)};
+}
+
+void RunChart::OnKey(wxKeyEvent& event)
+{
+    const int last = static_cast<int>(steps.size()) - 1;
+    switch (event.GetKeyCode())
+    {
+    case WXK_LEFT:
+        MarkStep(marked < 0 ? 0 : marked - 1);
+        break;
+    case WXK_RIGHT:
+        MarkStep(marked + 1);
+        break;
+    case WXK_HOME:
+        MarkStep(0);
+        break;
+    case WXK_END:
+        MarkStep(last);
+        break;
+    default:
+        // Tab and the rest go on to the page.
+        event.Skip();
+    }
 }
 
 void RunChart::SetStretches(std::vector<ChartStretch> planned)
@@ -172,7 +279,8 @@ wxRect RunChart::Plot() const
     const wxSize size = GetClientSize();
     const int left = FromDIP(64);
     const int right = FromDIP(48);
-    const int top = FromDIP(22);
+    // The readout and the legend on two lines above.
+    const int top = 2 * GetCharHeight() + FromDIP(6);
     const int bottom = FromDIP(20);
     const int plotHeight = std::max(1, (size.y - top - bottom) * 3 / 4);
     return wxRect(left, top, std::max(1, size.x - left - right), plotHeight);
@@ -217,13 +325,123 @@ wxString RunChart::DescribeAt(double x) const
         if (std::fabs(curves.x[i] - x) < std::fabs(curves.x[nearest] - x))
             nearest = i;
     wxString text = AxisText(curves.x[nearest]);
+    if (alongDistance || started.IsValid())
+    {
+        const wxString clock = ClockTimeText(started, curves.seconds[nearest]);
+        if (!clock.empty())
+            text += "   " + wxString::Format(_("at %s"), clock);
+    }
     if (std::isfinite(curves.pace[nearest]))
         text += "   " + PaceText(curves.pace[nearest], unit);
     if (std::isfinite(curves.pulse[nearest]))
         text += "   " + wxString::Format(_("%.0f bpm"), curves.pulse[nearest]);
+    if (std::isfinite(curves.cadence[nearest]))
+        text += "   " + wxString::Format(_("%.0f spm"), curves.cadence[nearest]);
     if (std::isfinite(curves.altitude[nearest]))
-        text += "   " + wxString::Format(_("%.0f m high"), curves.altitude[nearest]);
+        text += "   " + wxString::Format(_("%s high"), HeightText(curves.altitude[nearest], unit));
     return text;
+}
+
+std::vector<RunChart::Tick> RunChart::PaceTicks(const wxRect& plot) const
+{
+    std::vector<Tick> ticks;
+    if (!paceRange.known)
+        return ticks;
+    // In seconds per the runner's unit, on whole 5, 10, 15, 30 seconds or minutes.
+    const double perUnit = MetresPerUnit(unit) / 1000;
+    const int most = std::clamp(plot.height / std::max(1, 2 * GetCharHeight()), 2, 6);
+    for (double value : RoundTicks(paceRange.low * perUnit, paceRange.high * perUnit,
+                                   {5, 10, 15, 20, 30, 60, 120, 300, 600}, most))
+        if (value > 0)
+            ticks.push_back({value / perUnit, PaceText(value / perUnit, unit).BeforeFirst(' ')});
+    return ticks;
+}
+
+std::vector<RunChart::Tick> RunChart::PulseTicks(const wxRect& plot) const
+{
+    std::vector<Tick> ticks;
+    if (!pulseRange.known)
+        return ticks;
+    const int most = std::clamp(plot.height / std::max(1, 2 * GetCharHeight()), 2, 6);
+    for (double value : RoundTicks(pulseRange.low, pulseRange.high, {2, 5, 10, 20, 25, 50}, most))
+        ticks.push_back({value, wxString::Format("%.0f", value)});
+    return ticks;
+}
+
+std::vector<RunChart::Tick> RunChart::AxisTicks(const wxRect& plot) const
+{
+    std::vector<Tick> ticks;
+    // Room for a label of some eight characters each.
+    const int most = std::clamp(plot.width / std::max(1, 8 * GetCharWidth()), 2, 12);
+    if (alongDistance)
+    {
+        const double perUnit = MetresPerUnit(unit);
+        for (double value : RoundTicks(from / perUnit, to / perUnit,
+                                       {0.1, 0.2, 0.5, 1, 2, 5, 10, 20, 50, 100}, most))
+        {
+            // A whole number shows no decimals; steps below one show one.
+            const bool round = std::fabs(value - std::round(value)) < 1e-6;
+            ticks.push_back({value * perUnit,
+                             wxString::Format(round ? "%.0f %s" : "%.1f %s", value,
+                                              unit == Miles ? _("miles") : _("km"))});
+        }
+        return ticks;
+    }
+    for (double value :
+         RoundTicks(from / 60, to / 60, {1, 2, 5, 10, 15, 20, 30, 60, 120, 240}, most))
+        ticks.push_back({value * 60, AxisText(value * 60)});
+    return ticks;
+}
+
+std::vector<wxString> RunChart::PaceLabels() const
+{
+    std::vector<wxString> labels;
+    for (const Tick& tick : PaceTicks(Plot()))
+        labels.push_back(tick.label);
+    return labels;
+}
+
+std::vector<wxString> RunChart::AxisLabels() const
+{
+    std::vector<wxString> labels;
+    for (const Tick& tick : AxisTicks(Plot()))
+        labels.push_back(tick.label);
+    return labels;
+}
+
+void RunChart::DrawLegend(wxGraphicsContext& gc, const wxRect& plot) const
+{
+    struct Entry
+    {
+        bool shown;
+        wxString name;
+        wxColour colour;
+    };
+    const Entry entries[] = {
+        {paceRange.known, _("Pace"), PaceColour},
+        {pulseRange.known, _("Pulse"), PulseColour},
+        {cadenceRange.known, _("Cadence"), CadenceColour},
+        {heightRange.known, _("Height"), HeightColour},
+    };
+    gc.SetFont(GetFont().Smaller(), wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT));
+    const double swatch = FromDIP(14);
+    const double gap = FromDIP(10);
+    double x = plot.GetRight();
+    // Right to left, the last entry at the right end.
+    for (auto entry = std::rbegin(entries); entry != std::rend(entries); ++entry)
+    {
+        if (!entry->shown)
+            continue;
+        double width = 0, height = 0;
+        gc.GetTextExtent(entry->name, &width, &height);
+        x -= width;
+        gc.DrawText(entry->name, x, plot.y - height - 2);
+        x -= swatch + 4;
+        gc.SetPen(*wxTRANSPARENT_PEN);
+        gc.SetBrush(wxBrush(entry->colour));
+        gc.DrawRectangle(x, plot.y - height / 2 - 3, swatch, 4);
+        x -= gap;
+    }
 }
 
 void RunChart::OnPaint(wxPaintEvent&)
@@ -295,18 +513,21 @@ void RunChart::Draw(wxDC& dc)
         area.MoveToPoint(heights.x, heights.GetBottom());
         for (int column = 0; column < heights.width; ++column)
             if (std::isfinite(height[column].value))
+            {
+                // The few wildest heights left out of the axis stay inside its band.
+                const double share = std::clamp(
+                    (height[column].value - heightLow) / (heightHigh - heightLow), 0.0, 1.0);
                 area.AddLineToPoint(heights.x + column + 0.5,
-                                    heights.y + (1 - (height[column].value - heightLow) /
-                                                         (heightHigh - heightLow)) *
-                                                    heights.height);
+                                    heights.y + (1 - share) * heights.height);
+            }
         area.AddLineToPoint(heights.GetRight(), heights.GetBottom());
         area.CloseSubpath();
         gc->SetPen(*wxTRANSPARENT_PEN);
         gc->SetBrush(wxBrush(HeightColour));
         gc->FillPath(area);
         gc->SetFont(GetFont().Smaller(), HeightColour);
-        gc->DrawText(wxString::Format(_("%.0f m"), heightHigh), heights.GetRight() + 4, heights.y);
-        gc->DrawText(wxString::Format(_("%.0f m"), heightLow), heights.GetRight() + 4,
+        gc->DrawText(HeightText(heightHigh, unit), heights.GetRight() + 4, heights.y);
+        gc->DrawText(HeightText(heightLow, unit), heights.GetRight() + 4,
                      heights.GetBottom() - GetCharHeight());
     }
     if (hasPace)
@@ -314,37 +535,53 @@ void RunChart::Draw(wxDC& dc)
         // Faster is higher: the pace axis runs from the fastest at the top.
         DrawCurve(*gc, pace, plot, paceLow, paceHigh, true, PaceColour);
         gc->SetFont(GetFont().Smaller(), PaceColour);
-        for (int step = 0; step <= 4; ++step)
+        for (const Tick& tick : PaceTicks(plot))
         {
-            const double value = paceLow + (paceHigh - paceLow) * step / 4;
-            const wxString label = PaceText(value, unit).BeforeFirst(' ');
             double width = 0, height = 0;
-            gc->GetTextExtent(label, &width, &height);
-            gc->DrawText(label, plot.x - width - 4, plot.y + plot.height * step / 4.0 - height / 2);
+            gc->GetTextExtent(tick.label, &width, &height);
+            const double y = plot.y + (tick.value - paceLow) / (paceHigh - paceLow) * plot.height;
+            gc->DrawText(tick.label, plot.x - width - 4, y - height / 2);
         }
     }
     if (hasPulse)
     {
         DrawCurve(*gc, pulse, plot, pulseLow, pulseHigh, false, PulseColour);
         gc->SetFont(GetFont().Smaller(), PulseColour);
-        for (int step = 0; step <= 4; ++step)
+        for (const Tick& tick : PulseTicks(plot))
         {
-            const double value = pulseHigh - (pulseHigh - pulseLow) * step / 4;
-            gc->DrawText(wxString::Format("%.0f", value), plot.GetRight() + 4,
-                         plot.y + plot.height * step / 4.0 - GetCharHeight() / 2.0);
+            const double y =
+                plot.y + (1 - (tick.value - pulseLow) / (pulseHigh - pulseLow)) * plot.height;
+            gc->DrawText(tick.label, plot.GetRight() + 4, y - GetCharHeight() / 2.0);
         }
     }
+    if (cadenceRange.known)
+        DrawCurve(*gc, Columns(curves.x, curves.cadence, from, to, plot.width), plot,
+                  cadenceRange.low, cadenceRange.high, false, CadenceColour, 1);
     // The axis under the heights.
     gc->SetFont(GetFont().Smaller(), text);
-    for (int step = 0; step <= 5; ++step)
+    for (const Tick& tick : AxisTicks(plot))
     {
-        const double value = from + (to - from) * step / 5;
-        const wxString label = AxisText(value);
         double width = 0, height = 0;
-        gc->GetTextExtent(label, &width, &height);
-        const double x = XOf(value, plot);
-        gc->DrawText(label, std::clamp(x - width / 2, 0.0, GetClientSize().x - width),
+        gc->GetTextExtent(tick.label, &width, &height);
+        const double x = XOf(tick.value, plot);
+        gc->SetPen(wxPen(grid));
+        gc->StrokeLine(x, heights.GetBottom(), x, heights.GetBottom() + 2);
+        gc->DrawText(tick.label, std::clamp(x - width / 2, 0.0, GetClientSize().x - width),
                      heights.GetBottom() + 2);
+    }
+    DrawLegend(*gc, plot);
+    // The split the keys marked.
+    if (marked >= 0 && marked < static_cast<int>(steps.size()))
+    {
+        const auto [first, last] = StepSpan(marked);
+        const double x1 = std::max<double>(plot.x, XOf(first, plot));
+        const double x2 = std::min<double>(plot.GetRight(), XOf(last, plot));
+        if (x2 > x1)
+        {
+            gc->SetPen(HasFocus() ? wxPen(text, 1, wxPENSTYLE_DOT) : *wxTRANSPARENT_PEN);
+            gc->SetBrush(wxBrush(wxColour(255, 200, 0, 50)));
+            gc->DrawRectangle(x1, plot.y, x2 - x1, heights.GetBottom() - plot.y);
+        }
     }
     // What is under the pointer, and the stretch being dragged.
     if (dragStart >= 0 && dragNow >= 0)
@@ -364,7 +601,10 @@ void RunChart::Draw(wxDC& dc)
     else
     {
         gc->SetFont(GetFont().Smaller(), text);
-        gc->DrawText(_("Drag across to zoom, double-click to see the whole run"), plot.x, 2);
+        gc->DrawText(marked >= 0 ? DescribeStep(marked)
+                                 : _("Drag across to zoom, double-click to see the whole run; "
+                                     "arrow keys step through the splits"),
+                     plot.x, 2);
     }
 }
 

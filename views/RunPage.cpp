@@ -7,6 +7,7 @@
 #include "traininglog/PlanOverRun.h"
 #include "traininglog/RunList.h"
 #include "traininglog/RunMeasures.h"
+#include "traininglog/RunWords.h"
 #include "views/AccessibleTable.h"
 #include "views/ReadableSelection.h"
 #include "views/RunChart.h"
@@ -21,6 +22,7 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -63,6 +65,32 @@ void AddRow(wxGrid& grid, const std::vector<wxString>& cells)
     }
 }
 
+// Why a run's time in zones is all zero, where the page can tell: a runner seeing only
+// zeros takes them for a fault.
+wxString ZonesExplained(const LogEntry& entry, const RunSamples& run, const ZoneGuide& guide)
+{
+    const auto none = [](const ZoneSeconds& seconds)
+    { return std::all_of(seconds.begin(), seconds.end(), [](int each) { return each == 0; }); };
+    if (run.samples.empty() && none(entry.pulseZoneSeconds) && none(entry.paceZoneSeconds))
+        return _("Time in zones is counted from a watch's records: this run has none.");
+    wxString said;
+    if (none(entry.pulseZoneSeconds))
+    {
+        const bool hasPulse = std::any_of(run.samples.begin(), run.samples.end(),
+                                          [](const RunSample& sample) { return sample.heartRate > 0; });
+        said = !hasPulse ? _("No time in pulse zones: the watch recorded no pulse.")
+               : guide.pulse <= 0
+                   ? _("No time in pulse zones: they are counted from the threshold pulse, and "
+                       "you had none set on this run's day. Enter it in the settings; runs "
+                       "imported after that are counted.")
+                   : wxString();
+    }
+    if (none(entry.paceZoneSeconds) && !HasAnyTrainingPace(guide))
+        said += (said.empty() ? wxString() : wxString(" ")) +
+                _("No time in pace zones: you had no training paces on this run's day.");
+    return said;
+}
+
 wxString ClimbText(const Climb& climb)
 {
     return wxString::Format(_("+%.0f / -%.0f m"), climb.ascent, climb.descent);
@@ -74,8 +102,10 @@ RunPage::RunPage(wxWindow* parent, const LogEntry& entry, std::optional<RunSampl
     : wxFrame(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
               wxDEFAULT_FRAME_STYLE | wxFRAME_FLOAT_ON_PARENT)
 {
-    const wxString day = wxDateTime::GetWeekDayName(entry.day.GetWeekDay()) + " " +
-                         entry.day.FormatISODate();
+    wxString day = wxDateTime::GetWeekDayName(entry.day.GetWeekDay()) + " " +
+                   entry.day.FormatISODate();
+    if (entry.started.IsValid())
+        day = wxString::Format(_("%s at %s"), day, ClockTimeText(entry.started, 0));
     const wxString what = planned && IsTrainingType(planned->type)
                               ? TrainingTypes()[planned->type].name
                               : entry.status == LogStatus::Extra ? _("Extra run") : _("Run");
@@ -103,6 +133,7 @@ RunPage::RunPage(wxWindow* parent, const LogEntry& entry, std::optional<RunSampl
     sizer->Add(alongTime, 0, wxLEFT | wxRIGHT, FromDIP(8));
     chart = new RunChart(panel, unit);
     chart->SetCurves(CurvesOf(run, hasDistance), hasDistance);
+    chart->SetWords(RunChartSummary(entry, run, unit), ChartSteps(run, unit), entry.started);
     sizer->Add(chart, 3, wxEXPAND | wxALL, FromDIP(4));
 
     std::vector<ChartStretch> stretches;
@@ -128,8 +159,9 @@ RunPage::RunPage(wxWindow* parent, const LogEntry& entry, std::optional<RunSampl
                             _("Time"), _("Pace"), _("Pulse")});
     FillLaps(run, unit);
     book->AddPage(laps, _("Laps"));
-    book->AddPage(new ZoneBars(book, entry.pulseZoneSeconds, entry.paceZoneSeconds),
-                  _("Zones"));
+    zones = new ZoneBars(book, entry.pulseZoneSeconds, entry.paceZoneSeconds,
+                         ZonesExplained(entry, run, guide));
+    book->AddPage(zones, _("Zones"));
     if (planned)
     {
         sections = MakeTable(book, {_("Section"), _("Zone"), _("Planned time"), _("Pace band"),

@@ -13,6 +13,7 @@
 class AccessibleTable;
 class RunChart;
 class TrackView;
+class ZoneBars;
 class wxGrid;
 class wxNotebook;
 
@@ -32,6 +33,7 @@ public:
     TrackView& GetTrack() { return *track; }
     wxGrid& GetSplits() { return *splits; }
     wxGrid& GetLaps() { return *laps; }
+    ZoneBars& GetZones() { return *zones; }
     /// The plan's sections with their time in band; null without a planned training.
     wxGrid* GetSections() { return sections; }
 
@@ -46,6 +48,7 @@ private:
     wxNotebook* book = nullptr;
     wxGrid* splits = nullptr;
     wxGrid* laps = nullptr;
+    ZoneBars* zones = nullptr;
     wxGrid* sections = nullptr;
     std::vector<std::unique_ptr<AccessibleTable>> readers;
 };

@@ -5,29 +5,40 @@
 
 #include <wx/dcbuffer.h>
 #include <wx/graphics.h>
+#include <wx/arrstr.h>
 #include <wx/intl.h>
 #include <wx/settings.h>
 
 #include <algorithm>
 
-ZoneBars::ZoneBars(wxWindow* parent, const ZoneSeconds& pulseSeconds, const ZoneSeconds& paceSeconds)
-    : wxWindow(parent, wxID_ANY), pulse(pulseSeconds), pace(paceSeconds)
+namespace
+{
+wxString ZoneName(int zone)
+{
+    return zone == 0 ? _("Below zone 1") : wxString::Format(_("Zone %d"), zone);
+}
+} // namespace
+
+ZoneBars::ZoneBars(wxWindow* parent, const ZoneSeconds& pulseSeconds, const ZoneSeconds& paceSeconds,
+                   const wxString& why)
+    : wxWindow(parent, wxID_ANY), pulse(pulseSeconds), pace(paceSeconds), explanation(why)
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     Bind(wxEVT_PAINT, &ZoneBars::OnPaint, this);
     Bind(wxEVT_SIZE, [this](wxSizeEvent& event) { Refresh(); event.Skip(); });
     Accessibility::SetRole(*this, Accessibility::Role::Chart);
     Accessibility::SetName(*this, _("Time in zones"));
-    wxString described;
     for (int zone = 0; zone < ZoneCount; ++zone)
-        described += wxString::Format(_("Zone %d: pulse %s, pace %s. "), zone,
+        described += wxString::Format(_("%s: pulse %s, pace %s. "), ZoneName(zone),
                                       RunTimeText(pulse[zone]), RunTimeText(pace[zone]));
-    Accessibility::SetDescription(*this, described);
+    described += explanation;
+    Accessibility::SetDescription(*this, described.Strip());
 }
 
 wxSize ZoneBars::DoGetBestSize() const
 {
-    return wxSize(FromDIP(320), (ZoneCount + 1) * (GetCharHeight() * 2 + FromDIP(4)));
+    return wxSize(FromDIP(320), (ZoneCount + 1) * (GetCharHeight() * 2 + FromDIP(4)) +
+                                    (explanation.empty() ? 0 : 3 * GetCharHeight()));
 }
 
 void ZoneBars::OnPaint(wxPaintEvent&)
@@ -45,7 +56,13 @@ void ZoneBars::OnPaint(wxPaintEvent&)
     const int most = std::max(1, std::max(*std::max_element(pulse.begin(), pulse.end()),
                                           *std::max_element(pace.begin(), pace.end())));
     const double line = GetCharHeight();
-    const double labelWidth = FromDIP(56);
+    double labelWidth = FromDIP(56);
+    for (int zone = 0; zone < ZoneCount; ++zone)
+    {
+        double width = 0, height = 0;
+        gc->GetTextExtent(ZoneName(zone), &width, &height);
+        labelWidth = std::max(labelWidth, width + FromDIP(8));
+    }
     const double timeWidth = FromDIP(64);
     const double barWidth = std::max(10.0, GetClientSize().x - labelWidth - timeWidth - 8);
     gc->DrawText(_("Pulse"), labelWidth, 0);
@@ -55,7 +72,7 @@ void ZoneBars::OnPaint(wxPaintEvent&)
     {
         const double top = (zone + 1) * (2 * line + FromDIP(4));
         gc->SetFont(GetFont().Smaller(), text);
-        gc->DrawText(wxString::Format(_("Zone %d"), zone), 0, top + line / 2);
+        gc->DrawText(ZoneName(zone), 0, top + line / 2);
         const struct
         {
             int seconds;
@@ -73,4 +90,23 @@ void ZoneBars::OnPaint(wxPaintEvent&)
             gc->DrawText(RunTimeText(bar.seconds), labelWidth + width + 4, bar.y);
         }
     }
+    // The reason for zeros below the bars, broken into lines at the window's width.
+    double y = (ZoneCount + 1) * (2 * line + FromDIP(4));
+    wxString shown;
+    for (const wxString& word : wxSplit(explanation, ' ', '\0'))
+    {
+        const wxString longer = shown.empty() ? word : shown + " " + word;
+        double width = 0, height = 0;
+        gc->GetTextExtent(longer, &width, &height);
+        if (width > GetClientSize().x - 4 && !shown.empty())
+        {
+            gc->DrawText(shown, 0, y);
+            y += line;
+            shown = word;
+        }
+        else
+            shown = longer;
+    }
+    if (!shown.empty())
+        gc->DrawText(shown, 0, y);
 }

@@ -4,12 +4,17 @@
 
 #include <wx/window.h>
 
-/// Time in each pulse zone and each pace zone, as bars side by side per zone, the time
-/// written beside each bar. A screen reader reads the times as the bars' description.
+/// Time in each pulse zone and each pace zone, as bars side by side per zone (the time below
+/// the first zone as "below zone 1"), the time written beside each bar, and why the times
+/// are zero where that is known. A screen reader reads the times and the reason as the
+/// bars' description.
 class ZoneBars : public wxWindow
 {
 public:
-    ZoneBars(wxWindow* parent, const ZoneSeconds& pulse, const ZoneSeconds& pace);
+    ZoneBars(wxWindow* parent, const ZoneSeconds& pulse, const ZoneSeconds& pace,
+             const wxString& explanation = wxString());
+    /// The times and the reason as a screen reader reads them.
+    const wxString& GetDescription() const { return described; }
 
     wxSize DoGetBestSize() const override;
 
@@ -18,4 +23,6 @@ private:
 
     ZoneSeconds pulse;
     ZoneSeconds pace;
+    wxString explanation;
+    wxString described;
 };

@@ -3,6 +3,7 @@
 #include "TempFolder.h"
 
 #include "traininglog/BestEfforts.h"
+#include "traininglog/RunWords.h"
 #include "traininglog/SampleCodec.h"
 #include "traininglog/TrainingLog.h"
 #include "user/RunnerData.h"
@@ -311,4 +312,57 @@ TEST(RunnerLog, ARemovedRunComesBackWholeAndALeftOutRunHoldsNoRecord)
     ASSERT_TRUE(log.LeaveOutOfRecords(*fast, false));
     EXPECT_EQ(fiveKm(0), *fast);
     EXPECT_FALSE(log.LeaveOutOfRecords(999999, true)) << "no such run";
+}
+
+TEST(RunWords, AChartIsToldInASentenceAndStepsBySplit)
+{
+    // 2.5 km at 5:00/km then 2.5 km at 4:00/km, pulse 150 then 170, a step of 30 m up in the
+    // second kilometre.
+    RunSamples run;
+    double metres = 0;
+    for (int second = 0; metres <= 5000; ++second)
+    {
+        RunSample sample;
+        sample.seconds = second;
+        sample.metres = metres;
+        sample.altitude = metres < 1500 ? 100 : 130;
+        sample.heartRate = metres < 2500 ? 150 : 170;
+        run.samples.push_back(sample);
+        metres += metres < 2500 ? 1000.0 / 300 : 1000.0 / 240;
+    }
+    LogEntry entry;
+    entry.distanceMetres = 5000;
+    entry.durationSeconds = 1350;
+    entry.started = wxDateTime(4, wxDateTime::Mar, 2025, 6, 5).FromUTC();
+
+    const std::vector<Split> steps = ChartSteps(run, Km);
+    ASSERT_EQ(steps.size(), 5u);
+    const struct
+    {
+        const char* label;
+        Split split;
+        Unit unit;
+        const char* said;
+    } cases[] = {
+        {"the climbing kilometre", steps[1], Km, "km 2: 5:00, pulse 150, +30 m"},
+        // Half its time at 150, a little less at 170.
+        {"the kilometre of the change", steps[2], Km, "km 3: 4:30, pulse 159, +0 m"},
+        {"a short last split says its length", {6, 400, 100, 0, {0, 5}}, Km,
+         "km 6 (0.40 km): 4:10, -5 m"},
+        {"a mile in feet", {2, 1609.344, 480, 155, {10, 0}}, Miles, "mile 2: 8:00, pulse 155, +33 ft"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(SplitStepText(c.split, c.unit), c.said);
+    }
+    // The time of day of the start in the runner's own clock.
+    const wxString start = entry.started.Format("%H:%M");
+    EXPECT_EQ(RunChartSummary(entry, run, Km),
+              "5.00 km in 0:22:30, started at " + start +
+                  "; pace 4:00 to 5:00 min/km; pulse 150 to 170; climbed 30 m.");
+    // A typed run tells what it has.
+    LogEntry typed;
+    typed.durationSeconds = 1800;
+    EXPECT_EQ(RunChartSummary(typed, RunSamples(), Km), "0:30:00.");
 }

@@ -5,6 +5,9 @@
 
 #include "views/Accessibility.h"
 #include "views/AccessibleTable.h"
+#include "views/RunChart.h"
+#include "views/RunPage.h"
+#include "views/ZoneBars.h"
 
 #include <gtest/gtest.h>
 #include <wx/combobox.h>
@@ -189,6 +192,68 @@ TEST(AccessibleNames, ReachTheWidgetsAScreenReaderReads)
     delete spin;
     delete scrolled;
     delete combo;
+}
+
+// A run's chart is heard as well as seen: the whole run as its description, each kilometre
+// by the arrow keys as its name.
+TEST(AccessibleRunChart, TellsTheRunAndStepsThroughItsSplitsByKeys)
+{
+    // 2.5 km at 5:00/km, pulse 150 and climbing 1 m every 100 m, from 07:30 local time.
+    RunSamples run;
+    for (int second = 0; second <= 750; ++second)
+    {
+        RunSample sample;
+        sample.seconds = second;
+        sample.metres = second * 1000.0 / 300;
+        sample.altitude = 200 + sample.metres / 100;
+        sample.heartRate = 150;
+        sample.cadence = 172;
+        run.samples.push_back(sample);
+    }
+    LogEntry entry;
+    entry.day.ParseISODate("2026-05-03");
+    entry.status = LogStatus::Extra;
+    entry.durationSeconds = 750;
+    entry.distanceMetres = 2500;
+    entry.started = wxDateTime(3, wxDateTime::May, 2026, 7, 30);
+    RunPage page(&TestFrame(), entry, run, nullptr, ZoneGuide(), Km);
+    RunChart& chart = page.GetChart();
+    EXPECT_TRUE(chart.AcceptsFocus());
+    EXPECT_EQ(Accessibility::GetName(chart), "Pace, pulse and height");
+    EXPECT_EQ(Accessibility::GetDescription(chart),
+              "2.50 km in 0:12:30, started at 07:30; pace 5:00 min/km; pulse 150; climbed 24 m.");
+    const auto press = [&chart](int key)
+    {
+        wxKeyEvent event(wxEVT_KEY_DOWN);
+        event.m_keyCode = key;
+        event.SetEventObject(&chart);
+        chart.GetEventHandler()->ProcessEvent(event);
+        return Accessibility::GetName(chart);
+    };
+    const struct
+    {
+        int key;
+        const char* name;
+    } steps[] = {
+        {WXK_RIGHT, "Pace, pulse and height: km 1: 5:00, pulse 150, +9 m"},
+        {WXK_RIGHT, "Pace, pulse and height: km 2: 5:00, pulse 150, +9 m"},
+        {WXK_END, "Pace, pulse and height: km 3 (0.50 km): 5:00, pulse 150, +6 m"},
+        {WXK_RIGHT, "Pace, pulse and height: km 3 (0.50 km): 5:00, pulse 150, +6 m"},
+        {WXK_HOME, "Pace, pulse and height: km 1: 5:00, pulse 150, +9 m"},
+    };
+    for (const auto& step : steps)
+    {
+        SCOPED_TRACE(step.name);
+        EXPECT_EQ(press(step.key), step.name);
+    }
+    EXPECT_EQ(chart.MarkedStep(), 0);
+    // Zeros in the zones say why: this runner had no threshold pulse.
+    EXPECT_TRUE(page.GetZones().GetDescription().Contains(
+        "No time in pulse zones: they are counted from the threshold pulse"))
+        << page.GetZones().GetDescription();
+    // What the pointer reads: the time of day with the values.
+    EXPECT_TRUE(chart.DescribeAt(1000).StartsWith("1.0 km   at 07:35   5:00 min/km   150 bpm   172 spm"))
+        << chart.DescribeAt(1000);
 }
 
 // Alt+letter must press one thing: a button sharing its letter with a menu title, or two

@@ -16,12 +16,14 @@
 #include "views/TotalsChart.h"
 #include "views/TotalsPane.h"
 #include "views/TrackView.h"
+#include "views/ZoneBars.h"
 
 #include <gtest/gtest.h>
 #include <wx/grid.h>
 
 #include <cmath>
 #include <memory>
+#include <set>
 
 namespace
 {
@@ -273,6 +275,27 @@ TEST_F(RunsPanes, ARunsPageShowsItsCurvesSplitsLapsWayAndThePlan)
     chart.ShowRange(0, 0);
     EXPECT_DOUBLE_EQ(chart.ShownFrom(), 0);
     EXPECT_DOUBLE_EQ(chart.ShownTo(), 6000);
+    // The axes read round numbers: whole or half kilometres from 0 to 6, and each pace once
+    // (a steady run's axis read "5:00" three times).
+    const std::vector<wxString> along = chart.AxisLabels();
+    ASSERT_GE(along.size(), 4u);
+    EXPECT_EQ(along.front(), "0 km");
+    EXPECT_EQ(along.back(), "6 km");
+    for (const wxString& label : along)
+    {
+        double km = 0;
+        EXPECT_TRUE(label.BeforeFirst(' ').ToCDouble(&km)) << label;
+        EXPECT_DOUBLE_EQ(std::round(km * 2), km * 2) << label;
+    }
+    const std::vector<wxString> paces = chart.PaceLabels();
+    EXPECT_GE(paces.size(), 2u);
+    EXPECT_EQ(std::set<wxString>(paces.begin(), paces.end()).size(), paces.size());
+    for (const wxString& pace : paces)
+        EXPECT_TRUE(pace.Matches("?:??") || pace.Matches("??:??")) << pace;
+    // Zeros in the zones are explained; what lies below the first zone is named.
+    const wxString zones = page.GetZones().GetDescription();
+    EXPECT_TRUE(zones.StartsWith("Below zone 1: pulse 0:00:00")) << zones;
+    EXPECT_TRUE(zones.EndsWith("you had no training paces on this run's day.")) << zones;
     // The plan's sections, each with its time in its pace band (no paces yet: no bands).
     ASSERT_NE(page.GetSections(), nullptr);
     EXPECT_GE(page.GetSections()->GetNumberRows(), 3);
