@@ -4,8 +4,10 @@
 #include "model/Pace.h"
 #include "traininglog/BestEfforts.h"
 #include "traininglog/RunList.h"
+#include "views/Accessibility.h"
 #include "views/ReadableSelection.h"
 
+#include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/grid.h>
 #include <wx/intl.h>
@@ -13,25 +15,45 @@
 #include <wx/stattext.h>
 
 #include <cmath>
+#include <map>
 
 namespace
 {
+// The year's time stands beside the all-time one: a narrow pane shows both.
 enum Column
 {
     Distance,
     AllTime,
-    AllTimePace,
-    AllTimeDay,
     OfYear,
-    OfYearDay,
+    AllTimePace,
+    AllTimeRun,
+    OfYearRun,
     ColumnCount
 };
+
+// "2025-09-01, Tempo Run, 10.20 km": the day, the training and the whole run's length.
+wxString RunText(const PersonalRecord& record, const std::map<wxString, wxString>& names,
+                 Unit unit)
+{
+    wxString training;
+    if (record.plannedUid.empty())
+        training = _("extra run");
+    else if (const auto name = names.find(record.plannedUid); name != names.end())
+        training = name->second;
+    else
+        training = _("a training of an earlier plan");
+    wxString text = record.day.FormatISODate() + ", " + training;
+    if (record.runMetres > 0)
+        text += wxString::Format(", %.2f %s", record.runMetres / MetresPerUnit(unit),
+                                 unit == Miles ? _("miles") : _("km"));
+    return text;
+}
 
 // The years a runner of today may look back on.
 constexpr int YearsOffered = 30;
 } // namespace
 
-RecordsPane::RecordsPane(wxWindow* parent, RunnerData& runnerData, const RunnerLog& runnerLog)
+RecordsPane::RecordsPane(wxWindow* parent, RunnerData& runnerData, RunnerLog& runnerLog)
     : wxPanel(parent, wxID_ANY), data(runnerData), log(runnerLog),
       year(wxDateTime::Today().GetYear())
 {
@@ -52,7 +74,21 @@ RecordsPane::RecordsPane(wxWindow* parent, RunnerData& runnerData, const RunnerL
     UseReadableSelection(*grid);
     accessible = std::make_unique<AccessibleTable>(*grid, _("Records"), std::vector<int>{0});
     sizer->Add(grid, 1, wxEXPAND);
+    auto* actions = new wxBoxSizer(wxHORIZONTAL);
+    leaveOut = new wxButton(this, wxID_ANY, _("&Leave out of records"));
+    leaveOut->SetToolTip(_("A record from a watch's glitch: its run no longer counts for any "
+                           "record (Delete in the table does the same)"));
+    countAgain = new wxButton(this, wxID_ANY, _("Co&unt it again"));
+    countAgain->Enable(false);
+    leftOutText = new wxStaticText(this, wxID_ANY, wxString());
+    actions->Add(leaveOut, 0, wxRIGHT, FromDIP(4));
+    actions->Add(countAgain, 0, wxRIGHT, FromDIP(8));
+    actions->Add(leftOutText, 1, wxALIGN_CENTER_VERTICAL);
+    sizer->Add(actions, 0, wxEXPAND | wxALL, FromDIP(4));
     SetSizer(sizer);
+    notice = std::make_unique<Accessibility::Notice>(*this);
+    leaveOut->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { LeaveOutAtCursor(); });
+    countAgain->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { CountAgain(); });
 
     yearChoice->Bind(wxEVT_CHOICE,
                      [this](wxCommandEvent&)
@@ -67,6 +103,8 @@ RecordsPane::RecordsPane(wxWindow* parent, RunnerData& runnerData, const RunnerL
                {
                    if (event.GetKeyCode() == WXK_RETURN || event.GetKeyCode() == WXK_NUMPAD_ENTER)
                        OpenAt(grid->GetGridCursorRow(), grid->GetGridCursorCol());
+                   else if (event.GetKeyCode() == WXK_DELETE && !event.HasAnyModifiers())
+                       LeaveOutAtCursor();
                    else
                        event.Skip();
                });
@@ -74,6 +112,8 @@ RecordsPane::RecordsPane(wxWindow* parent, RunnerData& runnerData, const RunnerL
                                   [this](unsigned) { Reload(); });
     Reload();
 }
+
+RecordsPane::~RecordsPane() = default;
 
 void RecordsPane::ShowYear(int shownYear)
 {
@@ -91,9 +131,11 @@ void RecordsPane::Reload()
     grid->SetColLabelValue(Distance, _("Distance"));
     grid->SetColLabelValue(AllTime, _("All time"));
     grid->SetColLabelValue(AllTimePace, _("Pace"));
-    grid->SetColLabelValue(AllTimeDay, _("Day"));
+    grid->SetColLabelValue(AllTimeRun, _("Run"));
     grid->SetColLabelValue(OfYear, wxString::Format("%d", year));
-    grid->SetColLabelValue(OfYearDay, _("Day"));
+    grid->SetColLabelValue(OfYearRun, wxString::Format(_("Run of %d"), year));
+    const std::map<wxString, wxString> names =
+        data.GetPlan() ? TrainingNamesByUid(*data.GetPlan()) : std::map<wxString, wxString>();
     const wxString& user = data.GetUserName();
     const std::vector<PersonalRecord> allTime = log.Get().Records(user);
     const std::vector<PersonalRecord> ofYear = log.Get().Records(user, year);
@@ -119,10 +161,11 @@ void RecordsPane::Reload()
                                                               MetresPerUnit(unit))),
                               unit)
                  : wxString());
-        grid->SetCellValue(row, AllTimeDay, best ? best->day.FormatISODate() : wxString());
+        grid->SetCellValue(row, AllTimeRun, best ? RunText(*best, names, unit) : wxString());
         grid->SetCellValue(row, OfYear,
                            yearBest ? RecordTimeText(yearBest->effort.seconds) : wxString());
-        grid->SetCellValue(row, OfYearDay, yearBest ? yearBest->day.FormatISODate() : wxString());
+        grid->SetCellValue(row, OfYearRun,
+                           yearBest ? RunText(*yearBest, names, unit) : wxString());
         runs[row] = {best ? best->entryId : 0, yearBest ? yearBest->entryId : 0};
         ++row;
     }
@@ -130,11 +173,51 @@ void RecordsPane::Reload()
     accessible->Refresh();
 }
 
+long long RecordsPane::RunAt(int row, int column) const
+{
+    if (row < 0 || row >= static_cast<int>(runs.size()))
+        return 0;
+    return column == OfYear || column == OfYearRun ? runs[row].second : runs[row].first;
+}
+
 void RecordsPane::OpenAt(int row, int column)
 {
-    if (row < 0 || row >= static_cast<int>(runs.size()) || !onOpenRun)
-        return;
-    const long long id = column >= OfYear ? runs[row].second : runs[row].first;
-    if (id != 0)
+    const long long id = RunAt(row, column);
+    if (id != 0 && onOpenRun)
         onOpenRun(id);
+}
+
+bool RecordsPane::LeaveOutAtCursor()
+{
+    const long long id = RunAt(grid->GetGridCursorRow(), grid->GetGridCursorCol());
+    const int row = grid->GetGridCursorRow();
+    if (id == 0)
+        return false;
+    const wxString run = grid->GetCellValue(
+        row, id == runs[row].first ? AllTimeRun : OfYearRun);
+    if (!log.LeaveOutOfRecords(id, true))
+        return false;
+    leftOutRun = id;
+    const wxString said = wxString::Format(
+        _("The run of %s is left out of the records; \"Count it again\" takes it back."), run);
+    leftOutText->SetLabel(said);
+    countAgain->Enable(true);
+    notice->Say(said);
+    return true;
+}
+
+bool RecordsPane::CountAgain()
+{
+    if (leftOutRun == 0 || !log.LeaveOutOfRecords(leftOutRun, false))
+        return false;
+    leftOutRun = 0;
+    countAgain->Enable(false);
+    leftOutText->SetLabel(wxString());
+    notice->Say(_("The run counts for the records again."));
+    return true;
+}
+
+wxString RecordsPane::GetLeftOutText() const
+{
+    return leftOutText->GetLabel();
 }

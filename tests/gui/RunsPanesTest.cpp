@@ -309,25 +309,45 @@ TEST_F(RunsPanes, ARunsPageShowsItsCurvesSplitsLapsWayAndThePlan)
     EXPECT_EQ(bare.GetSections(), nullptr);
 }
 
-TEST_F(RunsPanes, RecordsOfAllTimeAndOfAYearOpenTheirRun)
+TEST_F(RunsPanes, RecordsOfAllTimeAndOfAYearNameTheirRunOpenItAndCanLeaveItOut)
 {
     Log("2025-09-01", Steady(5000, 240), LogStatus::Extra);
     RecordsPane& pane = Make<RecordsPane>(PaneName::Records);
     pane.ShowYear(2024);
     wxGrid& grid = pane.GetGrid();
-    // Row 3 is 5 km: 20:00 of all time (2025-09-01), 25:00 in 2024.
+    // Row 3 is 5 km: 20:00 of all time (2025-09-01), 25:00 in 2024, the year's time beside
+    // the all-time one.
     EXPECT_EQ(grid.GetCellValue(3, 0), "5 km");
     EXPECT_EQ(grid.GetCellValue(3, 1), "20:00");
-    EXPECT_EQ(grid.GetCellValue(3, 2), "4:00 min/km");
-    EXPECT_EQ(grid.GetCellValue(3, 3), "2025-09-01");
-    EXPECT_EQ(grid.GetCellValue(3, 4), "25:00");
-    EXPECT_EQ(grid.GetColLabelValue(4), "2024");
+    EXPECT_EQ(grid.GetColLabelValue(2), "2024");
+    EXPECT_EQ(grid.GetCellValue(3, 2), "25:00");
+    EXPECT_EQ(grid.GetCellValue(3, 3), "4:00 min/km");
+    // Each record names its run: the day, the training and how long the run was.
+    EXPECT_EQ(grid.GetCellValue(3, 4), "2025-09-01, extra run, 5.00 km");
+    EXPECT_EQ(grid.GetCellValue(3, 5), "2024-06-02, extra run, 5.00 km");
     EXPECT_EQ(grid.GetCellValue(4, 1), "50:00") << "10 km, run once";
-    EXPECT_EQ(grid.GetCellValue(4, 4), "") << "not in 2024";
+    EXPECT_EQ(grid.GetCellValue(4, 2), "") << "not in 2024";
     EXPECT_EQ(grid.GetCellValue(6, 1), "") << "no marathon";
-    grid.SetGridCursor(3, 4);
+    grid.SetGridCursor(3, 2);
     Press(grid, WXK_RETURN);
     EXPECT_EQ(opened, std::vector<long long>{ids[0]});
+
+    // Delete on the all-time record leaves its run out: a 5 km at 5:00/km takes its place,
+    // and every record of that run goes.
+    grid.SetGridCursor(3, 1);
+    Press(grid, WXK_DELETE);
+    EXPECT_EQ(grid.GetCellValue(3, 1), "25:00");
+    EXPECT_FALSE(grid.GetCellValue(3, 4).StartsWith("2025-09-01")) << grid.GetCellValue(3, 4);
+    EXPECT_EQ(grid.GetCellValue(0, 1), "2:00") << "400 m at 5:00/km";
+    EXPECT_TRUE(log.Get().EntryWithId(ids.back() + 1).value().leftOutOfRecords);
+    EXPECT_TRUE(pane.GetLeftOutText().StartsWith("The run of 2025-09-01, extra run, 5.00 km is left out"))
+        << pane.GetLeftOutText();
+    ASSERT_TRUE(pane.CountAgain());
+    EXPECT_EQ(grid.GetCellValue(3, 1), "20:00");
+    EXPECT_FALSE(pane.CountAgain()) << "nothing left out";
+    // A cell of no record leaves nothing out.
+    grid.SetGridCursor(6, 1);
+    EXPECT_FALSE(pane.LeaveOutAtCursor());
 }
 
 TEST_F(RunsPanes, FitnessRunsOnIntoThePlan)
