@@ -3,6 +3,8 @@
 #include <wx/aui/framemanager.h>
 #include <wx/datetime.h>
 
+#include "views/RunCommands.h"
+
 #include <functional>
 #include <utility>
 #include <vector>
@@ -46,6 +48,8 @@ struct PaneServices
     std::function<void(long long id)> openRun;
     /// The plan from the settings the runner chose (the settings pane's Update).
     std::function<void(const RaceSettings& chosen)> updatePlan;
+    /// Edit, delete and show the day of a logged run (and open it).
+    RunCommands runCommands{};
 };
 
 /// What captions are made of.

@@ -168,6 +168,7 @@ wxWindow* MakeRuns(wxWindow* parent, const PaneServices& services)
 {
     auto* runs = new RunsPane(parent, services.data, services.log);
     runs->onOpenRun = services.openRun;
+    runs->commands = services.runCommands;
     return runs;
 }
 

@@ -1,12 +1,19 @@
 #include "app/Strivora.h"
 
 #include "app/Icons.h"
+#include "app/RunEditing.h"
 #include "app/RunPages.h"
 
 #include <wx/html/helpwnd.h>
 
 void MyApp::CreatePanes(bool makeAll)
 {
+    RunCommands runCommands = MakeRunCommands(*frame, *runnerData, *runnerLog, *chosenDay,
+                                              [this](const wxString& text)
+                                              {
+                                                  if (frame)
+                                                      frame->Announce(text);
+                                              });
     const PaneServices services{*runnerData,
                                 *runnerLog,
                                 *settingsFile,
@@ -18,10 +25,10 @@ void MyApp::CreatePanes(bool makeAll)
                                     if (frame)
                                         frame->Announce(text);
                                 },
-                                [this](long long id)
-                                { OpenRunPage(frame, *runnerData, *runnerLog, id); },
+                                runCommands.open,
                                 [this](const RaceSettings& chosen)
-                                { planCommands.Update(*runnerData, chosen); }};
+                                { planCommands.Update(*runnerData, chosen); },
+                                runCommands};
     // What the restored layout shows is made now, so the first paint is complete; with no
     // layout to restore, the panes stand as docked.
     AuiManagerPtr manager = GetAuiManager();

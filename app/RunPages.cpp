@@ -5,7 +5,8 @@
 #include "user/RunnerLog.h"
 #include "views/RunPage.h"
 
-void OpenRunPage(wxWindow* parent, const RunnerData& data, const RunnerLog& log, long long id)
+void OpenRunPage(wxWindow* parent, const RunnerData& data, const RunnerLog& log, long long id,
+                 const RunCommands& commands)
 {
     const std::optional<LogEntry> entry = log.Get().EntryWithId(id);
     if (!entry)
@@ -17,7 +18,7 @@ void OpenRunPage(wxWindow* parent, const RunnerData& data, const RunnerLog& log,
                 planned = training;
     auto* page = new RunPage(parent, *entry, log.Get().Samples(id), planned,
                              data.GetZoneGuide(entry->day),
-                             data.GetUser().unit);
+                             data.GetUser().unit, commands);
     page->CentreOnParent();
     page->Show();
     page->Raise();

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "views/RunCommands.h"
+
 class RunnerData;
 class RunnerLog;
 class wxWindow;
 
 /// Opens the page of a logged run over the main window: what was run, read from the log,
 /// against what was planned in the current plan.
-void OpenRunPage(wxWindow* parent, const RunnerData& data, const RunnerLog& log, long long id);
+/// Its Edit, Delete and "Show its day" buttons call `commands`.
+void OpenRunPage(wxWindow* parent, const RunnerData& data, const RunnerLog& log, long long id,
+                 const RunCommands& commands = {});

@@ -4,6 +4,7 @@
 #include "views/Accessibility.h"
 
 #include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/intl.h>
 #include <wx/msgdlg.h>
@@ -28,16 +29,42 @@ wxSpinCtrl* Spin(wxWindow* parent, int most, int value, const wxString& name)
 } // namespace
 
 LogRunDialog::LogRunDialog(wxWindow* parent, const LogEntry& start, Unit distanceUnit,
-                           const wxString& trainingName)
+                           const wxString& trainingName, std::vector<TrainingChoice> offered,
+                           bool editing)
     : wxDialog(parent, wxID_ANY,
                wxString::Format(_("%s on %s"), trainingName,
                                 wxDateTime::GetWeekDayName(start.day.GetWeekDay()) + " " +
                                     start.day.FormatISODate())),
-      entry(start), unit(distanceUnit)
+      entry(start), unit(distanceUnit), trainings(std::move(offered))
 {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     const int gap = FromDIP(6);
-    if (start.status != LogStatus::Extra)
+    if (editing)
+    {
+        // Which training it was: one of its week's, or none (an extra run). A training of
+        // an earlier plan stays as it is unless another is chosen.
+        auto* which = new wxBoxSizer(wxHORIZONTAL);
+        which->Add(new wxStaticText(this, wxID_ANY, _("T&raining:")), 0, wxALIGN_CENTER_VERTICAL);
+        training = new wxChoice(this, wxID_ANY);
+        training->Append(_("Extra run, not in the plan"));
+        int selected = start.plannedUid.empty() ? 0 : -1;
+        for (size_t index = 0; index < trainings.size(); ++index)
+        {
+            training->Append(trainings[index].label);
+            if (trainings[index].uid == start.plannedUid)
+                selected = static_cast<int>(index) + 1;
+        }
+        if (selected < 0)
+        {
+            training->Append(_("A training of an earlier plan"));
+            selected = static_cast<int>(training->GetCount()) - 1;
+        }
+        training->SetSelection(selected);
+        Accessibility::SetName(*training, _("Training"));
+        which->Add(training, 1, wxLEFT, gap);
+        sizer->Add(which, 0, wxEXPAND | wxALL, gap);
+    }
+    if (start.status != LogStatus::Extra || training)
     {
         const wxString choices[] = {_("Done as planned"), _("Partly done")};
         how = new wxRadioBox(this, wxID_ANY, _("How it went"), wxDefaultPosition, wxDefaultSize, 2,
@@ -97,6 +124,12 @@ LogRunDialog::LogRunDialog(wxWindow* parent, const LogEntry& start, Unit distanc
     Accessibility::SetName(*notes, _("Notes"));
     sizer->Add(notes, 1, wxEXPAND | wxALL, gap);
 
+    if (editing)
+    {
+        forRecords = new wxCheckBox(this, wxID_ANY, _("C&ounts for the records"));
+        forRecords->SetValue(!start.leftOutOfRecords);
+        sizer->Add(forRecords, 0, wxLEFT | wxRIGHT, gap);
+    }
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     if (start.id != 0)
     {
@@ -114,8 +147,15 @@ LogRunDialog::LogRunDialog(wxWindow* parent, const LogEntry& start, Unit distanc
 LogEntry LogRunDialog::GetEntry() const
 {
     LogEntry result = entry;
-    if (how)
-        result.status = how->GetSelection() == 1 ? LogStatus::Partly : LogStatus::Done;
+    const int chosen = training ? training->GetSelection() : -1;
+    if (chosen == 0)
+    {
+        result.plannedUid.clear();
+        result.status = LogStatus::Extra;
+    }
+    else if (chosen > 0 && chosen <= static_cast<int>(trainings.size()))
+        result.plannedUid = trainings[chosen - 1].uid;
+
     result.durationSeconds =
         hours->GetValue() * 3600 + minutes->GetValue() * 60 + seconds->GetValue();
     result.distanceMetres = std::round(distance->GetValue() * MetresPerUnit(unit));
@@ -123,7 +163,17 @@ LogEntry LogRunDialog::GetEntry() const
     result.maximumPulse = maximumPulse->GetValue();
     result.effort = effort->GetSelection() < 0 ? 0 : effort->GetSelection();
     result.notes = notes->GetValue();
+    // A skipped training stays skipped until a time or a distance says it was run.
+    const bool stillSkipped = result.status == LogStatus::Skipped && result.durationSeconds == 0 &&
+                              result.distanceMetres == 0;
+    if (how && chosen != 0 && !(training && stillSkipped))
+        result.status = how->GetSelection() == 1 ? LogStatus::Partly : LogStatus::Done;
     return result;
+}
+
+bool LogRunDialog::CountsForRecords() const
+{
+    return !forRecords || forRecords->GetValue();
 }
 
 bool LogRunDialog::Validate()

@@ -75,10 +75,10 @@ RecordsPane::RecordsPane(wxWindow* parent, RunnerData& runnerData, RunnerLog& ru
     accessible = std::make_unique<AccessibleTable>(*grid, _("Records"), std::vector<int>{0});
     sizer->Add(grid, 1, wxEXPAND);
     auto* actions = new wxBoxSizer(wxHORIZONTAL);
-    leaveOut = new wxButton(this, wxID_ANY, _("&Leave out of records"));
+    leaveOut = new wxButton(this, wxID_ANY, _("Leave out of records"));
     leaveOut->SetToolTip(_("A record from a watch's glitch: its run no longer counts for any "
                            "record (Delete in the table does the same)"));
-    countAgain = new wxButton(this, wxID_ANY, _("Co&unt it again"));
+    countAgain = new wxButton(this, wxID_ANY, _("Count it again"));
     countAgain->Enable(false);
     leftOutText = new wxStaticText(this, wxID_ANY, wxString());
     actions->Add(leaveOut, 0, wxRIGHT, FromDIP(4));

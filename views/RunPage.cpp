@@ -14,6 +14,7 @@
 #include "views/TrackView.h"
 #include "views/ZoneBars.h"
 
+#include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/grid.h>
 #include <wx/intl.h>
@@ -98,7 +99,8 @@ wxString ClimbText(const Climb& climb)
 } // namespace
 
 RunPage::RunPage(wxWindow* parent, const LogEntry& entry, std::optional<RunSamples> samples,
-                 const Training* planned, const ZoneGuide& guide, Unit unit)
+                 const Training* planned, const ZoneGuide& guide, Unit unit,
+                 const RunCommands& commands)
     : wxFrame(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
               wxDEFAULT_FRAME_STYLE | wxFRAME_FLOAT_ON_PARENT)
 {
@@ -121,7 +123,31 @@ RunPage::RunPage(wxWindow* parent, const LogEntry& entry, std::optional<RunSampl
         summary += ", " + wxString::Format(_("%.0f m climbed"), entry.ascentMetres);
     if (!entry.source.empty() && entry.source != "typed")
         summary += "  " + wxString::Format(_("(from %s)"), entry.source);
-    sizer->Add(new wxStaticText(panel, wxID_ANY, summary), 0, wxALL, FromDIP(8));
+    auto* line = new wxBoxSizer(wxHORIZONTAL);
+    line->Add(new wxStaticText(panel, wxID_ANY, summary), 1, wxALIGN_CENTER_VERTICAL);
+    // What can be done with the run: each closes the page, which shows the run as it was.
+    const long long id = entry.id;
+    const struct
+    {
+        wxString label;
+        std::function<void(long long)> command;
+    } actions[] = {{_("&Edit..."), commands.edit},
+                   {_("&Delete"), commands.remove},
+                   {_("Show its d&ay"), commands.showDay}};
+    for (const auto& action : actions)
+    {
+        if (!action.command)
+            continue;
+        auto* button = new wxButton(panel, wxID_ANY, action.label);
+        button->Bind(wxEVT_BUTTON,
+                     [this, id, command = action.command](wxCommandEvent&)
+                     {
+                         Close();
+                         command(id);
+                     });
+        line->Add(button, 0, wxLEFT, FromDIP(4));
+    }
+    sizer->Add(line, 0, wxEXPAND | wxALL, FromDIP(8));
 
     const RunSamples run = samples.value_or(RunSamples());
     const bool hasDistance =

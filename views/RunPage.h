@@ -3,6 +3,7 @@
 #include "model/Plan.h"
 #include "model/ZoneGuide.h"
 #include "traininglog/LogEntry.h"
+#include "views/RunCommands.h"
 
 #include <wx/frame.h>
 
@@ -26,7 +27,8 @@ class RunPage : public wxFrame
 public:
     /// `planned` is the training the run was logged for, if the plan still holds it.
     RunPage(wxWindow* parent, const LogEntry& entry, std::optional<RunSamples> samples,
-            const Training* planned, const ZoneGuide& guide, Unit unit);
+            const Training* planned, const ZoneGuide& guide, Unit unit,
+            const RunCommands& commands = {});
     ~RunPage() override;
 
     RunChart& GetChart() { return *chart; }

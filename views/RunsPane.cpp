@@ -4,6 +4,7 @@
 #include "views/ReadableSelection.h"
 #include "views/RunsTable.h"
 
+#include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/dcclient.h>
 #include <wx/choice.h>
@@ -92,8 +93,14 @@ RunsPane::RunsPane(wxWindow* parent, RunnerData& runnerData, const RunnerLog& ru
     // beside it out of their layouts.
     grid->SetMinSize(FromDIP(wxSize(560, 150)));
     sizer->Add(grid, 1, wxEXPAND);
+    auto* below = new wxBoxSizer(wxHORIZONTAL);
     totals = new wxStaticText(this, wxID_ANY, wxString());
-    sizer->Add(totals, 0, wxALL, FromDIP(4));
+    below->Add(totals, 1, wxALIGN_CENTER_VERTICAL);
+    // A deleted run comes back with one press: no question before deleting.
+    undo = new wxButton(this, wxID_ANY, _("Undo delete"));
+    undo->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { if (commands.undoRemove) commands.undoRemove(); });
+    below->Add(undo, 0, wxLEFT, FromDIP(4));
+    sizer->Add(below, 0, wxEXPAND | wxALL, FromDIP(4));
     SetSizer(sizer);
 
     yearChoice->Bind(wxEVT_CHOICE,
@@ -119,6 +126,14 @@ RunsPane::RunsPane(wxWindow* parent, RunnerData& runnerData, const RunnerLog& ru
                                     if (stale)
                                         CallAfter([this] { EnsureFresh(); });
                                     event.Skip();
+                                });
+    grid->Bind(wxEVT_GRID_CELL_RIGHT_CLICK, &RunsPane::OnContextMenu, this);
+    grid->GetGridWindow()->Bind(wxEVT_CONTEXT_MENU,
+                                [this](wxContextMenuEvent&)
+                                {
+                                    const long long id = RunAtCursor();
+                                    if (id != 0)
+                                        ShowRunMenu(*grid, WithOpen(), id, OffersUndo());
                                 });
     subscription = data.Subscribe(RunnerData::LogChanged | RunnerData::PlanChanged |
                                       RunnerData::SettingsChanged,
@@ -322,6 +337,7 @@ void RunsPane::MarkEmptyList()
 void RunsPane::ShowTotals()
 {
     totals->SetLabel(GetTotalsText());
+    undo->Show(OffersUndo());
     Layout();
 }
 
@@ -380,6 +396,32 @@ void RunsPane::OnColumnClicked(wxGridEvent& event)
     SortBy(column, column == sortColumn ? !reversed : false);
 }
 
+long long RunsPane::RunAtCursor() const
+{
+    const int row = grid->GetGridCursorRow();
+    return row >= 0 && row < static_cast<int>(shown.size()) ? shown[row].id : 0;
+}
+
+bool RunsPane::OffersUndo() const
+{
+    return commands.undoRemove && log.LastRemoved() != nullptr;
+}
+
+RunCommands RunsPane::WithOpen() const
+{
+    RunCommands all = commands;
+    all.open = onOpenRun;
+    return all;
+}
+
+void RunsPane::OnContextMenu(wxGridEvent& event)
+{
+    if (event.GetRow() < 0 || event.GetRow() >= static_cast<int>(shown.size()))
+        return;
+    grid->SetGridCursor(event.GetRow(), std::max(0, event.GetCol()));
+    ShowRunMenu(*grid, WithOpen(), shown[event.GetRow()].id, OffersUndo());
+}
+
 void RunsPane::OpenRowAt(int row)
 {
     if (row >= 0 && row < static_cast<int>(shown.size()) && onOpenRun)
@@ -420,6 +462,14 @@ void RunsPane::OnKey(wxKeyEvent& event)
         OpenRowAt(grid->GetGridCursorRow());
     else if (event.GetModifiers() == wxMOD_CONTROL && (key == WXK_PAGEDOWN || key == WXK_PAGEUP))
         JumpYear(key == WXK_PAGEDOWN ? -1 : +1);
+    else if (key == WXK_DELETE && !event.HasAnyModifiers() && RunAtCursor() != 0 &&
+             commands.remove)
+        commands.remove(RunAtCursor());
+    else if (key == WXK_F2 && !event.HasAnyModifiers() && RunAtCursor() != 0 && commands.edit)
+        commands.edit(RunAtCursor());
+    else if (key == 'G' && event.GetModifiers() == wxMOD_CONTROL && RunAtCursor() != 0 &&
+             commands.showDay)
+        commands.showDay(RunAtCursor());
     else
         event.Skip();
 }

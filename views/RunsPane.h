@@ -6,6 +6,7 @@
 #include "views/AccessibleTable.h"
 #include "views/GridSizing.h"
 #include "views/SeenPane.h"
+#include "views/RunCommands.h"
 
 #include <wx/grid.h>
 #include <wx/panel.h>
@@ -14,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+class wxButton;
 class wxCheckBox;
 class wxChoice;
 class wxStaticText;
@@ -23,8 +25,10 @@ class RunsTable;
 /// climb, effort, source. Sorted by any column (a click on its heading, or the "Sort by"
 /// choice), shown for one year or all, with the totals of what is shown below it. Enter or
 /// a double click opens a run; Ctrl+Page Down and Ctrl+Page Up go to the year before and
-/// after. It follows the log, the plan and the unit; hidden, it reads nothing, and a
-/// change of the log while shown touches the rows written.
+/// after. F2 edits the run under the cursor, Delete deletes it at once ("Undo delete" brings
+/// it back), Ctrl+G shows its day; the context menu holds them all. It follows the log, the
+/// plan and the unit; hidden, it reads nothing, and a change of the log while shown touches
+/// the rows written.
 class RunsPane : public wxPanel, public SeenPane
 {
 public:
@@ -32,6 +36,12 @@ public:
 
     /// Called with the log entry's id of a run the runner opens.
     std::function<void(long long id)> onOpenRun;
+    /// Edit, delete, show the day of, and bring back a run; set by the application.
+    RunCommands commands;
+    /// The run under the cursor; 0 for none.
+    long long RunAtCursor() const;
+    /// Whether "Undo delete" is offered.
+    bool OffersUndo() const;
 
     /// The grid and the rows, read from the log first if they wait for it.
     wxGrid& GetGrid();
@@ -67,6 +77,9 @@ private:
     void OpenRowAt(int row);
     void OnKey(wxKeyEvent& event);
     void OnColumnClicked(wxGridEvent& event);
+    void OnContextMenu(wxGridEvent& event);
+    /// The commands with Open, for the context menu.
+    RunCommands WithOpen() const;
     /// The first row of the year after (+1) or before (-1) the cursor's, in the order shown.
     void JumpYear(int direction);
 
@@ -79,6 +92,7 @@ private:
     wxGrid* grid;
     RunsTable* table;
     wxStaticText* totals;
+    wxButton* undo;
     std::unique_ptr<AccessibleTable> accessible;
     std::vector<RunRow> rows;
     std::vector<RunRow> shown;

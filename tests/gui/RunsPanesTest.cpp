@@ -4,6 +4,7 @@
 #include "LonePanes.h"
 
 #include "app/PaneNames.h"
+#include "app/RunEditing.h"
 #include "model/TrainingUid.h"
 #include "traininglog/BestEfforts.h"
 #include "traininglog/RunMeasures.h"
@@ -154,6 +155,33 @@ TEST_F(RunsPanes, TheListSortsFiltersJumpsByYearAndOpensARun)
     EXPECT_EQ(pane.GetShownRows().size(), 2u);
     Race(Marathon, Low, wxDateTime(18, wxDateTime::Apr, 2027), Miles);
     EXPECT_EQ(grid.GetColLabelValue(static_cast<int>(RunColumn::Distance)), "Distance (miles)");
+}
+
+TEST_F(RunsPanes, ARunIsDeletedAtOnceBroughtBackWholeAndShowsItsDay)
+{
+    RunsPane& pane = Make<RunsPane>(PaneName::Runs);
+    pane.commands = MakeRunCommands(TestFrame(), data, log, chosenDay,
+                                    [this](const wxString& text) { said.push_back(text); });
+    wxGrid& grid = pane.GetGrid();
+    // The 10 km run of 2025-06-01, second from the top.
+    grid.SetGridCursor(1, 0);
+    EXPECT_FALSE(pane.OffersUndo());
+    Press(grid, WXK_DELETE);
+    ASSERT_EQ(pane.GetShownRows().size(), 2u);
+    EXPECT_EQ(pane.GetTotalsText(), "All years: 2 runs, 5.00 km, 0:55:00, 18 m climbed")
+        << "its distance, time and climb leave the totals";
+    ASSERT_FALSE(said.empty());
+    EXPECT_TRUE(said.back().StartsWith("Deleted the run of 2025-06-01")) << said.back();
+    EXPECT_TRUE(pane.OffersUndo());
+    pane.commands.undoRemove();
+    ASSERT_EQ(pane.GetShownRows().size(), 3u);
+    EXPECT_EQ(pane.GetShownRows()[1].id, ids[1]) << "back under its own id";
+    EXPECT_TRUE(pane.GetShownRows()[1].hasSamples);
+    EXPECT_FALSE(pane.OffersUndo());
+    // Ctrl+G makes its day the one the other panes show.
+    grid.SetGridCursor(1, 0);
+    Press(grid, 'G', wxMOD_CONTROL);
+    EXPECT_TRUE(chosenDay.Day().IsSameDate(wxDateTime(1, wxDateTime::Jun, 2025)));
 }
 
 TEST_F(RunsPanes, AnEmptyListSaysHowRunsComeIn)
