@@ -65,6 +65,38 @@ first_start() {
   return $status
 }
 
+run_page() {
+  # A run from a watch file handed over at start, then read on its page.
+  local file="$home/morning.gpx"
+  /usr/bin/python3 - "$file" <<'PY'
+import datetime, sys
+day = datetime.date.today() - datetime.timedelta(days=3)
+start = datetime.datetime(day.year, day.month, day.day, 7, 0, 0)
+points = []
+for second in range(0, 1801, 5):
+    moment = (start + datetime.timedelta(seconds=second)).isoformat()
+    points.append(
+        f'<trkpt lat="{48.1 + second * (1000 / 300) / 111195.0:.6f}" lon="11.6">'
+        f'<ele>{500 + second / 60:.1f}</ele><time>{moment}Z</time><extensions>'
+        f'<gpxtpx:TrackPointExtension><gpxtpx:hr>{145 + second // 300 * 3}</gpxtpx:hr>'
+        '</gpxtpx:TrackPointExtension></extensions></trkpt>')
+with open(sys.argv[1], "w") as out:
+    out.write('<?xml version="1.0"?><gpx version="1.1" xmlns="http://www.topografix.com/GPX/1/1"'
+              ' xmlns:gpxtpx="http://www.garmin.com/xmlschemas/TrackPointExtension/v1"><trk>'
+              '<type>running</type><trkseg>' + "".join(points) + '</trkseg></trk></gpx>')
+PY
+  xprop -root -remove AT_SPI_BUS 2>/dev/null || true
+  sed -i -e "1i LastPerspective=Runs" -e '/^LastPerspective=/d' -e '/^ExitLayout=/d' \
+    "$home/.Strivora"
+  (cd "$(dirname "$program")" && exec "$program" "$file") > "$home/out" 2>&1 &
+  local pid=$! status=0
+  PYTHONPATH="$here" /usr/bin/python3 "$here/probe.py" run-page || status=$?
+  kill -TERM "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  [ $status -eq 0 ] || { echo "-- the program printed (run page):"; cat "$home/out"; }
+  return $status
+}
+
 run_all() {
   local failed=0
   # A window manager gives the focus and says which window is active, as on a desktop.
@@ -82,10 +114,11 @@ run_all() {
   session Default spin || failed=1
   session Training today || failed=1
   session Default help || failed=1
+  run_page || failed=1
   kill "$manager" 2>/dev/null || true
   return $failed
 }
-export -f session first_start run_all
+export -f session first_start run_page run_all
 export program here home
 layouts_list="${layouts[*]}"
 exec dbus-run-session -- bash -c "layouts=($layouts_list); run_all"

@@ -12,6 +12,9 @@ probe.py today             fails unless the Today pane is named after the day ch
 probe.py spin              fails where a spin field's focus is drowned by its selection
 probe.py help              fails unless F1 focuses a help page walked by blocks and Tab
                            goes round it and the contents
+probe.py run-page          fails unless a run opened from the runs list has a chart that
+                           tells the run and says each kilometre by the arrow keys, and
+                           Delete and Undo delete in the list take the run away and back
 """
 import datetime
 import sys
@@ -212,6 +215,8 @@ def main():
         failures = reader_checks.spin_focus(find_window())
     elif what == "help":
         failures = reader_checks.help_page(find_window())
+    elif what == "run-page":
+        failures = reader_checks.run_page(find_window())
     else:
         sys.exit(__doc__)
     for failure in failures:

@@ -236,3 +236,73 @@ def label_ties(frame):
 
     visit(frame)
     return failures
+
+
+def strivora_window(prefix):
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is None or app.name != "strivora":
+            continue
+        for window in app:
+            if window is not None and window.name.startswith(prefix):
+                return window
+    return None
+
+
+def run_page(frame):
+    """A run imported from a watch file, opened from the runs list by Enter: its chart is
+    described (distance, time, pace, pulse) and the arrow keys step through its kilometres,
+    each said as the chart's name; Delete in the list deletes the run, Undo delete brings it
+    back."""
+    failures = []
+    report = wait_for(lambda: strivora_window("Import runs"), 30)
+    if report is None:
+        return ["the watch file given at start brought no import report"]
+    key("Return")
+    runs = wait_for(lambda: find(frame, "table", "Runs"))
+    if runs is None:
+        return ["no runs list on screen"]
+    runs.queryComponent().grabFocus()
+    time.sleep(0.5)
+    key("Return")
+    page = wait_for(lambda: strivora_window("Extra run on "))
+    if page is None:
+        return ["Enter in the runs list opened no run page"]
+    chart = wait_for(lambda: find(page, "chart", "Pace, pulse and height"))
+    if chart is None:
+        return ["the run page has no chart a reader finds"]
+    print("run chart:", repr(chart.name), repr(chart.description))
+    if not re.match(r"^\d+\.\d\d km in \d:\d\d:\d\d, started at \d\d:\d\d; pace .*; pulse .*",
+                    chart.description):
+        failures.append(f"the run's chart does not tell the run: {chart.description!r}")
+    chart.queryComponent().grabFocus()
+    time.sleep(0.3)
+    if not chart.getState().contains(pyatspi.STATE_FOCUSED):
+        failures.append("the run's chart does not take the focus")
+    key("Right")
+    first = chart.name
+    key("Right")
+    second = chart.name
+    print("run chart by keyboard:", repr(first), "->", repr(second))
+    if not re.match(r"^Pace, pulse and height: km 1: \d:\d\d, pulse \d+, [+-]\d+ m$", first):
+        failures.append(f"the first arrow key does not say the first kilometre: {first!r}")
+    if not second.startswith("Pace, pulse and height: km 2: "):
+        failures.append(f"the next arrow key does not say the second kilometre: {second!r}")
+    key("Escape")
+    wait_for(lambda: strivora_window("Extra run on ") is None)
+
+    # Deleted at once from the list, brought back by its button.
+    runs.queryComponent().grabFocus()
+    time.sleep(0.5)
+    rows = runs.queryTable().nRows
+    key("Delete")
+    if wait_for(lambda: runs.queryTable().nRows == rows - 1, 5) is False:
+        failures.append(f"Delete in the runs list did not delete the run ({rows} rows before, "
+                        f"{runs.queryTable().nRows} after)")
+    undo = wait_for(lambda: find(frame, "push button", "Undo delete"))
+    if undo is None:
+        failures.append("no Undo delete after deleting a run")
+    else:
+        undo.queryAction().doAction(0)
+        if wait_for(lambda: runs.queryTable().nRows == rows, 5) is False:
+            failures.append("Undo delete did not bring the run back")
+    return failures
