@@ -290,19 +290,25 @@ def run_page(frame):
     key("Escape")
     wait_for(lambda: strivora_window("Extra run on ") is None)
 
-    # Deleted at once from the list, brought back by its button.
+    # Deleted at once from the list, brought back by its button: the first row is the run,
+    # then the list's word that it has none, then the run again.
     runs.queryComponent().grabFocus()
     time.sleep(0.5)
-    rows = runs.queryTable().nRows
+
+    def first_cell():
+        cell = runs.queryTable().getAccessibleAt(0, 0)
+        return cell.name if cell is not None else ""
+
+    before = first_cell()
     key("Delete")
-    if wait_for(lambda: runs.queryTable().nRows == rows - 1, 5) is False:
-        failures.append(f"Delete in the runs list did not delete the run ({rows} rows before, "
-                        f"{runs.queryTable().nRows} after)")
+    if wait_for(lambda: first_cell() != before, 5) is False:
+        failures.append(f"Delete in the runs list did not delete the run ({before!r} stayed)")
+    print("runs list after Delete:", repr(first_cell()))
     undo = wait_for(lambda: find(frame, "push button", "Undo delete"))
     if undo is None:
         failures.append("no Undo delete after deleting a run")
     else:
         undo.queryAction().doAction(0)
-        if wait_for(lambda: runs.queryTable().nRows == rows, 5) is False:
-            failures.append("Undo delete did not bring the run back")
+        if wait_for(lambda: first_cell() == before, 5) is False:
+            failures.append(f"Undo delete did not bring the run back: {first_cell()!r}")
     return failures
