@@ -73,6 +73,14 @@ LogRunDialog::LogRunDialog(wxWindow* parent, const LogEntry& start, Unit distanc
         sizer->Add(how, 0, wxEXPAND | wxALL, gap);
     }
 
+    // How it went is a planned training's: an extra run has no plan to be measured against.
+    if (training && how)
+    {
+        const auto follow = [this] { how->Enable(training->GetSelection() != 0); };
+        training->Bind(wxEVT_CHOICE, [follow](wxCommandEvent&) { follow(); });
+        follow();
+    }
+
     auto* fields = new wxFlexGridSizer(2, gap, 2 * gap);
     const auto label = [&](const wxString& text)
     { fields->Add(new wxStaticText(this, wxID_ANY, text), 0, wxALIGN_CENTER_VERTICAL); };

@@ -160,6 +160,7 @@ RunPage::RunPage(wxWindow* parent, const LogEntry& entry, std::optional<RunSampl
     chart = new RunChart(panel, unit);
     chart->SetCurves(CurvesOf(run, hasDistance), hasDistance);
     chart->SetWords(RunChartSummary(entry, run, unit), ChartSteps(run, unit), entry.started);
+    // The chart takes most of what a larger window gives; the tables below scroll.
     sizer->Add(chart, 3, wxEXPAND | wxALL, FromDIP(4));
 
     std::vector<ChartStretch> stretches;
@@ -203,11 +204,15 @@ RunPage::RunPage(wxWindow* parent, const LogEntry& entry, std::optional<RunSampl
                                   book->FindPage(table)), std::vector<int>{0}));
             readers.back()->Refresh();
         }
+    // Without a least size of their own the tables would ask for the height of every split,
+    // and a long run would leave the chart no more than its own least size.
+    book->SetMinSize(FromDIP(wxSize(360, 180)));
     lower->Add(book, 3, wxEXPAND | wxRIGHT, FromDIP(4));
     track = new TrackView(panel, unit);
     track->SetSamples(run);
+    track->SetMinSize(FromDIP(wxSize(180, 180)));
     lower->Add(track, 1, wxEXPAND);
-    sizer->Add(lower, 2, wxEXPAND | wxALL, FromDIP(4));
+    sizer->Add(lower, 1, wxEXPAND | wxALL, FromDIP(4));
     panel->SetSizer(sizer);
 
     // Escape closes the page as it closes a dialog.

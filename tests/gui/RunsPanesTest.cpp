@@ -337,6 +337,26 @@ TEST_F(RunsPanes, ARunsPageShowsItsCurvesSplitsLapsWayAndThePlan)
     EXPECT_EQ(bare.GetSections(), nullptr);
 }
 
+TEST_F(RunsPanes, ARunsChartGrowsWithItsPageWhateverTheLengthOfItsSplits)
+{
+    // A long run: thirty splits, more than the page has room for as rows.
+    const auto id = Log("2025-10-12", Steady(30000, 300), LogStatus::Extra);
+    ASSERT_TRUE(id);
+    RunPage page(&TestFrame(), *log.Get().EntryWithId(*id), log.Get().Samples(*id), nullptr,
+                 data.GetZoneGuide(), Km);
+    const auto chartHeightAt = [&page](int height)
+    {
+        page.SetSize(page.FromDIP(wxSize(1000, height)));
+        page.Layout();
+        page.GetChildren().front()->Layout();
+        return page.GetChart().GetSize().y;
+    };
+    const int small = chartHeightAt(700);
+    const int large = chartHeightAt(1000);
+    EXPECT_GE(small, page.FromDIP(250)) << "the splits left the chart no room";
+    EXPECT_GE(large - small, page.FromDIP(300) * 2 / 3) << "most of the new height goes to it";
+}
+
 TEST_F(RunsPanes, RecordsOfAllTimeAndOfAYearNameTheirRunOpenItAndCanLeaveItOut)
 {
     Log("2025-09-01", Steady(5000, 240), LogStatus::Extra);

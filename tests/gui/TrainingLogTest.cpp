@@ -19,6 +19,7 @@
 #include "views/WeeklyLoadChart.h"
 
 #include <gtest/gtest.h>
+#include <wx/choice.h>
 #include <wx/dnd.h>
 #include <wx/ffile.h>
 
@@ -309,6 +310,56 @@ TEST(LogRunForm, GivesBackTheRunAsStartedInEitherUnit)
         EXPECT_EQ(entry.effort, 6);
         EXPECT_EQ(entry.notes, "windy");
     }
+}
+
+TEST(LogRunForm, EditingSaysWhichTrainingItWasAndWhetherItCountsForRecords)
+{
+    LogEntry start;
+    start.id = 9;
+    start.day = wxDateTime(13, wxDateTime::Jan, 2027);
+    start.status = LogStatus::Extra;
+    start.durationSeconds = 2400;
+    start.distanceMetres = 8000;
+    start.leftOutOfRecords = true;
+    const std::vector<TrainingChoice> week = {{"uid-tempo", "Tue 2027-01-12: Tempo Run"},
+                                              {"uid-easy", "Wed 2027-01-13: Recovery Run"}};
+    LogRunDialog form(nullptr, start, Km, "Edit run", week, true);
+    wxChoice* training = form.GetTrainingChoice();
+    ASSERT_NE(training, nullptr);
+    EXPECT_EQ(training->GetSelection(), 0) << "an extra run";
+    EXPECT_FALSE(form.CountsForRecords());
+    const struct
+    {
+        const char* label;
+        int chosen;
+        const char* uid;
+        LogStatus status;
+    } cases[] = {
+        {"a training of its week", 2, "uid-easy", LogStatus::Done},
+        {"another one", 1, "uid-tempo", LogStatus::Done},
+        {"an extra run again", 0, "", LogStatus::Extra},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        training->SetSelection(c.chosen);
+        const LogEntry entry = form.GetEntry();
+        EXPECT_EQ(entry.plannedUid, c.uid);
+        EXPECT_EQ(entry.status, c.status);
+        EXPECT_EQ(entry.durationSeconds, 2400) << "the rest as it was";
+    }
+
+    // A run of a training no longer in the plan keeps it unless another is chosen.
+    start.plannedUid = "uid-of-an-earlier-plan";
+    start.status = LogStatus::Partly;
+    LogRunDialog earlier(nullptr, start, Km, "Edit run", week, true);
+    EXPECT_EQ(earlier.GetEntry().plannedUid, "uid-of-an-earlier-plan");
+    EXPECT_EQ(earlier.GetEntry().status, LogStatus::Partly);
+
+    // From the Today pane the form asks neither.
+    LogRunDialog today(nullptr, start, Km, "Long Run");
+    EXPECT_EQ(today.GetTrainingChoice(), nullptr);
+    EXPECT_TRUE(today.CountsForRecords());
 }
 
 TEST(RunFiles, DroppedFilesAreImportedMatchedAndReported)
