@@ -259,9 +259,23 @@ ImportResult RunImporter::Import(const ReadActivities& file)
                                                log.Path());
         return result;
     }
+    // Runs another program imported from the same file a moment before are in the log once,
+    // by their identity: this import left them out.
+    wxArrayString written;
+    for (size_t i = 0; i < entries.size(); ++i)
+        if (entries[i].id != 0)
+            written.Add(became[i]);
+        else
+            ++duplicates;
+    if (written.empty())
+    {
+        result.kind = ImportResult::Kind::Duplicate;
+        result.detail = _("imported before");
+        return result;
+    }
     result.kind = ImportResult::Kind::Imported;
-    result.runs = static_cast<int>(entries.size());
-    for (const wxString& run : became)
+    result.runs = static_cast<int>(written.size());
+    for (const wxString& run : written)
         result.detail += (result.detail.empty() ? "" : "; ") + run;
     for (const wxString& record : records)
         result.detail += "; " + record;

@@ -1,5 +1,6 @@
 #include "traininglog/LogCsv.h"
 
+#include "traininglog/EntryColumns.h"
 #include "traininglog/LogTimes.h"
 
 #include <wx/intl.h>
@@ -13,40 +14,9 @@
 
 namespace
 {
-enum Column
-{
-    UserColumn,
-    DayColumn,
-    PlannedColumn,
-    StatusColumn,
-    DurationColumn,
-    DistanceColumn,
-    AveragePulseColumn,
-    MaximumPulseColumn,
-    EffortColumn,
-    NotesColumn,
-    SourceColumn,
-    HashColumn,
-    StartedColumn,
-    MovingColumn,
-    PulseZonesColumn,
-    PaceZonesColumn,
-    CreatedColumn,
-    ChangedColumn,
-    ColumnCount
-};
-
-// Every column named: an initialiser one short would leave a null name.
-constexpr std::array<const char*, ColumnCount> ColumnNames = {
-    "user",          "day",           "planned_uid",   "status",       "duration_s", "distance_m",
-    "average_pulse", "maximum_pulse", "effort",        "notes",        "source",     "source_hash",
-    "started",       "moving_s",      "pulse_zones_s", "pace_zones_s", "created",    "changed"};
-static_assert(ColumnNames[ColumnCount - 1] != nullptr, "a name for every column");
-
-// Generous bounds: what no run has, so a shifted column is caught.
-constexpr long long MostSeconds = 7 * 24 * 3600;
-constexpr double MostMetres = 1000000;
-constexpr long long HighestPulse = 300;
+// The first column: the entry's user, kept in a table of its own in the log.
+constexpr const char* UserName = "user";
+constexpr int UserColumn = -1;
 
 void AddQuoted(std::string& line, const std::string& text)
 {
@@ -79,34 +49,39 @@ std::string Number(double value)
 std::string Row(const LogEntry& entry)
 {
     std::string line;
-    const auto text = [&line](const wxString& value, bool last = false)
+    AddQuoted(line, Utf8(entry.user));
+    for (const EntryColumn& column : EntryColumns())
     {
-        AddQuoted(line, Utf8(value));
-        line += last ? "\r\n" : ",";
-    };
-    const auto number = [&line](const std::string& value)
-    {
-        line += value;
         line += ',';
-    };
-    text(entry.user);
-    number(Utf8(LogDayText(entry.day)));
-    text(entry.plannedUid);
-    number(StatusWord(entry.status));
-    number(Number(static_cast<long long>(entry.durationSeconds)));
-    number(Number(entry.distanceMetres));
-    number(Number(static_cast<long long>(entry.averagePulse)));
-    number(Number(static_cast<long long>(entry.maximumPulse)));
-    number(Number(static_cast<long long>(entry.effort)));
-    text(entry.notes);
-    text(entry.source);
-    text(entry.sourceHash);
-    number(Utf8(LogMomentText(entry.started)));
-    number(Number(static_cast<long long>(entry.movingSeconds)));
-    text(ZoneSecondsText(entry.pulseZoneSeconds));
-    text(ZoneSecondsText(entry.paceZoneSeconds));
-    number(Utf8(LogMomentText(entry.created)));
-    line += Utf8(LogMomentText(entry.changed));
+        switch (column.kind)
+        {
+        case ColumnKind::Text:
+        case ColumnKind::OptionalText:
+            AddQuoted(line, Utf8(entry.*column.text));
+            break;
+        case ColumnKind::Day:
+            line += Utf8(LogDayText(entry.*column.moment));
+            break;
+        case ColumnKind::Moment:
+            line += Utf8(LogMomentText(entry.*column.moment));
+            break;
+        case ColumnKind::Status:
+            line += StatusWord(entry.status);
+            break;
+        case ColumnKind::Count:
+            line += Number(static_cast<long long>(entry.*column.count));
+            break;
+        case ColumnKind::Measure:
+            line += Number(entry.*column.measure);
+            break;
+        case ColumnKind::Zones:
+            AddQuoted(line, Utf8(ZoneSecondsText(entry.*column.zones)));
+            break;
+        case ColumnKind::Flag:
+            line += entry.*column.flag ? "1" : "0";
+            break;
+        }
+    }
     line += "\r\n";
     return line;
 }
@@ -147,128 +122,155 @@ private:
     void ReadHeader(const std::vector<std::string>& row)
     {
         headerRead = true;
+        const std::vector<EntryColumn>& columns = EntryColumns();
         for (size_t i = 0; i < row.size(); ++i)
-            for (int column = 0; column < ColumnCount; ++column)
-                if (row[i] == ColumnNames[column])
-                    where[column] = i;
-        for (int column : {UserColumn, DayColumn, StatusColumn})
-            if (!where.count(column))
-                Fail(wxString::Format(_("the column \"%s\" is missing"), ColumnNames[column]));
+        {
+            if (row[i] == UserName)
+                where[UserColumn] = i;
+            for (size_t column = 0; column < columns.size(); ++column)
+                if (row[i] == columns[column].name)
+                    where[static_cast<int>(column)] = i;
+        }
+        for (const char* needed : {UserName, "day", "status"})
+            if (!where.count(ColumnOf(needed)))
+                Fail(wxString::Format(_("the column \"%s\" is missing"), needed));
+    }
+
+    // UserColumn, or the column's place in the list of an entry's columns.
+    static int ColumnOf(const char* name)
+    {
+        const std::vector<EntryColumn>& columns = EntryColumns();
+        for (size_t column = 0; column < columns.size(); ++column)
+            if (std::string(columns[column].name) == name)
+                return static_cast<int>(column);
+        return UserColumn;
+    }
+
+    static wxString NameOf(int column)
+    {
+        return column == UserColumn ? wxString(UserName)
+                                    : wxString(EntryColumns()[static_cast<size_t>(column)].name);
+    }
+
+    // The field of `column`; empty when the file has no such column or the row is short.
+    const std::string* Field(const std::vector<std::string>& row, int column) const
+    {
+        static const std::string none;
+        const auto found = where.find(column);
+        return found == where.end() || found->second >= row.size() ? &none : &row[found->second];
     }
 
     std::optional<wxString> Text(const std::vector<std::string>& row, int column)
     {
-        const auto found = where.find(column);
-        if (found == where.end() || found->second >= row.size())
-            return wxString();
-        const std::string& field = row[found->second];
+        const std::string& field = *Field(row, column);
         wxString text = wxString::FromUTF8(field.data(), field.size());
         if (text.empty() && !field.empty())
         {
-            Fail(wxString::Format(_("the %s is not UTF-8 text"), ColumnNames[column]));
+            Fail(wxString::Format(_("the %s is not UTF-8 text"), NameOf(column)));
             return std::nullopt;
         }
         return text;
     }
 
     template <typename Number>
-    std::optional<Number> Read(const std::vector<std::string>& row, int column, Number most)
+    std::optional<Number> Read(const std::vector<std::string>& row, int column, double most)
     {
-        const auto found = where.find(column);
-        if (found == where.end() || found->second >= row.size() || row[found->second].empty())
+        const std::string& field = *Field(row, column);
+        if (field.empty())
             return Number(0);
-        const std::string& field = row[found->second];
         Number value{};
         const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
         if (error != std::errc() || end != field.data() + field.size() || !(value >= 0) ||
-            value > most)
+            static_cast<double>(value) > most)
         {
-            Fail(wxString::Format(_("the %s \"%s\" is no number from 0 to %s"), ColumnNames[column],
-                                  wxString::FromUTF8(field),
-                                  wxString::FromCDouble(static_cast<double>(most))));
+            Fail(wxString::Format(_("the %s \"%s\" is no number from 0 to %s"), NameOf(column),
+                                  wxString::FromUTF8(field), wxString::FromCDouble(most)));
             return std::nullopt;
         }
         return value;
     }
 
-    std::optional<wxDateTime> Moment(const std::vector<std::string>& row, int column)
+    // One field into its member of the entry; false when it cannot be read (then said).
+    bool ReadField(const std::vector<std::string>& row, int index, const EntryColumn& column,
+                   LogEntry& entry)
     {
-        const std::optional<wxString> text = Text(row, column);
-        if (!text || text->empty())
-            return text ? std::optional<wxDateTime>(wxDateTime()) : std::nullopt;
-        const wxDateTime moment = LogMomentFromText(*text);
-        if (!moment.IsValid())
+        if (column.kind == ColumnKind::Count || column.kind == ColumnKind::Flag)
         {
-            Fail(wxString::Format(_("the %s \"%s\" is no moment"), ColumnNames[column], *text));
-            return std::nullopt;
+            const std::optional<long long> value = Read<long long>(row, index, column.most);
+            if (value && column.kind == ColumnKind::Count)
+                entry.*column.count = static_cast<int>(*value);
+            else if (value)
+                entry.*column.flag = *value != 0;
+            return value.has_value();
         }
-        return moment;
-    }
-
-    std::optional<ZoneSeconds> Zones(const std::vector<std::string>& row, int column)
-    {
-        const std::optional<wxString> text = Text(row, column);
+        if (column.kind == ColumnKind::Measure)
+        {
+            const std::optional<double> value = Read<double>(row, index, column.most);
+            if (value)
+                entry.*column.measure = *value;
+            return value.has_value();
+        }
+        const std::optional<wxString> text = Text(row, index);
         if (!text)
-            return std::nullopt;
-        const std::optional<ZoneSeconds> seconds = ZoneSecondsFromText(*text);
-        if (!seconds)
-            Fail(wxString::Format(_("the %s \"%s\" is no list of six times in seconds"),
-                                  ColumnNames[column], *text));
-        return seconds;
+            return false;
+        switch (column.kind)
+        {
+        case ColumnKind::Text:
+        case ColumnKind::OptionalText:
+            entry.*column.text = *text;
+            return true;
+        case ColumnKind::Day:
+            entry.*column.moment = LogDayFromText(*text);
+            if (!(entry.*column.moment).IsValid())
+                Fail(wxString::Format(_("the day \"%s\" is no date"), *text));
+            return (entry.*column.moment).IsValid();
+        case ColumnKind::Moment:
+            entry.*column.moment = text->empty() ? wxDateTime() : LogMomentFromText(*text);
+            if (!text->empty() && !(entry.*column.moment).IsValid())
+            {
+                Fail(wxString::Format(_("the %s \"%s\" is no moment"), column.name, *text));
+                return false;
+            }
+            return true;
+        case ColumnKind::Status:
+        {
+            const std::optional<LogStatus> known = StatusFromWord(*text);
+            if (!known)
+                Fail(wxString::Format(_("the status \"%s\" is unknown"), *text));
+            else
+                entry.status = *known;
+            return known.has_value();
+        }
+        case ColumnKind::Zones:
+        {
+            const std::optional<ZoneSeconds> seconds = ZoneSecondsFromText(*text);
+            if (!seconds)
+                Fail(wxString::Format(_("the %s \"%s\" is no list of six times in seconds"),
+                                      column.name, *text));
+            else
+                entry.*column.zones = *seconds;
+            return seconds.has_value();
+        }
+        default:
+            return false;
+        }
     }
 
     void ReadEntry(const std::vector<std::string>& row)
     {
         LogEntry entry;
         const std::optional<wxString> user = Text(row, UserColumn);
-        const std::optional<wxString> day = Text(row, DayColumn);
-        const std::optional<wxString> status = Text(row, StatusColumn);
-        if (!user || !day || !status)
+        if (!user)
             return;
         if (user->empty())
             return Fail(_("the user is missing"));
         entry.user = *user;
-        entry.day = LogDayFromText(*day);
-        if (!entry.day.IsValid())
-            return Fail(wxString::Format(_("the day \"%s\" is no date"), *day));
-        const std::optional<LogStatus> known = StatusFromWord(*status);
-        if (!known)
-            return Fail(wxString::Format(_("the status \"%s\" is unknown"), *status));
-        entry.status = *known;
-        const auto planned = Text(row, PlannedColumn);
-        const auto seconds = Read<long long>(row, DurationColumn, MostSeconds);
-        const auto metres = Read<double>(row, DistanceColumn, MostMetres);
-        const auto average = Read<long long>(row, AveragePulseColumn, HighestPulse);
-        const auto maximum = Read<long long>(row, MaximumPulseColumn, HighestPulse);
-        const auto effort = Read<long long>(row, EffortColumn, 10);
-        const auto notes = Text(row, NotesColumn);
-        const auto source = Text(row, SourceColumn);
-        const auto hash = Text(row, HashColumn);
-        const auto started = Moment(row, StartedColumn);
-        const auto moving = Read<long long>(row, MovingColumn, MostSeconds);
-        const auto pulseZones = Zones(row, PulseZonesColumn);
-        const auto paceZones = Zones(row, PaceZonesColumn);
-        const auto created = Moment(row, CreatedColumn);
-        const auto changed = Moment(row, ChangedColumn);
-        if (!planned || !seconds || !metres || !average || !maximum || !effort || !notes ||
-            !source || !hash || !started || !moving || !pulseZones || !paceZones || !created ||
-            !changed)
-            return;
-        entry.plannedUid = *planned;
-        entry.durationSeconds = static_cast<int>(*seconds);
-        entry.distanceMetres = *metres;
-        entry.averagePulse = static_cast<int>(*average);
-        entry.maximumPulse = static_cast<int>(*maximum);
-        entry.effort = static_cast<int>(*effort);
-        entry.notes = *notes;
-        entry.source = source->empty() ? wxString("typed") : *source;
-        entry.sourceHash = *hash;
-        entry.started = *started;
-        entry.movingSeconds = static_cast<int>(*moving);
-        entry.pulseZoneSeconds = *pulseZones;
-        entry.paceZoneSeconds = *paceZones;
-        entry.created = *created;
-        entry.changed = *changed;
+        const std::vector<EntryColumn>& columns = EntryColumns();
+        for (size_t column = 0; column < columns.size(); ++column)
+            if (!ReadField(row, static_cast<int>(column), columns[column], entry))
+                return;
+        if (entry.source.empty())
+            entry.source = "typed";
         result.entries.push_back(entry);
     }
 
@@ -280,12 +282,10 @@ private:
 
 std::string WriteLogCsv(const std::vector<LogEntry>& entries)
 {
-    std::string text;
-    for (int column = 0; column < ColumnCount; ++column)
-    {
-        text += ColumnNames[column];
-        text += column + 1 < ColumnCount ? "," : "\r\n";
-    }
+    std::string text = UserName;
+    for (const EntryColumn& column : EntryColumns())
+        text += std::string(",") + column.name;
+    text += "\r\n";
     for (const LogEntry& entry : entries)
         text += Row(entry);
     return text;

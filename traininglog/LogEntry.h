@@ -36,7 +36,11 @@ std::optional<ZoneSeconds> ZoneSecondsFromText(const wxString& text);
 /// One entry of the training log. A value of 0 (or an empty text) is "not known".
 struct LogEntry
 {
+    /// The row in this log's file.
     long long id = 0;
+    /// The entry's identity in every log: kept by an export and an import, so that an entry
+    /// read back is known again; given by the log when it is first written.
+    wxString uid;
     wxString user;
     /// The local calendar day of the run.
     wxDateTime day;

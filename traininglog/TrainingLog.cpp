@@ -1,5 +1,7 @@
 #include "traininglog/TrainingLog.h"
 
+#include "platform/ContentHash.h"
+#include "traininglog/EntryColumns.h"
 #include "traininglog/FileLocks.h"
 #include "traininglog/LogTimes.h"
 #include "traininglog/SampleCodec.h"
@@ -14,6 +16,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
 #include <functional>
 
 namespace
@@ -79,64 +84,153 @@ const char* const Migrations[] = {
     // 6: a run the runner left out of the records (a watch's glitch they know of).
     "ALTER TABLE entries ADD COLUMN no_records INTEGER NOT NULL DEFAULT 0"
     " CHECK(no_records IN (0, 1));",
+    // 7: each entry's identity, kept by an export and an import, one entry per identity;
+    // a proposal's change kept once, whichever program applied it first.
+    "ALTER TABLE entries ADD COLUMN uid TEXT;"
+    "UPDATE entries SET uid = lower(hex(randomblob(16)));"
+    "CREATE UNIQUE INDEX entries_by_uid ON entries(uid);"
+    "DELETE FROM plan_changes WHERE id NOT IN (SELECT MIN(id) FROM plan_changes"
+    " GROUP BY user_id, event, IFNULL(week, 0));"
+    "CREATE UNIQUE INDEX plan_changes_once ON plan_changes(user_id, event, IFNULL(week, 0));",
 };
 static_assert(sizeof(Migrations) / sizeof(Migrations[0]) == TrainingLog::SchemaVersion,
               "one migration per schema version");
-
-const char* const EntryColumns =
-    "SELECT e.id, u.name, e.day, e.planned_uid, e.status, e.duration_s, e.distance_m,"
-    " e.average_pulse, e.maximum_pulse, e.effort, e.notes, e.source, e.source_hash, e.started,"
-    " e.moving_s, e.pulse_zones_s, e.pace_zones_s, e.created, e.changed, e.ascent_m,"
-    " EXISTS(SELECT 1 FROM samples s WHERE s.entry_id = e.id), e.no_records FROM entries e"
-    " JOIN users u ON"
-    " u.id = e.user_id ";
 
 wxString NowText()
 {
     return LogMomentText(wxDateTime::UNow());
 }
 
-// The entry's fields from parameter `first` on, in the column order of the insert.
-void BindFields(SqliteStatement& statement, int first, const LogEntry& entry)
+// The statements of the entries' table, made from the one list of an entry's columns.
+std::string SelectSql()
 {
-    statement.Bind(first, LogDayText(entry.day));
-    if (entry.plannedUid.empty())
-        statement.BindNull(first + 1);
-    else
-        statement.Bind(first + 1, entry.plannedUid);
-    statement.Bind(first + 2, wxString(StatusWord(entry.status)));
-    statement.BindKnown(first + 3, static_cast<long long>(entry.durationSeconds));
-    statement.BindKnown(first + 4, entry.distanceMetres);
-    statement.BindKnown(first + 5, static_cast<long long>(entry.averagePulse));
-    statement.BindKnown(first + 6, static_cast<long long>(entry.maximumPulse));
-    statement.BindKnown(first + 7, static_cast<long long>(entry.effort));
-    statement.Bind(first + 8, entry.notes);
-    statement.Bind(first + 9, entry.source.empty() ? wxString("typed") : entry.source);
-    if (entry.sourceHash.empty())
-        statement.BindNull(first + 10);
-    else
-        statement.Bind(first + 10, entry.sourceHash);
-    if (entry.started.IsValid())
-        statement.Bind(first + 11, LogMomentText(entry.started));
-    else
-        statement.BindNull(first + 11);
-    statement.BindKnown(first + 12, static_cast<long long>(entry.movingSeconds));
-    const auto bindZones = [&statement](int parameter, const ZoneSeconds& seconds)
-    {
-        const wxString text = ZoneSecondsText(seconds);
-        if (text.empty())
-            statement.BindNull(parameter);
-        else
-            statement.Bind(parameter, text);
-    };
-    bindZones(first + 13, entry.pulseZoneSeconds);
-    bindZones(first + 14, entry.paceZoneSeconds);
+    std::string sql = "SELECT e.id, u.name";
+    for (const EntryColumn& column : EntryColumns())
+        sql += std::string(", e.") + column.name;
+    return sql + ", EXISTS(SELECT 1 FROM samples s WHERE s.entry_id = e.id) FROM entries e"
+                 " JOIN users u ON u.id = e.user_id ";
 }
 
-// The height climbed, the last column written: its own parameter after the change times.
-void BindAscent(SqliteStatement& statement, int parameter, const LogEntry& entry)
+// ?1 the user, ?2 the row id (null for a new one), then the columns in their order. An entry
+// whose identity the log holds already is not written again.
+std::string InsertSql()
 {
-    statement.BindKnown(parameter, entry.ascentMetres);
+    std::string names = "user_id, id";
+    std::string values = "?1, ?2";
+    int parameter = 3;
+    for (const EntryColumn& column : EntryColumns())
+    {
+        names += std::string(", ") + column.name;
+        values += ", ?" + std::to_string(parameter++);
+    }
+    return "INSERT INTO entries(" + names + ") VALUES(" + values + ") ON CONFLICT(uid) DO NOTHING";
+}
+
+// ?1 the user, ?2 the row id, then the columns a change writes, in their order.
+std::string UpdateSql()
+{
+    std::string sql = "UPDATE entries SET user_id = ?1";
+    int parameter = 3;
+    for (const EntryColumn& column : EntryColumns())
+        if (!column.fixed)
+            sql += std::string(", ") + column.name + " = ?" + std::to_string(parameter++);
+    return sql + " WHERE id = ?2";
+}
+
+// The entry's columns from parameter 3 on, all of them or those a change writes.
+void BindColumns(SqliteStatement& statement, const LogEntry& entry, bool changing)
+{
+    int parameter = 3;
+    const auto optional = [&statement](int index, const wxString& text)
+    {
+        if (text.empty())
+            statement.BindNull(index);
+        else
+            statement.Bind(index, text);
+    };
+    for (const EntryColumn& column : EntryColumns())
+    {
+        if (changing && column.fixed)
+            continue;
+        const int index = parameter++;
+        switch (column.kind)
+        {
+        case ColumnKind::Text:
+            statement.Bind(index, entry.*column.text);
+            break;
+        case ColumnKind::OptionalText:
+            optional(index, entry.*column.text);
+            break;
+        case ColumnKind::Day:
+            statement.Bind(index, LogDayText(entry.*column.moment));
+            break;
+        case ColumnKind::Moment:
+            optional(index, LogMomentText(entry.*column.moment));
+            break;
+        case ColumnKind::Status:
+            statement.Bind(index, wxString(StatusWord(entry.status)));
+            break;
+        case ColumnKind::Count:
+            statement.BindKnown(index, static_cast<long long>(entry.*column.count));
+            break;
+        case ColumnKind::Measure:
+            statement.BindKnown(index, entry.*column.measure);
+            break;
+        case ColumnKind::Zones:
+            optional(index, ZoneSecondsText(entry.*column.zones));
+            break;
+        case ColumnKind::Flag:
+            statement.Bind(index, static_cast<long long>(entry.*column.flag ? 1 : 0));
+            break;
+        }
+    }
+}
+
+// The columns of a row read by SelectSql(), from column 2 on. A value another program wrote
+// badly is dropped, not the entry.
+void ReadColumns(const SqliteStatement& select, LogEntry& entry)
+{
+    int index = 2;
+    for (const EntryColumn& column : EntryColumns())
+    {
+        const int at = index++;
+        switch (column.kind)
+        {
+        case ColumnKind::Text:
+        case ColumnKind::OptionalText:
+            entry.*column.text = select.Text(at);
+            break;
+        case ColumnKind::Day:
+            entry.*column.moment = LogDayFromText(select.Text(at));
+            break;
+        case ColumnKind::Moment:
+            entry.*column.moment = LogMomentFromText(select.Text(at));
+            break;
+        case ColumnKind::Status:
+            entry.status = StatusFromWord(select.Text(at)).value_or(LogStatus::Extra);
+            break;
+        case ColumnKind::Count:
+        {
+            const long long value = select.Integer(at);
+            entry.*column.count =
+                value > 0 && value <= std::numeric_limits<int>::max() ? static_cast<int>(value) : 0;
+            break;
+        }
+        case ColumnKind::Measure:
+        {
+            const double value = select.Real(at);
+            entry.*column.measure = std::isfinite(value) && value > 0 ? value : 0;
+            break;
+        }
+        case ColumnKind::Zones:
+            entry.*column.zones = ZoneSecondsFromText(select.Text(at)).value_or(ZoneSeconds{});
+            break;
+        case ColumnKind::Flag:
+            entry.*column.flag = select.Integer(at) != 0;
+            break;
+        }
+    }
+    entry.hasSamples = select.Integer(index) != 0;
 }
 
 // Whether the entry's values fit the schema's checks: a refused entry says so before the
@@ -489,26 +583,50 @@ bool TrainingLog::InTransaction(const std::function<bool()>& work)
     return false;
 }
 
-std::optional<long long> TrainingLog::InsertRow(const LogEntry& entry)
+wxString TrainingLog::NewUid(const LogEntry& entry)
+{
+    // A run from a watch is known by its runner and its start: two programs importing the
+    // same file at the same moment give it the same identity, and the second is refused.
+    if (entry.started.IsValid() && !entry.sourceHash.empty())
+    {
+        const wxScopedCharBuffer who = entry.user.utf8_str();
+        return "run-" + entry.started.Format("%Y%m%dT%H%M%SZ", wxDateTime::UTC) + "-" +
+               ContentHash(std::string(who.data(), who.length())).Left(12);
+    }
+    return database.QueryText("SELECT lower(hex(randomblob(16)))");
+}
+
+std::optional<long long> TrainingLog::InsertRow(const LogEntry& entry, long long id)
 {
     const std::optional<long long> user = UserId(entry.user, true);
     if (!user)
         return std::nullopt;
-    SqliteStatement insert(
-        database, "INSERT INTO entries(user_id, day, planned_uid, status, duration_s, distance_m,"
-                  " average_pulse, maximum_pulse, effort, notes, source, source_hash, started,"
-                  " moving_s, pulse_zones_s, pace_zones_s, created, changed, ascent_m) VALUES(?1,"
-                  " ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?17,"
-                  " ?18)");
+    LogEntry row = entry;
+    if (row.source.empty())
+        row.source = "typed";
+    if (!row.created.IsValid())
+        row.created = wxDateTime::UNow();
+    if (!row.changed.IsValid())
+        row.changed = row.created;
+    if (row.uid.empty())
+        row.uid = NewUid(row);
+    if (row.uid.empty())
+        return std::nullopt;
+    static const std::string sql = InsertSql();
+    SqliteStatement insert(database, sql.c_str());
     insert.Bind(1, *user);
-    BindFields(insert, 2, entry);
-    insert.Bind(17, NowText());
-    BindAscent(insert, 18, entry);
+    if (id > 0)
+        insert.Bind(2, id);
+    else
+        insert.BindNull(2);
+    BindColumns(insert, row, false);
     if (insert.Step() != SQLITE_DONE)
         return std::nullopt;
-    const long long id = database.LastInsertId();
-    Wrote(id);
-    return id;
+    if (database.Changes() != 1)
+        return 0;
+    const long long written = database.LastInsertId();
+    Wrote(written);
+    return written;
 }
 
 bool TrainingLog::UpdateRow(const LogEntry& entry)
@@ -516,17 +634,15 @@ bool TrainingLog::UpdateRow(const LogEntry& entry)
     const std::optional<long long> user = UserId(entry.user, true);
     if (!user)
         return false;
-    SqliteStatement update(
-        database, "UPDATE entries SET user_id = ?1, day = ?2, planned_uid = ?3, status = ?4,"
-                  " duration_s = ?5, distance_m = ?6, average_pulse = ?7, maximum_pulse = ?8,"
-                  " effort = ?9, notes = ?10, source = ?11, source_hash = ?12, started = ?13,"
-                  " moving_s = ?14, pulse_zones_s = ?15, pace_zones_s = ?16, changed = ?17,"
-                  " ascent_m = ?19 WHERE id = ?18");
+    LogEntry row = entry;
+    if (row.source.empty())
+        row.source = "typed";
+    row.changed = wxDateTime::UNow();
+    static const std::string sql = UpdateSql();
+    SqliteStatement update(database, sql.c_str());
     update.Bind(1, *user);
-    BindFields(update, 2, entry);
-    update.Bind(17, NowText());
-    update.Bind(18, entry.id);
-    BindAscent(update, 19, entry);
+    update.Bind(2, entry.id);
+    BindColumns(update, row, true);
     if (update.Step() != SQLITE_DONE || database.Changes() != 1)
         return false;
     Wrote(entry.id);
@@ -565,12 +681,16 @@ std::optional<long long> TrainingLog::Add(const LogEntry& entry)
 {
     if (state != State::Writable || !Plausible(entry))
         return std::nullopt;
+    // A new entry: the log gives it its identity and its times.
+    LogEntry fresh = entry;
+    fresh.uid.clear();
+    fresh.created = fresh.changed = wxDateTime();
     std::optional<long long> id;
     const bool written = InTransaction(
         [&]
         {
-            id = InsertRow(entry);
-            return id.has_value() && WriteSamples(*id, entry);
+            id = InsertRow(fresh);
+            return id.has_value() && *id != 0 && WriteSamples(*id, fresh);
         });
     return written ? id : std::nullopt;
 }
@@ -603,7 +723,7 @@ bool TrainingLog::Write(std::vector<LogEntry>& entries)
                     ids.push_back(*id);
                 else
                     return false;
-                if (!WriteSamples(ids.back(), entry))
+                if (ids.back() != 0 && !WriteSamples(ids.back(), entry))
                     return false;
             }
             return true;
@@ -642,44 +762,41 @@ std::optional<int> TrainingLog::Import(const std::vector<LogEntry>& entries)
     const bool written = InTransaction(
         [&]
         {
-            const wxString now = NowText();
-            for (const LogEntry& entry : entries)
+            const wxDateTime now = wxDateTime::UNow();
+            for (const LogEntry& read : entries)
             {
-                if (!Plausible(entry))
+                if (!Plausible(read))
                     return false;
+                LogEntry entry = read;
+                entry.id = 0;
+                if (!entry.created.IsValid())
+                    entry.created = now;
                 const std::optional<long long> user = UserId(entry.user, true);
                 if (!user)
                     return false;
-                const wxString created =
-                    entry.created.IsValid() ? LogMomentText(entry.created) : now;
+                // Known by its identity; an export of a version that wrote none, or an entry
+                // that came into this log by another way, by its user, day, training, status,
+                // creation moment and start (two runs of one import share their moment).
                 SqliteStatement known(
-                    database, "SELECT COUNT(*) FROM entries WHERE user_id = ?1 AND day = ?2 AND"
-                              " IFNULL(planned_uid, '') = ?3 AND status = ?4 AND created = ?5");
+                    database, "SELECT COUNT(*) FROM entries WHERE (user_id = ?1 AND day = ?2 AND"
+                              " IFNULL(planned_uid, '') = ?3 AND status = ?4 AND created = ?5 AND"
+                              " IFNULL(started, '') = ?7) OR uid = ?6");
                 known.Bind(1, *user);
                 known.Bind(2, LogDayText(entry.day));
                 known.Bind(3, entry.plannedUid);
                 known.Bind(4, wxString(StatusWord(entry.status)));
-                known.Bind(5, created);
+                known.Bind(5, LogMomentText(entry.created));
+                known.Bind(6, entry.uid);
+                known.Bind(7, LogMomentText(entry.started));
                 if (known.Step() != SQLITE_ROW)
                     return false;
                 if (known.Integer(0) > 0)
                     continue;
-                SqliteStatement insert(
-                    database,
-                    "INSERT INTO entries(user_id, day, planned_uid, status, duration_s, distance_m,"
-                    " average_pulse, maximum_pulse, effort, notes, source, source_hash, started,"
-                    " moving_s, pulse_zones_s, pace_zones_s, created, changed, ascent_m) VALUES(?1,"
-                    " ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18,"
-                    " ?19)");
-                insert.Bind(1, *user);
-                BindFields(insert, 2, entry);
-                insert.Bind(17, created);
-                insert.Bind(18, entry.changed.IsValid() ? LogMomentText(entry.changed) : created);
-                BindAscent(insert, 19, entry);
-                if (insert.Step() != SQLITE_DONE)
+                const std::optional<long long> id = InsertRow(entry);
+                if (!id)
                     return false;
-                Wrote(database.LastInsertId());
-                ++added;
+                if (*id != 0)
+                    ++added;
             }
             return true;
         });
@@ -753,28 +870,8 @@ bool TrainingLog::Restore(const LogEntry& entry)
     return InTransaction(
         [&]
         {
-            const std::optional<long long> user = UserId(entry.user, true);
-            if (!user)
-                return false;
-            const wxString now = NowText();
-            SqliteStatement insert(
-                database,
-                "INSERT INTO entries(user_id, day, planned_uid, status, duration_s, distance_m,"
-                " average_pulse, maximum_pulse, effort, notes, source, source_hash, started,"
-                " moving_s, pulse_zones_s, pace_zones_s, created, changed, ascent_m, id,"
-                " no_records) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14,"
-                " ?15, ?16, ?17, ?18, ?19, ?20, ?21)");
-            insert.Bind(1, *user);
-            BindFields(insert, 2, entry);
-            insert.Bind(17, entry.created.IsValid() ? LogMomentText(entry.created) : now);
-            insert.Bind(18, entry.changed.IsValid() ? LogMomentText(entry.changed) : now);
-            BindAscent(insert, 19, entry);
-            insert.Bind(20, entry.id);
-            insert.Bind(21, static_cast<long long>(entry.leftOutOfRecords ? 1 : 0));
-            if (insert.Step() != SQLITE_DONE)
-                return false;
-            Wrote(entry.id);
-            return WriteSamples(entry.id, entry);
+            const std::optional<long long> id = InsertRow(entry, entry.id);
+            return id && *id == entry.id && WriteSamples(entry.id, entry);
         });
 }
 
@@ -804,8 +901,8 @@ std::vector<LogEntry> TrainingLog::Read(const char* sql, const wxString& user,
     std::vector<LogEntry> entries;
     if (state != State::Writable && state != State::ReadOnly)
         return entries;
-    const wxString query = wxString(EntryColumns) + sql;
-    SqliteStatement select(database, query.utf8_str());
+    static const std::string columns = SelectSql();
+    SqliteStatement select(database, (columns + sql).c_str());
     if (!user.empty())
     {
         select.Bind(1, user);
@@ -819,27 +916,7 @@ std::vector<LogEntry> TrainingLog::Read(const char* sql, const wxString& user,
         LogEntry entry;
         entry.id = select.Integer(0);
         entry.user = select.Text(1);
-        entry.day = LogDayFromText(select.Text(2));
-        entry.plannedUid = select.Text(3);
-        entry.status = StatusFromWord(select.Text(4)).value_or(LogStatus::Extra);
-        entry.durationSeconds = static_cast<int>(select.Integer(5));
-        entry.distanceMetres = select.Real(6);
-        entry.averagePulse = static_cast<int>(select.Integer(7));
-        entry.maximumPulse = static_cast<int>(select.Integer(8));
-        entry.effort = static_cast<int>(select.Integer(9));
-        entry.notes = select.Text(10);
-        entry.source = select.Text(11);
-        entry.sourceHash = select.Text(12);
-        entry.started = LogMomentFromText(select.Text(13));
-        entry.movingSeconds = static_cast<int>(select.Integer(14));
-        // A value another program wrote badly is dropped, not the entry.
-        entry.pulseZoneSeconds = ZoneSecondsFromText(select.Text(15)).value_or(ZoneSeconds{});
-        entry.paceZoneSeconds = ZoneSecondsFromText(select.Text(16)).value_or(ZoneSeconds{});
-        entry.created = LogMomentFromText(select.Text(17));
-        entry.changed = LogMomentFromText(select.Text(18));
-        entry.ascentMetres = select.Real(19);
-        entry.hasSamples = select.Integer(20) != 0;
-        entry.leftOutOfRecords = select.Integer(21) != 0;
+        ReadColumns(select, entry);
         entries.push_back(entry);
     }
     return entries;

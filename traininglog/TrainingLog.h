@@ -11,6 +11,16 @@
 #include <set>
 #include <vector>
 
+/// What became of a proposal's answer to be kept.
+enum class ProposalAnswer
+{
+    Kept,
+    /// Another program using the same log answered it first: kept once, by that one.
+    KeptBefore,
+    /// The log cannot be written.
+    Failed
+};
+
 /// The fastest a runner ran a record distance, and in which run.
 struct PersonalRecord
 {
@@ -46,7 +56,7 @@ public:
     };
 
     /// The schema this program writes.
-    static constexpr int SchemaVersion = 6;
+    static constexpr int SchemaVersion = 7;
 
     /// `$XDG_DATA_HOME/strivora/log.sqlite3`, `~/.local/share/strivora/log.sqlite3` without it.
     static wxString DefaultPath();
@@ -85,16 +95,17 @@ public:
     /// entry or the log cannot be written.
     bool LeaveOutOfRecords(long long id, bool leftOut);
     /// Writes new entries (id 0, given their ids) and changes others (their id), all in one
-    /// transaction: all are written or none.
+    /// transaction: all are written or none. A new run whose identity the log holds already
+    /// (the same run imported by another program a moment before) is left out: its id stays 0.
     bool Write(std::vector<LogEntry>& entries);
     /// Whether an entry came from a file with this content hash.
     bool HasSourceHash(const wxString& hash);
     /// Whether a run imported from the file with this hash has no samples kept (imported by
     /// a version that did not keep them).
     bool HasRunsWithoutSamples(const wxString& hash);
-    /// Writes entries read from an export, keeping their creation and change times, in one
-    /// transaction. An entry the log holds already (same user, day, training, status and
-    /// creation moment) is left out. How many were added; nothing when the log cannot be
+    /// Writes entries read from an export, keeping their identities, creation and change
+    /// times, in one transaction. An entry the log holds already (the same identity, or the
+    /// same user, day, training, status and creation moment) is left out. How many were added; nothing when the log cannot be
     /// written or an entry is refused, and then none was added.
     std::optional<int> Import(const std::vector<LogEntry>& entries);
     /// The entries of `user` from `first` to `last` (calendar days, both included), by day.
@@ -114,8 +125,13 @@ public:
 
     /// Keeps a change of the plan the runner applied; its id.
     std::optional<long long> AddPlanChange(const wxString& user, const PlanAdjustment& change);
+    /// Keeps the changes of one proposal, all or none, in one transaction. A proposal is
+    /// kept once (the log's constraint): when another program answered its event first,
+    /// nothing is written and that is said.
+    ProposalAnswer AddPlanChanges(const wxString& user, const std::vector<PlanAdjustment>& changes);
     /// Keeps a proposal the runner declined ("not now"), or applied when it changed no
-    /// week (a zone change), by its event.
+    /// week (a zone change), by its event; true without a second row when it is answered
+    /// already.
     bool DeclineProposal(const wxString& user, const wxString& rule, const wxString& event,
                          bool applied = false);
     /// Takes an applied change back; its event stays answered.
@@ -161,11 +177,18 @@ private:
     wxString SetAside();
     /// Runs `work` in a transaction taken for writing; committed when it returns true.
     bool InTransaction(const std::function<bool()>& work);
-    /// One row written or changed, inside a transaction already taken.
-    std::optional<long long> InsertRow(const LogEntry& entry);
+    /// One row written or changed, inside a transaction already taken: its id (`id` when
+    /// given), 0 when an entry of its identity is in the log already.
+    std::optional<long long> InsertRow(const LogEntry& entry, long long id = 0);
+    /// A new entry's identity.
+    wxString NewUid(const LogEntry& entry);
     bool UpdateRow(const LogEntry& entry);
     /// The entry's samples and best efforts, when it brings them.
     bool WriteSamples(long long id, const LogEntry& entry);
+    /// Inside a transaction: whether the user's event is answered already.
+    bool Answered(long long userId, const wxString& event);
+    /// Inside a transaction: one applied change written; its id.
+    std::optional<long long> InsertPlanChange(long long userId, const PlanAdjustment& change);
     std::optional<long long> UserId(const wxString& user, bool create);
     std::vector<LogEntry> Read(const char* sql, const wxString& user, const wxString& first,
                                const wxString& last, long long id = 0) const;

@@ -5,6 +5,47 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
+namespace
+{
+// A change the log can keep: it names its event and the weeks it lays onto each other.
+bool Keepable(const PlanAdjustment& change)
+{
+    return !change.event.empty() && change.week > 0 && change.asWeek > 0;
+}
+} // namespace
+
+bool TrainingLog::Answered(long long userId, const wxString& event)
+{
+    SqliteStatement find(database, "SELECT 1 FROM plan_changes WHERE user_id = ?1 AND event = ?2"
+                                   " LIMIT 1");
+    find.Bind(1, userId);
+    find.Bind(2, event);
+    return find.Step() == SQLITE_ROW;
+}
+
+std::optional<long long> TrainingLog::InsertPlanChange(long long userId,
+                                                       const PlanAdjustment& change)
+{
+    SqliteStatement insert(database,
+                           "INSERT INTO plan_changes(user_id, made, state, rule, event, reason,"
+                           " distance, level, week, as_week)"
+                           " VALUES(?1, ?2, 'applied', ?3, ?4, ?5, ?6, ?7, ?8, ?9)");
+    insert.Bind(1, userId);
+    insert.Bind(2, LogMomentText(change.made.IsValid() ? change.made : wxDateTime::UNow()));
+    insert.Bind(3, change.rule);
+    insert.Bind(4, change.event);
+    insert.Bind(5, change.reason);
+    insert.Bind(6, static_cast<long long>(change.distance));
+    insert.Bind(7, static_cast<long long>(change.level));
+    insert.Bind(8, static_cast<long long>(change.week));
+    insert.Bind(9, static_cast<long long>(change.asWeek));
+    if (insert.Step() != SQLITE_DONE)
+        return std::nullopt;
+    return database.LastInsertId();
+}
+
 bool TrainingLog::DeclineProposal(const wxString& user, const wxString& rule,
                                   const wxString& event, bool applied)
 {
@@ -16,6 +57,8 @@ bool TrainingLog::DeclineProposal(const wxString& user, const wxString& rule,
             const std::optional<long long> userId = UserId(user, true);
             if (!userId)
                 return false;
+            if (Answered(*userId, event))
+                return true;
             SqliteStatement insert(database,
                                    "INSERT INTO plan_changes(user_id, made, state, rule, event)"
                                    " VALUES(?1, ?2, ?5, ?3, ?4)");
@@ -31,8 +74,7 @@ bool TrainingLog::DeclineProposal(const wxString& user, const wxString& rule,
 std::optional<long long> TrainingLog::AddPlanChange(const wxString& user,
                                                     const PlanAdjustment& change)
 {
-    if (state != State::Writable || change.event.empty() || change.week <= 0 ||
-        change.asWeek <= 0)
+    if (state != State::Writable || !Keepable(change))
         return std::nullopt;
     std::optional<long long> id;
     const bool written = InTransaction(
@@ -41,25 +83,41 @@ std::optional<long long> TrainingLog::AddPlanChange(const wxString& user,
             const std::optional<long long> userId = UserId(user, true);
             if (!userId)
                 return false;
-            SqliteStatement insert(
-                database, "INSERT INTO plan_changes(user_id, made, state, rule, event, reason,"
-                          " distance, level, week, as_week)"
-                          " VALUES(?1, ?2, 'applied', ?3, ?4, ?5, ?6, ?7, ?8, ?9)");
-            insert.Bind(1, *userId);
-            insert.Bind(2, LogMomentText(change.made.IsValid() ? change.made : wxDateTime::UNow()));
-            insert.Bind(3, change.rule);
-            insert.Bind(4, change.event);
-            insert.Bind(5, change.reason);
-            insert.Bind(6, static_cast<long long>(change.distance));
-            insert.Bind(7, static_cast<long long>(change.level));
-            insert.Bind(8, static_cast<long long>(change.week));
-            insert.Bind(9, static_cast<long long>(change.asWeek));
-            if (insert.Step() != SQLITE_DONE)
-                return false;
-            id = database.LastInsertId();
-            return true;
+            id = InsertPlanChange(*userId, change);
+            return id.has_value();
         });
     return written ? id : std::nullopt;
+}
+
+ProposalAnswer TrainingLog::AddPlanChanges(const wxString& user,
+                                           const std::vector<PlanAdjustment>& changes)
+{
+    if (state != State::Writable || changes.empty() ||
+        !std::all_of(changes.begin(), changes.end(), Keepable))
+        return ProposalAnswer::Failed;
+    bool before = false;
+    const bool written = InTransaction(
+        [&]
+        {
+            const std::optional<long long> userId = UserId(user, true);
+            if (!userId)
+                return false;
+            // Taken for writing, the log holds what another program kept until now.
+            if (Answered(*userId, changes.front().event))
+            {
+                before = true;
+                return false;
+            }
+            for (const PlanAdjustment& change : changes)
+                if (!InsertPlanChange(*userId, change))
+                {
+                    // The constraint: a change of the same event and week is there.
+                    before = (database.LastCode() & 0xff) == SQLITE_CONSTRAINT;
+                    return false;
+                }
+            return true;
+        });
+    return written ? ProposalAnswer::Kept : before ? ProposalAnswer::KeptBefore : ProposalAnswer::Failed;
 }
 
 bool TrainingLog::UndoPlanChange(long long id)

@@ -41,12 +41,12 @@ std::vector<PlanProposal> RunnerLog::Proposals() const
     return proposals;
 }
 
-bool RunnerLog::ApplyProposal(const PlanProposal& proposal)
+ProposalAnswer RunnerLog::ApplyProposal(const PlanProposal& proposal)
 {
     if (proposal.pulse || proposal.paces)
     {
         if (!log.DeclineProposal(data.GetUserName(), proposal.rule, proposal.event, true))
-            return false;
+            return ProposalAnswer::Failed;
         if (proposal.pulse)
         {
             RaceSettings settings = data.StoredRaceSettings();
@@ -55,15 +55,14 @@ bool RunnerLog::ApplyProposal(const PlanProposal& proposal)
         }
         if (proposal.paces)
             data.SetTrainingPaces(*proposal.paces);
-        return true;
+        return ProposalAnswer::Kept;
     }
     if (proposal.changes.empty())
-        return false;
-    for (const PlanAdjustment& change : proposal.changes)
-        if (!log.AddPlanChange(data.GetUserName(), change))
-            return false;
-    HandChangesOver();
-    return true;
+        return ProposalAnswer::Failed;
+    const ProposalAnswer answer = log.AddPlanChanges(data.GetUserName(), proposal.changes);
+    if (answer != ProposalAnswer::Failed)
+        HandChangesOver();
+    return answer;
 }
 
 bool RunnerLog::DeclineProposal(const PlanProposal& proposal)

@@ -58,8 +58,9 @@ public:
     /// What the log proposes of the current user's plan today; answered ones are left out.
     std::vector<PlanProposal> Proposals() const;
     /// Applies a proposal's changes to the plan and keeps them in the log; the plan is built
-    /// again with them. False when there is nothing to apply or the log cannot be written.
-    bool ApplyProposal(const PlanProposal& proposal);
+    /// again with them (also when another program using the log applied them first). Failed
+    /// when there is nothing to apply or the log cannot be written.
+    ProposalAnswer ApplyProposal(const PlanProposal& proposal);
     /// "Not now": the proposal's event is not proposed again.
     bool DeclineProposal(const PlanProposal& proposal);
     /// The changes applied to the current user's plans, the earliest first.

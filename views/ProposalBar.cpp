@@ -102,10 +102,18 @@ void ProposalBar::Apply()
     if (!proposal || !proposal->ChangesSomething())
         return;
     const PlanProposal applied = *proposal;
-    if (!runnerLog.ApplyProposal(applied))
+    const ProposalAnswer answer = runnerLog.ApplyProposal(applied);
+    if (answer == ProposalAnswer::Failed)
     {
         if (report)
             report(_("The plan could not be changed: the training log cannot be written."));
+        return;
+    }
+    if (answer == ProposalAnswer::KeptBefore)
+    {
+        if (report)
+            report(_("This change was applied already, by another Strivora using the same "
+                     "training log; the plan holds it once."));
         return;
     }
     if (!report)

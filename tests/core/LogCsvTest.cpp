@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -38,10 +39,11 @@ std::vector<LogEntry> Sample()
     full.movingSeconds = 2650;
     full.pulseZoneSeconds = {0, 300, 1500, 700, 150, 0};
     full.paceZoneSeconds = {45, 0, 2000, 600, 0, 5};
-    full.created.ParseISOCombined("2027-01-12T18:02:11");
-    full.changed.ParseISOCombined("2027-01-13T07:00:00");
-    full.created = full.created.FromUTC();
-    full.changed = full.changed.FromUTC();
+    full.ascentMetres = 132.5;
+    full.leftOutOfRecords = true;
+    full.uid = "3f2a9c4d0b1e4f5a8c7d6e5f4a3b2c1d";
+    full.created = LogMomentFromText("2027-01-12T18:02:11.042Z");
+    full.changed = LogMomentFromText("2027-01-13T07:00:00.999Z");
     LogEntry bare = Entry("Jörg, the \"fast\" one", "2027-01-13", LogStatus::Extra);
     return {full, bare, Entry("Anna", "2027-01-14", LogStatus::Skipped)};
 }
@@ -66,14 +68,18 @@ void ExpectSame(const LogEntry& read, const LogEntry& written)
     EXPECT_EQ(read.movingSeconds, written.movingSeconds);
     EXPECT_EQ(read.pulseZoneSeconds, written.pulseZoneSeconds);
     EXPECT_EQ(read.paceZoneSeconds, written.paceZoneSeconds);
+    EXPECT_EQ(read.ascentMetres, written.ascentMetres);
+    EXPECT_EQ(read.leftOutOfRecords, written.leftOutOfRecords);
+    EXPECT_EQ(read.uid, written.uid);
     EXPECT_EQ(read.created.IsValid(), written.created.IsValid());
     if (written.created.IsValid())
     {
-        EXPECT_EQ(read.created, written.created);
-        EXPECT_EQ(read.changed, written.changed);
+        EXPECT_EQ(LogMomentText(read.created), LogMomentText(written.created));
+        EXPECT_EQ(LogMomentText(read.changed), LogMomentText(written.changed));
     }
 }
 
+// The columns an export of an earlier version had: such a file is read as well.
 const char* const Header =
     "user,day,planned_uid,status,duration_s,distance_m,average_pulse,"
     "maximum_pulse,effort,notes,source,source_hash,started,moving_s,pulse_zones_s,"
@@ -84,10 +90,12 @@ TEST(LogCsv, ReadsBackEveryFieldAsWritten)
 {
     const std::vector<LogEntry> entries = Sample();
     const std::string text = WriteLogCsv(entries);
-    EXPECT_EQ(text.substr(0, std::string(Header).size()), Header);
+    EXPECT_EQ(text.substr(0, text.find('\n') + 1),
+              std::string(Header).substr(0, std::strlen(Header) - 2) +
+                  ",ascent_m,no_records,uid\r\n");
     // Days and moments as ISO texts, the moment in UTC.
     EXPECT_NE(text.find(",2027-01-12,"), std::string::npos) << text;
-    EXPECT_NE(text.find("2027-01-12T18:02:11.000Z"), std::string::npos) << text;
+    EXPECT_NE(text.find(",2027-01-12T18:02:11.042Z,"), std::string::npos) << text;
 
     const LogCsvReading reading = ReadLogCsv(text);
     ASSERT_TRUE(reading.error.empty()) << reading.error;
@@ -100,7 +108,7 @@ TEST(LogCsv, MomentsReadBackAsWrittenInAnySeason)
 {
     // Summer after 2037 once came back an hour later at each reading.
     for (const char* text :
-         {"2026-12-14T18:02:11.000Z", "2052-06-14T18:02:11.000Z", "2038-07-01T00:30:00.000Z",
+         {"2026-12-14T18:02:11.000Z", "2026-12-14T18:02:11.437Z", "2052-06-14T18:02:11.000Z", "2038-07-01T00:30:00.000Z",
           "1999-03-28T01:30:00.000Z", "2026-10-25T00:59:59.000Z"})
     {
         const wxDateTime moment = LogMomentFromText(text);
@@ -157,27 +165,59 @@ TEST(LogCsv, NamesTheRowAndReasonOfAFaultAndKeepsNothing)
     }
 }
 
-TEST(LogCsv, AnExportImportedIntoAnEmptyLogGivesTheSameEntriesAndOnceOnly)
+TEST(LogCsv, AnExportImportedIntoItsOwnLogOrAnEmptyOneGivesTheSameEntriesOnce)
 {
     TempFolder folder;
     TrainingLog source;
     ASSERT_EQ(source.Open(folder.File("a.sqlite3")), TrainingLog::State::Writable);
-    for (const LogEntry& entry : Sample())
-        ASSERT_TRUE(source.Add(entry));
+    std::vector<LogEntry> entries = Sample();
+    // Two runs of one day, imported from two files in the same second.
+    for (const int minutes : {0, 90})
+    {
+        LogEntry run = Entry("Anna", "2027-01-15", LogStatus::Extra);
+        run.durationSeconds = 1800 + minutes;
+        run.source = wxString::Format("run-%d.fit", minutes);
+        run.sourceHash = wxString::Format("hash-%d", minutes);
+        run.started = LogMomentFromText(wxString::Format("2027-01-15T07:%02d:00.000Z", minutes % 60));
+        run.started += wxTimeSpan::Hours(minutes / 60);
+        entries.push_back(run);
+    }
+    ASSERT_TRUE(source.Write(entries));
     const std::vector<LogEntry> written = source.AllEntries();
+    ASSERT_EQ(written.size(), 5u);
+    for (const LogEntry& entry : written)
+        EXPECT_FALSE(entry.uid.empty()) << "every entry has its identity";
     const LogCsvReading reading = ReadLogCsv(WriteLogCsv(written));
     ASSERT_TRUE(reading.error.empty()) << reading.error;
 
+    // Into the log it came from: everything is known.
+    EXPECT_EQ(source.Import(reading.entries), std::optional<int>(0));
+    EXPECT_EQ(source.AllEntries().size(), written.size());
+
     TrainingLog target;
     ASSERT_EQ(target.Open(folder.File("b.sqlite3")), TrainingLog::State::Writable);
-    EXPECT_EQ(target.Import(reading.entries), std::optional<int>(3));
+    EXPECT_EQ(target.Import(reading.entries), std::optional<int>(5));
     const std::vector<LogEntry> imported = target.AllEntries();
     ASSERT_EQ(imported.size(), written.size());
     for (size_t i = 0; i < written.size(); ++i)
+    {
+        SCOPED_TRACE(i);
         ExpectSame(imported[i], written[i]);
-    // The same file again adds nothing.
+    }
+    // The same file again adds nothing, nor does the new log's own export.
     EXPECT_EQ(target.Import(reading.entries), std::optional<int>(0));
+    EXPECT_EQ(source.Import(ReadLogCsv(WriteLogCsv(imported)).entries), std::optional<int>(0));
     EXPECT_EQ(target.AllEntries().size(), written.size());
+
+    // An export of an earlier version, without identities, is known by its creation moment to
+    // the millisecond: read back into its log it adds nothing, into a fresh one every run.
+    std::vector<LogEntry> older = reading.entries;
+    for (LogEntry& entry : older)
+        entry.uid.clear();
+    EXPECT_EQ(source.Import(older), std::optional<int>(0));
+    TrainingLog fresh;
+    ASSERT_EQ(fresh.Open(folder.File("c.sqlite3")), TrainingLog::State::Writable);
+    EXPECT_EQ(fresh.Import(older), std::optional<int>(5));
 
     // An entry the log refuses leaves the whole import out.
     std::vector<LogEntry> refused = {Entry("Anna", "2027-02-01", LogStatus::Done),

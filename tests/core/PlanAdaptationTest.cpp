@@ -258,7 +258,7 @@ TEST(PlanAdaptation, TheLogsOwnerAppliesAProposalForItsRunnerAndTakesItBack)
     int planChanges = 0;
     const RunnerData::Subscription plans =
         data.Subscribe(RunnerData::PlanChanged, [&](unsigned) { ++planChanges; });
-    ASSERT_TRUE(log.ApplyProposal(proposals[0]));
+    ASSERT_EQ(log.ApplyProposal(proposals[0]), ProposalAnswer::Kept);
     EXPECT_EQ(planChanges, 1) << "the panes follow";
     EXPECT_EQ(types(change.week), types(change.asWeek));
     EXPECT_TRUE(log.Proposals().empty()) << "answered";

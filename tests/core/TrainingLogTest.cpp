@@ -374,6 +374,49 @@ TEST(TrainingLog, SaysWhatWasWrittenSinceARevision)
     EXPECT_FALSE(log.WrittenSince(log.Revision() + 1));
 }
 
+// Two programs on one log (two computers sharing a home) answering the same proposal or
+// importing the same watch file at once: the log holds each once, and the second is told.
+TEST(TrainingLog, TwoProgramsKeepAProposalAndAnImportedRunOnce)
+{
+    TempFolder folder;
+    const wxString path = folder.File("log.sqlite3");
+    TrainingLog first;
+    TrainingLog second;
+    ASSERT_EQ(first.Open(path), TrainingLog::State::Writable);
+    ASSERT_EQ(second.Open(path), TrainingLog::State::Writable);
+
+    std::vector<PlanAdjustment> changes(2);
+    for (size_t i = 0; i < changes.size(); ++i)
+    {
+        changes[i].distance = Marathon;
+        changes[i].level = Medium;
+        changes[i].rule = "missed-week";
+        changes[i].event = "missed-week:7";
+        changes[i].week = 9 + static_cast<int>(i);
+        changes[i].asWeek = 7 + static_cast<int>(i);
+    }
+    EXPECT_EQ(first.AddPlanChanges("Anna", changes), ProposalAnswer::Kept);
+    EXPECT_EQ(second.AddPlanChanges("Anna", changes), ProposalAnswer::KeptBefore);
+    EXPECT_EQ(second.PlanChanges("Anna").size(), 2u);
+    // The log's own constraint, not only the program's look first.
+    EXPECT_FALSE(second.AddPlanChange("Anna", changes[0]));
+    EXPECT_TRUE(second.DeclineProposal("Anna", "missed-week", "missed-week:7"))
+        << "answered already: nothing more to keep";
+    EXPECT_EQ(first.PlanChanges("Anna").size(), 2u);
+
+    LogEntry run = Entry("Anna", "2027-01-12", LogStatus::Extra, 3000);
+    run.source = "run.fit";
+    run.sourceHash = "c0ffee";
+    run.started = wxDateTime(12, wxDateTime::Jan, 2027, 6, 30).FromUTC();
+    std::vector<LogEntry> fromFirst = {run};
+    std::vector<LogEntry> fromSecond = {run};
+    ASSERT_TRUE(first.Write(fromFirst));
+    EXPECT_NE(fromFirst[0].id, 0);
+    ASSERT_TRUE(second.Write(fromSecond)) << "a run there already is no failure";
+    EXPECT_EQ(fromSecond[0].id, 0) << "but it is left out";
+    EXPECT_EQ(first.AllEntries().size(), 1u);
+}
+
 // A program killed at any moment of its writing loses nothing it committed, and leaves a file
 // that is whole.
 TEST(TrainingLog, KilledWhileWritingLosesNoCommittedEntry)

@@ -114,7 +114,7 @@ TEST(ZoneProposals, AppliedThroughTheLogsOwnerTheRunnersPulseFollowsOnce)
                                         { return p.rule == "threshold-pulse"; });
     ASSERT_NE(threshold, proposals.end());
     EXPECT_EQ(data.GetUser().pulse, 160) << "never silently";
-    ASSERT_TRUE(log.ApplyProposal(*threshold));
+    ASSERT_EQ(log.ApplyProposal(*threshold), ProposalAnswer::Kept);
     EXPECT_EQ(data.GetUser().pulse, 171);
     proposals = log.Proposals();
     EXPECT_TRUE(std::none_of(proposals.begin(), proposals.end(), [](const PlanProposal& p)
