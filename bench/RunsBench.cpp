@@ -1,6 +1,8 @@
 // The run page of a three-hour run (10 800 samples): opened (made, laid out, first painted)
 // and redrawn after a resize and a zoom; the fitness chart of a five-year log redrawn.
-// Medians of many runs, in milliseconds. Run under a virtual display: runs_bench [runs]
+// The runs list of 8 000 runs: shown (read, laid out, painted), sorted again, and one run
+// written while it shows. Medians of many runs, in milliseconds. Run under a virtual
+// display: runs_bench [runs]
 #include "RecordedRun.h"
 
 #include "traininglog/BestEfforts.h"
@@ -10,6 +12,7 @@
 #include "views/FitnessChart.h"
 #include "views/RunChart.h"
 #include "views/RunPage.h"
+#include "views/RunsPane.h"
 
 #include <wx/app.h>
 #include <wx/dcmemory.h>
@@ -47,6 +50,84 @@ template <class Chart> void Paint(Chart& chart)
     wxBitmap picture(chart.GetClientSize());
     wxMemoryDC dc(picture);
     chart.Draw(dc);
+}
+
+LogEntry ARun(int day)
+{
+    LogEntry run;
+    run.day = wxDateTime::Today() - wxDateSpan::Days(day / 2);
+    run.status = LogStatus::Extra;
+    run.durationSeconds = 2400 + day % 7 * 300;
+    run.movingSeconds = run.durationSeconds - 30;
+    run.distanceMetres = 6000 + day % 11 * 900;
+    run.averagePulse = 130 + day % 30;
+    run.ascentMetres = day % 200;
+    run.effort = 1 + day % 9;
+    run.source = wxString::Format("run-%05d.fit", day);
+    return run;
+}
+
+// Ten years and more of runs, two a day: the list shown, sorted again, and a run added.
+void RunsList(wxFrame& owner, const wxString& folder, int times)
+{
+    constexpr int Runs = 8000;
+    RunnerData data;
+    RunnerLog log(data);
+    log.Open(folder + "/list.sqlite3");
+    std::vector<LogEntry> entries;
+    for (int day = 0; day < Runs; ++day)
+    {
+        entries.push_back(ARun(day));
+        entries.back().user = data.GetUserName();
+        // Two runs of a day are two runs, not one imported twice.
+        entries.back().created = entries.back().day + wxTimeSpan::Hours(6 + day % 2);
+    }
+    if (log.ImportEntries(entries) != Runs)
+        std::printf("the log did not take the runs\n");
+    // The same write into a log no list follows, for what the write alone costs.
+    RunnerData aloneData;
+    RunnerLog alone(aloneData);
+    alone.Open(folder + "/alone.sqlite3");
+    std::vector<double> shown, sorted, added, writeAlone;
+    for (int i = 0; i < times; ++i)
+    {
+        RunsPane* pane = nullptr;
+        shown.push_back(Milliseconds(
+            [&]
+            {
+                pane = new RunsPane(&owner, data, log);
+                pane->SetSize(1240, 700);
+                pane->Layout();
+                wxGrid& grid = pane->GetGrid();
+                grid.Refresh();
+                grid.Update();
+            }));
+        sorted.push_back(Milliseconds(
+            [&]
+            {
+                pane->SortBy(i % 2 ? RunColumn::Distance : RunColumn::Pace, i % 3 == 0);
+                pane->GetGrid().Refresh();
+                pane->GetGrid().Update();
+            }));
+        pane->SortBy(RunColumn::Date);
+        LogEntry one = ARun(i);
+        added.push_back(Milliseconds(
+            [&]
+            {
+                log.Save(one);
+                pane->GetGrid().Update();
+            }));
+        writeAlone.push_back(Milliseconds([&] { alone.Save(one); }));
+        if (pane->GetShownRows().size() != static_cast<size_t>(Runs + i + 1) ||
+            pane->FillCount() != 1)
+            std::printf("the list did not follow the log: %zu rows, %d fills\n",
+                        pane->GetShownRows().size(), pane->FillCount());
+        pane->Destroy();
+        wxTheApp->ProcessIdle();
+    }
+    std::printf("runs list of %d runs: shown median %.1f ms, sorted again %.1f ms, a run written "
+                "while shown %.2f ms (the log's write alone %.2f ms) (%d runs)\n",
+                Runs, Median(shown), Median(sorted), Median(added), Median(writeAlone), times);
 }
 
 class RunsBench : public wxApp
@@ -137,6 +218,7 @@ public:
                         daily.size(), Median(redraw), Median(reload));
             chart->Destroy();
         }
+        RunsList(*owner, folder, runs);
         wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
         owner->Destroy();
         return false;

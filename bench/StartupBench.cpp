@@ -1,5 +1,8 @@
-// The real application, closed as soon as its frame is shown: measures start-up and a
-// clean exit as one process. Run by bench/startup.sh beside the floor program.
+// The real application, closed once its frame is mapped (and, with STRIVORA_BENCH_AFTER,
+// that many seconds later, its CPU time meanwhile said): start-up and a clean exit as one
+// process. Run by bench/startup.sh beside the floor programs.
+#include "WindowMapped.h"
+
 #include "app/Strivora.h"
 
 class StartupBenchApp : public MyApp
@@ -9,8 +12,11 @@ public:
     {
         if (!MyApp::OnInit())
             return false;
-        // Queued behind the first paint of the shown frame.
-        CallAfter([this] { GetFrame()->Close(true); });
+        if (std::getenv("STRIVORA_BENCH_AFTER") && GetFrame())
+            startup_bench::WatchFrame(*GetFrame());
+        else
+            // Queued behind the first paint of the shown frame.
+            CallAfter([this] { GetFrame()->Close(true); });
         return true;
     }
 };

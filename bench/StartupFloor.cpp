@@ -1,6 +1,8 @@
 // The floor for the start-up benchmark: a bare frame with a docking manager holding the
 // same kinds of heavy windows the application creates, closed as soon as it is shown.
 // Built twice: with a web view, and (FLOOR_WITHOUT_WEB_VIEW) without one.
+#include "WindowMapped.h"
+
 #include <wx/app.h>
 #include <wx/aui/aui.h>
 #include <wx/aui/auibook.h>
@@ -57,8 +59,11 @@ public:
         wxFileSystem::AddHandler(new wxArchiveFSHandler);
         auto* frame = new FloorFrame;
         frame->SetSize(wxGetClientDisplayRect());
+        if (std::getenv("STRIVORA_BENCH_AFTER"))
+            startup_bench::WatchFrame(*frame);
         frame->Show();
-        CallAfter([frame] { frame->Close(true); });
+        if (!std::getenv("STRIVORA_BENCH_AFTER"))
+            CallAfter([frame] { frame->Close(true); });
         return true;
     }
 };

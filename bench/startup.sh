@@ -1,109 +1,122 @@
 #!/usr/bin/env bash
-# Start-up to the shown frame and a clean exit, as whole processes: the application against
-# two floor programs holding the same heavy windows, one with a web view and one without,
-# run in turn on one virtual display. Prints each run's seconds and peak memory (the
-# process and its children: the web engine runs in processes of its own), the medians, and
-# as its last lines the ratios app/floor and app/floor-without-web-view; the app runs with
-# a returning runner's settings, and once more per round without stored layouts, and once
-# more with those settings and a training log of five years (2000 runs), the ratio of that
-# start to the plain one printed too.
-# Usage: bench/startup.sh [build folder] [runs]
+# Start-up as a runner meets it, as whole processes on one virtual display at the bench's
+# screen (1600x1200): the time from the start of the process until the X server maps its
+# window, and the CPU time the process spends in the 3 s after that with nothing asked of
+# it. The floors, run in turn with the application: a bare frame with a menu bar and a
+# status bar, and the frames holding the same heavy windows the application makes (with a
+# web view and without one).
+#
+# The runner's home: the settings one start writes after a first start at this screen (the
+# built-in layouts, the Runs layout among them, "Create" in use), with an empty log and
+# with logs made by make_log of 2 000, 8 000 and 20 000 runs with samples; once more with
+# 8 000 runs and the Runs layout the one in use at start. Prints each run, the medians and
+# as its last lines the ratios: each log against the empty one, the window against the
+# bare frame, and the CPU after the window.
+# Usage: bench/startup.sh [build folder] [rounds] [log sizes...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
-runs=${2:-9}
+runs=${2:-7}
+shift $(( $# > 2 ? 2 : $# ))
+sizes=("$@")
+[ ${#sizes[@]} -gt 0 ] || sizes=(2000 8000 20000)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# Two runners' settings. "home": a returning runner's, as the program wrote it after its
-# first start (the built-in layouts, "Create" in use): made by one start from the settings
-# of an older version, which builds the layouts without the first-start welcome box.
-# "bare-home": only this version, no layouts; the panes stand as docked, with the
-# calculator and the weekly load shown.
-mkdir -p "$work/home" "$work/bare-home" "$work/log-home/.local/share/strivora"
-"$build/bench/make_log" "$work/log-home/.local/share/strivora/log.sqlite3" 2000 > /dev/null
+mkdir -p "$work/home"
 printf 'LastMajorVersion=1\nLastMinorVersion=7\n' > "$work/home/.Strivora"
-printf 'LastMajorVersion=1\nLastMinorVersion=8\n' > "$work/bare-home/.Strivora"
 if [ -f "$build/app/zelqhelp.zip" ]; then
   cp "$build/app/zelqhelp.zip" "$work/"
 fi
+for size in "${sizes[@]}"; do
+  mkdir -p "$work/log-$size/.local/share/strivora"
+  "$build/bench/make_log" "$work/log-$size/.local/share/strivora/log.sqlite3" "$size" > /dev/null
+done
 
 app=$(realpath "$build/bench/startup_bench")
 floor=$(realpath "$build/bench/startup_floor")
-bare=$(realpath "$build/bench/startup_floor_without_web_view")
-# Peak memory of a process tree: the sum of the peak resident sizes of every process in it,
-# read from each one's status while it runs (sampled every 20 ms).
+web_less=$(realpath "$build/bench/startup_floor_without_web_view")
+bare=$(realpath "$build/bench/startup_bare_frame")
+# Seconds from the process's start to its window mapped, the CPU seconds after it, and the
+# process's peak resident memory in KiB.
 cat > "$work/measure.py" <<'PY'
 import os, subprocess, sys, time
-def tree(pid):
-    pids = [pid]
-    for p in pids:
-        try:
-            with open(f"/proc/{p}/task/{p}/children") as f:
-                pids += [int(c) for c in f.read().split()]
-        except OSError:
-            pass
-    return pids
-def peak(pid):
-    try:
-        with open(f"/proc/{pid}/status") as f:
-            for line in f:
-                if line.startswith("VmHWM:"):
-                    return int(line.split()[1])
-    except OSError:
-        pass
-    return 0
-# The time is taken when the process ends (a blocking wait), not at the next sample: a 20 ms
-# step would hide a difference of a few per cent.
-import threading
-peaks = {}
-done = threading.Event()
 start = time.monotonic()
-child = subprocess.Popen(sys.argv[1:], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-def sample():
-    while not done.is_set():
-        for p in tree(child.pid):
-            peaks[p] = max(peaks.get(p, 0), peak(p))
-        done.wait(0.02)
-sampler = threading.Thread(target=sample)
-sampler.start()
-child.wait()
-seconds = time.monotonic() - start
-done.set()
-sampler.join()
-print(f"{seconds:.3f} {sum(peaks.values())}")
+child = subprocess.Popen(sys.argv[1:], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                         text=True)
+mapped, after = None, 0.0
+for line in child.stdout:
+    word, _, value = line.partition(" ")
+    if word == "mapped" and mapped is None:
+        mapped = float(value) - start
+    elif word == "after":
+        after = float(value)
+_, status, usage = os.wait4(child.pid, 0)
+if mapped is None or status != 0:
+    sys.exit(f"{sys.argv[1]}: no window mapped (status {status})")
+print(f"{mapped:.4f} {after:.4f} {usage.ru_maxrss}")
+PY
+# The Runs layout as the one a start restores.
+cat > "$work/runs-layout.py" <<'PY'
+import sys
+path = sys.argv[1]
+lines = open(path).read().split("\n")
+pairs = dict(line.split("=", 1) for line in lines if "=" in line)
+index = next(k[len("PerspectiveName"):] for k, v in pairs.items()
+             if k.startswith("PerspectiveName") and v == "Runs")
+code = pairs["PerspectiveCode" + index]
+lines = [("ExitLayout=" + code if line.startswith("ExitLayout=") else line) for line in lines]
+if not any(line.startswith("ExitLayout=") for line in lines):
+    lines.insert(lines.index("[Default]") if "[Default]" in lines else len(lines),
+                 "ExitLayout=" + code)
+open(path, "w").write("\n".join(lines))
 PY
 cat > "$work/runs.sh" <<RUNS
+set -e
 cd "$work"
-export HOME="$work/home" GSETTINGS_BACKEND=memory NO_AT_BRIDGE=1
-"$app" > /dev/null 2>&1
+export GSETTINGS_BACKEND=memory NO_AT_BRIDGE=1
+HOME="$work/home" "$app" > /dev/null 2>&1
 grep -q '^PerspectiveName0=' "$work/home/.Strivora" || { echo "no layouts stored" >&2; exit 1; }
-cp "$work/home/.Strivora" "$work/log-home/.Strivora"
+for size in ${sizes[*]}; do cp "$work/home/.Strivora" "$work/log-\$size/.Strivora"; done
+runs_size=${sizes[1]:-${sizes[0]}}
+mkdir -p "$work/runs-layout/.local/share/strivora"
+cp "$work/log-\$runs_size/.local/share/strivora/log.sqlite3" "$work/runs-layout/.local/share/strivora/"
+cp "$work/home/.Strivora" "$work/runs-layout/.Strivora"
+python3 "$work/runs-layout.py" "$work/runs-layout/.Strivora"
 for i in \$(seq $runs); do
-  echo "app \$(python3 "$work/measure.py" "$app")"
-  echo "app-log \$(HOME="$work/log-home" python3 "$work/measure.py" "$app")"
-  echo "app-docked \$(HOME="$work/bare-home" python3 "$work/measure.py" "$app")"
-  echo "floor \$(python3 "$work/measure.py" "$floor")"
-  echo "bare \$(python3 "$work/measure.py" "$bare")"
+  echo "bare \$(STRIVORA_BENCH_AFTER=0 python3 "$work/measure.py" "$bare")"
+  echo "floor \$(STRIVORA_BENCH_AFTER=0 HOME="$work/home" python3 "$work/measure.py" "$floor")"
+  echo "floor-without-web-view \$(STRIVORA_BENCH_AFTER=0 python3 "$work/measure.py" "$web_less")"
+  echo "empty \$(STRIVORA_BENCH_AFTER=3 HOME="$work/home" python3 "$work/measure.py" "$app")"
+  for size in ${sizes[*]}; do
+    echo "log-\$size \$(STRIVORA_BENCH_AFTER=3 HOME="$work/log-\$size" python3 "$work/measure.py" "$app")"
+  done
+  echo "runs-layout-\$runs_size \$(STRIVORA_BENCH_AFTER=3 HOME="$work/runs-layout" python3 "$work/measure.py" "$app")"
 done
 RUNS
 xvfb-run -a -s "-screen 0 1600x1200x24 -noreset" bash "$work/runs.sh" > "$work/results"
 
 cat "$work/results"
-python3 - "$work/results" <<'PY'
+python3 - "$work/results" "${sizes[@]}" <<'PY'
 import statistics, sys
 rows = [line.split() for line in open(sys.argv[1]) if line.strip()]
-def med(kind, col): return statistics.median(float(r[col]) for r in rows if r[0] == kind)
-a, f, b = med("app", 1), med("floor", 1), med("bare", 1)
-d = med("app-docked", 1)
-print(f"median seconds: app {a:.3f}, app without stored layouts {d:.3f}, floor {f:.3f}, "
-      f"floor without web view {b:.3f}")
-print(f"median peak memory with children: app {med('app', 2) / 1024:.0f} MiB, "
-      f"floor {med('floor', 2) / 1024:.0f} MiB, "
-      f"floor without web view {med('bare', 2) / 1024:.0f} MiB")
-l = med("app-log", 1)
-print(f"median seconds with a five-year log: {l:.3f}; app-with-log/app = {l / a:.3f}")
-print(f"app without stored layouts/floor-without-web-view = {d / b:.2f}")
-print(f"app/floor = {a / f:.2f}")
-print(f"app/floor-without-web-view = {a / b:.2f}")
+sizes = sys.argv[2:]
+def med(kind, col=1): return statistics.median(float(r[col]) for r in rows if r[0] == kind)
+kinds = [r[0] for r in rows]
+names = list(dict.fromkeys(kinds))
+for kind in names:
+    print(f"median {kind}: window {med(kind):.3f} s, CPU in the 3 s after it {med(kind, 2):.3f} s, "
+          f"peak memory {med(kind, 3) / 1024:.0f} MiB")
+bare, empty = med("bare"), med("empty")
+for size in sizes:
+    goal = 1.10 if int(size) >= 20000 else 1.05
+    print(f"log of {size} runs/empty log = {med('log-' + size) / empty:.3f} (goal <= {goal:.2f})")
+for kind in names:
+    if kind.startswith("runs-layout-"):
+        print(f"{kind}/empty log = {med(kind) / empty:.3f}")
+print(f"app/floor = {empty / med('floor'):.2f}")
+print(f"app/floor-without-web-view = {empty / med('floor-without-web-view'):.2f}")
+worst = max(med(k, 2) for k in names if k == "empty" or k.startswith("log-"))
+print(f"CPU in the 3 s after the window, the most of any log = {worst:.3f} s (goal <= 0.05)")
+print(f"window/bare frame = {empty / bare:.2f} (goal <= 2)")
 PY

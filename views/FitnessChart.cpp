@@ -38,7 +38,14 @@ FitnessChart::FitnessChart(wxWindow* parent, RunnerData& runnerData, const Runne
     Accessibility::SetName(*this, _("Fitness, fatigue and form"));
     subscription = data.Subscribe(RunnerData::LogChanged | RunnerData::PlanChanged |
                                       RunnerData::PacesChanged | RunnerData::SettingsChanged,
-                                  [this](unsigned) { Reload(); });
+                                  [this](unsigned)
+                                  {
+                                      // Hidden, it reads nothing until it is shown.
+                                      if (IsHiddenPane())
+                                          stale = true;
+                                      else
+                                          Reload();
+                                  });
     Reload();
 }
 
@@ -228,4 +235,12 @@ void FitnessChart::OnKey(wxKeyEvent& event)
     default:
         event.Skip();
     }
+}
+
+void FitnessChart::CatchUp()
+{
+    if (!stale)
+        return;
+    stale = false;
+    Reload();
 }

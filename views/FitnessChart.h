@@ -2,6 +2,7 @@
 
 #include "traininglog/TrainingLoad.h"
 #include "user/RunnerData.h"
+#include "views/SeenPane.h"
 #include "user/RunnerLog.h"
 
 #include <wx/dc.h>
@@ -13,7 +14,7 @@
 /// trainings (dotted): the taper shows as form rising. The values of the day under the
 /// pointer (or, by keyboard, of the day the arrow keys mark) are written at the top and read
 /// as the chart's description. It follows the log, the plan and the paces.
-class FitnessChart : public wxWindow
+class FitnessChart : public wxWindow, public SeenPane
 {
 public:
     FitnessChart(wxWindow* parent, RunnerData& data, const RunnerLog& log);
@@ -33,8 +34,14 @@ public:
     wxSize DoGetBestSize() const override;
     bool AcceptsFocus() const override { return !days.empty(); }
 
+protected:
+    /// Reads what changed while the pane was hidden.
+    void CatchUp() override;
+
 private:
     void Reload();
+    /// A change came while the pane was hidden.
+    bool stale = false;
     void OnPaint(wxPaintEvent& event);
     void OnMotion(wxMouseEvent& event);
     void OnKey(wxKeyEvent& event);

@@ -109,7 +109,14 @@ RecordsPane::RecordsPane(wxWindow* parent, RunnerData& runnerData, RunnerLog& ru
                        event.Skip();
                });
     subscription = data.Subscribe(RunnerData::LogChanged | RunnerData::SettingsChanged,
-                                  [this](unsigned) { Reload(); });
+                                  [this](unsigned)
+                                  {
+                                      // Hidden, it reads nothing until it is shown.
+                                      if (IsHiddenPane())
+                                          stale = true;
+                                      else
+                                          Reload();
+                                  });
     Reload();
 }
 
@@ -220,4 +227,12 @@ bool RecordsPane::CountAgain()
 wxString RecordsPane::GetLeftOutText() const
 {
     return leftOutText->GetLabel();
+}
+
+void RecordsPane::CatchUp()
+{
+    if (!stale)
+        return;
+    stale = false;
+    Reload();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "user/RunnerData.h"
+#include "views/SeenPane.h"
 #include "user/RunnerLog.h"
 #include "views/AccessibleTable.h"
 
@@ -23,7 +24,7 @@ class Notice;
 /// day, training and length). Enter or a double click opens the run of the record under the
 /// cursor; Delete, or "Leave out of records", leaves that run out of the records (a watch's
 /// glitch), and "Count it again" takes that back.
-class RecordsPane : public wxPanel
+class RecordsPane : public wxPanel, public SeenPane
 {
 public:
     RecordsPane(wxWindow* parent, RunnerData& data, RunnerLog& log);
@@ -40,8 +41,14 @@ public:
     /// What the pane says of the run left out last; empty before one is.
     wxString GetLeftOutText() const;
 
+protected:
+    /// Reads what changed while the pane was hidden.
+    void CatchUp() override;
+
 private:
     void Reload();
+    /// A change came while the pane was hidden.
+    bool stale = false;
     void OpenAt(int row, int column);
     /// The run of the record in the cell: the year's for its columns, else the all-time one.
     long long RunAt(int row, int column) const;

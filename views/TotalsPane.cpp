@@ -80,7 +80,14 @@ TotalsPane::TotalsPane(wxWindow* parent, RunnerData& runnerData, const RunnerLog
     };
     subscription = data.Subscribe(RunnerData::LogChanged | RunnerData::PlanChanged |
                                       RunnerData::PacesChanged | RunnerData::SettingsChanged,
-                                  [this](unsigned) { Reload(); });
+                                  [this](unsigned)
+                                  {
+                                      // Hidden, it reads nothing until it is shown.
+                                      if (IsHiddenPane())
+                                          stale = true;
+                                      else
+                                          Reload();
+                                  });
     Reload();
 }
 
@@ -160,4 +167,12 @@ void TotalsPane::Show()
             grid->MakeCellVisible(RowOf(static_cast<int>(index)), 0);
         }
     Layout();
+}
+
+void TotalsPane::CatchUp()
+{
+    if (!stale)
+        return;
+    stale = false;
+    Reload();
 }

@@ -2,6 +2,7 @@
 
 #include "traininglog/PeriodTotals.h"
 #include "user/RunnerData.h"
+#include "views/SeenPane.h"
 #include "user/RunnerLog.h"
 #include "views/AccessibleTable.h"
 
@@ -18,7 +19,7 @@ class wxGrid;
 /// asked of the same days: a table, the latest period first, and a bar chart of the measure
 /// chosen. The table's cursor and the chart's mark follow each other. It follows the log,
 /// the plan, the paces and the unit.
-class TotalsPane : public wxPanel
+class TotalsPane : public wxPanel, public SeenPane
 {
 public:
     TotalsPane(wxWindow* parent, RunnerData& data, const RunnerLog& log);
@@ -33,8 +34,14 @@ public:
     /// The periods, the earliest first.
     const std::vector<PeriodTotal>& GetTotals() const { return totals; }
 
+protected:
+    /// Reads what changed while the pane was hidden.
+    void CatchUp() override;
+
 private:
     void Reload();
+    /// A change came while the pane was hidden.
+    bool stale = false;
     void Show();
     /// The grid lists the latest first: row and index of the totals are mirrored.
     int RowOf(int index) const;

@@ -264,6 +264,29 @@ TEST_F(RunsPanes, ARunWrittenIsOneRowInItsPlaceAndAHiddenListReadsNothingUntilSh
     EXPECT_EQ(grid.GetColLabelValue(distance), "Distance (miles)");
 }
 
+TEST_F(RunsPanes, HiddenTotalsAndRecordsReadTheLogOnceShown)
+{
+    // A plan within the log's years, so the latest year is one of runs only.
+    Race(Km10, Medium, wxDateTime(1, wxDateTime::Jun, 2025));
+    TotalsPane& totals = Make<TotalsPane>(PaneName::Totals);
+    RecordsPane& records = Make<RecordsPane>(PaneName::Records);
+    totals.ShowPer(TotalsPeriod::Year);
+    const auto runs = static_cast<int>(TotalsColumn::Runs);
+    const auto read = [&]
+    {
+        return std::make_pair(totals.GetGrid().GetCellValue(0, runs),
+                              records.GetGrid().GetCellValue(3, 1));
+    };
+    ASSERT_EQ(read(), std::make_pair(wxString("1"), wxString("25:00"))) << "runs of 2026, 5 km";
+    totals.SetSeen(false);
+    records.SetSeen(false);
+    Log("2026-03-01", Steady(5000, 240), LogStatus::Extra);
+    EXPECT_EQ(read(), std::make_pair(wxString("1"), wxString("25:00"))) << "read nothing hidden";
+    totals.SetSeen(true);
+    records.SetSeen(true);
+    EXPECT_EQ(read(), std::make_pair(wxString("2"), wxString("20:00")));
+}
+
 TEST_F(RunsPanes, ARunsPageShowsItsCurvesSplitsLapsWayAndThePlan)
 {
     // A planned tempo run of the current plan, run as 6 km at 5:00/km.
