@@ -3,6 +3,7 @@
 #include "app/Language.h"
 #include "model/CalendarExport.h"
 #include "model/ICalendar.h"
+#include "platform/UserFolders.h"
 #include "traininglog/TrainingLog.h"
 #include "user/RunnerData.h"
 #include "user/RunnerLog.h"
@@ -191,7 +192,7 @@ std::optional<int> RunWithoutWindow(int argumentCount, wxChar** arguments)
         std::printf("Strivora %s\n", Version);
         return 0;
     }
-    const wxString storePath = wxFileConfig::GetLocalFileName("Strivora");
+    const wxString storePath = SettingsFilePath();
     const auto fail = [](const wxString& error)
     {
         std::fprintf(stderr, "strivora: %s\n", static_cast<const char*>(error.utf8_str()));

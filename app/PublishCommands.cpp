@@ -3,6 +3,7 @@
 #include "caldav/PasswordKeyring.h"
 #include "model/AtomicFile.h"
 #include "platform/ContentHash.h"
+#include "platform/UserFolders.h"
 #include "user/RunnerData.h"
 
 #include <wx/app.h>
@@ -19,14 +20,6 @@ namespace
 std::string Utf8(const wxString& text)
 {
     return std::string(text.utf8_str());
-}
-
-wxString StateFolder()
-{
-    wxString data;
-    if (!wxGetEnv("XDG_DATA_HOME", &data) || !wxIsAbsolutePath(data))
-        data = wxGetHomeDir() + "/.local/share";
-    return data + "/strivora";
 }
 
 wxString ReportText(const PublishReport& report)
@@ -77,7 +70,7 @@ void RemoveUnfinishedMark(const wxString& statePath)
 
 PublishCommands::PublishCommands(std::function<wxWindow*()> frameWindow,
                                  std::function<void(const wxString& status)> statusShower)
-    : stateFolder(StateFolder()), frame(std::move(frameWindow)), showStatus(std::move(statusShower))
+    : stateFolder(DataFolder()), frame(std::move(frameWindow)), showStatus(std::move(statusShower))
 {
 }
 

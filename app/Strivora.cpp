@@ -7,6 +7,7 @@
 #include "app/SessionEnd.h"
 #include "app/SingleInstance.h"
 #include "model/AtomicFile.h"
+#include "platform/UserFolders.h"
 
 #include "views/CommandIds.h"
 #include "views/FirstStartWizard.h"
@@ -109,7 +110,7 @@ bool MyApp::OnInit()
     SetAppName("Strivora");
     SetVendorName("Kelmaro");
     accessSupport = std::make_unique<AccessSupport>();
-    const wxString storePath = wxFileConfig::GetLocalFileName(GetAppName());
+    const wxString storePath = SettingsFilePath();
     if (HandedToRunningProgram(storePath, handedOver))
         return handedOver;
     const StartState start = OpenStore(storePath);

@@ -4,6 +4,7 @@
 #include "traininglog/EntryColumns.h"
 #include "traininglog/FileLocks.h"
 #include "traininglog/LogTimes.h"
+#include "platform/UserFolders.h"
 #include "traininglog/SampleCodec.h"
 
 #include <wx/filefn.h>
@@ -261,10 +262,7 @@ wxString DamagedName(const wxString& path)
 
 wxString TrainingLog::DefaultPath()
 {
-    wxString data;
-    if (!wxGetEnv("XDG_DATA_HOME", &data) || !wxIsAbsolutePath(data))
-        data = wxGetHomeDir() + "/.local/share";
-    return data + "/strivora/log.sqlite3";
+    return DataFolder() + wxFILE_SEP_PATH + "log.sqlite3";
 }
 
 TrainingLog::State TrainingLog::Open(const wxString& logPath)
