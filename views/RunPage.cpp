@@ -205,8 +205,9 @@ RunPage::RunPage(wxWindow* parent, const LogEntry& entry, std::optional<RunSampl
             readers.back()->Refresh();
         }
     // Without a least size of their own the tables would ask for the height of every split,
-    // and a long run would leave the chart no more than its own least size.
-    book->SetMinSize(FromDIP(wxSize(360, 180)));
+    // and a long run would leave the chart no more than its own least size; the zones, the
+    // page of fixed rows, show whole above the tabs.
+    book->SetMinSize(wxSize(FromDIP(360), zones->GetBestSize().y + FromDIP(40)));
     lower->Add(book, 3, wxEXPAND | wxRIGHT, FromDIP(4));
     track = new TrackView(panel, unit);
     track->SetSamples(run);

@@ -37,8 +37,14 @@ ZoneBars::ZoneBars(wxWindow* parent, const ZoneSeconds& pulseSeconds, const Zone
 
 wxSize ZoneBars::DoGetBestSize() const
 {
-    return wxSize(FromDIP(320), (ZoneCount + 1) * (GetCharHeight() * 2 + FromDIP(4)) +
+    // A row per zone under a row of headings, the reason for zeros above them.
+    return wxSize(FromDIP(420), (ZoneCount + 1) * RowHeight() +
                                     (explanation.empty() ? 0 : 3 * GetCharHeight()));
+}
+
+int ZoneBars::RowHeight() const
+{
+    return GetCharHeight() + FromDIP(4);
 }
 
 void ZoneBars::OnPaint(wxPaintEvent&)
@@ -52,61 +58,75 @@ void ZoneBars::OnPaint(wxPaintEvent&)
     const wxColour text = wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT);
     const wxColour pulseColour(200, 40, 40);
     const wxColour paceColour(30, 90, 200);
-    gc->SetFont(GetFont().Smaller(), text);
-    const int most = std::max(1, std::max(*std::max_element(pulse.begin(), pulse.end()),
-                                          *std::max_element(pace.begin(), pace.end())));
+    const double width = GetClientSize().x;
     const double line = GetCharHeight();
-    double labelWidth = FromDIP(56);
-    for (int zone = 0; zone < ZoneCount; ++zone)
-    {
-        double width = 0, height = 0;
-        gc->GetTextExtent(ZoneName(zone), &width, &height);
-        labelWidth = std::max(labelWidth, width + FromDIP(8));
-    }
-    const double timeWidth = FromDIP(64);
-    const double barWidth = std::max(10.0, GetClientSize().x - labelWidth - timeWidth - 8);
-    gc->DrawText(_("Pulse"), labelWidth, 0);
-    gc->SetFont(GetFont().Smaller(), paceColour);
-    gc->DrawText(_("Pace"), labelWidth + FromDIP(60), 0);
-    for (int zone = 0; zone < ZoneCount; ++zone)
-    {
-        const double top = (zone + 1) * (2 * line + FromDIP(4));
-        gc->SetFont(GetFont().Smaller(), text);
-        gc->DrawText(ZoneName(zone), 0, top + line / 2);
-        const struct
-        {
-            int seconds;
-            wxColour colour;
-            double y;
-        } bars[] = {{pulse[zone], pulseColour, top}, {pace[zone], paceColour, top + line}};
-        for (const auto& bar : bars)
-        {
-            gc->SetPen(*wxTRANSPARENT_PEN);
-            gc->SetBrush(wxBrush(bar.colour));
-            const double width = barWidth * bar.seconds / most;
-            gc->DrawRectangle(labelWidth, bar.y + 1, std::max(bar.seconds > 0 ? 1.0 : 0.0, width),
-                              line - 2);
-            gc->SetFont(GetFont().Smaller(), text);
-            gc->DrawText(RunTimeText(bar.seconds), labelWidth + width + 4, bar.y);
-        }
-    }
-    // The reason for zeros below the bars, broken into lines at the window's width.
-    double y = (ZoneCount + 1) * (2 * line + FromDIP(4));
+    const double row = RowHeight();
+    gc->SetFont(GetFont().Smaller(), text);
+
+    // The reason first: the part a small pane must not cut off.
+    double y = 0;
     wxString shown;
+    const auto flush = [&]
+    {
+        gc->DrawText(shown, 0, y);
+        y += line;
+    };
     for (const wxString& word : wxSplit(explanation, ' ', '\0'))
     {
         const wxString longer = shown.empty() ? word : shown + " " + word;
-        double width = 0, height = 0;
-        gc->GetTextExtent(longer, &width, &height);
-        if (width > GetClientSize().x - 4 && !shown.empty())
+        double extent = 0, height = 0;
+        gc->GetTextExtent(longer, &extent, &height);
+        if (extent > width - 4 && !shown.empty())
         {
-            gc->DrawText(shown, 0, y);
-            y += line;
+            flush();
             shown = word;
         }
         else
             shown = longer;
     }
     if (!shown.empty())
-        gc->DrawText(shown, 0, y);
+    {
+        flush();
+        y += FromDIP(4);
+    }
+
+    double labelWidth = FromDIP(56);
+    for (int zone = 0; zone < ZoneCount; ++zone)
+    {
+        double extent = 0, height = 0;
+        gc->GetTextExtent(ZoneName(zone), &extent, &height);
+        labelWidth = std::max(labelWidth, extent + FromDIP(8));
+    }
+    const double timeWidth = FromDIP(60);
+    // Two columns, pulse and pace, each a bar with its time after it.
+    const double column = std::max(40.0, (width - labelWidth) / 2);
+    const double barWidth = std::max(10.0, column - timeWidth);
+    const int most = std::max(1, std::max(*std::max_element(pulse.begin(), pulse.end()),
+                                          *std::max_element(pace.begin(), pace.end())));
+    gc->SetFont(GetFont().Smaller(), pulseColour);
+    gc->DrawText(_("Pulse"), labelWidth, y);
+    gc->SetFont(GetFont().Smaller(), paceColour);
+    gc->DrawText(_("Pace"), labelWidth + column, y);
+    for (int zone = 0; zone < ZoneCount; ++zone)
+    {
+        const double top = y + (zone + 1) * row;
+        gc->SetFont(GetFont().Smaller(), text);
+        gc->DrawText(ZoneName(zone), 0, top);
+        const struct
+        {
+            int seconds;
+            wxColour colour;
+            double x;
+        } bars[] = {{pulse[zone], pulseColour, labelWidth}, {pace[zone], paceColour, labelWidth + column}};
+        for (const auto& bar : bars)
+        {
+            gc->SetPen(*wxTRANSPARENT_PEN);
+            gc->SetBrush(wxBrush(bar.colour));
+            const double length = barWidth * bar.seconds / most;
+            gc->DrawRectangle(bar.x, top + 2, std::max(bar.seconds > 0 ? 1.0 : 0.0, length),
+                              line - 2);
+            gc->SetFont(GetFont().Smaller(), text);
+            gc->DrawText(RunTimeText(bar.seconds), bar.x + length + 4, top);
+        }
+    }
 }

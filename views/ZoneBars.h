@@ -4,9 +4,9 @@
 
 #include <wx/window.h>
 
-/// Time in each pulse zone and each pace zone, as bars side by side per zone (the time below
-/// the first zone as "below zone 1"), the time written beside each bar, and why the times
-/// are zero where that is known. A screen reader reads the times and the reason as the
+/// Time in each pulse zone and each pace zone, a row per zone with its pulse bar and its pace
+/// bar side by side (the time below the first zone as "below zone 1"), the time written
+/// after each bar, and above them why the times are zero where that is known. A screen reader reads the times and the reason as the
 /// bars' description.
 class ZoneBars : public wxWindow
 {
@@ -19,6 +19,7 @@ public:
     wxSize DoGetBestSize() const override;
 
 private:
+    int RowHeight() const;
     void OnPaint(wxPaintEvent& event);
 
     ZoneSeconds pulse;
