@@ -82,7 +82,8 @@ public:
         const TrainingType& type = TrainingTypes()[training.type];
         const wxString summary = wxString::Format("%s %d", type.name, training.level);
         wxString description = training.Describe(unit);
-        const wxArrayString lines = SectionGuideLines(type.GetLevel(training.level), bounds, unit);
+        const wxArrayString lines =
+            SectionGuideLines(training.type, type.GetLevel(training.level), bounds, unit);
         if (!lines.empty())
             description << "\n";
         for (const wxString& line : lines)

@@ -40,7 +40,7 @@ void AppendTraining(wxString& html, const Training& training, const ZoneBoundsTe
          << HtmlEscaped(wxString::Format("%s %d", type.name, training.level)) << "</b> <i>"
          << HtmlEscaped(IntensityWord(training.type)) << "</i></td><td valign=\"top\">";
     // With bounds known, the section lines name every amount already.
-    const wxArrayString lines = SectionGuideLines(workout, bounds, unit);
+    const wxArrayString lines = SectionGuideLines(training.type, workout, bounds, unit);
     if (lines.empty() && workout)
         html << HtmlEscaped(workout->GetText(unit).AfterFirst(':').Trim(false));
     for (size_t i = 0; i < lines.size(); ++i)

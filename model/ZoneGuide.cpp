@@ -2,6 +2,8 @@
 
 #include "model/Intensity.h"
 #include "model/Pace.h"
+#include "model/RaceTarget.h"
+#include "model/TrainingType.h"
 
 #include <wx/arrstr.h>
 #include <wx/intl.h>
@@ -43,11 +45,15 @@ ZoneBoundsTexts MakeZoneBoundsTexts(const ZoneGuide& guide, Unit displayUnit)
     ZoneBoundsTexts texts;
     for (int zone = 0; zone < ZoneCount; ++zone)
         texts[zone] = ZoneBoundsText(zone, guide, displayUnit);
+    for (size_t race = 0; race < texts.races.size(); ++race)
+        if (const auto target =
+                RaceTargetOf(FirstRaceType + static_cast<int>(race), guide, displayUnit))
+            texts.races[race] = RaceBoundsText(*target, guide.pulse, displayUnit);
     return texts;
 }
 
-wxArrayString SectionGuideLines(const Intensity* workout, const ZoneBoundsTexts& boundsTexts,
-                                Unit displayUnit)
+wxArrayString SectionGuideLines(int trainingType, const Intensity* workout,
+                                const ZoneBoundsTexts& boundsTexts, Unit displayUnit)
 {
     wxArrayString lines;
     if (!workout)
@@ -56,7 +62,9 @@ wxArrayString SectionGuideLines(const Intensity* workout, const ZoneBoundsTexts&
     for (const SectionPtr& section : workout->sections)
     {
         const wxString amount = section->GetText(displayUnit, true, true);
-        const wxString& bounds = boundsTexts[IsZone(section->zone) ? section->zone : 0];
+        const wxString& bounds =
+            IsRaceType(trainingType) ? boundsTexts.races[static_cast<size_t>(trainingType - FirstRaceType)]
+                                     : boundsTexts[IsZone(section->zone) ? section->zone : 0];
         anyBounds = anyBounds || !bounds.empty();
         lines.Add(bounds.empty() ? amount : wxString::Format(_("%s: %s"), amount, bounds));
     }

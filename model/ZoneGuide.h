@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Intensity.h"
+#include "model/Vocabulary.h"
 #include "model/Zones.h"
 
 #include <wx/arrstr.h>
@@ -19,17 +20,24 @@ struct ZoneGuide : ZonePaces
 /// both are.
 wxString ZoneBoundsText(int zone, const ZoneGuide& guide, Unit displayUnit);
 
-/// ZoneBoundsText of every zone, made once for texts that list many workouts.
-using ZoneBoundsTexts = std::array<wxString, ZoneCount>;
+/// ZoneBoundsText of every zone, and RaceBoundsText of every race, made once for texts that
+/// list many workouts.
+struct ZoneBoundsTexts : std::array<wxString, ZoneCount>
+{
+    /// By race type from the first on (one race type a distance).
+    std::array<wxString, RaceDistanceCount> races;
+};
 ZoneBoundsTexts MakeZoneBoundsTexts(const ZoneGuide& guide, Unit displayUnit);
 
-/// One line per top-level section of the workout: "10 minutes Zone 1: pulse 120–135, ...".
+/// One line per top-level section of the workout of `trainingType`: "10 minutes Zone 1: pulse
+/// 120–135, ...". A race's section has the race's own bounds (RaceTargetOf), not its zone's.
 /// Sections without known bounds are listed without them; empty for no workout or when no
 /// bound at all is known.
-wxArrayString SectionGuideLines(const Intensity* workout, const ZoneBoundsTexts& bounds,
-                                Unit displayUnit);
-inline wxArrayString SectionGuideLines(const Intensity* workout, const ZoneGuide& guide,
-                                       Unit displayUnit)
+wxArrayString SectionGuideLines(int trainingType, const Intensity* workout,
+                                const ZoneBoundsTexts& bounds, Unit displayUnit);
+inline wxArrayString SectionGuideLines(int trainingType, const Intensity* workout,
+                                       const ZoneGuide& guide, Unit displayUnit)
 {
-    return SectionGuideLines(workout, MakeZoneBoundsTexts(guide, displayUnit), displayUnit);
+    return SectionGuideLines(trainingType, workout, MakeZoneBoundsTexts(guide, displayUnit),
+                             displayUnit);
 }

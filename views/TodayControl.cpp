@@ -151,7 +151,10 @@ void TodayControl::ShowTraining(const Training& training, Unit unit, int rowsNee
     // The zones the runner had on the day: a change of them applies from its day on.
     const ZoneGuide paces = data.GetZoneGuide(training.date);
     // A distance without a pace takes no time it could tell: unknown, not zero.
-    SetCellValue(3, 0, TimeIsKnown(*workout, paces)
+    // A race takes the runner's own predicted time, not its zone's.
+    const std::optional<RaceTarget> race = RaceTargetOf(training.type, paces, unit);
+    SetCellValue(3, 0, race && race->HasPace() ? race->time.Format(wxDefaultTimeSpanFormat)
+                       : TimeIsKnown(*workout, paces)
                            ? workout->GetTime(paces, unit).mean.Format(wxDefaultTimeSpanFormat)
                            : wxString::FromUTF8("\xE2\x80\x93"));
     SetCellValue(4, 0, DistanceText(workout->GetDistance(paces, unit).mean, unit));
@@ -161,9 +164,12 @@ void TodayControl::ShowTraining(const Training& training, Unit unit, int rowsNee
     int row = FirstSectionRow;
     for (const auto& section : workout->sections)
     {
-        SetRowLabelValue(row, section->GetText(unit, true, false));
+        SetRowLabelValue(row, race ? _("Race pace") : section->GetText(unit, true, false));
         SetCellValue(row, 0, section->GetText(unit, false, true));
-        ShowBounds(row, section->zone, paces, unit);
+        if (race)
+            ShowRaceBounds(row, *race, paces.pulse, unit);
+        else
+            ShowBounds(row, section->zone, paces, unit);
         const wxColour zoneColour = PaletteColour(ZoneColourIndex[section->zone]);
         for (int column = 0; column < Columns; ++column)
             SetCellBackgroundColour(row, column, zoneColour);
@@ -213,4 +219,13 @@ void TodayControl::ShowBounds(int row, int zone, const ZoneGuide& guide, Unit un
                      : zone == 0    ? FormatPace(pace, unit)
                                     : wxString::FromUTF8("\xE2\x80\x93"));
     }
+}
+
+void TodayControl::ShowRaceBounds(int row, const RaceTarget& race, int pulse, Unit unit)
+{
+    SetCellValue(row, 1, PulseBoundText(pulse, race.minPercent));
+    SetCellValue(row, 2, PulseBoundText(pulse, race.maxPercent));
+    const wxString unknown = wxString::FromUTF8("\xE2\x80\x93");
+    SetCellValue(row, 3, race.HasPace() ? FormatPace(race.fastPace, unit) : unknown);
+    SetCellValue(row, 4, race.HasPace() ? FormatPace(race.slowPace, unit) : unknown);
 }

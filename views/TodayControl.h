@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/RaceTarget.h"
 #include "user/RunnerData.h"
 #include "views/AccessibleTable.h"
 
@@ -28,6 +29,8 @@ private:
     void SpanAcross(int row, int column, int columns);
     void ResetCells();
     void ShowBounds(int row, int zone, const ZoneGuide& guide, Unit unit);
+    /// A race's pulse band and the band around its predicted pace.
+    void ShowRaceBounds(int row, const RaceTarget& race, int pulse, Unit unit);
 
     RunnerData& data;
     RunnerData::Subscription subscription;

@@ -2,10 +2,12 @@
 
 #include "model/Converter.h"
 #include "model/Intensity.h"
+#include "model/RaceTarget.h"
 #include "model/TrainingType.h"
 #include "traininglog/PlannedRun.h"
 
 #include <cmath>
+#include <optional>
 
 namespace
 {
@@ -63,6 +65,8 @@ public:
     std::vector<WorkoutStep> steps;
     /// Distances to the metre (a race), not as their text rounds them.
     bool exactDistance = false;
+    /// A race is held to its own pace and pulse, not to its section's zone.
+    std::optional<RaceTarget> race;
 
 private:
     // The distance as the workout's text shows it in the runner's unit: whole units above
@@ -77,8 +81,8 @@ private:
     {
         if (!IsZone(step.zone) || step.zone == 0)
             return; // zone 0 has no lower bound to hold
-        const wxTimeSpan& fast = guide.minPaces[step.zone];
-        const wxTimeSpan& slow = guide.maxPaces[step.zone];
+        const wxTimeSpan& fast = race ? race->fastPace : guide.minPaces[step.zone];
+        const wxTimeSpan& slow = race ? race->slowPace : guide.maxPaces[step.zone];
         if (kind == TargetKind::Pace && fast.IsPositive() && slow.IsPositive())
         {
             // Speed bounds from the pace bounds: the slower pace is the lower speed.
@@ -97,8 +101,10 @@ private:
             return;
         const Zone& zone = ZoneTable()[step.zone];
         step.target = WorkoutStep::Target::HeartRate;
-        step.low = static_cast<std::uint32_t>(PulseBound(guide.pulse, zone.minPercent));
-        step.high = static_cast<std::uint32_t>(PulseBound(guide.pulse, zone.maxPercent));
+        step.low = static_cast<std::uint32_t>(
+            PulseBound(guide.pulse, race ? race->minPercent : zone.minPercent));
+        step.high = static_cast<std::uint32_t>(
+            PulseBound(guide.pulse, race ? race->maxPercent : zone.maxPercent));
     }
 
     const ZoneGuide& guide;
@@ -119,6 +125,7 @@ Workout WorkoutOf(const Training& training, const ZoneGuide& guide, Unit unit, T
         return workout;
     StepWriter writer(guide, unit, kind);
     writer.exactDistance = IsRaceType(training.type);
+    writer.race = RaceTargetOf(training.type, guide, unit);
     const std::vector<SectionPtr>& sections = intensity->sections;
     for (size_t i = 0; i < sections.size(); ++i)
     {

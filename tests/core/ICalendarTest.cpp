@@ -1,6 +1,7 @@
 #include "model/CalendarExport.h"
 #include "model/ICalendar.h"
 #include "model/Pace.h"
+#include "model/RaceTarget.h"
 #include "model/TrainingMoves.h"
 #include "model/TrainingType.h"
 #include "model/TrainingUid.h"
@@ -112,6 +113,14 @@ TEST(ICalendar, MarathonInMilesParsesBackWithOneEventPerCsvRecord)
     EXPECT_NE(std::string(icalcomponent_get_description(race)).find("min/mile"),
               std::string::npos);
     EXPECT_NE(std::string(icalcomponent_get_description(race)).find("pulse "), std::string::npos);
+    // Its own predicted pace and pulse band, not zone 3's.
+    const wxString description = wxString::FromUTF8(icalcomponent_get_description(race));
+    const Training& marathon = plan->weeks.back().trainings.back();
+    const auto target = RaceTargetOf(marathon.type, GuideWithPaces(Miles), Miles);
+    ASSERT_TRUE(target && target->HasPace());
+    EXPECT_TRUE(description.Contains(RaceBoundsText(*target, 170, Miles))) << description;
+    EXPECT_TRUE(description.Contains("predicted finish")) << description;
+    EXPECT_FALSE(description.Contains(ZoneBoundsText(3, GuideWithPaces(Miles), Miles))) << description;
 }
 
 TEST(ICalendar, FileFormatDetails)

@@ -116,25 +116,35 @@ TEST(Workouts, EachSectionIsAStepWithTheRunnersBounds)
           Line("Zone 2", 2, D::Distance, 965606, T::HeartRate, 138, 151, E::Active),
           Line("Zone 1", 1, D::Distance, 80467, T::HeartRate, 128, 136, E::CoolDown)}},
         // A race is run to its finish, to the metre, in either unit (the texts round 21.0975
-        // km to 21 and 6.21 miles to 6, which would end the step before the line).
+        // km to 21 and 6.21 miles to 6, which would end the step before the line), in the
+        // race's own pulse band: half marathon 95-99 %, marathon 88-93 %, 10 km 100-103 %.
         {"Half Marathon",
          1,
          Guide(170),
          Km,
          TargetKind::Pulse,
-         {Line("Zone 3", 3, D::Distance, 2109750, T::HeartRate, 163, 170, E::Active)}},
+         {Line("Zone 3", 3, D::Distance, 2109750, T::HeartRate, 162, 168, E::Active)}},
         {"Marathon",
          1,
          Guide(170),
          Miles,
          TargetKind::Pulse,
-         {Line("Zone 3", 3, D::Distance, 4219500, T::HeartRate, 163, 170, E::Active)}},
+         {Line("Zone 3", 3, D::Distance, 4219500, T::HeartRate, 150, 158, E::Active)}},
         {"10 kilometer competition",
          1,
          Guide(170),
          Miles,
          TargetKind::Pulse,
-         {Line("Zone 3", 3, D::Distance, 1000000, T::HeartRate, 163, 170, E::Active)}},
+         {Line("Zone 3", 3, D::Distance, 1000000, T::HeartRate, 170, 175, E::Active)}},
+        // Zone 3 at 5:00-5:15 min/km: a threshold pace of 5:07.5, a predicted marathon of
+        // 3:53:32 at 5:32 min/km; 1 % either side, 5:29-5:35 (3040-2985 mm/s), not zone 3's
+        // 5:00-5:15.
+        {"Marathon",
+         1,
+         Guide(170, TypicalPacesPerKm()),
+         Km,
+         TargetKind::Pace,
+         {Line("Zone 3", 3, D::Distance, 4219500, T::Speed, 2985, 3040, E::Active)}},
         // One easy section is the run itself; no paces entered: the pulse instead.
         {"Recovery Run",
          1,

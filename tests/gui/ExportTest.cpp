@@ -243,8 +243,9 @@ TEST(Export, PdfHoldsEveryWeekOfTheProgram)
     const Training& race = plan.weeks.back().trainings.back();
     EXPECT_TRUE(text.Contains(squeezed(race.date.FormatISODate())));
     EXPECT_TRUE(text.Contains(squeezed("Marathon 1"))) << "the race line";
-    const wxArrayString raceLines = SectionGuideLines(
-        TrainingTypes()[race.type].GetLevel(race.level), Seam(app).GetRunnerData().GetZoneGuide(), Miles);
+    const wxArrayString raceLines =
+        SectionGuideLines(race.type, TrainingTypes()[race.type].GetLevel(race.level),
+                          Seam(app).GetRunnerData().GetZoneGuide(), Miles);
     ASSERT_FALSE(raceLines.empty());
     EXPECT_TRUE(raceLines.Last().Contains("min/mile"));
     EXPECT_TRUE(text.Contains(squeezed(raceLines.Last()))) << raceLines.Last();
