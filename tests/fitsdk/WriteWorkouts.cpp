@@ -6,6 +6,8 @@
 #include "TypicalPaces.h"
 
 #include "model/Converter.h"
+#include "model/RaceTarget.h"
+#include "model/TrainingType.h"
 #include "model/Plan.h"
 #include "workouts/WorkoutExport.h"
 #include "workouts/WorkoutFile.h"
@@ -66,6 +68,14 @@ int main(int argc, char** argv)
                 wxString::FromCDouble(ZoneTable()[zone].maxPercent),
                 static_cast<long long>(guide.minPaces[zone].GetSeconds().GetValue()),
                 static_cast<long long>(guide.maxPaces[zone].GetSeconds().GetValue())));
+        // A race's own pulse band and distance; the checker predicts its pace itself.
+        for (int type = FirstRaceType; type < TrainingTypeCount; ++type)
+            if (const auto race = RaceTargetOf(type, guide, unit))
+                zones.Write(wxString::Format("race\t%s\t%s 1\t%s\t%d\t%s\t%s\n",
+                                             unit == Km ? "km" : "miles", TrainingTypes()[type].name,
+                                             wxString::FromCDouble(race->distanceKm), guide.pulse,
+                                             wxString::FromCDouble(race->minPercent),
+                                             wxString::FromCDouble(race->maxPercent)));
     }
     size_t files = 0;
     for (RaceDistance distance : {Km5, Km10, HalfMarathon, Marathon})

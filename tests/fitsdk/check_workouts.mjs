@@ -3,7 +3,8 @@
 // check and decode without errors to a workout file: its workout (name, running, number of
 // steps) and its steps in order with the durations, targets, intensities and repeats
 // Strivora made. Each target must be the runner's own bounds of its zone, worked out here
-// from zones.tsv: pulse from the threshold pulse's percentages, speed from the paces.
+// from zones.tsv: pulse from the threshold pulse's percentages, speed from the paces; a
+// race's, its own pulse band and the pace predicted here from the runner's zone 3.
 import { readFileSync } from "node:fs";
 import { dirname, join } from "node:path";
 import { Decoder, Stream } from "@garmin/fitsdk";
@@ -11,15 +12,38 @@ import { Decoder, Stream } from "@garmin/fitsdk";
 const [expectedPath, zonesPath] = process.argv.slice(2);
 const metresPerUnit = { km: 1000, miles: 1609.344 };
 const zones = {};
+const races = {};
 for (const line of readFileSync(zonesPath, "utf8").split("\n").filter((l) => l)) {
+  if (line.startsWith("race\t")) {
+    const [, unit, workoutName, km, pulse, minPercent, maxPercent] = line.split("\t");
+    (races[unit] ??= {})[workoutName] = { km: Number(km), pulse: Number(pulse), minPercent: Number(minPercent), maxPercent: Number(maxPercent) };
+    continue;
+  }
   const [unit, zone, pulse, minPercent, maxPercent, fastPace, slowPace] = line.split("\t");
   const beats = (percent) => Math.floor(Number(pulse) * Number(percent) / 100 + 0.5);
   const speed = (pace) => Math.round(metresPerUnit[unit] * 1000 / Number(pace));
   (zones[unit] ??= [])[Number(zone)] = {
     heartRate: [beats(minPercent), beats(maxPercent)],
     speed: Number(fastPace) > 0 ? [speed(slowPace), speed(fastPace)] : null,
+    paces: [Number(fastPace), Number(slowPace)],
   };
 }
+
+// A race is held to the runner's predicted pace for its distance, 1 % either side: the
+// threshold pace in the middle of zone 3's paces is held for an hour, and the prediction
+// formula (T2 = T1 x (D2 / D1) ^ 1.06) takes that hour's distance to the race's.
+const raceBounds = (unit, race) => {
+  const beats = (percent) => Math.floor(race.pulse * percent / 100 + 0.5);
+  const [fast, slow] = zones[unit][3].paces;
+  const perKm = (fast + slow) / 2 / (unit === "miles" ? 1.609344 : 1);
+  const seconds = 3600 * Math.pow(race.km / (3600 / perKm), 1.06);
+  const pace = seconds / (unit === "miles" ? race.km / 1.609344 : race.km);
+  const speed = (p) => Math.round(metresPerUnit[unit] * 1000 / p);
+  return {
+    heartRate: [beats(race.minPercent), beats(race.maxPercent)],
+    speed: fast > 0 ? [speed(Math.round(pace * 1.01)), speed(Math.round(pace * 0.99))] : null,
+  };
+};
 
 const durationTypes = ["time", "distance", "repeatUntilStepsCmplt"];
 const targetTypes = ["open", "heartRate", "speed"];
@@ -83,7 +107,8 @@ for (const line of readFileSync(expectedPath, "utf8").split("\n").filter((l) => 
     if (Math.round(decodedDuration) !== Number(value) || !(Number(value) > 0))
       fail(where, `duration ${decodedDuration}, not ${value}`);
     if (step.targetType !== targetTypes[target]) fail(where, `target ${step.targetType}`);
-    const bounds = zones[unit][zone];
+    const race = races[unit]?.[workoutName];
+    const bounds = race ? raceBounds(unit, race) : zones[unit][zone];
     if (target === "1") {
       const decoded = [step.customTargetHeartRateLow - 100, step.customTargetHeartRateHigh - 100];
       if (decoded.join() !== bounds.heartRate.join() || decoded.join() !== [low, high].join())
