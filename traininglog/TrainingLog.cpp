@@ -7,6 +7,7 @@
 #include "platform/UserFolders.h"
 #include "traininglog/SampleCodec.h"
 
+#include <wx/arrstr.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
@@ -88,7 +89,7 @@ const char* const Migrations[] = {
     // 7: each entry's identity, kept by an export and an import, one entry per identity;
     // a proposal's change kept once, whichever program applied it first.
     "ALTER TABLE entries ADD COLUMN uid TEXT;"
-    "UPDATE entries SET uid = lower(hex(randomblob(16)));"
+    "UPDATE entries SET uid = lower(hex(randomblob(16))) WHERE uid IS NULL;"
     "CREATE UNIQUE INDEX entries_by_uid ON entries(uid);"
     "DELETE FROM plan_changes WHERE id NOT IN (SELECT MIN(id) FROM plan_changes"
     " GROUP BY user_id, event, IFNULL(week, 0));"
@@ -406,8 +407,6 @@ TrainingLog::Opening TrainingLog::Prepare(bool fresh)
             return Refused(database.LastCode());
         version = query.Integer(0);
     }
-    if (version < 0)
-        return Opening::Damaged;
     if (!fresh)
     {
         const Opening checked = CheckedOrMended();
@@ -463,10 +462,14 @@ TrainingLog::Opening TrainingLog::Migrate(long long fileVersion)
         return Refused(code);
     }
     const long long version = database.QueryInteger("PRAGMA user_version", -1);
-    bool ok = version >= 0;
-    for (long long step = version; ok && step < SchemaVersion; ++step)
-        ok = database.Execute(Migrations[step]) == SQLITE_OK;
-    if (ok && version < SchemaVersion)
+    // A version another program wrote (-1), or tables its number does not match (a table
+    // dropped, or made by a later step while the number stayed): every step is taken again,
+    // each statement only where what it makes is missing.
+    const long long from = version >= 0 && version <= SchemaVersion && SchemaHolds(version) ? version : 0;
+    bool ok = true;
+    for (long long step = from; ok && step < SchemaVersion; ++step)
+        ok = MigrationStep(Migrations[step]);
+    if (ok && version != SchemaVersion)
         ok = database.Execute(
                  wxString::Format("PRAGMA user_version=%d", SchemaVersion).utf8_str()) == SQLITE_OK;
     if (ok && database.Execute("COMMIT") == SQLITE_OK)
@@ -477,6 +480,65 @@ TrainingLog::Opening TrainingLog::Migrate(long long fileVersion)
     const int code = database.LastCode();
     database.Execute("ROLLBACK");
     return Refused(code);
+}
+
+bool TrainingLog::SchemaHolds(long long version)
+{
+    // The tables each version has, with the step that made them.
+    const struct
+    {
+        int step;
+        const char* table;
+    } tables[] = {{1, "users"}, {1, "entries"}, {4, "samples"}, {4, "best_efforts"},
+                  {5, "plan_changes"}};
+    for (const auto& table : tables)
+    {
+        SqliteStatement find(database, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND"
+                                       " name = ?1");
+        find.Bind(1, wxString(table.table));
+        const bool found = find.Step() == SQLITE_ROW;
+        if (found != (version >= table.step))
+            return false;
+    }
+    return true;
+}
+
+bool TrainingLog::MigrationStep(const char* step)
+{
+    const auto has = [this](const char* sql, const wxString& first, const wxString& second)
+    {
+        SqliteStatement find(database, sql);
+        find.Bind(1, first);
+        if (!second.empty())
+            find.Bind(2, second);
+        return find.Step() == SQLITE_ROW;
+    };
+    wxString statements = wxString::FromUTF8(step);
+    while (!statements.Trim(false).empty())
+    {
+        const wxString statement = statements.BeforeFirst(';');
+        statements = statements.AfterFirst(';');
+        std::vector<wxString> words;
+        for (const wxString& word : wxSplit(statement, ' '))
+            if (!word.empty())
+                words.push_back(word);
+        // CREATE [UNIQUE] TABLE|INDEX name..., ALTER TABLE table ADD COLUMN name ...
+        const size_t named = words.size() > 2 && words[1] == "UNIQUE" ? 3 : 2;
+        if (words.size() > named && words[0] == "CREATE")
+        {
+            const wxString name = words[named].BeforeFirst('(');
+            if (has("SELECT 1 FROM sqlite_schema WHERE name = ?1", name, wxString()))
+                continue;
+        }
+        else if (words.size() > 5 && words[0] == "ALTER" && words[3] == "ADD")
+        {
+            if (has("SELECT 1 FROM pragma_table_info(?1) WHERE name = ?2", words[2], words[5]))
+                continue;
+        }
+        if (database.Execute(statement.utf8_str()) != SQLITE_OK)
+            return false;
+    }
+    return true;
 }
 
 TrainingLog::Opening TrainingLog::TablesAreWhole()
@@ -502,8 +564,13 @@ TrainingLog::Opening TrainingLog::TablesAreWhole()
         const int checked = database.QueryTexts(check.utf8_str(), findings);
         if (checked != SQLITE_DONE)
             return Refused(checked);
-        if (findings.size() != 1 || findings.front() != "ok")
-            return Opening::Damaged;
+        // A value another program wrote that a check of the schema refuses (a record of 0
+        // seconds, a plan change in a state no version knows) is no damage: the readers
+        // pass such rows over and the entries stay.
+        for (const wxString& finding : findings)
+            if (finding != "ok" && !finding.StartsWith("CHECK constraint failed in ") &&
+                !finding.StartsWith("NULL value in "))
+                return Opening::Damaged;
     }
     return Opening::Opened;
 }
@@ -852,7 +919,7 @@ std::optional<LogEntry> TrainingLog::WholeEntry(long long id) const
         if (std::optional<RunSamples> samples = Samples(id))
             entry->samples = std::make_shared<const RunSamples>(std::move(*samples));
         SqliteStatement efforts(database, "SELECT metres, seconds, start_s FROM best_efforts"
-                                          " WHERE entry_id = ?1 ORDER BY metres");
+                                          " WHERE entry_id = ?1 AND seconds > 0 ORDER BY metres");
         efforts.Bind(1, id);
         while (efforts.Step() == SQLITE_ROW)
             entry->bestEfforts.push_back({static_cast<int>(efforts.Integer(0)), efforts.Real(1),
@@ -1011,7 +1078,7 @@ std::vector<PersonalRecord> TrainingLog::Records(const wxString& user, int year)
         database, "SELECT b.seconds, b.start_s, e.id, e.day, e.planned_uid, e.status,"
                   " e.distance_m, e.started FROM best_efforts b"
                   " JOIN entries e ON e.id = b.entry_id JOIN users u ON u.id = e.user_id"
-                  " WHERE b.metres = ?3 AND u.name = ?1 AND e.no_records = 0 AND"
+                  " WHERE b.metres = ?3 AND b.seconds > 0 AND u.name = ?1 AND e.no_records = 0 AND"
                   " (?2 = 0 OR substr(e.day, 1, 4) = printf('%04d', ?2))"
                   " ORDER BY b.seconds, e.day, e.id LIMIT 1");
     for (const RecordDistance& distance : RecordDistances())

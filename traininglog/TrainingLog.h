@@ -173,6 +173,10 @@ private:
     Opening CheckedOrMended();
     Opening TablesAreWhole();
     Opening Migrate(long long version);
+    /// Whether the file holds the tables of `version`, and none of a later one.
+    bool SchemaHolds(long long version);
+    /// Runs one migration step's statements, leaving out those that make what is there.
+    bool MigrationStep(const char* step);
     /// Puts the damaged file and its journal aside under one new name; the name, or empty.
     wxString SetAside();
     /// Runs `work` in a transaction taken for writing; committed when it returns true.

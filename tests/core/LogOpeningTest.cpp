@@ -304,3 +304,61 @@ TEST(LogOpening, ADamagedLogIsSetAsideWithItsJournal)
     EXPECT_EQ(FileSize(path + ".damaged-wal"), journal) << "the journal went with its file";
     EXPECT_EQ(EntriesIn(path + ".damaged"), 5) << "the kept copy opens with every run";
 }
+
+// A value or a table no version of the program writes, put there by another program, is no
+// damage: the entries stay, and what the program cannot use is passed over.
+TEST(LogOpening, AForeignValueOrTableNumberKeepsTheEntries)
+{
+    const struct
+    {
+        const char* what;
+        const char* sql;
+    } cases[] = {
+        {"a record of 0 and of negative seconds",
+         "INSERT INTO best_efforts(entry_id, metres, seconds, start_s) VALUES(1, 5000, 0, 0),"
+         " (2, 5000, -30, 0), (3, 5000, 1500, 10);"},
+        {"a plan change in an unknown state",
+         "INSERT INTO plan_changes(user_id, made, state, rule, event, week, as_week, distance,"
+         " level) VALUES(1, '2027-01-02T00:00:00.000Z', 'maybe', 'missed-week', 'missed:1', 3, 2,"
+         " 0, 0);"},
+        {"an entry of negative seconds", "UPDATE entries SET duration_s = -60 WHERE id = 2;"},
+        {"a schema version of -1", "PRAGMA user_version = -1;"},
+        {"the samples table missing", "DROP TABLE samples;"},
+        {"a lower version number than the tables it holds", "PRAGMA user_version = 4;"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        const wxString path = folder.File("log.sqlite3");
+        {
+            TrainingLog log;
+            ASSERT_EQ(log.Open(path), TrainingLog::State::Writable);
+            for (int day = 1; day <= 3; ++day)
+                ASSERT_TRUE(log.Add(RunOn(day)));
+        }
+        {
+            sqlite3* db = nullptr;
+            ASSERT_EQ(sqlite3_open(path.utf8_str(), &db), SQLITE_OK);
+            const std::string sql =
+                std::string("PRAGMA ignore_check_constraints = 1;") + c.sql;
+            EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+                << sqlite3_errmsg(db);
+            sqlite3_close(db);
+        }
+        LogRecorder::Get().Clear();
+        TrainingLog log;
+        ASSERT_EQ(log.Open(path), TrainingLog::State::Writable) << log.Problem();
+        EXPECT_TRUE(log.Problem().empty()) << log.Problem();
+        EXPECT_FALSE(AnyKeptAside(folder));
+        const std::vector<LogEntry> entries = log.AllEntries();
+        ASSERT_EQ(entries.size(), 3u);
+        for (const LogEntry& entry : entries)
+            EXPECT_GE(entry.durationSeconds, 0);
+        for (const PersonalRecord& record : log.Records("Anna"))
+            EXPECT_GT(record.effort.seconds, 0);
+        EXPECT_TRUE(log.PlanChanges("Anna").empty());
+        EXPECT_TRUE(log.Add(RunOn(4))) << "and it is written on";
+        EXPECT_TRUE(LogRecorder::Get().Entries().empty());
+    }
+}
