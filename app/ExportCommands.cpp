@@ -4,7 +4,7 @@
 #include "model/ICalendar.h"
 #include "model/AtomicFile.h"
 #include "model/PlanHtml.h"
-#include "model/RegularFile.h"
+#include "platform/RegularFile.h"
 #include "traininglog/LogCsv.h"
 #include "user/RunnerData.h"
 #include "user/RunnerLog.h"

@@ -1,7 +1,7 @@
 #include "app/CommandLine.h"
 #include "app/SessionEnd.h"
 #include "app/Strivora.h"
-#include "model/FileNameBytes.h"
+#include "platform/FileNameBytes.h"
 
 #include <string>
 #include <vector>

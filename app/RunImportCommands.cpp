@@ -1,7 +1,7 @@
 #include "app/RunImportCommands.h"
 
 #include "app/ImportReport.h"
-#include "model/FileNameBytes.h"
+#include "platform/FileNameBytes.h"
 #include "user/RunnerData.h"
 #include "user/RunnerLog.h"
 

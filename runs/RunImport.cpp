@@ -1,7 +1,7 @@
 #include "runs/RunImport.h"
 
 #include "model/TrainingUid.h"
-#include "model/RegularFile.h"
+#include "platform/RegularFile.h"
 #include "model/TrainingType.h"
 #include "runs/RunSamplesOf.h"
 #include "traininglog/BestEfforts.h"

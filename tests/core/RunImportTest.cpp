@@ -3,7 +3,7 @@
 #include "TempFolder.h"
 #include "TypicalPaces.h"
 
-#include "model/FileNameBytes.h"
+#include "platform/FileNameBytes.h"
 #include "model/TrainingUid.h"
 #include "model/TrainingType.h"
 #include "runs/RunImport.h"

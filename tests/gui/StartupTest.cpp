@@ -9,7 +9,7 @@
 #include "app/HelpBook.h"
 #include "app/Icons.h"
 #include "app/PaneNames.h"
-#include "model/FileNameBytes.h"
+#include "platform/FileNameBytes.h"
 #include "model/LateStart.h"
 #include "model/RaceCountdown.h"
 #include "model/Zones.h"

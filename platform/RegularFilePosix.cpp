@@ -1,6 +1,6 @@
-#include "model/RegularFile.h"
+#include "platform/RegularFile.h"
 
-#include "model/FileNameBytes.h"
+#include "platform/FileNameBytes.h"
 
 #include <wx/intl.h>
 

@@ -1,4 +1,4 @@
-#include "model/FileNameBytes.h"
+#include "platform/FileNameBytes.h"
 
 #include <wx/strconv.h>
 
