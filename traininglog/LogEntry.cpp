@@ -14,6 +14,14 @@ const char* StatusWord(LogStatus status)
     return Words[static_cast<int>(status)];
 }
 
+std::optional<LogStatus> StatusFromWord(std::string_view word)
+{
+    for (int status = 0; status < 4; ++status)
+        if (word == Words[status])
+            return static_cast<LogStatus>(status);
+    return std::nullopt;
+}
+
 std::optional<LogStatus> StatusFromWord(const wxString& word)
 {
     for (int status = 0; status < 4; ++status)

@@ -8,8 +8,10 @@
 #include <wx/string.h>
 
 #include <array>
+#include <string_view>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 /// What became of a training, or a run the plan did not have.
@@ -24,6 +26,7 @@ enum class LogStatus
 /// "done", "partly", "skipped", "extra": the words the log file and its CSV keep.
 const char* StatusWord(LogStatus status);
 std::optional<LogStatus> StatusFromWord(const wxString& word);
+std::optional<LogStatus> StatusFromWord(std::string_view word);
 
 /// Seconds spent in each of the six zones.
 using ZoneSeconds = std::array<int, ZoneCount>;

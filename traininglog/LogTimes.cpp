@@ -55,3 +55,44 @@ wxDateTime LogMomentFromText(const wxString& text)
 {
     return FromText(text, true);
 }
+
+wxDateTime LogDayReader::Read(std::string_view text)
+{
+    const auto digits = [&text](size_t from, size_t count)
+    {
+        int value = 0;
+        for (size_t at = from; at < from + count; ++at)
+        {
+            if (text[at] < '0' || text[at] > '9')
+                return -1;
+            value = value * 10 + (text[at] - '0');
+        }
+        return value;
+    };
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-')
+        return LogDayFromText(wxString::FromUTF8(text.data(), text.size()));
+    const int readYear = digits(0, 4);
+    const int readMonth = digits(5, 2);
+    const int readDay = digits(8, 2);
+    if (readYear < 1900 || readMonth < 1 || readMonth > 12 || readDay < 1 ||
+        readDay >
+            wxDateTime::GetNumberOfDays(static_cast<wxDateTime::Month>(readMonth - 1), readYear))
+        return wxDateTime();
+    const auto exact = [&]
+    {
+        return wxDateTime(static_cast<wxDateTime::wxDateTime_t>(readDay),
+                          static_cast<wxDateTime::Month>(readMonth - 1), readYear);
+    };
+    if (readYear != year || readMonth != month)
+    {
+        year = readYear;
+        month = readMonth;
+        first = wxDateTime(1, static_cast<wxDateTime::Month>(month - 1), year);
+    }
+    const wxDateTime day = first + wxTimeSpan::Days(readDay - 1);
+    // A change to or from summer time within the month moves midnight: read exactly then.
+    const wxDateTime::Tm tm = day.GetTm();
+    if (tm.mday != readDay || tm.hour != 0 || tm.min != 0)
+        return exact();
+    return day;
+}

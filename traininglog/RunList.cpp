@@ -143,22 +143,50 @@ std::vector<RunRow> MakeRunRows(const std::vector<LogEntry>& entries,
     return rows;
 }
 
+namespace
+{
+// The year of a day, remembering the last year's bounds: the rows come by day, and asking
+// the clock for the year of every one of ten years of runs costs more than the rest.
+class YearOfDay
+{
+public:
+    int operator()(const wxDateTime& day)
+    {
+        if (!(year != 0 && !day.IsEarlierThan(start) && day.IsEarlierThan(end)))
+        {
+            year = day.GetYear();
+            start = wxDateTime(1, wxDateTime::Jan, year);
+            end = wxDateTime(1, wxDateTime::Jan, year + 1);
+        }
+        return year;
+    }
+
+private:
+    int year = 0;
+    wxDateTime start;
+    wxDateTime end;
+};
+} // namespace
+
 std::vector<RunRow> RowsOfYear(const std::vector<RunRow>& rows, int year)
 {
     if (year == 0)
         return rows;
     std::vector<RunRow> shown;
+    YearOfDay yearOf;
     std::copy_if(rows.begin(), rows.end(), std::back_inserter(shown),
-                 [year](const RunRow& row) { return row.day.IsValid() && row.day.GetYear() == year; });
+                 [year, &yearOf](const RunRow& row)
+                 { return row.day.IsValid() && yearOf(row.day) == year; });
     return shown;
 }
 
 std::vector<int> YearsOf(const std::vector<RunRow>& rows)
 {
     std::set<int, std::greater<int>> years;
+    YearOfDay yearOf;
     for (const RunRow& row : rows)
         if (row.day.IsValid())
-            years.insert(row.day.GetYear());
+            years.insert(yearOf(row.day));
     return {years.begin(), years.end()};
 }
 

@@ -140,6 +140,14 @@ wxString SqliteStatement::Text(int column) const
     return text ? wxString::FromUTF8(text) : wxString();
 }
 
+std::string_view SqliteStatement::TextBytes(int column) const
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    return text ? std::string_view(text,
+                                   static_cast<size_t>(sqlite3_column_bytes(statement, column)))
+                : std::string_view();
+}
+
 long long SqliteStatement::Integer(int column) const
 {
     return sqlite3_column_int64(statement, column);

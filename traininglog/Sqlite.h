@@ -3,6 +3,7 @@
 #include <wx/string.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct sqlite3;
@@ -71,6 +72,9 @@ public:
     void Reset();
 
     wxString Text(int column) const;
+    /// The column's UTF-8 bytes as SQLite holds them, valid until the next step: for words
+    /// compared and numbers read without making a string.
+    std::string_view TextBytes(int column) const;
     long long Integer(int column) const;
     double Real(int column) const;
     std::string Blob(int column) const;

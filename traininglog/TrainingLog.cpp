@@ -1047,6 +1047,43 @@ bool TrainingLog::BackUp(const wxString& target, wxString& error) const
     return copied;
 }
 
+std::vector<LogEntry> TrainingLog::ListedEntries(const wxString& user) const
+{
+    std::vector<LogEntry> entries;
+    if (state != State::Writable && state != State::ReadOnly)
+        return entries;
+    SqliteStatement select(
+        database, "SELECT e.id, e.day, e.planned_uid, e.status, e.duration_s, e.distance_m,"
+                  " e.average_pulse, e.effort, e.source, e.moving_s, e.ascent_m,"
+                  " EXISTS(SELECT 1 FROM samples s WHERE s.entry_id = e.id), e.no_records"
+                  " FROM entries e JOIN users u ON u.id = e.user_id WHERE u.name = ?1"
+                  " ORDER BY e.day, e.id");
+    select.Bind(1, user);
+    // A blank entry copied spares each row the making of its default texts.
+    LogDayReader days;
+    const LogEntry blank;
+    while (select.Step() == SQLITE_ROW)
+    {
+        LogEntry entry = blank;
+        entry.id = select.Integer(0);
+        entry.user = user;
+        entry.day = days.Read(select.TextBytes(1));
+        entry.plannedUid = select.Text(2);
+        entry.status = StatusFromWord(select.TextBytes(3)).value_or(LogStatus::Extra);
+        entry.durationSeconds = static_cast<int>(select.Integer(4));
+        entry.distanceMetres = select.Real(5);
+        entry.averagePulse = static_cast<int>(select.Integer(6));
+        entry.effort = static_cast<int>(select.Integer(7));
+        entry.source = select.Text(8);
+        entry.movingSeconds = static_cast<int>(select.Integer(9));
+        entry.ascentMetres = select.Real(10);
+        entry.hasSamples = select.Integer(11) != 0;
+        entry.leftOutOfRecords = select.Integer(12) != 0;
+        entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
 std::optional<LogEntry> TrainingLog::EntryWithId(long long id) const
 {
     const std::vector<LogEntry> found =

@@ -111,6 +111,9 @@ public:
     /// The entries of `user` from `first` to `last` (calendar days, both included), by day.
     std::vector<LogEntry> Entries(const wxString& user, const wxDateTime& first,
                                   const wxDateTime& last) const;
+    /// Every entry of `user` with what a list of runs shows of it, by day: no notes, zone
+    /// times, moments or hashes, which are most of the cost of reading years of entries.
+    std::vector<LogEntry> ListedEntries(const wxString& user) const;
     /// The entry with this id; nothing when there is none.
     std::optional<LogEntry> EntryWithId(long long id) const;
     /// Every entry of every user, by user and day: what an export writes.

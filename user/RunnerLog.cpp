@@ -169,6 +169,11 @@ void RunnerLog::FinishRunImport(bool wroteRuns)
     LogWritten();
 }
 
+std::vector<LogEntry> RunnerLog::ListedEntries() const
+{
+    return log.ListedEntries(data.GetUserName());
+}
+
 std::vector<LogEntry> RunnerLog::Entries(const wxDateTime& first, const wxDateTime& last) const
 {
     return log.Entries(data.GetUserName(), first, last);

@@ -44,6 +44,9 @@ public:
     /// Writes entries read from an export in one step; how many were new, or nothing when
     /// the log refused them (then none was written).
     std::optional<int> ImportEntries(const std::vector<LogEntry>& entries);
+    /// Every entry of the current user with what a list of runs shows of it
+    /// (TrainingLog::ListedEntries).
+    std::vector<LogEntry> ListedEntries() const;
     /// The current user's entries from `first` to `last`, both days included.
     std::vector<LogEntry> Entries(const wxDateTime& first, const wxDateTime& last) const;
     /// Imports the runs of a watch file read beforehand (off the window's thread) for the

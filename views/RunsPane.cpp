@@ -19,10 +19,6 @@
 
 namespace
 {
-// Every day a log can hold.
-const wxDateTime EarliestDay(1, wxDateTime::Jan, 1900);
-const wxDateTime LatestDay(31, wxDateTime::Dec, 2999);
-
 RunColumn ColumnAt(int index)
 {
     return static_cast<RunColumn>(index);
@@ -201,7 +197,7 @@ void RunsPane::Reload()
     readUser = data.GetUserName();
     readPlan = plan ? plan->generation : 0;
     readRevision = log.Get().Revision();
-    rows = MakeRunRows(log.Entries(EarliestDay, LatestDay), names);
+    rows = MakeRunRows(log.ListedEntries(), names);
     FillYears();
     FillLabels();
     Show();

@@ -2,6 +2,7 @@
 #include "LogRecorder.h"
 #include "TempFolder.h"
 
+#include "traininglog/LogTimes.h"
 #include "traininglog/ThresholdFromRuns.h"
 #include "traininglog/TrainingLog.h"
 
@@ -13,6 +14,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <set>
 #include <string>
@@ -415,6 +417,87 @@ TEST(TrainingLog, TwoProgramsKeepAProposalAndAnImportedRunOnce)
     ASSERT_TRUE(second.Write(fromSecond)) << "a run there already is no failure";
     EXPECT_EQ(fromSecond[0].id, 0) << "but it is left out";
     EXPECT_EQ(first.AllEntries().size(), 1u);
+}
+
+// Days read in a row find each midnight from the month's first day; in zones with summer
+// time (and one where it began at midnight) every day is the one its text names.
+TEST(TrainingLog, DaysReadInARowAreTheDaysTheirTextsName)
+{
+    const char* const before = std::getenv("TZ");
+    const std::string kept = before ? before : "";
+    const struct
+    {
+        const char* zone;
+        int firstYear;
+    } zones[] = {{"UTC", 2026}, {"Europe/Berlin", 2026}, {"America/Sao_Paulo", 2017}};
+    for (const auto& zone : zones)
+    {
+        SCOPED_TRACE(zone.zone);
+        setenv("TZ", zone.zone, 1);
+        tzset();
+        LogDayReader reader;
+        for (wxDateTime day(1, wxDateTime::Jan, zone.firstYear); day.GetYear() < zone.firstYear + 2;
+             day += wxDateSpan::Day())
+        {
+            const std::string text = day.FormatISODate().ToStdString();
+            const wxDateTime read = reader.Read(text);
+            ASSERT_TRUE(read.IsValid()) << text;
+            EXPECT_EQ(read, LogDayFromText(text)) << text;
+            EXPECT_EQ(read.FormatISODate(), text);
+        }
+        for (const char* wrong : {"2027-02-29", "2027-13-01", "", "20x7-01-01", "1899-12-31"})
+            EXPECT_FALSE(reader.Read(wrong).IsValid()) << wrong;
+    }
+    if (before)
+        setenv("TZ", kept.c_str(), 1);
+    else
+        unsetenv("TZ");
+    tzset();
+}
+
+// The list's reading of a user's entries holds what the full reading holds of them.
+TEST(TrainingLog, ListedEntriesHoldWhatAListShows)
+{
+    TempFolder folder;
+    TrainingLog log;
+    ASSERT_EQ(log.Open(folder.File("log.sqlite3")), TrainingLog::State::Writable);
+    LogEntry run = Entry("Anna", "2027-01-12", LogStatus::Partly, 2700);
+    run.plannedUid = "w3-d2-1-10km-low-2027-03-07@strivora";
+    run.distanceMetres = 8120.5;
+    run.averagePulse = 151;
+    run.effort = 7;
+    run.movingSeconds = 2650;
+    run.ascentMetres = 42;
+    run.source = "morning.fit";
+    run.notes = "not listed";
+    ASSERT_TRUE(log.Add(run));
+    ASSERT_TRUE(log.Add(Entry("Anna", "2026-12-31", LogStatus::Skipped)));
+    ASSERT_TRUE(log.Add(Entry("Ben", "2027-01-01", LogStatus::Done, 60)));
+    const std::vector<LogEntry> full = log.Entries("Anna", Day("1900-01-01"), Day("2999-12-31"));
+    const std::vector<LogEntry> listed = log.ListedEntries("Anna");
+    ASSERT_EQ(listed.size(), 2u) << "Anna's only";
+    ASSERT_EQ(full.size(), 2u);
+    for (size_t i = 0; i < listed.size(); ++i)
+    {
+        SCOPED_TRACE(i);
+        const LogEntry& a = listed[i];
+        const LogEntry& b = full[i];
+        EXPECT_EQ(a.id, b.id);
+        EXPECT_EQ(a.user, b.user);
+        EXPECT_EQ(a.day, b.day);
+        EXPECT_EQ(a.plannedUid, b.plannedUid);
+        EXPECT_EQ(a.status, b.status);
+        EXPECT_EQ(a.durationSeconds, b.durationSeconds);
+        EXPECT_EQ(a.distanceMetres, b.distanceMetres);
+        EXPECT_EQ(a.averagePulse, b.averagePulse);
+        EXPECT_EQ(a.effort, b.effort);
+        EXPECT_EQ(a.source, b.source);
+        EXPECT_EQ(a.movingSeconds, b.movingSeconds);
+        EXPECT_EQ(a.ascentMetres, b.ascentMetres);
+        EXPECT_EQ(a.hasSamples, b.hasSamples);
+    }
+    EXPECT_EQ(listed[0].status, LogStatus::Skipped) << "by day";
+    EXPECT_EQ(listed[1].source, "morning.fit");
 }
 
 // A program killed at any moment of its writing loses nothing it committed, and leaves a file
