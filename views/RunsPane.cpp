@@ -94,7 +94,14 @@ RunsPane::RunsPane(wxWindow* parent, RunnerData& runnerData, const RunnerLog& ru
     below->Add(totals, 1, wxALIGN_CENTER_VERTICAL);
     // A deleted run comes back with one press: no question before deleting.
     undo = new wxButton(this, wxID_ANY, _("Undo delete"));
-    undo->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { if (commands.undoRemove) commands.undoRemove(); });
+    undo->Bind(wxEVT_BUTTON,
+               [this](wxCommandEvent&)
+               {
+                   if (commands.undoRemove)
+                       commands.undoRemove();
+               });
+    // Offered only once a run was deleted.
+    undo->Hide();
     below->Add(undo, 0, wxLEFT, FromDIP(4));
     sizer->Add(below, 0, wxEXPAND | wxALL, FromDIP(4));
     SetSizer(sizer);
