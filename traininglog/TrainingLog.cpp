@@ -1,6 +1,7 @@
 #include "traininglog/TrainingLog.h"
 
 #include "platform/ContentHash.h"
+#include "model/AtomicFile.h"
 #include "traininglog/EntryColumns.h"
 #include "traininglog/FileLocks.h"
 #include "traininglog/LogTimes.h"
@@ -11,9 +12,11 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
+#include <wx/log.h>
 #include <wx/utils.h>
 
 #include <sqlite3.h>
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -104,13 +107,13 @@ wxString NowText()
 }
 
 // The statements of the entries' table, made from the one list of an entry's columns.
-std::string SelectSql()
+std::string SelectSql(bool withSamples)
 {
     std::string sql = "SELECT e.id, u.name";
     for (const EntryColumn& column : EntryColumns())
         sql += std::string(", e.") + column.name;
-    return sql + ", EXISTS(SELECT 1 FROM samples s WHERE s.entry_id = e.id) FROM entries e"
-                 " JOIN users u ON u.id = e.user_id ";
+    return sql + (withSamples ? ", EXISTS(SELECT 1 FROM samples s WHERE s.entry_id = e.id)" : ", 0") +
+           " FROM entries e JOIN users u ON u.id = e.user_id ";
 }
 
 // ?1 the user, ?2 the row id (null for a new one), then the columns in their order. An entry
@@ -272,6 +275,7 @@ TrainingLog::State TrainingLog::Open(const wxString& logPath)
     ForgetWritten();
     path = logPath;
     problem.clear();
+    samplesUnreadable = entriesUnreadable = false;
     const wxFileName file(path);
     if (!file.DirExists() && !wxFileName::Mkdir(file.GetPath(), 0700, wxPATH_MKDIR_FULL))
     {
@@ -966,23 +970,54 @@ std::vector<LogEntry> TrainingLog::Read(const char* sql, const wxString& user,
     std::vector<LogEntry> entries;
     if (state != State::Writable && state != State::ReadOnly)
         return entries;
-    static const std::string columns = SelectSql();
-    SqliteStatement select(database, (columns + sql).c_str());
-    if (!user.empty())
+    static const std::string withSamples = SelectSql(true);
+    static const std::string withoutSamples = SelectSql(false);
+    for (;;)
     {
-        select.Bind(1, user);
-        select.Bind(2, first);
-        select.Bind(3, last);
-    }
-    if (id != 0)
-        select.Bind(4, id);
-    while (select.Step() == SQLITE_ROW)
-    {
-        LogEntry entry;
-        entry.id = select.Integer(0);
-        entry.user = select.Text(1);
-        ReadColumns(select, entry);
-        entries.push_back(entry);
+        entries.clear();
+        SqliteStatement select(database,
+                               ((samplesUnreadable ? withoutSamples : withSamples) + sql).c_str());
+        if (!user.empty())
+        {
+            select.Bind(1, user);
+            select.Bind(2, first);
+            select.Bind(3, last);
+        }
+        if (id != 0)
+            select.Bind(4, id);
+        int step = SQLITE_ROW;
+        while ((step = select.Step()) == SQLITE_ROW)
+        {
+            LogEntry entry;
+            entry.id = select.Integer(0);
+            entry.user = select.Text(1);
+            ReadColumns(select, entry);
+            entries.push_back(entry);
+        }
+        if (step == SQLITE_DONE || (step & 0xff) != SQLITE_CORRUPT)
+            break;
+        // A run is a run without its samples: a damaged samples table (its pages are not
+        // checked at the start, a long log's most) hides no entry. Said once.
+        if (!samplesUnreadable)
+        {
+            samplesUnreadable = true;
+            wxLogWarning(_("Some recorded samples in the training log %s cannot be read: the file "
+                           "is damaged there. Every run is shown, those without their samples; Back "
+                           "up log keeps a copy of what can be read."),
+                         path);
+            continue;
+        }
+        if (!entriesUnreadable)
+        {
+            entriesUnreadable = true;
+            wxLogWarning(wxPLURAL("The training log %s is damaged: %d entry could be read, the "
+                                  "others cannot. Back up log keeps a copy of what can be read.",
+                                  "The training log %s is damaged: %d entries could be read, the "
+                                  "others cannot. Back up log keeps a copy of what can be read.",
+                                  static_cast<int>(entries.size())),
+                         path, static_cast<int>(entries.size()));
+        }
+        break;
     }
     return entries;
 }
@@ -1013,8 +1048,35 @@ bool TrainingLog::BackUp(const wxString& target, wxString& error) const
         error = _("the target is not a file");
         return false;
     }
+    // What an earlier backup cut short by a kill left here goes now: its partial copy, and the
+    // rollback journal an older version wrote beside it. (Younger than a minute, it may be
+    // another program's backup under way.)
+    RemoveLeftoverTemporaries(target);
+    {
+        const wxFileName named(target);
+        const wxString prefix = "." + named.GetFullName() + ".incomplete-";
+        wxString folder = named.GetPath();
+        if (folder.empty())
+            folder = ".";
+        if (DIR* directory = opendir(folder.fn_str()))
+        {
+            while (const dirent* found = readdir(directory))
+            {
+                const wxString name(found->d_name, wxConvFile);
+                const wxString full = folder + "/" + name;
+                struct stat info;
+                if (name.StartsWith(prefix) && name.EndsWith("-journal") &&
+                    name.length() == prefix.length() + 6 + 8 &&
+                    lstat(full.fn_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+                    info.st_uid == geteuid() && time(nullptr) - info.st_mtime >= 60)
+                    unlink(full.fn_str());
+            }
+            closedir(directory);
+        }
+    }
     // Written beside the target under a name of its own, then put in its place: a copy cut
-    // short never replaces an earlier one.
+    // short never replaces an earlier one. It is written without a journal of its own: a copy
+    // cut short is thrown away, never rolled back, so a kill leaves one file, not two.
     const wxString partial =
         wxFileName::CreateTempFileName(wxFileName(target).GetPathWithSep() + "." +
                                        wxFileName(target).GetFullName() + ".incomplete-");
@@ -1024,7 +1086,8 @@ bool TrainingLog::BackUp(const wxString& target, wxString& error) const
         return false;
     }
     SqliteDatabase copy;
-    bool copied = copy.Open(partial, false) == SQLITE_OK;
+    bool copied = copy.Open(partial, false) == SQLITE_OK &&
+                  copy.Execute("PRAGMA journal_mode=OFF") == SQLITE_OK;
     if (copied)
     {
         sqlite3_backup* backup =

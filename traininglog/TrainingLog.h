@@ -212,6 +212,10 @@ private:
     wxString problem;
     bool diskFull = false;
     bool noLocks = false;
+    /// Found while reading, said once: the samples' table (the entries are read without it),
+    /// or the entries themselves.
+    mutable bool samplesUnreadable = false;
+    mutable bool entriesUnreadable = false;
     int waitMilliseconds = 5000;
     unsigned long long revision = 0;
     /// The ids written after `knownFrom`, the revision of each one more than the one before.

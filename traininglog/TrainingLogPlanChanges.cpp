@@ -140,10 +140,17 @@ std::vector<PlanAdjustment> TrainingLog::PlanChanges(const wxString& user) const
     if ((state != State::Writable && state != State::ReadOnly) || user.empty())
         return changes;
     SqliteStatement select(
-        database, "SELECT c.id, c.made, c.rule, c.event, c.reason, c.distance, c.level, c.week,"
-                  " c.as_week FROM plan_changes c JOIN users u ON u.id = c.user_id"
-                  " WHERE u.name = ?1 AND c.state = 'applied' AND c.week IS NOT NULL ORDER BY c.id");
+        database, "SELECT c.id, c.made, c.rule, c.event, substr(c.reason, 1, ?2), c.distance,"
+                  " c.level, c.week, c.as_week FROM plan_changes c JOIN users u ON"
+                  " u.id = c.user_id WHERE u.name = ?1 AND c.state = 'applied' AND"
+                  " c.week IS NOT NULL ORDER BY c.id LIMIT ?3");
+    // Bounds no runner reaches by hand (a plan has some fifty weeks, a reason a few lines):
+    // what another program wrote beyond them is not read.
+    constexpr long long MostReasonCharacters = 2000;
+    constexpr long long MostChanges = 1000;
     select.Bind(1, user);
+    select.Bind(2, MostReasonCharacters);
+    select.Bind(3, MostChanges);
     while (select.Step() == SQLITE_ROW)
     {
         PlanAdjustment change;

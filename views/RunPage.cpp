@@ -104,8 +104,10 @@ RunPage::RunPage(wxWindow* parent, const LogEntry& entry, std::optional<RunSampl
     : wxFrame(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
               wxDEFAULT_FRAME_STYLE | wxFRAME_FLOAT_ON_PARENT)
 {
-    wxString day = wxDateTime::GetWeekDayName(entry.day.GetWeekDay()) + " " +
-                   entry.day.FormatISODate();
+    // A day another program wrote badly is no reason to refuse the page.
+    wxString day = entry.day.IsValid() ? wxDateTime::GetWeekDayName(entry.day.GetWeekDay()) + " " +
+                                             entry.day.FormatISODate()
+                                       : _("a day that cannot be read");
     if (entry.started.IsValid())
         day = wxString::Format(_("%s at %s"), day, ClockTimeText(entry.started, 0));
     const wxString what = planned && IsTrainingType(planned->type)

@@ -10,12 +10,6 @@
 #include <wx/wrapsizer.h>
 #include <wx/stattext.h>
 
-namespace
-{
-// Every day a log can hold.
-const wxDateTime EarliestDay(1, wxDateTime::Jan, 1900);
-const wxDateTime LatestDay(31, wxDateTime::Dec, 2999);
-} // namespace
 
 TotalsPane::TotalsPane(wxWindow* parent, RunnerData& runnerData, const RunnerLog& runnerLog)
     : wxPanel(parent, wxID_ANY), data(runnerData), log(runnerLog)
@@ -112,8 +106,11 @@ void TotalsPane::Chart(TotalsMeasure shown)
 
 void TotalsPane::Reload()
 {
-    totals = PeriodTotals(log.Entries(EarliestDay, LatestDay), data.GetPlan(), data.GetZonePaces(),
-                          period);
+    // Fifty years either side of today: a day far off that another program wrote would
+    // otherwise make every week between it and now a row.
+    const wxDateTime today = wxDateTime::Today();
+    totals = PeriodTotals(log.Entries(today - wxDateSpan::Years(50), today + wxDateSpan::Years(50)),
+                          data.GetPlan(), data.GetZonePaces(), period);
     Show();
 }
 

@@ -4,6 +4,7 @@
 #include "LogRecorder.h"
 #include "TempFolder.h"
 
+#include "traininglog/RunSamples.h"
 #include "traininglog/TrainingLog.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include <cstdarg>
 #include <fcntl.h>
 #include <functional>
+#include <memory>
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -361,4 +363,65 @@ TEST(LogOpening, AForeignValueOrTableNumberKeepsTheEntries)
         EXPECT_TRUE(log.Add(RunOn(4))) << "and it is written on";
         EXPECT_TRUE(LogRecorder::Get().Entries().empty());
     }
+}
+
+// The start does not check the samples' pages (most of a long log): damage there, found when
+// the runs are read, hides none of them.
+TEST(LogOpening, ADamagedSamplesTableHidesNoRun)
+{
+    TempFolder folder;
+    const wxString path = folder.File("log.sqlite3");
+    constexpr int Runs = 40;
+    {
+        TrainingLog log;
+        ASSERT_EQ(log.Open(path), TrainingLog::State::Writable);
+        for (int run = 0; run < Runs; ++run)
+        {
+            LogEntry entry = RunOn(1 + run % 28);
+            auto samples = std::make_shared<RunSamples>();
+            for (int second = 0; second < 600; ++second)
+            {
+                RunSample sample;
+                sample.seconds = second;
+                sample.metres = second * 3.1 + run;
+                sample.heartRate = 120 + (second * 7 + run) % 50;
+                samples->samples.push_back(sample);
+            }
+            entry.samples = samples;
+            ASSERT_TRUE(log.Add(entry));
+        }
+    }
+    // The samples table's root page, an interior page above its leaves, is no b-tree page.
+    long long root = 0, page = 0;
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(path.utf8_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+        sqlite3_stmt* statement = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(db,
+                                     "SELECT rootpage, (SELECT page_size FROM pragma_page_size)"
+                                     " FROM sqlite_schema WHERE name = 'samples'",
+                                     -1, &statement, nullptr),
+                  SQLITE_OK);
+        ASSERT_EQ(sqlite3_step(statement), SQLITE_ROW);
+        root = sqlite3_column_int64(statement, 0);
+        page = sqlite3_column_int64(statement, 1);
+        sqlite3_finalize(statement);
+        sqlite3_close(db);
+    }
+    ASSERT_GT(root, 1);
+    {
+        wxFFile file(path, "r+b");
+        ASSERT_TRUE(file.Seek((root - 1) * page));
+        const std::string noise(8, '\xff');
+        ASSERT_EQ(file.Write(noise.data(), noise.size()), noise.size());
+    }
+    LogRecorder::Get().Clear();
+    TrainingLog log;
+    ASSERT_EQ(log.Open(path), TrainingLog::State::Writable) << log.Problem();
+    EXPECT_EQ(log.AllEntries().size(), static_cast<size_t>(Runs));
+    EXPECT_EQ(log.Entries("Anna", RunOn(1).day, RunOn(28).day).size(), static_cast<size_t>(Runs));
+    EXPECT_FALSE(log.Samples(log.AllEntries().front().id)) << "the samples cannot be read";
+    ASSERT_EQ(LogRecorder::Get().Warnings().size(), 1u) << "said once";
+    EXPECT_TRUE(LogRecorder::Get().Warnings()[0].Contains(path));
+    EXPECT_TRUE(log.Add(RunOn(20))) << "a typed run is still written";
 }

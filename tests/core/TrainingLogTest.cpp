@@ -20,6 +20,7 @@
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utime.h>
 
 namespace
 {
@@ -567,6 +568,16 @@ TEST(TrainingLog, BackUpIsAWholeLogAndReplacesAnOlderOne)
     ASSERT_TRUE(log.Add(Entry("Anna", "2027-01-12", LogStatus::Done, 60)));
     const wxString target = folder.File("backup.sqlite3");
     Write(target, "an older backup");
+    // What a backup killed a while ago left, and what one under way in another program has.
+    const wxString killed = folder.File(".backup.sqlite3.incomplete-Ab3xYz");
+    const wxString running = folder.File(".backup.sqlite3.incomplete-Qw7eRt");
+    for (const wxString& partial : {killed, killed + "-journal", running})
+        Write(partial, "a partial copy");
+    for (const wxString& old : {killed, killed + "-journal"})
+    {
+        const struct utimbuf minutesAgo = {time(nullptr) - 300, time(nullptr) - 300};
+        ASSERT_EQ(utime(old.fn_str(), &minutesAgo), 0);
+    }
     wxString error;
     ASSERT_TRUE(log.BackUp(target, error)) << error;
     ASSERT_TRUE(log.Add(Entry("Anna", "2027-01-13", LogStatus::Done, 60)));
@@ -577,9 +588,11 @@ TEST(TrainingLog, BackUpIsAWholeLogAndReplacesAnOlderOne)
     ASSERT_EQ(copy.AllEntries().size(), 1u) << "the copy is the log as of the backup";
     EXPECT_EQ(copy.AllEntries()[0].day.FormatISODate(), "2027-01-12");
     copy.Close();
-    // Nothing but the log, the copy and the copy's own journal files are left behind.
+    // Nothing but the log, the copy, the copy's own journal files and the backup under way
+    // are left behind.
     for (const wxString& file : folder.Files())
-        EXPECT_FALSE(file.Contains(".incomplete-")) << file;
+        EXPECT_TRUE(!file.Contains(".incomplete-") || file == running) << file;
+    EXPECT_TRUE(wxFileExists(running));
 
     // A folder where the copy should go is refused and left alone.
     wxMkdir(folder.File("a folder"));
@@ -808,4 +821,32 @@ TEST(TrainingLog, PlanChangesAreKeptUndoneAndTheirEventsStayAnswered)
     EXPECT_FALSE(log.UndoPlanChange(id)) << "once";
     EXPECT_TRUE(log.PlanChanges("Anna").empty());
     EXPECT_EQ(log.AnsweredEvents("Anna").size(), 2u) << "an undone change is not proposed again";
+}
+
+// What another program wrote beyond anything a runner does is read within bounds: a reason of
+// 10 MB, thousands of plan changes.
+TEST(TrainingLog, PlanChangesAreReadWithinBounds)
+{
+    TempFolder folder;
+    const wxString path = folder.File("log.sqlite3");
+    ASSERT_TRUE(WriteOneRun(path));
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(path.utf8_str(), &db), SQLITE_OK);
+        const char* const sql =
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000)"
+            " INSERT INTO plan_changes(user_id, made, state, rule, event, reason, distance, level,"
+            " week, as_week) SELECT 1, '2027-01-02T00:00:00.000Z', 'applied', 'missed-week',"
+            " 'missed:' || i, CASE i WHEN 1 THEN printf('%.*c', 10000000, 'x') ELSE 'short' END,"
+            " 3, 1, 3, 2 FROM n;";
+        ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        sqlite3_close(db);
+    }
+    TrainingLog log;
+    ASSERT_EQ(log.Open(path), TrainingLog::State::Writable) << log.Problem();
+    const std::vector<PlanAdjustment> changes = log.PlanChanges("Anna");
+    ASSERT_FALSE(changes.empty());
+    EXPECT_LE(changes.size(), 1000u);
+    EXPECT_LE(changes.front().reason.length(), 2000u);
+    EXPECT_EQ(changes.front().event, "missed:1") << "the earliest first";
 }

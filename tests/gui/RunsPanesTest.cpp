@@ -358,6 +358,12 @@ TEST_F(RunsPanes, ARunsPageShowsItsCurvesSplitsLapsWayAndThePlan)
     EXPECT_EQ(bare.GetSplits().GetNumberRows(), 0);
     EXPECT_EQ(bare.GetTrack().PositionCount(), 0u);
     EXPECT_EQ(bare.GetSections(), nullptr);
+
+    // A day another program wrote badly: the page opens and says so.
+    LogEntry dayless = typed;
+    dayless.day = wxDateTime();
+    RunPage unknown(&TestFrame(), dayless, std::nullopt, nullptr, data.GetZoneGuide(), Km);
+    EXPECT_TRUE(unknown.GetTitle().Contains("cannot be read")) << unknown.GetTitle();
 }
 
 TEST_F(RunsPanes, ARunsChartGrowsWithItsPageWhateverTheLengthOfItsSplits)
