@@ -1,5 +1,7 @@
 #include "model/PlanAdjustment.h"
 
+#include "model/TrainingType.h"
+
 #include <algorithm>
 #include <map>
 
@@ -11,6 +13,48 @@ int IndexOfWeek(const Plan& plan, int number)
         if (plan.weeks[w].number == number)
             return static_cast<int>(w);
     return -1;
+}
+// A few easy runs before quality or long runs: from the first day a return holds, its first
+// days' quality trainings and long runs are easy foundation runs, as long as the week's own.
+void EaseReturns(Plan& plan, const std::vector<PlanAdjustment>& adjustments)
+{
+    std::map<wxString, wxDateTime> firstDays;
+    for (const PlanAdjustment& adjustment : adjustments)
+    {
+        if (adjustment.rule != ReturnRule || !AdjustmentApplies(plan, adjustment))
+            continue;
+        const Week& week = plan.weeks[static_cast<size_t>(IndexOfWeek(plan, adjustment.week))];
+        wxDateTime from = week.trainings.front().date.GetDateOnly();
+        if (adjustment.made.IsValid() && adjustment.made.GetDateOnly() > from)
+            from = adjustment.made.GetDateOnly();
+        auto known = firstDays.find(adjustment.event);
+        if (known == firstDays.end())
+            firstDays.emplace(adjustment.event, from);
+        else if (from < known->second)
+            known->second = from;
+    }
+    for (const auto& [event, from] : firstDays)
+    {
+        const wxDateTime end = from + wxDateSpan::Days(ReturnEasyDays);
+        for (Week& week : plan.weeks)
+        {
+            int easyLevel = 0;
+            for (const Training& training : week.trainings)
+                if (training.type == FoundationRunType &&
+                    (easyLevel == 0 || training.level < easyLevel))
+                    easyLevel = training.level;
+            for (Training& training : week.trainings)
+            {
+                const wxDateTime day = training.date.GetDateOnly();
+                if (day < from || !(day < end) || !IsTrainingType(training.type) ||
+                    IsRaceType(training.type) ||
+                    (TrainingTypeColourIndex[training.type] == 0 && !IsLongRunType(training.type)))
+                    continue;
+                training.type = FoundationRunType;
+                training.level = easyLevel > 0 ? easyLevel : 1;
+            }
+        }
+    }
 }
 } // namespace
 
@@ -67,5 +111,6 @@ int ApplyAdjustments(Plan& plan, const std::vector<PlanAdjustment>& adjustments)
         week.trainings = std::move(trainings);
         ++applied;
     }
+    EaseReturns(plan, adjustments);
     return applied;
 }

@@ -30,6 +30,11 @@ struct PlanAdjustment
     wxDateTime made;
 };
 
+/// The rule of a return after a break: from the day it was made, its first days run easy (a
+/// quality training or a long run of those days is an easy foundation run instead).
+inline const wxString ReturnRule = "gap";
+constexpr int ReturnEasyDays = 3;
+
 /// Whether an adjustment applies to this plan: same distance and level, both weeks in it,
 /// its week not one of the last two and not over when the change was made.
 bool AdjustmentApplies(const Plan& plan, const PlanAdjustment& adjustment);
@@ -37,5 +42,6 @@ bool AdjustmentApplies(const Plan& plan, const PlanAdjustment& adjustment);
 /// Lays the adjustments that apply onto the plan: from the day each was made, the adjusted
 /// week takes the other week's trainings on its own days, slot for slot (the days before
 /// keep what they had), and keeps its own identity (trainings are identified by their week
-/// and slot, so an event of that week changes, none is added). Returns how many applied.
+/// and slot, so an event of that week changes, none is added). A return's first days run
+/// easy. Returns how many applied.
 int ApplyAdjustments(Plan& plan, const std::vector<PlanAdjustment>& adjustments);

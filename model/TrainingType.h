@@ -46,6 +46,24 @@ const std::vector<TrainingType>& TrainingTypes();
 /// Intensity class of each type: 0 low, 1 medium, 2 high (indexes IntensityColours).
 extern const std::array<int, TrainingTypeCount> TrainingTypeColourIndex;
 
+/// The easy run most of a plan is made of.
+constexpr int FoundationRunType = 2;
+
+/// The long runs: the long run itself and its two kinds with faster parts.
+inline bool IsLongRunType(int id)
+{
+    return id == 3 || id == 7 || id == 8;
+}
+
+/// How hard a training is for the days around it: its intensity class, a long run counted as
+/// high (its length tires as intervals do). 0 for anything that is no training type.
+inline int EffortClass(int id)
+{
+    if (id < 0 || id >= TrainingTypeCount)
+        return 0;
+    return IsLongRunType(id) ? 2 : TrainingTypeColourIndex[static_cast<size_t>(id)];
+}
+
 /// Abbreviations of the week notation, indexed by type id; Rest is empty.
 extern const std::array<const char*, TrainingTypeCount> TrainingAbbreviations;
 

@@ -18,6 +18,12 @@ constexpr double FullShare = 0.9;
 constexpr double AboveShare = 1.2;
 constexpr int HardEffort = 8;
 constexpr int GapDays = 7;
+// A week of a way back asks at most this much more than the one before it.
+constexpr double RampStep = 1.15;
+// A return after a break starts at what was run before it after a week missed, this much
+// lower for each further week, and never below half of it.
+constexpr double SetBackPerWeek = 0.1;
+constexpr double LowestReturn = 0.5;
 
 /// One plan week held against the log.
 struct WeekRun
@@ -27,7 +33,8 @@ struct WeekRun
     double plannedMinutes = 0;
     double runMinutes = 0;
     int trainings = 0;
-    /// Easy days run at an effort of 8 or more.
+    /// Easy days planned, and those run at an effort of 8 or more.
+    int easyDays = 0;
     int hardEasyDays = 0;
     /// Its last day is before today, and it lies after the runner began.
     bool over = false;
@@ -66,6 +73,102 @@ PlanAdjustment Change(const Plan& plan, int week, int asWeek, const wxString& ru
     change.reason = reason;
     return change;
 }
+
+/// Whether week `index` may lend its trainings to another: no taper week, not the last two.
+bool IsSource(const Plan& plan, size_t index)
+{
+    return plan.weeks[index].phase != Taper && index + 2 < plan.weeks.size() &&
+           !plan.weeks[index].trainings.empty();
+}
+
+/// The heaviest week before `before` that asks at most `cap` minutes, the latest of equals;
+/// the lightest when none does. A recovery week lends its trainings only to a recovery week.
+int SourceAtMost(const Plan& plan, const std::vector<double>& minutes, int before, double cap,
+                 bool forRecovery)
+{
+    int best = -1;
+    int lightest = -1;
+    for (int w = 0; w < before && w < static_cast<int>(minutes.size()); ++w)
+    {
+        if (!IsSource(plan, static_cast<size_t>(w)) ||
+            (plan.weeks[static_cast<size_t>(w)].recovery && !forRecovery))
+            continue;
+        if (lightest < 0 || minutes[w] < minutes[lightest])
+            lightest = w;
+        if (minutes[w] <= cap && (best < 0 || minutes[w] >= minutes[best]))
+            best = w;
+    }
+    return best >= 0 ? best : lightest;
+}
+
+/// A way back to the plan: week `first` (the one holding today) runs as `start`, and each
+/// week after it at most RampStep above the heaviest week of the way back before it that was
+/// no recovery week, never above its own plan, a recovery week never heavier than planned,
+/// until a week of the plan fits as it is and is no lighter than that (a lighter week stays as
+/// planned, and the way back goes on after it). The taper and the last two weeks stay. Pairs
+/// of (week, as week), indexes into the plan; `reachesPlan` is set when the plan's own week
+/// is reached before the taper.
+std::vector<std::pair<int, int>> WayBack(const Plan& plan, const std::vector<double>& minutes,
+                                         int first, int start, bool& reachesPlan)
+{
+    std::vector<std::pair<int, int>> laid{{first, start}};
+    double reference = minutes[start];
+    reachesPlan = false;
+    for (int w = first + 1; w + 2 < static_cast<int>(plan.weeks.size()) &&
+                            plan.weeks[static_cast<size_t>(w)].phase != Taper;
+         ++w)
+    {
+        const bool recovery = plan.weeks[static_cast<size_t>(w)].recovery;
+        const double cap = std::min(minutes[w], reference * RampStep);
+        if (minutes[w] <= cap)
+        {
+            if (recovery || minutes[w] < reference)
+                continue;
+            reachesPlan = true;
+            return laid;
+        }
+        const int source = SourceAtMost(plan, minutes, w, cap, recovery);
+        laid.emplace_back(w, source);
+        if (!recovery)
+            reference = std::max(reference, minutes[source]);
+    }
+    // At the taper: the plan is reached only where nothing was laid below it.
+    reachesPlan = std::all_of(laid.begin(), laid.end(),
+                              [](const std::pair<int, int>& pair) { return pair.first == pair.second; });
+    return laid;
+}
+
+/// "6, 7 and 8" of week numbers.
+wxString WeekList(const std::vector<int>& numbers)
+{
+    wxString text;
+    for (size_t i = 0; i < numbers.size(); ++i)
+    {
+        if (i > 0)
+            text += i + 1 == numbers.size() ? wxString(_(" and ")) : wxString(", ");
+        text += wxString::Format("%d", numbers[i]);
+    }
+    return text;
+}
+
+/// "week 6 as week 3 (190 minutes), week 7 as week 4 (215 minutes)": what a way back lays.
+wxString WayBackText(const Plan& plan, const std::vector<double>& minutes,
+                     const std::vector<std::pair<int, int>>& laid)
+{
+    wxString text;
+    for (const auto& [week, as] : laid)
+    {
+        if (!text.empty())
+            text += ", ";
+        const int number = plan.weeks[static_cast<size_t>(week)].number;
+        const int asNumber = plan.weeks[static_cast<size_t>(as)].number;
+        text += week == as ? wxString::Format(_("week %d as planned (%.0f minutes)"), number,
+                                              minutes[week])
+                           : wxString::Format(_("week %d as week %d (%.0f instead of %.0f minutes)"),
+                                              number, asNumber, minutes[as], minutes[week]);
+    }
+    return text;
+}
 } // namespace
 
 std::vector<PlanProposal> ProposePlanChanges(const Plan& plan, const std::vector<LogEntry>& entries,
@@ -92,6 +195,8 @@ std::vector<PlanProposal> ProposePlanChanges(const Plan& plan, const std::vector
         }
 
     std::vector<WeekRun> runs(plan.weeks.size());
+    // Each week's planned minutes, all its trainings: what a way back is measured by.
+    std::vector<double> minutes(plan.weeks.size(), 0.0);
     // The plan's days with trainings, for the gap rule: day key -> trainings planned.
     std::map<long, int> plannedOn;
     for (size_t w = 0; w < plan.weeks.size(); ++w)
@@ -109,22 +214,27 @@ std::vector<PlanProposal> ProposePlanChanges(const Plan& plan, const std::vector
             const wxDateTime day = training.date.GetDateOnly();
             const long key = CalendarDayKey(day);
             days.insert(key);
-            if (training.type == 0 || !IsTrainingType(training.type) ||
-                (began.IsValid() && day < began))
+            if (training.type == 0 || !IsTrainingType(training.type))
+                continue;
+            const double planned = PlannedMinutes(training, paces, plan.unit);
+            minutes[w] += planned;
+            if (began.IsValid() && day < began)
                 continue;
             ++run.trainings;
             ++plannedOn[key];
-            run.plannedMinutes += PlannedMinutes(training, paces, plan.unit);
+            run.plannedMinutes += planned;
             const auto effort = effortOn.find(key);
-            if (TrainingTypeColourIndex[training.type] == 0 && effort != effortOn.end() &&
-                effort->second >= HardEffort)
+            const bool easy =
+                TrainingTypeColourIndex[training.type] == 0 && !IsLongRunType(training.type);
+            run.easyDays += easy;
+            if (easy && effort != effortOn.end() && effort->second >= HardEffort)
                 ++run.hardEasyDays;
         }
         for (long key : days)
         {
-            const auto minutes = minutesOn.find(key);
-            if (minutes != minutesOn.end())
-                run.runMinutes += minutes->second;
+            const auto ran = minutesOn.find(key);
+            if (ran != minutesOn.end())
+                run.runMinutes += ran->second;
         }
     }
 
@@ -168,54 +278,85 @@ std::vector<PlanProposal> ProposePlanChanges(const Plan& plan, const std::vector
         if (runs[w].over)
             last = static_cast<int>(w);
 
-    if (gapLength >= GapDays)
+    // Whether anything was run since the runner began: a log without a run says nothing of
+    // a break (the runner may log elsewhere).
+    bool anyRun = false;
+    for (const auto& [key, run] : minutesOn)
+        if (run > 0 && key >= CalendarDayKey(from) && key < CalendarDayKey(now))
+            anyRun = true;
+    const int returnWeek = NextWeek(runs, now, [&](size_t w) { return w + 2 < plan.weeks.size(); });
+    if (gapLength >= GapDays && anyRun && returnWeek >= 0 &&
+        plan.weeks[static_cast<size_t>(returnWeek)].phase != Taper)
     {
         const wxString event = "gap:" + IsoDate(gapFirst);
-        // The last week fully run before the gap began.
-        int full = -1;
-        for (size_t w = 0; w < runs.size(); ++w)
-            if (runs[w].over && runs[w].last < gapFirst && runs[w].trainings > 0 &&
-                runs[w].Share() >= FullShare)
-                full = static_cast<int>(w);
-        const int missedWeeks = (gapLength + GapDays - 1) / GapDays;
-        const int source = std::max(0, full - (missedWeeks - 1));
-        const int target = NextWeek(runs, now, [&](size_t w) { return w + 2 < plan.weeks.size(); });
-        if (answered.count(event) == 0 && target > source)
+        // What was run before the break: the better of the last two weeks over before it,
+        // never counted above their plan.
+        double before = 0;
+        int beforeWeek = -1;
+        int looked = 0;
+        for (int w = static_cast<int>(runs.size()) - 1; w >= 0 && looked < 2; --w)
+            if (runs[w].over && runs[w].last < gapFirst && runs[w].trainings > 0)
+            {
+                ++looked;
+                const double run = std::min(runs[w].runMinutes, minutes[w]);
+                if (run > before)
+                {
+                    before = run;
+                    beforeWeek = w;
+                }
+            }
+        // Back at what was run before for a week missed, a tenth less for each further week
+        // (weeks to the nearest: the rest days before a break lengthen it).
+        const int missedWeeks = std::max(1, (gapLength + GapDays / 2) / GapDays);
+        const double share = std::max(LowestReturn, 1 - SetBackPerWeek * (missedWeeks - 1));
+        const double level = before * share;
+        // The week holding today comes back at that level, never above its own plan.
+        const bool recoveryWeek = plan.weeks[static_cast<size_t>(returnWeek)].recovery;
+        const int start = minutes[returnWeek] <= level
+                              ? returnWeek
+                              : SourceAtMost(plan, minutes, returnWeek, level, recoveryWeek);
+        bool reachesPlan = false;
+        const std::vector<std::pair<int, int>> laid = WayBack(plan, minutes, returnWeek, start, reachesPlan);
+        if (answered.count(event) == 0 && start >= 0)
         {
             PlanProposal proposal;
             proposal.rule = "gap";
             proposal.event = event;
-            const int sourceNumber = plan.weeks[static_cast<size_t>(source)].number;
-            const int targetNumber = plan.weeks[static_cast<size_t>(target)].number;
+            const int returnNumber = plan.weeks[static_cast<size_t>(returnWeek)].number;
             proposal.summary = wxString::Format(
-                _("you have not run for %d days: start again at the level of week %d?"), gapLength,
-                sourceNumber);
-            proposal.explanation = wxString::Format(
-                _("You have not run for %d days, while %d trainings were planned (illness or "
-                  "travel, perhaps). Going on where the plan stands now would ask too much at "
-                  "once. Week %d can run as week %d, %s, and the plan goes on from there."),
-                gapLength, gapTrainings, targetNumber, sourceNumber,
-                full >= 0 ? wxString(_("the last week you ran fully, a week back for each "
-                                       "further week missed"))
-                          : wxString(_("the plan's first week: no week was run fully before")));
-            // The build is set back by the weeks between the re-entry's level and the plan's;
-            // the weeks left before the taper must take them up.
-            const int setBack = target - source - 1;
-            int toTaper = 0;
-            for (size_t w = static_cast<size_t>(target) + 1;
-                 w < plan.weeks.size() && plan.weeks[w].phase != Taper; ++w)
-                ++toTaper;
-            if (setBack > toTaper)
+                _("you have not run for %d days: come back over %d weeks?"), gapLength,
+                static_cast<int>(laid.size()));
+            const wxString ran =
+                beforeWeek >= 0
+                    ? wxString::Format(_("Before it you ran %.0f minutes in week %d."), before,
+                                       plan.weeks[static_cast<size_t>(beforeWeek)].number)
+                    : wxString(_("Before it you had not run a whole week of the plan yet."));
+            proposal.explanation =
+                wxString::Format(_("You have not run for %d days, while %d trainings were "
+                                   "planned (illness or travel, perhaps). Missed runs are not "
+                                   "made up: going on where the plan stands now would ask too "
+                                   "much at once."),
+                                 gapLength, gapTrainings) +
+                " " + ran + " " +
+                wxString::Format(_("The way back starts with the days left of week %d, easy for "
+                                   "the first three days, and builds up over %d weeks, each at "
+                                   "most 15 %% above the one before and never above the plan: "
+                                   "%s."),
+                                 returnNumber, static_cast<int>(laid.size()),
+                                 WayBackText(plan, minutes, laid));
+            if (!reachesPlan)
             {
-                proposal.laterRace = plan.raceDate + wxDateSpan::Weeks(setBack - toTaper);
+                const auto& [week, as] = laid.back();
+                proposal.laterRace = plan.raceDate + wxDateSpan::Weeks(std::max(1, week - as));
                 proposal.explanation +=
-                    " " + wxString::Format(_("From there the build cannot reach its peak before "
-                                             "the taper. A race on %s or later, or a shorter "
+                    " " + wxString::Format(_("The build cannot reach its peak before the taper "
+                                             "this way. A race on %s or later, or a shorter "
                                              "distance, would leave the room it needs."),
                                            IsoDate(proposal.laterRace));
             }
-            proposal.changes.push_back(
-                Change(plan, target, source, proposal.rule, event, proposal.explanation));
+            for (const auto& [week, as] : laid)
+                proposal.changes.push_back(
+                    Change(plan, week, as, proposal.rule, event, proposal.explanation));
             proposals.push_back(std::move(proposal));
         }
     }
@@ -232,7 +373,8 @@ std::vector<PlanProposal> ProposePlanChanges(const Plan& plan, const std::vector
         const int number = plan.weeks[static_cast<size_t>(missed)].number;
         const wxString event = wxString::Format("missed-week:%d", number);
         const int target = NextWeek(runs, now, [&](size_t w) { return IsBuildWeek(plan, w); });
-        if (answered.count(event) == 0 && target > missed)
+        // Never above the plan: a lighter week holding today stays as it is.
+        if (answered.count(event) == 0 && target > missed && minutes[missed] <= minutes[target])
         {
             PlanProposal proposal;
             proposal.rule = "missed-week";
@@ -243,10 +385,19 @@ std::vector<PlanProposal> ProposePlanChanges(const Plan& plan, const std::vector
             proposal.explanation = wxString::Format(
                 _("You ran %.0f of the %.0f minutes week %d planned. The weeks after it build "
                   "on it: week %d can repeat its trainings instead, and the plan goes on from "
-                  "there. Recovery weeks and the taper stay as they are."),
+                  "there. Recovery weeks are never made heavier, and the taper stays as it is."),
                 runs[missed].runMinutes, runs[missed].plannedMinutes, number, targetNumber);
-            proposal.changes.push_back(
-                Change(plan, target, missed, proposal.rule, event, proposal.explanation));
+            bool reachesPlan = false;
+            const std::vector<std::pair<int, int>> laid =
+                WayBack(plan, minutes, target, missed, reachesPlan);
+            if (laid.size() > 1)
+                proposal.explanation +=
+                    " " + wxString::Format(_("From there it builds up again, each week at most "
+                                             "15 %% above the one before: %s."),
+                                           WayBackText(plan, minutes, laid));
+            for (const auto& [week, as] : laid)
+                proposal.changes.push_back(
+                    Change(plan, week, as, proposal.rule, event, proposal.explanation));
             proposals.push_back(std::move(proposal));
         }
     }
@@ -263,13 +414,82 @@ std::vector<PlanProposal> ProposePlanChanges(const Plan& plan, const std::vector
             PlanProposal proposal;
             proposal.rule = "above-plan";
             proposal.event = event;
-            proposal.summary = _("you ran well above the plan for two weeks: it stays as it is");
+            const WeekRun& one = runs[last - 1];
+            const WeekRun& two = runs[last];
+            if (one.Share() > AboveShare && two.Share() > AboveShare)
+            {
+                proposal.summary =
+                    _("you ran well above the plan for two weeks: it stays as it is");
+                proposal.explanation = wxString::Format(
+                    _("Weeks %d and %d ran well above the plan: %.0f of %.0f and %.0f of %.0f "
+                      "planned minutes (%.0f %% and %.0f %%). The plan stays as it is: more is "
+                      "not better, and the easy days are what lets the hard ones work. If the "
+                      "plan feels too easy week after week, the next level is one Update away."),
+                    first, second, one.runMinutes, one.plannedMinutes, two.runMinutes,
+                    two.plannedMinutes, one.Share() * 100, two.Share() * 100);
+            }
+            else
+            {
+                // Hard efforts on easy days at the planned time are tiredness, not a plan too
+                // easy.
+                proposal.summary = _("your easy days felt hard for two weeks: signs of fatigue");
+                proposal.explanation = wxString::Format(
+                    _("In weeks %d and %d, %d of %d and %d of %d easy days felt hard (an effort "
+                      "of 8 or more), at %.0f %% and %.0f %% of the planned time. An easy day "
+                      "that feels hard is a sign of fatigue: sleep, food, stress or a cold "
+                      "coming. Run the easy days really easy, slower if need be, take a rest day "
+                      "when you need one, and see a doctor if it goes on."),
+                    first, second, one.hardEasyDays, one.easyDays, two.hardEasyDays,
+                    two.easyDays, one.Share() * 100, two.Share() * 100);
+            }
+            proposals.push_back(std::move(proposal));
+        }
+    }
+
+    // The long run missed week after week (less than half its time run on its day), outside
+    // a break: advice only.
+    std::vector<size_t> missedLong;
+    wxString missedFigures;
+    for (int w = last; w >= 0 && runs[static_cast<size_t>(w)].over && gapLength < GapDays; --w)
+    {
+        const Week& week = plan.weeks[static_cast<size_t>(w)];
+        const Training* longRun = nullptr;
+        for (const Training& training : week.trainings)
+            if (IsLongRunType(training.type) &&
+                (!began.IsValid() || !training.date.GetDateOnly().IsEarlierThan(began)))
+                longRun = &training;
+        if (!longRun)
+            continue;
+        const double planned = PlannedMinutes(*longRun, paces, plan.unit);
+        const auto run = minutesOn.find(CalendarDayKey(longRun->date.GetDateOnly()));
+        const double ran = run == minutesOn.end() ? 0 : run->second;
+        if (planned <= 0 || ran >= planned * MissedShare)
+            break;
+        missedLong.insert(missedLong.begin(), static_cast<size_t>(w));
+        missedFigures = wxString::Format(_("week %d: %.0f of %.0f minutes"), week.number, ran,
+                                         planned) +
+                        (missedFigures.empty() ? wxString() : "; " + missedFigures);
+    }
+    if (missedLong.size() >= 2)
+    {
+        std::vector<int> numbers;
+        for (size_t w : missedLong)
+            numbers.push_back(plan.weeks[w].number);
+        const wxString event =
+            wxString::Format("long-runs:%d-%d", numbers.front(), numbers.back());
+        if (answered.count(event) == 0)
+        {
+            PlanProposal proposal;
+            proposal.rule = "long-runs";
+            proposal.event = event;
+            proposal.summary = wxString::Format(_("you missed the long run %d weeks in a row"),
+                                                static_cast<int>(numbers.size()));
             proposal.explanation = wxString::Format(
-                _("Weeks %d and %d ran well above the plan (%.0f %% and %.0f %% of the planned "
-                  "time, or hard efforts on easy days). The plan stays as it is: more is not "
-                  "better, and the easy days are what lets the hard ones work. If the plan "
-                  "feels too easy week after week, the next level is one Update away."),
-                first, second, runs[last - 1].Share() * 100, runs[last].Share() * 100);
+                _("The long runs of weeks %s were not run (%s). The long run is what carries "
+                  "you through the race's last kilometres: keep it, shorter if you must, and "
+                  "let an easy run go instead. If its day does not suit you, move it to another "
+                  "day of its week."),
+                WeekList(numbers), missedFigures);
             proposals.push_back(std::move(proposal));
         }
     }

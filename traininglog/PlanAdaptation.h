@@ -16,7 +16,7 @@
 /// advice. Each answers one event, by which a runner's "not now" is kept.
 struct PlanProposal
 {
-    /// "missed-week", "gap" or "above-plan".
+    /// "missed-week", "gap", "above-plan" or "long-runs".
     wxString rule;
     /// "missed-week:6", "gap:2027-01-11", "above-plan:5-6".
     wxString event;
@@ -54,15 +54,25 @@ std::vector<ComparedDay> CompareProposal(const Plan& plan, const PlanProposal& p
 /// A plan week counts from `startedOn` (the day the runner made the plan; invalid: all of
 /// it) up to its last day before today; its planned minutes are the trainings' (a distance
 /// the paces cannot give at 6:00 min/km), its run minutes every logged run of its days.
+/// A change holds from the day it is applied: it takes the week holding today (the days left
+/// of it) and the weeks after, whatever the weekday. Its way back lays each week after the
+/// first as an earlier week of the plan, at most 15 % above the heaviest week of the way back
+/// before it (recovery weeks aside), never above its own plan, a recovery week only as a
+/// lighter recovery week, until the plan's own week is reached; the taper and the last two
+/// weeks stay.
 /// - most of a week missed (less than half its planned time run; the last week over before
-///   a gap, within the last three weeks): the next build week (no recovery week, no taper
-///   week) repeats its trainings;
+///   a gap, within the last three weeks): the build week holding today or the next repeats
+///   its trainings, and the way back goes on from there;
 /// - seven days or more without a run while trainings were planned, ended within the last
-///   week or going on: the next week runs at the last fully run week (90 % of its time or
-///   more), a week further back for each further week missed; where the weeks left before
-///   the taper are fewer than the weeks the build was set back, a later race is named;
-/// - the last two weeks well above the plan (more than 120 % of the planned time, or an
-///   effort of 8 or more on an easy day): advice to keep the plan;
+///   week or going on, with runs logged since the runner began: the week holding today comes
+///   back at what was run before the break (the better of the last two weeks before it, never
+///   above their plan), a tenth less for each week missed after the first (half at least),
+///   its first three days easy, and the way back follows; where it cannot reach the plan
+///   before the taper, a later race is named;
+/// - the last two weeks well above the plan (more than 120 % of the planned time): advice to
+///   keep the plan; easy days at an effort of 8 or more in both instead: advice on fatigue;
+/// - the long run missed (less than half its time run on its day) two weeks in a row or more,
+///   outside a break: advice to keep it;
 /// - one hard or missed training alone changes nothing.
 /// Events in `answered` (declined or applied) are left out.
 std::vector<PlanProposal> ProposePlanChanges(const Plan& plan, const std::vector<LogEntry>& entries,

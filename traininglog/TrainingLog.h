@@ -137,7 +137,8 @@ public:
     /// already.
     bool DeclineProposal(const wxString& user, const wxString& rule, const wxString& event,
                          bool applied = false);
-    /// Takes an applied change back; its event stays answered.
+    /// Takes an applied change back, with the other weeks of its proposal; its event stays
+    /// answered.
     bool UndoPlanChange(long long id);
     /// The changes applied and not undone, the earliest first.
     std::vector<PlanAdjustment> PlanChanges(const wxString& user) const;

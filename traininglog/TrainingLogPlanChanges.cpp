@@ -127,10 +127,13 @@ bool TrainingLog::UndoPlanChange(long long id)
     return InTransaction(
         [&]
         {
-            SqliteStatement undo(database, "UPDATE plan_changes SET state = 'undone'"
-                                           " WHERE id = ?1 AND state = 'applied'");
+            // A proposal's weeks are one change: a way back is taken back whole.
+            SqliteStatement undo(database,
+                                 "UPDATE plan_changes SET state = 'undone' WHERE state = 'applied'"
+                                 " AND (user_id, event) IN (SELECT user_id, event FROM plan_changes"
+                                 " WHERE id = ?1 AND state = 'applied')");
             undo.Bind(1, id);
-            return undo.Step() == SQLITE_DONE && database.Changes() == 1;
+            return undo.Step() == SQLITE_DONE && database.Changes() >= 1;
         });
 }
 

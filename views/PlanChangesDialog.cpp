@@ -68,8 +68,11 @@ void PlanChangesDialog::UndoSelected()
     if (selected < 0 || selected >= static_cast<int>(changes.size()) ||
         !runnerLog.UndoPlanChange(changes[static_cast<size_t>(selected)].id))
         return;
-    changes.erase(changes.begin() + selected);
-    list->Delete(static_cast<unsigned>(selected));
+    // The other weeks of its proposal went back with it.
+    changes = runnerLog.PlanChanges();
+    list->Clear();
+    for (const PlanAdjustment& change : changes)
+        list->Append(PlanChangeText(change));
     if (!changes.empty())
         list->SetSelection(std::min(selected, static_cast<int>(changes.size()) - 1));
     Reload();

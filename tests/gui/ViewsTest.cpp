@@ -731,29 +731,38 @@ TEST_F(PlanPanes, ATrainingDraggedInTheTableGoesToTheDayOfTheRowItIsDroppedOn)
 
 TEST_F(PlanPanes, AProposalIsSaidShownAppliedAndTakenBack)
 {
-    // A 10 km plan begun three weeks ago, with nothing run since.
+    // A 10 km plan begun three weeks ago, its first training run and nothing since.
     wxDateTime race = wxDateTime::Today() + wxDateSpan::Weeks(9);
     while (race.GetWeekDay() != wxDateTime::Sun)
         race += wxDateSpan::Day();
     Race(Km10, Low, race);
     data.FindUser(data.GetUserName())->planMadeOn = wxDateTime(1, wxDateTime::Jan, 2020);
+    LogEntry first;
+    first.day = CurrentPlan().weeks.front().trainings.front().date.GetDateOnly();
+    first.status = LogStatus::Extra;
+    first.durationSeconds = 30 * 60;
+    ASSERT_TRUE(log.Save(first));
     TodayPane& today = Make<TodayPane>(PaneName::Today);
     data.Notify(ChangeNotifier::LogChanged);
     ProposalBar& bar = today.GetProposals();
     ASSERT_TRUE(bar.GetProposal());
     EXPECT_TRUE(bar.IsShown());
     EXPECT_TRUE(Said().StartsWith("Your plan can adapt: you have not run for ")) << Said();
-    const PlanAdjustment change = bar.GetProposal()->changes.at(0);
-    const auto typesOf = [this](int number)
+    const std::vector<PlanAdjustment> way = bar.GetProposal()->changes;
+    ASSERT_GE(way.size(), 2u) << "a way back over weeks";
+    const PlanAdjustment change = way.front();
+    // The trainings of the weeks the way back names.
+    const auto types = [this, &way]
     {
-        std::vector<int> types;
-        for (const Week& week : CurrentPlan().weeks)
-            if (week.number == number)
-                for (const Training& training : week.trainings)
-                    types.push_back(training.type * 100 + training.level);
-        return types;
+        std::vector<int> found;
+        for (const PlanAdjustment& week : way)
+            for (const Week& planned : CurrentPlan().weeks)
+                if (planned.number == week.week)
+                    for (const Training& training : planned.trainings)
+                        found.push_back(training.type * 100 + training.level);
+        return found;
     };
-    const std::vector<int> before = typesOf(change.week);
+    const std::vector<int> before = types();
 
     // Show: the week side by side; the answer given there is the button's.
     std::vector<ComparedDay> shown;
@@ -763,10 +772,10 @@ TEST_F(PlanPanes, AProposalIsSaidShownAppliedAndTakenBack)
         return std::optional<bool>(true);
     };
     bar.ShowChange();
-    ASSERT_EQ(shown.size(), 7u) << "the week's days";
+    ASSERT_EQ(shown.size(), 7 * way.size()) << "the weeks' days";
     EXPECT_TRUE(std::any_of(shown.begin(), shown.end(),
                             [](const ComparedDay& day) { return day.now != day.after; }));
-    EXPECT_EQ(typesOf(change.week), typesOf(change.asWeek)) << "applied";
+    EXPECT_NE(types(), before) << "applied";
     EXPECT_TRUE(Said().StartsWith("Plan changed: week ")) << Said();
     EXPECT_FALSE(bar.GetProposal()) << "answered";
     EXPECT_FALSE(bar.IsShown());
@@ -774,13 +783,13 @@ TEST_F(PlanPanes, AProposalIsSaidShownAppliedAndTakenBack)
     // Edit > Plan changes lists it and takes it back.
     {
         PlanChangesDialog changes(&TestFrame(), log);
-        ASSERT_EQ(changes.GetList().GetCount(), 1u);
+        ASSERT_EQ(changes.GetList().GetCount(), way.size());
         EXPECT_TRUE(changes.GetList().GetString(0).EndsWith(
             wxString::Format("week %d runs as week %d", change.week, change.asWeek)));
         changes.UndoSelected();
-        EXPECT_EQ(changes.GetList().GetCount(), 0u);
+        EXPECT_EQ(changes.GetList().GetCount(), 0u) << "the way back goes back whole";
     }
-    EXPECT_EQ(typesOf(change.week), before);
+    EXPECT_EQ(types(), before);
     EXPECT_FALSE(bar.GetProposal()) << "an undone change is not proposed again";
 }
 
