@@ -1,6 +1,6 @@
 #include "app/PublishCommands.h"
 
-#include "caldav/PasswordKeyring.h"
+#include "platform/PasswordKeyring.h"
 #include "model/AtomicFile.h"
 #include "platform/ContentHash.h"
 #include "platform/UserFolders.h"

@@ -1,6 +1,6 @@
 // The calendar password in a real keyring: a private session bus with its own keyring
 // daemon (started by keyring.sh around this program).
-#include "caldav/PasswordKeyring.h"
+#include "platform/PasswordKeyring.h"
 
 #include <glib.h>
 #include <gtest/gtest.h>

@@ -6,8 +6,9 @@
 #include <optional>
 #include <string>
 
-/// The calendar server's password in the desktop's keyring (the Secret Service), by server
-/// address and user name; never in a file of ours.
+/// The calendar server's password in the system's keyring (the desktop's Secret Service on
+/// Linux, the runner's Credential Manager on Windows), by server address and user name; never
+/// in a file of ours.
 namespace PasswordKeyring
 {
 /// Stores the password; false with the reason when there is no keyring to keep it.
@@ -19,7 +20,7 @@ std::optional<std::string> Lookup(const std::string& server, const std::string& 
 void Forget(const std::string& server, const std::string& user, std::function<void()> done = {});
 
 // The same without blocking the window: the keyring may first ask the runner to unlock it.
-// `done` is called later from the GLib main loop the window runs.
+// `done` is called later from the event loop the window runs.
 void LookupLater(const std::string& server, const std::string& user,
                  std::function<void(std::optional<std::string> password)> done);
 void StoreLater(const std::string& server, const std::string& user, const std::string& password,
