@@ -339,6 +339,8 @@ void MyApp::WhenTheWindowIsUp(bool offerSetup)
     if (!filesGiven.empty())
         CallAfter([this] { runImports.Import(*runnerLog, filesGiven); });
     startupGate.WhenOpen([this] { publishCommands.AtStart(*runnerData); });
+    // The whole log file is checked beside the window, its pages of samples too.
+    startupGate.WhenOpen([this] { runnerLog->CheckInFull(); });
     // Messages of the start and the setup open over the window once it is on the screen.
     if (auto* programLog = dynamic_cast<ProgramLog*>(wxLog::GetActiveTarget()))
     {

@@ -264,6 +264,34 @@ wxString DamagedName(const wxString& path)
 }
 } // namespace
 
+std::optional<int> TrainingLog::DamagedPlaces(const wxString& path, const std::atomic<bool>& stop)
+{
+    SqliteDatabase database;
+    if (stop || database.Open(path, true) != SQLITE_OK)
+        return std::nullopt;
+    sqlite3_busy_timeout(database.Handle(), 1000);
+    // Asked every few thousand steps of the check: a program ending does not wait for it.
+    sqlite3_progress_handler(
+        database.Handle(), 10000,
+        [](void* flag) { return static_cast<const std::atomic<bool>*>(flag)->load() ? 1 : 0; },
+        const_cast<std::atomic<bool>*>(&stop));
+    std::vector<wxString> findings;
+    const int checked = database.QueryTexts("PRAGMA integrity_check", findings);
+    // A page so damaged that the check cannot go past it ends the check: one place more.
+    const bool cut = (checked & 0xff) == SQLITE_CORRUPT || (checked & 0xff) == SQLITE_NOTADB;
+    if (stop || (checked != SQLITE_DONE && !cut))
+        return std::nullopt;
+    const int found = static_cast<int>(
+        std::count_if(findings.begin(), findings.end(),
+                      [](const wxString& finding)
+                      {
+                          return finding != "ok" && !finding.StartsWith("*** in database ") &&
+                                 !finding.StartsWith("CHECK constraint failed in ") &&
+                                 !finding.StartsWith("NULL value in ");
+                      }));
+    return found + (cut ? 1 : 0);
+}
+
 wxString TrainingLog::DefaultPath()
 {
     return DataFolder() + wxFILE_SEP_PATH + "log.sqlite3";

@@ -6,6 +6,7 @@
 
 #include <wx/string.h>
 
+#include <atomic>
 #include <functional>
 #include <optional>
 #include <set>
@@ -57,6 +58,13 @@ public:
 
     /// The schema this program writes.
     static constexpr int SchemaVersion = 7;
+
+    /// The full check of the file at `path`, every table with the runs' samples, on a
+    /// read-only connection of its own: for a worker beside the window, as it reads the whole
+    /// file (the start checks what it can in constant time). How many places are damaged (0
+    /// when whole; a value only the schema's checks refuse is no damage); nothing when the
+    /// check was stopped or could not be run (the file busy or gone).
+    static std::optional<int> DamagedPlaces(const wxString& path, const std::atomic<bool>& stop);
 
     /// `$XDG_DATA_HOME/strivora/log.sqlite3`, `~/.local/share/strivora/log.sqlite3` without it.
     static wxString DefaultPath();

@@ -3,6 +3,12 @@
 #include "model/TrainingUid.h"
 #include "traininglog/ZoneProposals.h"
 
+#include <wx/app.h>
+#include <wx/intl.h>
+#include <wx/log.h>
+
+#include <chrono>
+
 RunnerLog::RunnerLog(RunnerData& runnerData) : data(runnerData)
 {
     userChanges = data.Subscribe(ChangeNotifier::SettingsChanged | ChangeNotifier::PlanChanged,
@@ -11,6 +17,62 @@ RunnerLog::RunnerLog(RunnerData& runnerData) : data(runnerData)
                                      if (data.GetUserName() != changesUser)
                                          HandChangesOver();
                                  });
+}
+
+RunnerLog::~RunnerLog()
+{
+    StopCheck();
+}
+
+void RunnerLog::StopCheck()
+{
+    {
+        const std::lock_guard<std::mutex> lock(checkMutex);
+        stopCheck = true;
+    }
+    checkWait.notify_all();
+    if (check.joinable())
+        check.join();
+    stopCheck = false;
+}
+
+void RunnerLog::CheckInFull(int delaySeconds)
+{
+    StopCheck();
+    // A log kept by a lock folder is this program's alone: no second connection reads it.
+    if (log.GetState() == TrainingLog::State::Unavailable ||
+        log.GetState() == TrainingLog::State::Closed || log.WithoutFileLocks())
+        return;
+    const wxString path = log.Path();
+    check = std::thread(
+        [this, path, delaySeconds]
+        {
+            {
+                std::unique_lock<std::mutex> lock(checkMutex);
+                if (checkWait.wait_for(lock, std::chrono::seconds(delaySeconds),
+                                       [this] { return stopCheck.load(); }))
+                    return;
+            }
+            const std::optional<int> damaged = TrainingLog::DamagedPlaces(path, stopCheck);
+            if (!damaged || *damaged == 0 || !wxTheApp)
+                return;
+            const int places = *damaged;
+            // Told on the window's thread; the message holds all it needs, not this owner.
+            wxTheApp->CallAfter(
+                [path, places]
+                {
+                    wxLogWarning(wxPLURAL("The check of the training log %s found %d damaged "
+                                          "place. Every entry that can be read is shown; back "
+                                          "up the log (File > Back up log) before more damage "
+                                          "comes.",
+                                          "The check of the training log %s found %d damaged "
+                                          "places. Every entry that can be read is shown; back "
+                                          "up the log (File > Back up log) before more damage "
+                                          "comes.",
+                                          places),
+                                 path, places);
+                });
+        });
 }
 
 void RunnerLog::HandChangesOver()
@@ -95,6 +157,7 @@ void RunnerLog::LogWritten()
 
 wxString RunnerLog::Open(const wxString& path)
 {
+    StopCheck();
     log.Open(path);
     // What the panes showed of an unopened log is out of date, and the plan takes the
     // changes the log keeps.

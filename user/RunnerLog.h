@@ -9,7 +9,11 @@
 #include <wx/datetime.h>
 #include <wx/string.h>
 
+#include <atomic>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <optional>
 #include <vector>
 
@@ -20,12 +24,18 @@ class RunnerLog
 {
 public:
     explicit RunnerLog(RunnerData& data);
+    /// Stops a check under way and waits for it.
+    ~RunnerLog();
     RunnerLog(const RunnerLog&) = delete;
     RunnerLog& operator=(const RunnerLog&) = delete;
 
     /// Opens the training log at `path`; the one message for the runner, if any (a damaged
     /// log kept aside, a log that cannot be written).
     wxString Open(const wxString& path);
+    /// Checks the whole file beside the window, on a worker, after `delaySeconds` (the start's
+    /// own work done first); damage found is said once, on the window's thread, with the
+    /// number of damaged places.
+    void CheckInFull(int delaySeconds = 20);
     /// The log, to read: its state, its file, a backup or an export.
     const TrainingLog& Get() const { return log; }
     /// Writes an entry of the current user (a new one when its id is 0, else the one with its
@@ -72,12 +82,18 @@ public:
     bool UndoPlanChange(long long id);
 
 private:
+    void StopCheck();
+
     void LogWritten();
     /// The current user's applied changes to the runner's data, which lays them onto the plan.
     void HandChangesOver();
 
     RunnerData& data;
     TrainingLog log;
+    std::thread check;
+    std::atomic<bool> stopCheck{false};
+    std::mutex checkMutex;
+    std::condition_variable checkWait;
     /// Another user's changes are handed over when the data's user changes.
     RunnerData::Subscription userChanges;
     wxString changesUser;

@@ -12,6 +12,7 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdarg>
 #include <fcntl.h>
@@ -362,6 +363,9 @@ TEST(LogOpening, AForeignValueOrTableNumberKeepsTheEntries)
         EXPECT_TRUE(log.PlanChanges("Anna").empty());
         EXPECT_TRUE(log.Add(RunOn(4))) << "and it is written on";
         EXPECT_TRUE(LogRecorder::Get().Entries().empty());
+        const std::atomic<bool> going{false};
+        EXPECT_EQ(TrainingLog::DamagedPlaces(path, going), std::optional<int>(0))
+            << "the full check beside the window finds no damage either";
     }
 }
 
@@ -424,4 +428,11 @@ TEST(LogOpening, ADamagedSamplesTableHidesNoRun)
     ASSERT_EQ(LogRecorder::Get().Warnings().size(), 1u) << "said once";
     EXPECT_TRUE(LogRecorder::Get().Warnings()[0].Contains(path));
     EXPECT_TRUE(log.Add(RunOn(20))) << "a typed run is still written";
+    // The full check beside the window finds it, unless it is stopped.
+    const std::atomic<bool> going{false};
+    const std::optional<int> places = TrainingLog::DamagedPlaces(path, going);
+    ASSERT_TRUE(places);
+    EXPECT_GT(*places, 0);
+    const std::atomic<bool> stopped{true};
+    EXPECT_FALSE(TrainingLog::DamagedPlaces(path, stopped));
 }
