@@ -54,11 +54,12 @@ void RunnerLog::CheckInFull(int delaySeconds)
                     return;
             }
             const std::optional<int> damaged = TrainingLog::DamagedPlaces(path, stopCheck);
-            if (!damaged || *damaged == 0 || !wxTheApp)
+            wxAppConsole* const app = wxAppConsole::GetInstance();
+            if (!damaged || *damaged == 0 || !app)
                 return;
             const int places = *damaged;
             // Told on the window's thread; the message holds all it needs, not this owner.
-            wxTheApp->CallAfter(
+            app->CallAfter(
                 [path, places]
                 {
                     wxLogWarning(wxPLURAL("The check of the training log %s found %d damaged "
