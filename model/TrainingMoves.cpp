@@ -2,7 +2,11 @@
 
 #include "model/CivilDays.h"
 #include "model/IsoDate.h"
+#include "model/TrainingType.h"
 #include "model/TrainingUid.h"
+
+#include <wx/arrstr.h>
+#include <wx/intl.h>
 
 #include <wx/tokenzr.h>
 
@@ -172,4 +176,94 @@ TrainingMoves TrainingMovesFromText(const wxString& text)
         moves[uid] = day;
     }
     return moves;
+}
+
+namespace
+{
+// The hardest effort class of the trainings on `day` other than those `left` (-1 for none).
+int HardestOnBut(const Plan& plan, const wxDateTime& day, const std::set<const Training*>& left)
+{
+    int hardest = -1;
+    for (const Training* training : plan.GetTrainingsOn(day))
+        if (training->type != 0 && IsTrainingType(training->type) && left.count(training) == 0)
+            hardest = std::max(hardest, EffortClass(training->type));
+    return hardest;
+}
+
+int WeekHolding(const Plan& plan, const wxDateTime& day)
+{
+    const wxDateTime date = day.GetDateOnly();
+    for (size_t w = 0; w < plan.weeks.size(); ++w)
+    {
+        const Week& week = plan.weeks[w];
+        if (!week.trainings.empty() && !date.IsEarlierThan(week.trainings.front().date.GetDateOnly()) &&
+            !date.IsLaterThan(week.trainings.back().date.GetDateOnly()))
+            return static_cast<int>(w);
+    }
+    return -1;
+}
+
+bool IsTaperOrRace(const Plan& plan, int week)
+{
+    return week >= 0 && (plan.weeks[static_cast<size_t>(week)].phase == Taper ||
+                         week + 1 == static_cast<int>(plan.weeks.size()));
+}
+} // namespace
+
+wxString MoveConcern(const Plan& plan, const Training& moving, const wxDateTime& to,
+                     const Training* swapped)
+{
+    if (!IsTrainingType(moving.type) || moving.type == 0)
+        return wxString();
+    const wxString name = TrainingTypes()[moving.type].name;
+    const int from = WeekHolding(plan, moving.date);
+    const int into = WeekHolding(plan, to);
+    if (from < 0 || into < 0)
+        return wxString();
+    std::set<const Training*> left{&moving};
+    if (swapped)
+        left.insert(swapped);
+    wxArrayString reasons;
+    const Week& week = plan.weeks[static_cast<size_t>(into)];
+    if (IsTaperOrRace(plan, into) && !IsTaperOrRace(plan, from))
+        reasons.Add(wxString::Format(_("%s stands in the taper now: the last weeks before the "
+                                       "race are lighter on purpose, so that you start rested."),
+                                     name));
+    else if (week.recovery && !plan.weeks[static_cast<size_t>(from)].recovery)
+        reasons.Add(wxString::Format(_("%s stands in week %d now, a recovery week: it is lighter "
+                                       "on purpose, so that the weeks before it can work."),
+                                     name, week.number));
+    if (IsLongRunType(moving.type) && into != from)
+    {
+        int longRuns = 1;
+        for (const Training& training : week.trainings)
+            longRuns += IsLongRunType(training.type) && left.count(&training) == 0;
+        if (longRuns > 1)
+            reasons.Add(wxString::Format(_("Week %d holds %d long runs now: one a week is what "
+                                           "the body takes in."),
+                                         week.number, longRuns));
+    }
+    const int effort = EffortClass(moving.type);
+    const int there = HardestOnBut(plan, to, left);
+    if (effort >= 1 && there >= 1)
+        reasons.Add(_("That day holds two quality trainings now."));
+    else
+        for (const int step : {-1, +1})
+        {
+            const wxDateTime other = to + wxDateSpan::Days(step);
+            const int neighbour = HardestOnBut(plan, other, left);
+            if ((effort == 2 && neighbour >= 1) || (effort >= 1 && neighbour == 2))
+            {
+                reasons.Add(wxString::Format(
+                    _("%s and %s are hard days next to each other now (a long run counts "
+                      "as hard): an easy day between them helps you recover."),
+                    wxDateTime::GetWeekDayName(std::min(other, to).GetWeekDay()),
+                    wxDateTime::GetWeekDayName(std::max(other, to).GetWeekDay())));
+                break;
+            }
+        }
+    wxString text;
+    for (const wxString& reason : reasons)
+        text << (text.empty() ? "" : " ") << reason;
+    return text;
 }

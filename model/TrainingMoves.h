@@ -32,6 +32,15 @@ std::optional<MoveRefusal> RefusalOfMove(const Plan& plan, const wxString& uid,
 /// identity stays. Returns the moves that applied: those of another plan fall away.
 TrainingMoves MoveTrainings(Plan& plan, const TrainingMoves& moves);
 
+/// What speaks against a move, in the runner's words, said with it: `moving` (a training of
+/// the plan before the move) goes into the taper or the race week, or into a recovery week,
+/// from a week that is neither; its new week holds two long runs; its new day two quality
+/// trainings; or it stands as a hard day next to another (a long run counts as hard).
+/// `swapped` is a training that leaves `to` for the moved one's day. Empty when nothing
+/// speaks against it.
+wxString MoveConcern(const Plan& plan, const Training& moving, const wxDateTime& to,
+                     const Training* swapped = nullptr);
+
 /// "uid=2027-02-03;uid=2027-02-05", as the settings keep the moves; unreadable parts of a
 /// text are left out when read back.
 wxString TrainingMovesText(const TrainingMoves& moves);

@@ -14,6 +14,20 @@ int DominantClass(const std::vector<int>& typeCounts)
     return sums[1] > sums[2] ? 1 : 2;
 }
 
+namespace
+{
+// As DominantClass, by how hard each training is for the days around it (a long run hard).
+int DominantEffort(const std::vector<int>& typeCounts)
+{
+    int sums[3] = {0, 0, 0};
+    for (size_t type = 0; type < typeCounts.size() && type < TrainingTypeColourIndex.size(); ++type)
+        sums[EffortClass(static_cast<int>(type))] += typeCounts[type];
+    if (sums[0] > sums[1])
+        return sums[0] > sums[2] ? 0 : 2;
+    return sums[1] > sums[2] ? 1 : 2;
+}
+} // namespace
+
 std::vector<int> HardNeighbours(const Plan& plan)
 {
     // Counted per entry of the plan text; calendar day d shows entry weekDayOrder[d].
@@ -22,7 +36,7 @@ std::vector<int> HardNeighbours(const Plan& plan)
     for (int day = 0; day < 7; ++day)
     {
         const auto& entry = counts[static_cast<size_t>(plan.weekDayOrder[day])];
-        classes[day] = DominantClass(std::vector<int>(entry.begin(), entry.end()));
+        classes[day] = DominantEffort(std::vector<int>(entry.begin(), entry.end()));
     }
     std::vector<int> days;
     if (plan.weeks.empty())
@@ -45,7 +59,7 @@ int HardestOn(const Plan& plan, const wxDateTime& day)
     int hardest = -1;
     for (const Training* training : plan.GetTrainingsOn(day))
         if (training->type != 0 && IsTrainingType(training->type))
-            hardest = std::max(hardest, TrainingTypeColourIndex[training->type]);
+            hardest = std::max(hardest, EffortClass(training->type));
     return hardest;
 }
 } // namespace

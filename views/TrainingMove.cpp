@@ -3,7 +3,6 @@
 #include "model/TrainingMoves.h"
 #include "model/TrainingType.h"
 #include "model/TrainingUid.h"
-#include "model/WeekDayClasses.h"
 
 #include "views/Accessibility.h"
 
@@ -104,6 +103,7 @@ MoveOutcome MoveTraining(RunnerData& data, const wxDateTime& from, int index, co
                                        name)};
     PlanMove move;
     move.trainings[uid] = to;
+    const Training* swapped = nullptr;
     for (const Training* there : plan->GetTrainingsOn(to))
         if (there->type != 0)
         {
@@ -119,24 +119,20 @@ MoveOutcome MoveTraining(RunnerData& data, const wxDateTime& from, int index, co
                                                "or into the next one."),
                                              NameOf(*there), DayText(from))};
                 move.trainings[otherUid] = from;
+                swapped = there;
             }
             break;
         }
+    // Judged on the plan before the move, which the move replaces.
+    const wxString concern = MoveConcern(*plan, moving, to, swapped);
     data.Move(move);
     MoveOutcome outcome;
     const std::vector<const Training*> there = data.GetPlan()->GetTrainingsOn(to);
     for (size_t at = 0; at < there.size(); ++at)
         if (UidOf(*data.GetPlan(), *there[at]) == uid)
             outcome.indexThere = static_cast<int>(at);
-    const wxString moved = wxString::Format(_("Moved: %s to %s."), name, DayText(to));
-    if (const std::optional<wxDateTime> hard = HardNeighbourDay(*data.GetPlan(), to))
-        outcome.said = moved + " " +
-                       wxString::Format(_("%s and %s are hard days next to each other now: an "
-                                          "easy day between them helps you recover. Ctrl+Z "
-                                          "undoes the move."),
-                                        wxDateTime::GetWeekDayName(std::min(*hard, to).GetWeekDay()),
-                                        wxDateTime::GetWeekDayName(std::max(*hard, to).GetWeekDay()));
-    else
-        outcome.said = moved + " " + _("Ctrl+Z undoes the move.");
+    // What speaks against the move is said with it; Ctrl+Z takes it back.
+    outcome.said = wxString::Format(_("Moved: %s to %s."), name, DayText(to)) + " " +
+                   (concern.empty() ? wxString() : concern + " ") + _("Ctrl+Z undoes the move.");
     return outcome;
 }

@@ -33,8 +33,8 @@ using MoveDayQuestion =
 std::optional<wxDateTime> AskMoveDay(wxWindow* parent, const wxString& name,
                                      const wxDateTime& from);
 
-/// What a move did: what to say in the status bar (moved, with a word where it makes a hard
-/// day next to another; refused and why; nothing for a cancel or a day without a training),
+/// What a move did: what to say in the status bar (moved, with what speaks against it
+/// (MoveConcern); refused and why; nothing for a cancel or a day without a training),
 /// and which training of its new day the moved one is (-1 when it did not move).
 struct MoveOutcome
 {

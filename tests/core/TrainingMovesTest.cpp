@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace
 {
 // The first training (no rest day) of week `week` (0-based) on or after its `weekday` (0
@@ -154,4 +156,51 @@ TEST(TrainingMoves, TheSettingsTextReadsBackAndLeavesOutWhatItCannotRead)
         TrainingMovesFromText("=2025-01-01;noday;w1=2025-13-40;w2=2025-02-03;;w3=");
     ASSERT_EQ(read.size(), 1u);
     EXPECT_TRUE(read.at("w2").IsSameDate(wxDateTime(3, wxDateTime::Feb, 2025)));
+}
+
+TEST(TrainingMoves, AMoveThatHarmsTheWeekSaysWhy)
+{
+    // The 10 km Low plan racing on 2025-06-01: Wednesdays hard, Sundays the long run, Mondays
+    // and Thursdays rest; week 8 (from 2025-04-28) a recovery week, week 11 (from 2025-05-19)
+    // the taper.
+    const auto plan = MakePlan(Km10, Low, SundayRace());
+    const auto trainingOn = [&](const char* text) -> const Training&
+    {
+        wxDateTime day;
+        day.ParseISODate(text);
+        for (const Training* training : plan->GetTrainingsOn(day))
+            if (training->type != 0)
+                return *training;
+        throw std::runtime_error(text);
+    };
+    const struct
+    {
+        const char* label;
+        const char* from;
+        const char* to;
+        // Words each reason holds; none: nothing speaks against the move.
+        std::vector<const char*> reasons;
+    } cases[] = {
+        {"the long run onto the day after intervals", "2025-04-27", "2025-04-24",
+         {"Wednesday and Thursday are hard days next to each other"}},
+        {"a foundation run into the taper", "2025-05-16", "2025-05-19", {"in the taper"}},
+        {"a foundation run into a recovery week", "2025-04-25", "2025-04-28",
+         {"week 8 now, a recovery week"}},
+        {"a second long run into a week", "2025-04-27", "2025-05-01",
+         {"recovery week", "Week 8 holds 2 long runs"}},
+        {"intervals onto the long run's day", "2025-04-16", "2025-04-20",
+         {"two quality trainings"}},
+        {"an easy run next to intervals", "2025-04-18", "2025-04-17", {}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        wxDateTime to;
+        to.ParseISODate(c.to);
+        const wxString concern = MoveConcern(*plan, trainingOn(c.from), to);
+        if (c.reasons.empty())
+            EXPECT_TRUE(concern.empty()) << concern;
+        for (const char* words : c.reasons)
+            EXPECT_TRUE(concern.Contains(words)) << concern;
+    }
 }

@@ -43,7 +43,7 @@ std::unique_ptr<Plan> ThreeWeeks(const wxString& week, const WeekDayOrder& order
 TEST(WeekDayClass, HardDaysNextToEachOther)
 {
     // Hard on Monday and Wednesday, medium on Friday, easy between.
-    const wxString spaced = "SPR,5,FR,4,SPR,5,FR,4,TR,3,FR,4,LR,3";
+    const wxString spaced = "SPR,5,FR,4,SPR,5,FR,4,TR,3,FR,4,FR,4";
     struct Row
     {
         const char* label;
@@ -63,6 +63,10 @@ TEST(WeekDayClass, HardDaysNextToEachOther)
          {3}},
         {"Sunday hard before a hard Monday",
          "SPR,5,FR,4,FR,4,FR,4,FR,4,FR,4,SIR,3",
+         IdentityWeekDayOrder(),
+         {6}},
+        {"a long run counts as hard: Sunday's before Monday's speed play",
+         "SPR,5,FR,4,SPR,5,FR,4,TR,3,FR,4,LR,3",
          IdentityWeekDayOrder(),
          {6}},
         {"medium next to medium is no pair",
