@@ -8,8 +8,11 @@
 #include <wx/dialog.h>
 #include <wx/grid.h>
 #include <wx/intl.h>
+#include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
+
+#include <algorithm>
 
 namespace
 {
@@ -172,6 +175,14 @@ std::optional<bool> AskAboutChange(wxWindow* parent, const PlanProposal& proposa
             grid->SetCellValue(r, 2, days[row].after);
         }
         grid->AutoSize();
+        // A way back names several weeks: two of them in view, the rest scrolled to, so the
+        // buttons stay on a small screen.
+        const wxSize whole = grid->GetBestSize();
+        const int shownRows = std::min(static_cast<int>(days.size()), 14);
+        const int height = grid->GetColLabelSize() + shownRows * grid->GetDefaultRowSize() + 2;
+        if (height < whole.y)
+            grid->SetInitialSize(
+                wxSize(whole.x + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, grid), height));
         accessible = std::make_unique<AccessibleTable>(*grid, _("The week before and after"),
                                                        std::vector<int>{0});
         sizer->Add(grid, 1, wxLEFT | wxRIGHT, gap);
