@@ -13,6 +13,9 @@ namespace
 {
 // Zones 0 and 1 are run to warm up and to come down.
 constexpr int HighestEasyZone = 1;
+// A heart takes a minute or two to settle at a new effort: a timed step shorter than this is
+// held to its pace, or to nothing, never to a pulse it cannot reach in time.
+constexpr std::uint32_t ShortestPulseStepMs = 120000;
 
 class StepWriter
 {
@@ -83,7 +86,9 @@ private:
             return; // zone 0 has no lower bound to hold
         const wxTimeSpan& fast = race ? race->fastPace : guide.minPaces[step.zone];
         const wxTimeSpan& slow = race ? race->slowPace : guide.maxPaces[step.zone];
-        if (kind == TargetKind::Pace && fast.IsPositive() && slow.IsPositive())
+        const bool brief = step.duration == WorkoutStep::Duration::Time &&
+                           step.durationValue < ShortestPulseStepMs;
+        if ((kind == TargetKind::Pace || brief) && fast.IsPositive() && slow.IsPositive())
         {
             // Speed bounds from the pace bounds: the slower pace is the lower speed.
             const auto speed = [this](const wxTimeSpan& pace)
@@ -97,7 +102,7 @@ private:
             step.high = speed(fast);
             return;
         }
-        if (guide.pulse <= 0)
+        if (guide.pulse <= 0 || brief)
             return;
         const Zone& zone = ZoneTable()[step.zone];
         step.target = WorkoutStep::Target::HeartRate;

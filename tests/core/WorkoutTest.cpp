@@ -92,9 +92,21 @@ TEST(Workouts, EachSectionIsAStepWithTheRunnersBounds)
          Guide(170),
          Km,
          TargetKind::Pulse,
+         // The one-minute repeat is too short for a pulse to follow: without paces, open.
          {Line("Zone 1", 1, D::Time, 600000, T::HeartRate, 128, 136, E::WarmUp),
           Line("Zone 2", 2, D::Time, 300000, T::HeartRate, 138, 151, E::Active),
-          Line("Zone 5", 5, D::Time, 60000, T::HeartRate, 180, 221, E::Active),
+          Line("Zone 5", 5, D::Time, 60000, T::Open, 0, 0, E::Active),
+          Line("Zone 1", 1, D::Time, 150000, T::HeartRate, 128, 136, E::Rest), Repeat(2, 6),
+          Line("Zone 1", 1, D::Time, 600000, T::HeartRate, 128, 136, E::CoolDown)}},
+        // With paces, the repeat is held to zone 5's 4:15-4:30 min/km (3704-3922 mm/s).
+        {"Hill Repetition Run",
+         3,
+         Guide(170, TypicalPacesPerKm()),
+         Km,
+         TargetKind::Pulse,
+         {Line("Zone 1", 1, D::Time, 600000, T::HeartRate, 128, 136, E::WarmUp),
+          Line("Zone 2", 2, D::Time, 300000, T::HeartRate, 138, 151, E::Active),
+          Line("Zone 5", 5, D::Time, 60000, T::Speed, 3704, 3922, E::Active),
           Line("Zone 1", 1, D::Time, 150000, T::HeartRate, 128, 136, E::Rest), Repeat(2, 6),
           Line("Zone 1", 1, D::Time, 600000, T::HeartRate, 128, 136, E::CoolDown)}},
         {"Long Run",
@@ -217,10 +229,12 @@ TEST(Workouts, AWorkoutFileHoldsTheWorkoutAndAStepPerStep)
     EXPECT_EQ(decoded.Field(repeat, 1), 6) << "repeat until steps complete";
     EXPECT_EQ(decoded.Field(repeat, 2), 2) << "from the third step";
     EXPECT_EQ(decoded.Field(repeat, 4), 6) << "six times";
-    const FitMessage& hard = decoded.messages[2 + 2];
-    EXPECT_EQ(decoded.Field(hard, 3), 1) << "a heart rate target";
-    EXPECT_EQ(decoded.Field(hard, 5), 280) << "180 beats, counted from 100";
-    EXPECT_EQ(decoded.Field(hard, 6), 321);
+    const FitMessage& steady = decoded.messages[2 + 1];
+    EXPECT_EQ(decoded.Field(steady, 3), 1) << "a heart rate target";
+    EXPECT_EQ(decoded.Field(steady, 5), 238) << "138 beats, counted from 100";
+    EXPECT_EQ(decoded.Field(steady, 6), 251);
+    EXPECT_EQ(decoded.Field(decoded.messages[2 + 2], 3), 2)
+        << "the one-minute repeat open: a pulse cannot follow it";
 }
 
 TEST(Workouts, TheDaysChosenGoToFilesNamedByDayAndTraining)
