@@ -4,6 +4,7 @@
 #include "AppSession.h"
 #include "FitSamples.h"
 #include "GuiSupport.h"
+#include "LogRecorder.h"
 #include "LonePanes.h"
 #include "TestHome.h"
 
@@ -12,6 +13,8 @@
 #include "app/Strivora.h"
 #include "model/TrainingType.h"
 #include "traininglog/PlannedRun.h"
+#include "traininglog/TrainingLog.h"
+#include "user/RunnerLog.h"
 #include "views/LogRunDialog.h"
 #include "views/MonthCalendar.h"
 #include "views/TodayPane.h"
@@ -23,6 +26,9 @@
 #include <wx/dnd.h>
 #include <wx/ffile.h>
 
+#include <sqlite3.h>
+
+#include <memory>
 #include <string>
 
 namespace
@@ -487,4 +493,68 @@ TEST(RunFiles, AnImportGoesOnBesideTheWindowAndStopsWhenAsked)
     EXPECT_TRUE(summary.EndsWith("of 60 files imported; runs: " +
                                  summary.BeforeFirst(' ') + ".")) << summary;
     EXPECT_EQ(logged(), 60u);
+}
+
+// The whole file is checked beside the window: damage the start does not look for (the runs'
+// samples) is said once, on the window's thread, with its count; the runs stay listed.
+TEST(TrainingLogInTheProgram, TheCheckBesideTheWindowSaysDamageTheStartLeftUnread)
+{
+    TestHome::UseFresh();
+    const wxString path = TrainingLog::DefaultPath();
+    {
+        TrainingLog log;
+        ASSERT_EQ(log.Open(path), TrainingLog::State::Writable) << log.Problem();
+        for (int run = 0; run < 40; ++run)
+        {
+            LogEntry entry;
+            entry.user = "Default";
+            entry.day = wxDateTime(static_cast<wxDateTime::wxDateTime_t>(1 + run % 28),
+                                   wxDateTime::Jan, 2026);
+            entry.status = LogStatus::Extra;
+            entry.durationSeconds = 600;
+            auto samples = std::make_shared<RunSamples>();
+            for (int second = 0; second < 600; ++second)
+            {
+                RunSample sample;
+                sample.seconds = second;
+                sample.metres = second * 3.1 + run;
+                sample.heartRate = 120 + (second * 7 + run) % 50;
+                samples->samples.push_back(sample);
+            }
+            entry.samples = samples;
+            ASSERT_TRUE(log.Add(entry));
+        }
+    }
+    long long root = 0, page = 0;
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(path.utf8_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+        sqlite3_stmt* statement = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(db,
+                                     "SELECT rootpage, (SELECT page_size FROM pragma_page_size)"
+                                     " FROM sqlite_schema WHERE name = 'samples'",
+                                     -1, &statement, nullptr),
+                  SQLITE_OK);
+        ASSERT_EQ(sqlite3_step(statement), SQLITE_ROW);
+        root = sqlite3_column_int64(statement, 0);
+        page = sqlite3_column_int64(statement, 1);
+        sqlite3_finalize(statement);
+        sqlite3_close(db);
+    }
+    {
+        wxFFile file(path, "r+b");
+        ASSERT_TRUE(file.Seek((root - 1) * page));
+        const std::string noise(8, '\xff');
+        ASSERT_EQ(file.Write(noise.data(), noise.size()), noise.size());
+    }
+    LogRecorder::Get().Clear();
+    RunnerData data;
+    RunnerLog log(data);
+    EXPECT_TRUE(log.Open(path).empty()) << "the start's own check passes";
+    log.CheckInFull(0);
+    EXPECT_TRUE(WaitFor([] { return !LogRecorder::Get().Warnings().empty(); }));
+    ASSERT_EQ(LogRecorder::Get().Warnings().size(), 1u);
+    EXPECT_TRUE(LogRecorder::Get().Warnings()[0].Contains(path));
+    EXPECT_TRUE(LogRecorder::Get().Warnings()[0].Contains("damaged place"));
+    LogRecorder::Get().Clear();
 }
