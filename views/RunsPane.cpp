@@ -340,6 +340,10 @@ void RunsPane::MarkEmptyList()
 void RunsPane::ShowTotals()
 {
     totals->SetLabel(GetTotalsText());
+    // The button leaves once pressed: the focus goes back to the list, on the run brought
+    // back, instead of staying on a button no longer there and saying nothing.
+    if (!OffersUndo() && undo->IsShown() && wxWindow::FindFocus() == undo)
+        grid->SetFocus();
     undo->Show(OffersUndo());
     Layout();
 }

@@ -308,7 +308,14 @@ def run_page(frame):
     if undo is None:
         failures.append("no Undo delete after deleting a run")
     else:
-        undo.queryAction().doAction(0)
+        # Pressed from the keyboard: the button leaves, and the focus must not go with it.
+        undo.queryComponent().grabFocus()
+        time.sleep(0.5)
+        key("space")
         if wait_for(lambda: first_cell() == before, 5) is False:
             failures.append(f"Undo delete did not bring the run back: {first_cell()!r}")
+        if not wait_for(lambda: focused_anywhere() == runs, 5):
+            now = focused_anywhere()
+            where = f"{now.getRoleName()} {now.name!r}" if now is not None else "nowhere"
+            failures.append(f"after Undo delete the focus is not back in the runs list: {where}")
     return failures
