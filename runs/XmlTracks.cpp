@@ -8,6 +8,7 @@
 #include <libxml/xmlreader.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -35,15 +36,24 @@ std::string Attribute(xmlTextReaderPtr reader, const char* name)
     return text;
 }
 
+// A file's numbers have the decimal point whatever the runner's locale: strtod under de_DE
+// stopped at the point, and every position and height of a track was refused.
 std::optional<double> Number(const std::string& text)
 {
-    if (text.empty())
+    const auto blank = [](char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; };
+    const char* first = text.data();
+    const char* last = text.data() + text.size();
+    while (first != last && blank(*first))
+        ++first;
+    while (last != first && blank(*(last - 1)))
+        --last;
+    if (first != last && *first == '+')
+        ++first;
+    if (first == last)
         return std::nullopt;
-    char* end = nullptr;
-    const double value = std::strtod(text.c_str(), &end);
-    while (end && (*end == ' ' || *end == '\n' || *end == '\r' || *end == '\t'))
-        ++end;
-    if (!end || *end != '\0' || !std::isfinite(value))
+    double value = 0;
+    const auto [end, error] = std::from_chars(first, last, value);
+    if (error != std::errc() || end != last || !std::isfinite(value))
         return std::nullopt;
     return value;
 }

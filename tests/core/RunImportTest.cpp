@@ -13,6 +13,7 @@
 #include <wx/ffile.h>
 #include <wx/filename.h>
 
+#include <charconv>
 #include <cstdlib>
 #include <sqlite3.h>
 #include <string>
@@ -21,6 +22,14 @@
 
 namespace
 {
+// A watch writes its numbers with the decimal point, whatever the locale the tests run in.
+std::string Decimal(double value)
+{
+    char text[64];
+    const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 6);
+    return std::string(text, end.ptr);
+}
+
 // A GPX run of `minutes` on `day` from 07:00 UTC (the morning in any zone these tests run
 // in), one point a minute northwards at 12 km/h (or `metresPerMinute`), with its sport.
 std::string GpxRun(const wxDateTime& day, int minutes, const char* type = "running",
@@ -34,10 +43,10 @@ std::string GpxRun(const wxDateTime& day, int minutes, const char* type = "runni
     {
         char point[256];
         std::snprintf(point, sizeof point,
-                      "<trkpt lat=\"%.6f\" lon=\"11.6\"><time>%sT%02d:%02d:%02dZ</time><extensions>"
+                      "<trkpt lat=\"%s\" lon=\"11.6\"><time>%sT%02d:%02d:%02dZ</time><extensions>"
                       "<gpxtpx:TrackPointExtension><gpxtpx:hr>%d</gpxtpx:hr>"
                       "</gpxtpx:TrackPointExtension></extensions></trkpt>",
-                      48.1 + minute * metresPerMinute / 111195.0,
+                      Decimal(48.1 + minute * metresPerMinute / 111195.0).c_str(),
                       static_cast<const char*>(day.FormatISODate().utf8_str()), 7 + minute / 60,
                       minute % 60, startSecond, 140 + minute % 10);
         text += point;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <string>
 
 namespace
@@ -12,11 +13,19 @@ namespace
 // 2026-12-14 07:00:00 UTC.
 constexpr std::int64_t Start = 1797231600;
 
+// A watch writes its numbers with the decimal point, whatever the locale the tests run in.
+std::string Decimal(double value)
+{
+    char text[64];
+    const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 6);
+    return std::string(text, end.ptr);
+}
+
 std::string GpxPoint(int second, double latitude, int heartRate, bool withTime = true)
 {
     char time[40];
     std::snprintf(time, sizeof time, "2026-12-14T07:%02d:%02dZ", second / 60, second % 60);
-    std::string point = "<trkpt lat=\"" + std::to_string(latitude) + "\" lon=\"11.6\">";
+    std::string point = "<trkpt lat=\"" + Decimal(latitude) + "\" lon=\"11.6\">";
     point += "<ele>" + std::to_string(500 + second / 10) + ".0</ele>";
     if (withTime)
         point += std::string("<time>") + time + "</time>";
@@ -65,7 +74,7 @@ std::string TcxPoint(const char* time, double metres, int heartRate)
     return std::string("<Trackpoint><Time>") + time +
            "</Time><Position><LatitudeDegrees>48.1</LatitudeDegrees><LongitudeDegrees>11.6"
            "</LongitudeDegrees></Position><AltitudeMeters>512.4</AltitudeMeters><DistanceMeters>" +
-           std::to_string(metres) + "</DistanceMeters><HeartRateBpm><Value>" +
+           Decimal(metres) + "</DistanceMeters><HeartRateBpm><Value>" +
            std::to_string(heartRate) +
            "</Value></HeartRateBpm><Extensions><TPX><RunCadence>88</RunCadence></TPX>"
            "</Extensions></Trackpoint>";
