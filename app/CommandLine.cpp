@@ -7,6 +7,7 @@
 #include "traininglog/TrainingLog.h"
 #include "user/RunnerData.h"
 #include "user/RunnerLog.h"
+#include "user/RunnerPlan.h"
 #include "user/SettingsFile.h"
 #include "user/SettingsStore.h"
 #include "workouts/WorkoutExport.h"
@@ -65,14 +66,25 @@ void DescribeCommandLine(wxCmdLineParser& parser)
 
 namespace
 {
-// The stored user's data with the plan the settings describe.
-void LoadStored(const wxString& storePath, RunnerData& data)
+// The stored user's data, log and plan, as the program has them: the plan with the changes
+// the log keeps applied. A runner without a log has none.
+struct Stored
 {
-    SettingsStore store(storePath);
-    SettingsFile settings(store.Config(), [] {});
-    data.Load(settings);
-    data.ApplyRaceSettings(data.StoredRaceSettings(), data.GetWeekDayOrder());
-}
+    explicit Stored(const wxString& storePath)
+    {
+        SettingsStore store(storePath);
+        SettingsFile settings(store.Config(), [] {});
+        data.Load(settings);
+        plan.Load(settings);
+        if (wxFileName::FileExists(TrainingLog::DefaultPath()))
+            log.Open(TrainingLog::DefaultPath());
+        plan.ApplyRaceSettings(plan.StoredRaceSettings());
+    }
+
+    RunnerData data;
+    RunnerLog log{data};
+    RunnerPlan plan{data, log};
+};
 } // namespace
 
 bool ExportStoredPlan(const wxString& storePath, const wxString& path, wxString& error)
@@ -84,15 +96,14 @@ bool ExportStoredPlan(const wxString& storePath, const wxString& path, wxString&
         error = wxString::Format(_("Cannot export %s: the name must end in .csv or .ics."), path);
         return false;
     }
-    RunnerData data;
-    LoadStored(storePath, data);
-    const Plan* plan = data.GetPlan();
+    const Stored stored(storePath);
+    const Plan* plan = stored.plan.GetPlan();
     if (!plan)
     {
         error = wxString::Format(_("Cannot export %s: there is no plan."), path);
         return false;
     }
-    return ics ? SavePlanICalendar(*plan, data.GetZoneGuide(), path, error)
+    return ics ? SavePlanICalendar(*plan, stored.data.GetZoneGuide(), path, error)
                : SavePlanCsv(*plan, plan->unit, path, error);
 }
 
@@ -133,13 +144,9 @@ std::optional<int> ExportStoredWorkouts(const wxString& storePath, const wxStrin
             return std::nullopt;
         }
     }
-    RunnerData data;
-    LoadStored(storePath, data);
-    // Trainings the log holds as run are left out; a runner without a log has none.
-    RunnerLog log(data);
-    if (wxFileName::FileExists(TrainingLog::DefaultPath()))
-        log.Open(TrainingLog::DefaultPath());
-    const Plan* plan = data.GetPlan();
+    const Stored stored(storePath);
+    const RunnerData& data = stored.data;
+    const Plan* plan = stored.plan.GetPlan();
     if (!plan)
     {
         error = _("Cannot export workouts: there is no plan.");
@@ -148,7 +155,8 @@ std::optional<int> ExportStoredWorkouts(const wxString& storePath, const wxStrin
     const wxDateTime today = wxDateTime::Today();
     std::vector<WorkoutToSend> workouts =
         WorkoutsToSend(*plan, today, today + wxDateSpan::Days(static_cast<int>(days) - 1));
-    if (const PlanProgress* progress = log.GetProgress())
+    // Trainings the log holds as run are left out.
+    if (const PlanProgress* progress = stored.plan.GetProgress())
         leftOut = LeaveOutRunTrainings(workouts, *plan, *progress);
     const SendResult sent = WriteWorkouts(
         workouts, data.GetZoneGuide(), data.GetUser().unit,

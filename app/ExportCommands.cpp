@@ -8,6 +8,7 @@
 #include "traininglog/LogCsv.h"
 #include "user/RunnerData.h"
 #include "user/RunnerLog.h"
+#include "user/RunnerPlan.h"
 #include "views/PlanPrinting.h"
 
 #include <wx/ffile.h>
@@ -81,9 +82,9 @@ PlanPrinting& ExportCommands::GetPrinting()
     return *printing;
 }
 
-void ExportCommands::SaveCalendar(const RunnerData& data)
+void ExportCommands::SaveCalendar(const RunnerData& data, const RunnerPlan& runnerPlan)
 {
-    const Plan* plan = data.GetPlan();
+    const Plan* plan = runnerPlan.GetPlan();
     if (!plan)
         return;
     const wxString types = _("Comma Separated Values (*.csv)|*.csv|iCalendar (*.ics)|*.ics");
@@ -116,21 +117,21 @@ void ExportCommands::SaveCalendar(const RunnerData& data)
                         trainings, path));
 }
 
-void ExportCommands::Print(const RunnerData& data)
+void ExportCommands::Print(const RunnerData& data, const RunnerPlan& runnerPlan)
 {
-    if (const Plan* plan = data.GetPlan())
+    if (const Plan* plan = runnerPlan.GetPlan())
         GetPrinting().Print(PlanHtml(*plan, data.GetZoneGuide()), plan->GetSummary());
 }
 
-void ExportCommands::Preview(const RunnerData& data)
+void ExportCommands::Preview(const RunnerData& data, const RunnerPlan& runnerPlan)
 {
-    if (const Plan* plan = data.GetPlan())
+    if (const Plan* plan = runnerPlan.GetPlan())
         GetPrinting().Preview(PlanHtml(*plan, data.GetZoneGuide()), plan->GetSummary());
 }
 
-void ExportCommands::SavePdf(const RunnerData& data)
+void ExportCommands::SavePdf(const RunnerData& data, const RunnerPlan& runnerPlan)
 {
-    const Plan* plan = data.GetPlan();
+    const Plan* plan = runnerPlan.GetPlan();
     if (!plan)
         return;
     const wxString path = ChooseSavePath(

@@ -7,6 +7,7 @@
 
 class PlanPrinting;
 class RunnerData;
+class RunnerPlan;
 class RunnerLog;
 class wxWindow;
 
@@ -49,10 +50,10 @@ public:
     void SetLastDir(const wxString& dir) { lastDir = dir; }
     const wxString& GetLastDir() const { return lastDir; }
 
-    void SaveCalendar(const RunnerData& data);
-    void Print(const RunnerData& data);
-    void Preview(const RunnerData& data);
-    void SavePdf(const RunnerData& data);
+    void SaveCalendar(const RunnerData& data, const RunnerPlan& runnerPlan);
+    void Print(const RunnerData& data, const RunnerPlan& runnerPlan);
+    void Preview(const RunnerData& data, const RunnerPlan& runnerPlan);
+    void SavePdf(const RunnerData& data, const RunnerPlan& runnerPlan);
     /// The training log of every user as CSV; a copy of the log file itself.
     void SaveLogCsv(const RunnerLog& log);
     void BackUpLog(const RunnerLog& log);

@@ -23,7 +23,7 @@ void MyApp::OnRunnerDataChanged(unsigned changes)
         ShowRaceCountdown();
     if (changes & RunnerData::PlanChanged)
     {
-        publishCommands.AfterPlanChange(*runnerData);
+        publishCommands.AfterPlanChange(*runnerData, *runnerPlan);
         // A new plan shows today in every pane that follows the day.
         chosenDay->Choose(wxDateTime::Today(), 0, true);
         manager->GetPane(PaneName::TrainingTable)
@@ -46,7 +46,7 @@ void MyApp::ShowRaceCountdown()
         return;
     frame->SetStatusText(RaceCountdownText(wxDateTime::Now(), RaceDay(*GetPlan())), 1);
     // What the week's plan asked and what the log holds of it.
-    const PlanProgress* progress = runnerLog->GetProgress();
+    const PlanProgress* progress = runnerPlan->GetProgress();
     frame->SetStatusText(progress
                              ? ThisWeekText(*GetPlan(), *progress, wxDateTime::Today(),
                                             runnerData->GetZonePaces(), runnerData->GetUser().unit)

@@ -13,6 +13,7 @@ class HelpPane;
 class Plan;
 class RunnerData;
 class RunnerLog;
+class RunnerPlan;
 struct RaceSettings;
 class ChosenDay;
 class SettingsFile;
@@ -35,6 +36,7 @@ struct PaneServices
 {
     RunnerData& data;
     RunnerLog& log;
+    RunnerPlan& plan;
     SettingsFile& settings;
     /// The settings store itself, for windows that keep their own keys.
     wxConfigBase& config;

@@ -5,6 +5,7 @@
 #include "app/PaneNames.h"
 #include "model/Plan.h"
 #include "user/RunnerData.h"
+#include "user/RunnerPlan.h"
 #include "views/Calculator.h"
 #include "views/FitnessChart.h"
 #include "views/MonthCalendar.h"
@@ -106,7 +107,7 @@ wxWindow* MakeSettings(wxWindow* parent, const PaneServices& services)
     // The panel's controls clamp what the store held, and the plan is built from that
     // before the other panes are made.
     panel->TransferDataFromWindow();
-    services.data.ApplyRaceSettings(panel->GetRaceSettings(), services.data.GetWeekDayOrder());
+    services.plan.ApplyRaceSettings(panel->GetRaceSettings());
     return panel;
 }
 
@@ -120,7 +121,7 @@ wxWindow* MakeZones(wxWindow* parent, const PaneServices& services)
 
 wxWindow* MakeProgramTable(wxWindow* parent, const PaneServices& services)
 {
-    auto* grid = new TrainingProgramGrid(parent, services.data, services.log, services.chosen);
+    auto* grid = new TrainingProgramGrid(parent, services.data, services.plan, services.log, services.chosen);
     grid->SetDateSelector([&chosen = services.chosen](const wxDateTime& date, int index)
                           { chosen.Choose(date, index); });
     grid->report = services.showStatus;
@@ -129,7 +130,7 @@ wxWindow* MakeProgramTable(wxWindow* parent, const PaneServices& services)
 
 wxWindow* MakeWeeklyLoad(wxWindow* parent, const PaneServices& services)
 {
-    auto* chart = new WeeklyLoadChart(parent, services.data, services.log);
+    auto* chart = new WeeklyLoadChart(parent, services.data, services.plan, services.log);
     chart->onWeekChosen = [&chosen = services.chosen](const wxDateTime& monday)
     { chosen.Choose(monday, 0); };
     return chart;
@@ -137,7 +138,7 @@ wxWindow* MakeWeeklyLoad(wxWindow* parent, const PaneServices& services)
 
 wxWindow* MakeToday(wxWindow* parent, const PaneServices& services)
 {
-    auto* today = new TodayPane(parent, services.data, services.log, services.chosen);
+    auto* today = new TodayPane(parent, services.data, services.plan, services.log, services.chosen);
     today->report = services.showStatus;
     today->SayProposal();
     return today;
@@ -145,7 +146,7 @@ wxWindow* MakeToday(wxWindow* parent, const PaneServices& services)
 
 wxWindow* MakeCalendar(wxWindow* parent, const PaneServices& services)
 {
-    auto* calendar = new MonthCalendar(parent, services.data, services.log, services.chosen);
+    auto* calendar = new MonthCalendar(parent, services.data, services.plan, services.log, services.chosen);
     calendar->GetGrid().onDayChosen =
         [calendar, &chosen = services.chosen, report = services.showStatus](const wxDateTime& day)
     {
@@ -166,7 +167,7 @@ void BestAndLeastSharingRow(wxAuiPaneInfo& pane, wxWindow& content)
 
 wxWindow* MakeRuns(wxWindow* parent, const PaneServices& services)
 {
-    auto* runs = new RunsPane(parent, services.data, services.log);
+    auto* runs = new RunsPane(parent, services.data, services.plan, services.log);
     runs->onOpenRun = services.openRun;
     runs->commands = services.runCommands;
     return runs;
@@ -174,7 +175,7 @@ wxWindow* MakeRuns(wxWindow* parent, const PaneServices& services)
 
 wxWindow* MakeRecords(wxWindow* parent, const PaneServices& services)
 {
-    auto* records = new RecordsPane(parent, services.data, services.log);
+    auto* records = new RecordsPane(parent, services.data, services.plan, services.log);
     records->onOpenRun = services.openRun;
     return records;
 }
@@ -206,7 +207,7 @@ const std::vector<PaneRow>& ProgramPanes()
          [](const CaptionFacts&) { return _("Week day summary"); },
          [](wxWindow* parent, const PaneServices& services) -> wxWindow*
          {
-             auto* days = new WeekDay(parent, services.data);
+             auto* days = new WeekDay(parent, services.data, services.plan);
              days->onAdvice = services.showStatus;
              return days;
          },
@@ -240,12 +241,12 @@ const std::vector<PaneRow>& ProgramPanes()
         {PaneName::Fitness, wxTRANSLATE("Fitness"),
          [](const CaptionFacts&) { return _("Fitness, fatigue and form"); },
          [](wxWindow* parent, const PaneServices& services) -> wxWindow*
-         { return new FitnessChart(parent, services.data, services.log); },
+         { return new FitnessChart(parent, services.data, services.plan, services.log); },
          wxAUI_DOCK_BOTTOM, 2, 0, InRuns, true, BestAndLeastOfContent},
         {PaneName::Totals, wxTRANSLATE("Totals"),
          [](const CaptionFacts&) { return _("Totals per week, month and year"); },
          [](wxWindow* parent, const PaneServices& services) -> wxWindow*
-         { return new TotalsPane(parent, services.data, services.log); },
+         { return new TotalsPane(parent, services.data, services.plan, services.log); },
          wxAUI_DOCK_BOTTOM, 2, 1, InRuns, true, BestAndLeastSharingRow},
         {PaneName::Book, wxTRANSLATE("Book"),
          [](const CaptionFacts&) { return _("Buy the \"Tembrel Running\" book by Orvandel"); },

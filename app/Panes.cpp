@@ -8,7 +8,7 @@
 
 void MyApp::CreatePanes(bool makeAll)
 {
-    RunCommands runCommands = MakeRunCommands(*frame, *runnerData, *runnerLog, *chosenDay,
+    RunCommands runCommands = MakeRunCommands(*frame, *runnerData, *runnerPlan, *runnerLog, *chosenDay,
                                               [this](const wxString& text)
                                               {
                                                   if (frame)
@@ -16,6 +16,7 @@ void MyApp::CreatePanes(bool makeAll)
                                               });
     const PaneServices services{*runnerData,
                                 *runnerLog,
+                                *runnerPlan,
                                 *settingsFile,
                                 store->Config(),
                                 help,
@@ -27,7 +28,7 @@ void MyApp::CreatePanes(bool makeAll)
                                 },
                                 runCommands.open,
                                 [this](const RaceSettings& chosen)
-                                { planCommands.Update(*runnerData, chosen); },
+                                { planCommands.Update(*runnerPlan, chosen); },
                                 runCommands};
     // What the restored layout shows is made now, so the first paint is complete; with no
     // layout to restore, the panes stand as docked.

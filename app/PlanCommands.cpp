@@ -34,12 +34,12 @@ PlanCommands::PlanCommands(std::function<wxWindow*()> frameWindow,
 {
 }
 
-void PlanCommands::Update(RunnerData& data, const RaceSettings& chosen)
+void PlanCommands::Update(RunnerPlan& owner, const RaceSettings& chosen)
 {
     RaceSettings settings = chosen;
     // A race closer than its plan is long is said before the plan is laid, never silently.
     std::optional<LateStart> late;
-    if (MakesNewPlan(data.GetUser(), settings))
+    if (owner.WouldMakeNewPlan(settings))
         late = LateStartOf(settings.distance, settings.raceDate, wxDateTime::Today());
     const LateStartAnswer answer =
         late ? questions.lateStart(frame(), *late) : LateStartAnswer::StartInWeek;
@@ -47,11 +47,11 @@ void PlanCommands::Update(RunnerData& data, const RaceSettings& chosen)
         return;
     if (answer == LateStartAnswer::RaceLater)
         settings.raceDate = late->fullPlanRaceDate;
-    data.ApplyRaceSettings(settings, data.GetWeekDayOrder());
+    owner.ApplyRaceSettings(settings);
     // The plan is redrawn in place; the runner hears that it was, short enough for the
     // status bar.
     wxString result;
-    if (const Plan* plan = data.GetPlan())
+    if (const Plan* plan = owner.GetPlan())
     {
         const wxDateTime race = RaceDay(*plan);
         result = wxString::Format(
@@ -65,15 +65,15 @@ void PlanCommands::Update(RunnerData& data, const RaceSettings& chosen)
     showStatus(result);
 }
 
-void PlanCommands::UndoMove(RunnerData& data)
+void PlanCommands::UndoMove(RunnerPlan& owner)
 {
-    if (!data.CanUndoMove())
+    if (!owner.CanUndoMove())
         return;
-    data.UndoMove();
+    owner.UndoMove();
     showStatus(_("The last move is undone."));
 }
 
-void PlanCommands::ThresholdFromRuns(RunnerData& data, const RunnerLog& log)
+void PlanCommands::ThresholdFromRuns(RunnerPlan& owner, const RunnerLog& log)
 {
     const wxDateTime today = wxDateTime::Today();
     const std::optional<ThresholdFromRun> found =
@@ -99,16 +99,16 @@ void PlanCommands::ThresholdFromRuns(RunnerData& data, const RunnerLog& log)
         found->run.effort, found->pulse, found->pulse);
     if (!questions.confirm(frame(), question, caption))
         return;
-    RaceSettings settings = data.StoredRaceSettings();
+    RaceSettings settings = owner.StoredRaceSettings();
     settings.pulse = found->pulse;
-    data.ApplyRaceSettings(settings, data.GetWeekDayOrder());
+    owner.ApplyRaceSettings(settings);
     showStatus(wxString::Format(_("Your threshold pulse is now %d."), found->pulse));
 }
 
-std::optional<std::pair<wxDateTime, int>> PlanCommands::ChosenTraining(const RunnerData& data,
+std::optional<std::pair<wxDateTime, int>> PlanCommands::ChosenTraining(const RunnerPlan& owner,
                                                                        const ChosenDay& chosen)
 {
-    const Plan* plan = data.GetPlan();
+    const Plan* plan = owner.GetPlan();
     if (!plan)
         return std::nullopt;
     const wxDateTime day =
@@ -120,23 +120,23 @@ std::optional<std::pair<wxDateTime, int>> PlanCommands::ChosenTraining(const Run
     return std::make_pair(day, index);
 }
 
-bool PlanCommands::CanMoveTraining(const RunnerData& data, const ChosenDay& chosen) const
+bool PlanCommands::CanMoveTraining(const RunnerPlan& owner, const ChosenDay& chosen) const
 {
-    return ChosenTraining(data, chosen).has_value();
+    return ChosenTraining(owner, chosen).has_value();
 }
 
-void PlanCommands::MoveTraining(RunnerData& data, ChosenDay& chosen)
+void PlanCommands::MoveTraining(RunnerPlan& owner, ChosenDay& chosen)
 {
-    const auto found = ChosenTraining(data, chosen);
+    const auto found = ChosenTraining(owner, chosen);
     if (!found)
         return;
     const auto [from, index] = *found;
-    const Training& training = *data.GetPlan()->GetTrainingsOn(from)[index];
+    const Training& training = *owner.GetPlan()->GetTrainingsOn(from)[index];
     const std::optional<wxDateTime> to =
         questions.moveDay(frame(), TrainingTypes()[training.type].name, from);
     if (!to)
         return;
-    const MoveOutcome outcome = ::MoveTraining(data, from, index, *to, frame());
+    const MoveOutcome outcome = ::MoveTraining(owner, from, index, *to, frame());
     // The moved training stays the one looked at.
     if (outcome.indexThere >= 0)
         chosen.Choose(*to, outcome.indexThere);

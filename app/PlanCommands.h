@@ -1,6 +1,6 @@
 #pragma once
 
-#include "user/RunnerData.h"
+#include "user/RunnerPlan.h"
 #include "views/LateStartQuestion.h"
 #include "views/TrainingMove.h"
 
@@ -45,21 +45,21 @@ public:
                  PlanQuestions questions);
 
     /// The plan from the settings the runner chose in the settings pane.
-    void Update(RunnerData& data, const RaceSettings& chosen);
-    void UndoMove(RunnerData& data);
-    bool CanUndoMove(const RunnerData& data) const { return data.CanUndoMove(); }
+    void Update(RunnerPlan& plan, const RaceSettings& chosen);
+    void UndoMove(RunnerPlan& plan);
+    bool CanUndoMove(const RunnerPlan& plan) const { return plan.CanUndoMove(); }
     /// The chosen day's training alone to a day the runner names.
-    void MoveTraining(RunnerData& data, ChosenDay& chosen);
-    bool CanMoveTraining(const RunnerData& data, const ChosenDay& chosen) const;
+    void MoveTraining(RunnerPlan& plan, ChosenDay& chosen);
+    bool CanMoveTraining(const RunnerPlan& plan, const ChosenDay& chosen) const;
     void ShowPlanChanges(RunnerLog& log);
     /// Proposes a threshold pulse from a hard steady run of the last half year.
-    void ThresholdFromRuns(RunnerData& data, const RunnerLog& log);
+    void ThresholdFromRuns(RunnerPlan& plan, const RunnerLog& log);
 
     PlanQuestions& Questions() { return questions; }
 
 private:
     /// The chosen day's training, and which of its day; none on a day without a training.
-    static std::optional<std::pair<wxDateTime, int>> ChosenTraining(const RunnerData& data,
+    static std::optional<std::pair<wxDateTime, int>> ChosenTraining(const RunnerPlan& plan,
                                                                     const ChosenDay& chosen);
 
     std::function<wxWindow*()> frame;

@@ -1,6 +1,7 @@
 #include "app/PublishCommands.h"
 
 #include "platform/PasswordKeyring.h"
+#include "user/RunnerPlan.h"
 #include "model/AtomicFile.h"
 #include "platform/ContentHash.h"
 #include "platform/UserFolders.h"
@@ -91,22 +92,22 @@ void PublishCommands::Stop()
     started = false;
 }
 
-void PublishCommands::SetUp(RunnerData& data)
+void PublishCommands::SetUp(RunnerData& data, const RunnerPlan& plan)
 {
     PublishSetup start;
     start.settings = data.GetUser().calendarServer;
     if (start.settings.server.empty())
-        return AskSetup(data, start);
+        return AskSetup(data, plan, start);
     // The keyring may first ask to be unlocked: the window goes on meanwhile.
     PasswordKeyring::LookupLater(Utf8(start.settings.server), Utf8(start.settings.user),
-                                 [this, &data, start](std::optional<std::string> password) mutable
+                                 [this, &data, &plan, start](std::optional<std::string> password) mutable
                                  {
                                      start.password = password.value_or(sessionPassword);
-                                     AskSetup(data, start);
+                                     AskSetup(data, plan, start);
                                  });
 }
 
-void PublishCommands::AskSetup(RunnerData& data, PublishSetup start)
+void PublishCommands::AskSetup(RunnerData& data, const RunnerPlan& plan, PublishSetup start)
 {
     std::optional<PublishSetup> setup;
     if (askSetup)
@@ -140,7 +141,7 @@ void PublishCommands::AskSetup(RunnerData& data, PublishSetup start)
     // The keyring is changed once the server has taken the password: a mistyped one never
     // replaces the password that works.
     passwordToKeep = setup;
-    Publish(data, true);
+    Publish(data, plan, true);
 }
 
 void PublishCommands::KeepPassword(const PublishSetup& setup)
@@ -159,7 +160,7 @@ void PublishCommands::KeepPassword(const PublishSetup& setup)
         PasswordKeyring::Forget(server, user);
 }
 
-void PublishCommands::AfterPlanChange(RunnerData& data)
+void PublishCommands::AfterPlanChange(RunnerData& data, const RunnerPlan& plan)
 {
     if (!started || changePending || !data.GetUser().calendarServer.publishAfterUpdate)
         return;
@@ -167,11 +168,11 @@ void PublishCommands::AfterPlanChange(RunnerData& data)
     // the plan they leave.
     changePending = true;
     wxTheApp->CallAfter(
-        [this, &data]
+        [this, &data, &plan]
         {
             changePending = false;
             if (started && data.GetUser().calendarServer.publishAfterUpdate)
-                Publish(data, false);
+                Publish(data, plan, false);
         });
 }
 
@@ -181,42 +182,42 @@ wxString PublishCommands::StatePath(const CalendarServerSettings& settings) cons
            ContentHash(Utf8(settings.user + "\n" + settings.calendarUrl)).Left(16) + ".tsv";
 }
 
-void PublishCommands::AtStart(RunnerData& data)
+void PublishCommands::AtStart(RunnerData& data, const RunnerPlan& plan)
 {
     started = true;
     const CalendarServerSettings& settings = data.GetUser().calendarServer;
     if (settings.publishAfterUpdate && !settings.calendarUrl.empty() &&
         wxFileExists(UnfinishedMark(StatePath(settings))))
-        Publish(data, false);
+        Publish(data, plan, false);
 }
 
-void PublishCommands::Publish(RunnerData& data, bool asked)
+void PublishCommands::Publish(RunnerData& data, const RunnerPlan& plan, bool asked)
 {
     const CalendarServerSettings settings = data.GetUser().calendarServer;
     if (settings.server.empty() || settings.calendarUrl.empty())
     {
         if (asked)
-            SetUp(data);
+            SetUp(data, plan);
         return;
     }
-    if (!data.GetPlan())
+    if (!plan.GetPlan())
         return;
     if (!sessionPassword.empty())
-        return Start(data, sessionPassword, asked);
+        return Start(data, plan, sessionPassword, asked);
     PasswordKeyring::LookupLater(Utf8(settings.server), Utf8(settings.user),
-                                 [this, &data, asked](std::optional<std::string> password)
+                                 [this, &data, &plan, asked](std::optional<std::string> password)
                                  {
                                      if (password && !password->empty())
-                                         Start(data, *password, asked);
+                                         Start(data, plan, *password, asked);
                                      else if (asked)
-                                         AskPasswordAndPublish(data);
+                                         AskPasswordAndPublish(data, plan);
                                      else
                                          showStatus(_("Publishing needs the calendar password: "
                                                       "File > Publish to calendar server."));
                                  });
 }
 
-void PublishCommands::AskPasswordAndPublish(RunnerData& data)
+void PublishCommands::AskPasswordAndPublish(RunnerData& data, const RunnerPlan& plan)
 {
     const CalendarServerSettings settings = data.GetUser().calendarServer;
     const wxString prompt =
@@ -233,24 +234,25 @@ void PublishCommands::AskPasswordAndPublish(RunnerData& data)
     if (!given || given->empty())
         return;
     sessionPassword = *given;
-    Start(data, *given, true);
+    Start(data, plan, *given, true);
 }
 
-void PublishCommands::Start(RunnerData& data, std::string password, bool asked)
+void PublishCommands::Start(RunnerData& data, const RunnerPlan& plan, std::string password, bool asked)
 {
-    const Plan* plan = data.GetPlan();
+    const Plan* built = plan.GetPlan();
     const CalendarServerSettings settings = data.GetUser().calendarServer;
-    if (!plan || settings.calendarUrl.empty())
+    if (!built || settings.calendarUrl.empty())
         return;
     if (running)
     {
         again = true;
         againData = &data;
+        againPlan = &plan;
         return;
     }
     // The events are made here, from the plan as it is now; the thread only sends them.
     std::vector<EventCalendar> events =
-        PlanEventCalendars(*plan, data.GetZoneGuide(), wxDateTime::Now());
+        PlanEventCalendars(*built, data.GetZoneGuide(), wxDateTime::Now());
     const wxString statePath = StatePath(settings);
     if (worker.joinable())
         worker.join();
@@ -323,9 +325,9 @@ void PublishCommands::Finish(const PublishReport& report, bool asked)
     else if (asked && report.outcome != PublishReport::Outcome::Done)
         wxMessageBox(report.message, _("Publish to calendar server"), wxOK | wxICON_WARNING,
                      frame());
-    if (again && againData)
+    if (again && againData && againPlan)
     {
         again = false;
-        Publish(*againData, false);
+        Publish(*againData, *againPlan, false);
     }
 }

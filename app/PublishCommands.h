@@ -12,6 +12,7 @@
 #include <thread>
 
 class RunnerData;
+class RunnerPlan;
 class wxWindow;
 
 /// Publishes the plan to the runner's calendar server: set up in a dialog, run on a thread of
@@ -25,17 +26,17 @@ public:
     ~PublishCommands();
 
     /// Asks for the server, the user and the calendar, then publishes.
-    void SetUp(RunnerData& data);
+    void SetUp(RunnerData& data, const RunnerPlan& plan);
     /// Publishes with the settings kept; `asked` when the runner asked for it (failures are
     /// then shown in a message, and a missing password is asked for).
-    void Publish(RunnerData& data, bool asked);
+    void Publish(RunnerData& data, const RunnerPlan& plan, bool asked);
     /// After a change of the plan (an Update, a move, an accepted change): publishes once the
     /// change is done, when the runner chose so. Changes before the start is over (the plan
     /// built from the settings) publish nothing.
-    void AfterPlanChange(RunnerData& data);
+    void AfterPlanChange(RunnerData& data, const RunnerPlan& plan);
     /// At the start: completes a publish that was cut short, when the runner publishes after
     /// every Update; from then on, changes of the plan are published.
-    void AtStart(RunnerData& data);
+    void AtStart(RunnerData& data, const RunnerPlan& plan);
     /// Stops a publish under way and waits for its thread.
     void Stop();
 
@@ -49,9 +50,9 @@ public:
 private:
     /// The file of what was published to the settings' calendar.
     wxString StatePath(const CalendarServerSettings& settings) const;
-    void AskSetup(RunnerData& data, PublishSetup start);
-    void AskPasswordAndPublish(RunnerData& data);
-    void Start(RunnerData& data, std::string password, bool asked);
+    void AskSetup(RunnerData& data, const RunnerPlan& plan, PublishSetup start);
+    void AskPasswordAndPublish(RunnerData& data, const RunnerPlan& plan);
+    void Start(RunnerData& data, const RunnerPlan& plan, std::string password, bool asked);
     void Finish(const PublishReport& report, bool asked);
     /// Stores (or forgets) the setup's password in the keyring, as the runner chose.
     void KeepPassword(const PublishSetup& setup);
@@ -65,6 +66,7 @@ private:
     /// A publish asked for while one runs: done when it ends, with the plan as it is then.
     bool again = false;
     RunnerData* againData = nullptr;
+    const RunnerPlan* againPlan = nullptr;
     bool started = false;
     /// A publish after a change waits for the changes of the same command to end.
     bool changePending = false;

@@ -1,5 +1,7 @@
 #include "app/RunEditing.h"
 
+#include "user/RunnerPlan.h"
+
 #include "app/RunPages.h"
 #include "model/TrainingType.h"
 #include "model/TrainingUid.h"
@@ -44,8 +46,9 @@ wxString RunNamed(const LogEntry& entry)
 }
 } // namespace
 
-RunCommands MakeRunCommands(wxWindow& parent, RunnerData& data, RunnerLog& log,
-                            ChosenDay& chosen, std::function<void(const wxString&)> say)
+RunCommands MakeRunCommands(wxWindow& parent, RunnerData& data, const RunnerPlan& runnerPlan,
+                            RunnerLog& log, ChosenDay& chosen,
+                            std::function<void(const wxString&)> say)
 {
     RunCommands commands;
     commands.remove = [&data, &log, say](long long id)
@@ -83,13 +86,13 @@ RunCommands MakeRunCommands(wxWindow& parent, RunnerData& data, RunnerLog& log,
             say(wxString::Format(_("Showing %s."), entry->day.FormatISODate()));
         }
     };
-    commands.edit = [&parent, &data, &log, say, remove = commands.remove](long long id)
+    commands.edit = [&parent, &data, &runnerPlan, &log, say, remove = commands.remove](long long id)
     {
         const std::optional<LogEntry> entry = log.Get().EntryWithId(id);
         if (!entry)
             return;
         LogRunDialog dialog(&parent, *entry, data.GetUser().unit, _("Edit run"),
-                            TrainingsOfTheWeek(data.GetPlan(), entry->day), true);
+                            TrainingsOfTheWeek(runnerPlan.GetPlan(), entry->day), true);
         const int answer = dialog.ShowModal();
         if (answer == wxID_DELETE)
             remove(id);
@@ -106,7 +109,7 @@ RunCommands MakeRunCommands(wxWindow& parent, RunnerData& data, RunnerLog& log,
     };
     // The page's buttons: all but Open, which the page is.
     const RunCommands forPage = commands;
-    commands.open = [&parent, &data, &log, forPage](long long id)
-    { OpenRunPage(&parent, data, log, id, forPage); };
+    commands.open = [&parent, &data, &runnerPlan, &log, forPage](long long id)
+    { OpenRunPage(&parent, data, runnerPlan, log, id, forPage); };
     return commands;
 }

@@ -59,8 +59,10 @@ struct RunImportCommands::Work
 };
 
 RunImportCommands::RunImportCommands(std::function<wxWindow*()> frameWindow,
-                                     std::function<void(const wxString& status)> statusShower)
-    : frame(std::move(frameWindow)), showStatus(std::move(statusShower))
+                                     std::function<void(const wxString& status)> statusShower,
+                                     std::function<const Plan*()> currentPlan)
+    : frame(std::move(frameWindow)), showStatus(std::move(statusShower)),
+      planNow(std::move(currentPlan))
 {
     poll.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { TakeRead(); });
 }
@@ -180,7 +182,7 @@ void RunImportCommands::TakeRead()
     // The log is written here, on the window's thread, which owns it.
     for (const auto& [path, file] : taken)
     {
-        results.emplace_back(path, importingInto->ImportReadRuns(file));
+        results.emplace_back(path, importingInto->ImportReadRuns(file, planNow()));
         // A full disk is said once, for the log, not against every file after it.
         if (results.back().second.kind == ImportResult::Kind::LogFull)
         {

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+class Plan;
 class RunnerData;
 class RunnerLog;
 class wxWindow;
@@ -42,8 +43,10 @@ private:
 class RunImportCommands
 {
 public:
+    /// `currentPlan` is the plan the runs are matched to as they are imported.
     RunImportCommands(std::function<wxWindow*()> frame,
-                      std::function<void(const wxString& status)> showStatus);
+                      std::function<void(const wxString& status)> showStatus,
+                      std::function<const Plan*()> currentPlan);
     ~RunImportCommands();
     RunImportCommands(const RunImportCommands&) = delete;
     RunImportCommands& operator=(const RunImportCommands&) = delete;
@@ -75,6 +78,7 @@ private:
 
     std::function<wxWindow*()> frame;
     std::function<void(const wxString&)> showStatus;
+    std::function<const Plan*()> planNow;
     wxString lastFolder;
     RunnerLog* importingInto = nullptr;
     std::shared_ptr<Work> work;

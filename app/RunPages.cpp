@@ -2,17 +2,18 @@
 
 #include "model/TrainingUid.h"
 #include "user/RunnerData.h"
+#include "user/RunnerPlan.h"
 #include "user/RunnerLog.h"
 #include "views/RunPage.h"
 
-void OpenRunPage(wxWindow* parent, const RunnerData& data, const RunnerLog& log, long long id,
-                 const RunCommands& commands)
+void OpenRunPage(wxWindow* parent, const RunnerData& data, const RunnerPlan& runnerPlan,
+                 const RunnerLog& log, long long id, const RunCommands& commands)
 {
     const std::optional<LogEntry> entry = log.Get().EntryWithId(id);
     if (!entry)
         return;
     const Training* planned = nullptr;
-    if (const Plan* plan = data.GetPlan(); plan && !entry->plannedUid.empty())
+    if (const Plan* plan = runnerPlan.GetPlan(); plan && !entry->plannedUid.empty())
         for (const auto& [training, uid] : TrainingUids(*plan))
             if (uid == entry->plannedUid)
                 planned = training;

@@ -72,7 +72,7 @@ MyApp::MyApp()
           },
           LayoutDialogs::Standard(FrameWindow())),
       exportCommands(FrameWindow(), SaveDialogs::Standard(FrameWindow()), StatusLine()),
-      runImports(FrameWindow(), StatusLine()), workoutCommands(FrameWindow(), StatusLine()),
+      runImports(FrameWindow(), StatusLine(), [this] { return GetPlan(); }), workoutCommands(FrameWindow(), StatusLine()),
       publishCommands(FrameWindow(), StatusLine()),
       planCommands(FrameWindow(), StatusLine(), PlanQuestions::Standard()),
       commands(CommandRows()),
@@ -174,8 +174,10 @@ MyApp::StartState MyApp::OpenStore(const wxString& storePath)
 
     runnerData = std::make_unique<RunnerData>();
     runnerLog = std::make_unique<RunnerLog>(*runnerData);
+    runnerPlan = std::make_unique<RunnerPlan>(*runnerData, *runnerLog);
     chosenDay = std::make_unique<ChosenDay>(*runnerData);
     start.damaged = store->DamagedLines() + runnerData->Load(settings);
+    runnerPlan->Load(settings);
 
     start.fullscreen = settings.ReadFullscreen();
     exportCommands.SetLastDir(settings.ReadLastDir());
@@ -338,7 +340,7 @@ void MyApp::WhenTheWindowIsUp(bool offerSetup)
     handedOverEarly.clear();
     if (!filesGiven.empty())
         CallAfter([this] { runImports.Import(*runnerLog, filesGiven); });
-    startupGate.WhenOpen([this] { publishCommands.AtStart(*runnerData); });
+    startupGate.WhenOpen([this] { publishCommands.AtStart(*runnerData, *runnerPlan); });
     // The whole log file is checked beside the window, its pages of samples too.
     startupGate.WhenOpen([this] { runnerLog->CheckInFull(); });
     // Messages of the start and the setup open over the window once it is on the screen.
@@ -411,6 +413,7 @@ int MyApp::OnExit()
     if (settingsFile && runnerData)
     {
         runnerData->Save(*settingsFile);
+        runnerPlan->Save(*settingsFile);
         settingsFile->WriteLastDir(exportCommands.GetLastDir());
         layouts.WritePerspectives(*settingsFile);
     }
@@ -430,6 +433,7 @@ int MyApp::OnExit()
     dataSubscription = RunnerData::Subscription();
     daySubscription = RunnerData::Subscription();
     chosenDay.reset();
+    runnerPlan.reset();
     runnerLog.reset();
     runnerData.reset();
     settingsFile.reset();
@@ -447,7 +451,7 @@ void MyApp::OfferFirstStartSetup()
     const std::optional<FirstStartChoices> choices = firstStartSetup(frame, runnerData->GetUser());
     if (!choices || !runnerData)
         return;
-    if (!ApplyFirstStartChoices(*runnerData, *choices))
+    if (!ApplyFirstStartChoices(*runnerPlan, *runnerData, *choices))
         wxLogWarning(_("That race time is not one a runner can have: the plan is built, and "
                        "your zone paces stay empty. The calculator's Predict page sets them "
                        "from a result."));

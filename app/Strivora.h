@@ -17,6 +17,7 @@
 #include "user/ChosenDay.h"
 #include "user/RunnerData.h"
 #include "user/RunnerLog.h"
+#include "user/RunnerPlan.h"
 #include "user/SettingsFile.h"
 #include "user/SettingsStore.h"
 #include "user/FirstStart.h"
@@ -53,7 +54,7 @@ public:
 
     AuiManagerPtr GetAuiManager() const;
     MyFrame* GetFrame() const { return frame; }
-    const Plan* GetPlan() const { return runnerData ? runnerData->GetPlan() : nullptr; }
+    const Plan* GetPlan() const { return runnerPlan ? runnerPlan->GetPlan() : nullptr; }
 
     /// Chooses the day (and its training) the panes that follow the day show.
     void SelectDate(const wxDateTime& date, int index = 0);
@@ -140,6 +141,8 @@ private:
     std::unique_ptr<RunnerData> runnerData;
     /// The log of what the runner did; refers to the runner's data, so it goes first.
     std::unique_ptr<RunnerLog> runnerLog;
+    /// The plan built from both; refers to them, so it goes before them.
+    std::unique_ptr<RunnerPlan> runnerPlan;
     /// The day the panes show; told through the runner's notifier, so it goes first too.
     std::unique_ptr<ChosenDay> chosenDay;
     /// Captions and pane sizes follow the plan, the settings and the paces.

@@ -1,6 +1,7 @@
 #include "app/WorkoutCommands.h"
 
 #include "user/RunnerData.h"
+#include "user/RunnerPlan.h"
 #include "user/RunnerLog.h"
 #include "workouts/WorkoutExport.h"
 
@@ -17,9 +18,9 @@ WorkoutCommands::WorkoutCommands(std::function<wxWindow*()> frameWindow,
 {
 }
 
-void WorkoutCommands::Send(RunnerData& data, const RunnerLog& log)
+void WorkoutCommands::Send(RunnerData& data, const RunnerPlan& runnerPlan)
 {
-    const Plan* plan = data.GetPlan();
+    const Plan* plan = runnerPlan.GetPlan();
     if (!plan || plan->weeks.empty() || plan->weeks.front().trainings.empty())
         return;
     const ZoneGuide guide = data.GetZoneGuide();
@@ -51,7 +52,7 @@ void WorkoutCommands::Send(RunnerData& data, const RunnerLog& log)
     lastFolder = choice->folder;
 
     std::vector<WorkoutToSend> workouts = WorkoutsToSend(*plan, choice->first, choice->last);
-    const PlanProgress* progress = log.GetProgress();
+    const PlanProgress* progress = runnerPlan.GetProgress();
     const int leftOut = progress ? LeaveOutRunTrainings(workouts, *plan, *progress) : 0;
     wxString message;
     bool failed = false;

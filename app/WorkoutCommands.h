@@ -9,7 +9,7 @@
 #include <optional>
 
 class RunnerData;
-class RunnerLog;
+class RunnerPlan;
 class wxWindow;
 
 /// Sends the plan's trainings to the watch as workout files: asks for the days, the kind of
@@ -21,7 +21,7 @@ public:
     WorkoutCommands(std::function<wxWindow*()> frame,
                     std::function<void(const wxString& status)> showStatus);
 
-    void Send(RunnerData& data, const RunnerLog& log);
+    void Send(RunnerData& data, const RunnerPlan& runnerPlan);
 
     /// Asks for the choice, starting from `proposed`; the dialog by default, replaced by tests.
     std::function<std::optional<WorkoutChoice>(const WorkoutChoice& proposed, bool pacesKnown)>

@@ -8,6 +8,7 @@
 #include "traininglog/BestEfforts.h"
 #include "traininglog/RunMeasures.h"
 #include "user/RunnerData.h"
+#include "user/RunnerPlan.h"
 #include "user/RunnerLog.h"
 #include "views/FitnessChart.h"
 #include "views/RunChart.h"
@@ -73,6 +74,7 @@ void RunsList(wxFrame& owner, const wxString& folder, int times)
     constexpr int Runs = 8000;
     RunnerData data;
     RunnerLog log(data);
+    RunnerPlan plans(data, log);
     log.Open(folder + "/list.sqlite3");
     std::vector<LogEntry> entries;
     for (int day = 0; day < Runs; ++day)
@@ -95,7 +97,7 @@ void RunsList(wxFrame& owner, const wxString& folder, int times)
         shown.push_back(Milliseconds(
             [&]
             {
-                pane = new RunsPane(&owner, data, log);
+                pane = new RunsPane(&owner, data, plans, log);
                 pane->SetSize(1240, 700);
                 pane->Layout();
                 wxGrid& grid = pane->GetGrid();
@@ -184,11 +186,12 @@ public:
         {
             RunnerData data;
             RunnerLog log(data);
+            RunnerPlan plans(data, log);
             log.Open(folder + "/log.sqlite3");
             RaceSettings settings;
             settings.distance = Marathon;
             settings.raceDate = wxDateTime::Today() + wxDateSpan::Weeks(12);
-            data.ApplyRaceSettings(settings, data.GetWeekDayOrder());
+            plans.ApplyRaceSettings(settings);
             std::vector<LogEntry> daily;
             for (int day = 0; day < 5 * 365; ++day)
             {
@@ -200,7 +203,7 @@ public:
                 daily.push_back(one);
             }
             log.ImportEntries(daily);
-            auto* chart = new FitnessChart(owner, data, log);
+            auto* chart = new FitnessChart(owner, data, plans, log);
             chart->SetSize(1240, 260);
             std::vector<double> redraw, reload;
             for (int i = 0; i < runs; ++i)

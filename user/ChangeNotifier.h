@@ -11,12 +11,18 @@ public:
     /// What changed, as bits of the value handed to the observers.
     enum Change : unsigned
     {
-        SettingsChanged = 1, ///< unit, level, distance, pulse or race date of the user
-        PacesChanged = 2,    ///< a zone pace
-        PlanChanged = 4,     ///< a new plan was built
+        RaceSettingsChanged = 1, ///< distance, level or race date of the user
+        PacesChanged = 2,        ///< a zone pace
+        PlanChanged = 4,         ///< the plan was built again: its trainings or days may differ
         CalculatorChanged = 8,
         LogChanged = 16, ///< an entry of the training log was written, changed or removed
-        DayChosen = 32   ///< another day (or training of a day) was chosen to be shown
+        DayChosen = 32,  ///< another day (or training of a day) was chosen to be shown
+        PulseChanged = 64,       ///< the threshold pulse
+        UnitChanged = 128,       ///< kilometres or miles
+        PlanChangesChanged = 256, ///< a change of the plan was applied or taken back
+        UserChanged = 512,        ///< another user is current, or the users were read
+        /// What the settings pane holds: any of the user's race settings.
+        SettingsChanged = RaceSettingsChanged | PulseChanged | UnitChanged
     };
     using Observer = std::function<void(unsigned changes)>;
 

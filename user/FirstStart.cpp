@@ -3,9 +3,9 @@
 #include "model/RacePrediction.h"
 #include "model/ThresholdPaces.h"
 
-bool ApplyFirstStartChoices(RunnerData& data, const FirstStartChoices& choices)
+bool ApplyFirstStartChoices(RunnerPlan& plan, RunnerData& data, const FirstStartChoices& choices)
 {
-    data.ApplyRaceSettings(choices.race, data.GetWeekDayOrder());
+    plan.ApplyRaceSettings(choices.race);
     if (!choices.result)
         return true;
     const PredictorRaces races;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "user/RunnerData.h"
+#include "user/RunnerPlan.h"
 
 #include <optional>
 
@@ -21,4 +21,4 @@ struct FirstStartChoices
 /// Builds the runner's plan from the choices; a recent result that a runner can have sets
 /// the zone paces and is remembered by the race predictor. False when the result was left
 /// out because no runner has it (the plan is built all the same).
-bool ApplyFirstStartChoices(RunnerData& data, const FirstStartChoices& choices);
+bool ApplyFirstStartChoices(RunnerPlan& plan, RunnerData& data, const FirstStartChoices& choices);

@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <cmath>
 
-RunnerData::RunnerData() : zones(MakeZoneArray()), weekDayOrder(IdentityWeekDayOrder())
+RunnerData::RunnerData() : zones(MakeZoneArray())
 {
-    SelectUser("Default");
+    Choose("Default");
 }
 
 UserPtr RunnerData::CreateUser(const wxString& name)
@@ -27,6 +27,12 @@ UserPtr RunnerData::FindUser(const wxString& name) const
 }
 
 void RunnerData::SelectUser(const wxString& name)
+{
+    Choose(name);
+    Notify(UserChanged);
+}
+
+void RunnerData::Choose(const wxString& name)
 {
     current = FindUser(name);
     if (!current)
@@ -50,7 +56,7 @@ int RunnerData::Load(const SettingsFile& file)
             file.ReadUser(name, *user);
 
     const wxString lastUser = file.ReadLastUser();
-    SelectUser(FindUser(lastUser) ? lastUser : wxString("Default"));
+    Choose(FindUser(lastUser) ? lastUser : wxString("Default"));
 
     zones = MakeZoneArray();
     for (int zone = 0; zone < ZoneCount; ++zone)
@@ -60,15 +66,12 @@ int RunnerData::Load(const SettingsFile& file)
             (isMin ? zones[zone].minPace : zones[zone].maxPace) =
                 text.empty() ? wxTimeSpan() : ParsePace(text);
         }
-    weekDayOrder = file.ReadWeekDayOrder();
-    BuildPlan();
+    Notify(UserChanged);
     return skipped;
 }
 
 void RunnerData::Save(SettingsFile& file) const
 {
-    if (plan)
-        file.WriteWeekDayOrder(plan->weekDayOrder);
     std::vector<wxString> names;
     for (const auto& [name, user] : users)
     {
@@ -163,68 +166,23 @@ void RunnerData::ConvertPaces(Unit from, Unit to)
     }
 }
 
-bool MakesNewPlan(const User& user, const RaceSettings& settings)
+unsigned RunnerData::ChangeZoneBasis(Unit unit, int pulse)
 {
-    return settings.distance != user.distance || settings.level != user.level ||
-           !user.raceDate.IsValid() || !settings.raceDate.IsValid() ||
-           !settings.raceDate.IsSameDate(user.raceDate);
-}
-
-void RunnerData::ApplyRaceSettings(const RaceSettings& settings, const WeekDayOrder& order)
-{
-    unsigned changes = SettingsChanged | PlanChanged;
+    unsigned changes = 0;
     const ZonePeriod before = ZonesNow();
-    const Unit unit = IsDisplayUnit(settings.unit) ? settings.unit : Km;
     if (unit != current->unit)
     {
         ConvertPaces(current->unit, unit);
-        changes |= PacesChanged;
+        current->unit = unit;
+        changes |= UnitChanged | PacesChanged;
     }
-    if (MakesNewPlan(*current, settings))
-        current->planMadeOn = wxDateTime::Today();
-    current->unit = unit;
-    current->level = settings.level;
-    current->distance = settings.distance;
-    current->pulse = settings.pulse;
-    current->raceDate = settings.raceDate;
-    weekDayOrder = ValidWeekDayOrder(order);
+    if (pulse != current->pulse)
+    {
+        current->pulse = pulse;
+        changes |= PulseChanged;
+    }
     RememberZonesBefore(before);
-    BuildPlan();
-    Notify(changes);
-}
-
-void RunnerData::Move(const PlanMove& move)
-{
-    Placement after{move.order ? ValidWeekDayOrder(*move.order) : weekDayOrder,
-                    current->movedTrainings};
-    // Where a training may go is a matter of the plan as its text lays it out: a training
-    // already in the next week may not go on from there.
-    Plan laidOut(current->distance, current->level, current->raceDate, after.order);
-    laidOut.Generate(current->unit);
-    for (const auto& [uid, day] : move.trainings)
-        if (!day.IsValid())
-            after.trainings.erase(uid);
-        else if (!RefusalOfMove(laidOut, uid, day))
-            after.trainings[uid] = day.GetDateOnly();
-    if (after.order == weekDayOrder && after.trainings == current->movedTrainings)
-        return;
-    Placement before{weekDayOrder, current->movedTrainings};
-    weekDayOrder = after.order;
-    current->movedTrainings = after.trainings;
-    BuildPlan();
-    movesBefore.push_back(std::move(before));
-    Notify(PlanChanged);
-}
-
-void RunnerData::UndoMove()
-{
-    if (movesBefore.empty())
-        return;
-    weekDayOrder = movesBefore.back().order;
-    current->movedTrainings = movesBefore.back().trainings;
-    movesBefore.pop_back();
-    BuildPlan();
-    Notify(PlanChanged);
+    return changes;
 }
 
 void RunnerData::SetCalculatorPace(int minutes, int seconds)
@@ -248,39 +206,4 @@ void RunnerData::SetRaceResult(int race, int seconds)
 void RunnerData::SetCalendarServer(const CalendarServerSettings& settings)
 {
     current->calendarServer = settings;
-}
-
-void RunnerData::SetPlanAdjustments(std::vector<PlanAdjustment> accepted)
-{
-    if (accepted.empty() && adjustments.empty())
-        return;
-    adjustments = std::move(accepted);
-    BuildPlan();
-    Notify(PlanChanged);
-}
-
-void RunnerData::BuildPlan()
-{
-    // The old plan goes first: views recognise plans by generation, not by address.
-    plan.reset();
-    plan =
-        std::make_unique<Plan>(current->distance, current->level, current->raceDate, weekDayOrder);
-    plan->Generate(current->unit);
-    ApplyAdjustments(*plan, adjustments);
-    // Only the moves that still apply are kept: those of an earlier plan, or that this one
-    // refuses, fall away.
-    current->movedTrainings = MoveTrainings(*plan, current->movedTrainings);
-}
-
-RaceSettings RunnerData::StoredRaceSettings() const
-{
-    const User& user = GetUser();
-    auto clamped = [](int value, int count) { return value < 0 || value >= count ? 0 : value; };
-    RaceSettings settings;
-    settings.distance = static_cast<RaceDistance>(clamped(user.distance, RaceDistanceCount));
-    settings.level = static_cast<Level>(clamped(user.level, LevelCount));
-    settings.unit = static_cast<Unit>(clamped(user.unit, 2));
-    settings.pulse = std::clamp(user.pulse, 0, 220);
-    settings.raceDate = user.raceDate.IsValid() ? user.raceDate.GetDateOnly() : wxDateTime::Today();
-    return settings;
 }

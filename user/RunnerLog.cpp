@@ -9,15 +9,7 @@
 
 #include <chrono>
 
-RunnerLog::RunnerLog(RunnerData& runnerData) : data(runnerData)
-{
-    userChanges = data.Subscribe(ChangeNotifier::SettingsChanged | ChangeNotifier::PlanChanged,
-                                 [this](unsigned)
-                                 {
-                                     if (data.GetUserName() != changesUser)
-                                         HandChangesOver();
-                                 });
-}
+RunnerLog::RunnerLog(RunnerData& runnerData) : data(runnerData) {}
 
 RunnerLog::~RunnerLog()
 {
@@ -76,15 +68,8 @@ void RunnerLog::CheckInFull(int delaySeconds)
         });
 }
 
-void RunnerLog::HandChangesOver()
+std::vector<PlanProposal> RunnerLog::Proposals(const Plan* plan) const
 {
-    changesUser = data.GetUserName();
-    data.SetPlanAdjustments(log.PlanChanges(changesUser));
-}
-
-std::vector<PlanProposal> RunnerLog::Proposals() const
-{
-    const Plan* plan = data.GetPlan();
     if (!plan || plan->weeks.empty() || plan->weeks.front().trainings.empty())
         return {};
     const wxDateTime today = wxDateTime::Today();
@@ -104,27 +89,18 @@ std::vector<PlanProposal> RunnerLog::Proposals() const
     return proposals;
 }
 
-ProposalAnswer RunnerLog::ApplyProposal(const PlanProposal& proposal)
+bool RunnerLog::KeepApplied(const PlanProposal& proposal)
 {
-    if (proposal.pulse || proposal.paces)
-    {
-        if (!log.DeclineProposal(data.GetUserName(), proposal.rule, proposal.event, true))
-            return ProposalAnswer::Failed;
-        if (proposal.pulse)
-        {
-            RaceSettings settings = data.StoredRaceSettings();
-            settings.pulse = *proposal.pulse;
-            data.ApplyRaceSettings(settings, data.GetWeekDayOrder());
-        }
-        if (proposal.paces)
-            data.SetTrainingPaces(*proposal.paces);
-        return ProposalAnswer::Kept;
-    }
-    if (proposal.changes.empty())
-        return ProposalAnswer::Failed;
-    const ProposalAnswer answer = log.AddPlanChanges(data.GetUserName(), proposal.changes);
+    return log.DeclineProposal(data.GetUserName(), proposal.rule, proposal.event, true);
+}
+
+ProposalAnswer RunnerLog::AddPlanChanges(const std::vector<PlanAdjustment>& changes)
+{
+    const ProposalAnswer answer = log.AddPlanChanges(data.GetUserName(), changes);
     if (answer != ProposalAnswer::Failed)
-        HandChangesOver();
+    {
+        data.Notify(ChangeNotifier::PlanChangesChanged);
+    }
     return answer;
 }
 
@@ -146,13 +122,12 @@ bool RunnerLog::UndoPlanChange(long long id)
 {
     if (!log.UndoPlanChange(id))
         return false;
-    HandChangesOver();
+    data.Notify(ChangeNotifier::PlanChangesChanged);
     return true;
 }
 
 void RunnerLog::LogWritten()
 {
-    progress.reset();
     data.Notify(ChangeNotifier::LogChanged);
 }
 
@@ -162,8 +137,7 @@ wxString RunnerLog::Open(const wxString& path)
     log.Open(path);
     // What the panes showed of an unopened log is out of date, and the plan takes the
     // changes the log keeps.
-    HandChangesOver();
-    LogWritten();
+    data.Notify(ChangeNotifier::PlanChangesChanged | ChangeNotifier::LogChanged);
     return log.Problem();
 }
 
@@ -219,9 +193,9 @@ std::optional<int> RunnerLog::ImportEntries(const std::vector<LogEntry>& entries
     return added;
 }
 
-ImportResult RunnerLog::ImportReadRuns(const ReadActivities& file)
+ImportResult RunnerLog::ImportReadRuns(const ReadActivities& file, const Plan* plan)
 {
-    RunImporter importer(log, data.GetUserName(), data.GetPlan(), data.GetZoneGuide(),
+    RunImporter importer(log, data.GetUserName(), plan, data.GetZoneGuide(),
                          static_cast<Unit>(data.GetUser().unit), data.GetUser().zoneHistory);
     return importer.Import(file);
 }
@@ -243,30 +217,3 @@ std::vector<LogEntry> RunnerLog::Entries(const wxDateTime& first, const wxDateTi
     return log.Entries(data.GetUserName(), first, last);
 }
 
-const PlanProgress* RunnerLog::GetProgress() const
-{
-    const Plan* plan = data.GetPlan();
-    if (!plan || plan->weeks.empty())
-        return nullptr;
-    const wxDateTime today = wxDateTime::Today();
-    // Made for another plan (a plan is known by its generation), user or day: made again.
-    if (progress && (progressPlan != plan->generation || progressUser != data.GetUserName() ||
-                     !progressDay.IsSameDate(today)))
-        progress.reset();
-    if (!progress)
-    {
-        // A plan's weeks run Monday to Sunday; the entries of those days are the ones it
-        // can claim.
-        const std::vector<Training>& first = plan->weeks.front().trainings;
-        const std::vector<Training>& last = plan->weeks.back().trainings;
-        if (first.empty() || last.empty())
-            return nullptr;
-        progress = std::make_unique<PlanProgress>(
-            *plan, log.Entries(data.GetUserName(), first.front().date, last.back().date), today,
-            data.GetUser().planMadeOn);
-        progressPlan = plan->generation;
-        progressUser = data.GetUserName();
-        progressDay = today;
-    }
-    return progress.get();
-}

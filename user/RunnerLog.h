@@ -2,7 +2,6 @@
 
 #include "runs/RunImport.h"
 #include "traininglog/PlanAdaptation.h"
-#include "traininglog/PlanProgress.h"
 #include "traininglog/TrainingLog.h"
 #include "user/RunnerData.h"
 
@@ -18,8 +17,9 @@
 #include <vector>
 
 /// The one owner of the training log: what the current user ran, the runs imported from
-/// watch files, and the plan held against them. It tells the same observers as the runner's
-/// data (LogChanged); the log is read through it and written only through it.
+/// watch files with their samples and records, what the log proposes of a plan and the
+/// answers, and the plan changes applied. It tells the same observers as the runner's data
+/// (LogChanged, PlanChangesChanged); the log is read through it and written only through it.
 class RunnerLog
 {
 public:
@@ -60,33 +60,29 @@ public:
     /// The current user's entries from `first` to `last`, both days included.
     std::vector<LogEntry> Entries(const wxDateTime& first, const wxDateTime& last) const;
     /// Imports the runs of a watch file read beforehand (off the window's thread) for the
-    /// current user, matched to the plan. The observers are told by FinishRunImport.
-    ImportResult ImportReadRuns(const ReadActivities& file);
+    /// current user, matched to `plan` (none: no run is matched). The observers are told by
+    /// FinishRunImport.
+    ImportResult ImportReadRuns(const ReadActivities& file, const Plan* plan);
     /// Ends an import: the observers are told once when it wrote runs.
     void FinishRunImport(bool wroteRuns);
-    /// The plan against the current user's log as of today; null without a plan. Made again
-    /// after a change of the plan, the user or the log, and on a new day.
-    const PlanProgress* GetProgress() const;
-
-    /// What the log proposes of the current user's plan today; answered ones are left out.
-    std::vector<PlanProposal> Proposals() const;
-    /// Applies a proposal's changes to the plan and keeps them in the log; the plan is built
-    /// again with them (also when another program using the log applied them first). Failed
-    /// when there is nothing to apply or the log cannot be written.
-    ProposalAnswer ApplyProposal(const PlanProposal& proposal);
+    /// What the log proposes of the current user's `plan` today; answered ones are left out.
+    std::vector<PlanProposal> Proposals(const Plan* plan) const;
     /// "Not now": the proposal's event is not proposed again.
     bool DeclineProposal(const PlanProposal& proposal);
+    /// Keeps a proposal of new zones as applied: it is not proposed again.
+    bool KeepApplied(const PlanProposal& proposal);
+    /// Keeps changes of the current user's plan as applied and tells the observers
+    /// (PlanChangesChanged), also when another program using the log kept them first.
+    ProposalAnswer AddPlanChanges(const std::vector<PlanAdjustment>& changes);
     /// The changes applied to the current user's plans, the earliest first.
     std::vector<PlanAdjustment> PlanChanges() const;
-    /// Takes an applied change back; the plan follows.
+    /// Takes an applied change back and tells the observers.
     bool UndoPlanChange(long long id);
 
 private:
     void StopCheck();
 
     void LogWritten();
-    /// The current user's applied changes to the runner's data, which lays them onto the plan.
-    void HandChangesOver();
 
     RunnerData& data;
     TrainingLog log;
@@ -94,13 +90,5 @@ private:
     std::atomic<bool> stopCheck{false};
     std::mutex checkMutex;
     std::condition_variable checkWait;
-    /// Another user's changes are handed over when the data's user changes.
-    RunnerData::Subscription userChanges;
-    wxString changesUser;
-    /// Refers to the plan it was made for: made again for another plan, user or day.
-    mutable std::unique_ptr<PlanProgress> progress;
-    mutable unsigned long progressPlan = 0;
-    mutable wxString progressUser;
-    mutable wxDateTime progressDay;
     std::optional<LogEntry> removed;
 };

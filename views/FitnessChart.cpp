@@ -23,10 +23,10 @@ const wxColour FatigueColour(200, 40, 40);
 const wxColour FormColour(40, 150, 60);
 } // namespace
 
-FitnessChart::FitnessChart(wxWindow* parent, RunnerData& runnerData, const RunnerLog& runnerLog)
+FitnessChart::FitnessChart(wxWindow* parent, RunnerData& runnerData, RunnerPlan& plannedBy, const RunnerLog& runnerLog)
     : wxWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                wxFULL_REPAINT_ON_RESIZE | wxWANTS_CHARS),
-      data(runnerData), log(runnerLog), today(wxDateTime::Today())
+      data(runnerData), runnerPlan(plannedBy), log(runnerLog), today(wxDateTime::Today())
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     Bind(wxEVT_PAINT, &FitnessChart::OnPaint, this);
@@ -64,7 +64,7 @@ void FitnessChart::Reload()
 {
     const wxDateTime first = today - wxDateSpan::Days(ShownDays + LeadDays);
     wxDateTime last = today;
-    const Plan* plan = data.GetPlan();
+    const Plan* plan = runnerPlan.GetPlan();
     if (plan && !plan->weeks.empty() && !plan->weeks.back().trainings.empty())
         last = std::max(today, plan->weeks.back().trainings.back().date.GetDateOnly());
     std::vector<FitnessDay> all = FitnessSeries(log.Entries(first, today), plan,

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "traininglog/TrainingLoad.h"
-#include "user/RunnerData.h"
+#include "user/RunnerPlan.h"
 #include "views/SeenPane.h"
 #include "user/RunnerLog.h"
 
@@ -17,7 +17,7 @@
 class FitnessChart : public wxWindow, public SeenPane
 {
 public:
-    FitnessChart(wxWindow* parent, RunnerData& data, const RunnerLog& log);
+    FitnessChart(wxWindow* parent, RunnerData& data, RunnerPlan& plan, const RunnerLog& log);
 
     const std::vector<FitnessDay>& GetDays() const { return days; }
     /// The index of today among the days.
@@ -49,6 +49,7 @@ private:
     void Mark(int index);
 
     RunnerData& data;
+    RunnerPlan& runnerPlan;
     const RunnerLog& log;
     RunnerData::Subscription subscription;
     wxDateTime today;

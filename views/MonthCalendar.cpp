@@ -47,10 +47,10 @@ wxString MarkText(Outcome outcome)
 }
 } // namespace
 
-MonthGrid::MonthGrid(wxWindow* parent, RunnerData& runnerData, const RunnerLog& log)
+MonthGrid::MonthGrid(wxWindow* parent, RunnerData& runnerData, RunnerPlan& plannedBy, const RunnerLog& log)
     : wxWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                wxWANTS_CHARS | wxFULL_REPAINT_ON_RESIZE),
-      data(runnerData), runnerLog(log)
+      data(runnerData), runnerPlan(plannedBy), runnerLog(log)
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     // Four weeks at least, so a month reads as one; a lower pane shows the weeks around the
@@ -180,7 +180,7 @@ void MonthGrid::Fill()
 {
     stale = false;
     const auto [first, last] = MonthDaysSpan(month);
-    days = MakeMonthDays(month, data.GetPlan(), runnerLog.GetProgress(),
+    days = MakeMonthDays(month, runnerPlan.GetPlan(), runnerPlan.GetProgress(),
                          runnerLog.Entries(first, last), data.GetZonePaces(), data.GetUser().unit);
 }
 
@@ -387,7 +387,7 @@ void MonthGrid::OnLeftDown(wxMouseEvent& event)
         return;
     MoveTo(day);
     // A day with a training may be dragged onto another.
-    const Plan* plan = data.GetPlan();
+    const Plan* plan = runnerPlan.GetPlan();
     bool training = false;
     if (plan)
         for (const Training* each : plan->GetTrainingsOn(day))
@@ -415,17 +415,17 @@ void MonthGrid::OnLeftUp(wxMouseEvent& event)
     const wxDateTime to = DayAt(event.GetPosition());
     if (!from.IsValid() || !to.IsValid() || to.IsSameDate(from))
         return;
-    const wxString said = MoveTraining(data, from, 0, to, this, askAboutOccupiedDay).said;
+    const wxString said = MoveTraining(runnerPlan, from, 0, to, this, askAboutOccupiedDay).said;
     Select(to);
     if (onMoveSaid && !said.empty())
         onMoveSaid(said);
 }
 
-MonthCalendar::MonthCalendar(wxWindow* parent, RunnerData& data, const RunnerLog& log,
+MonthCalendar::MonthCalendar(wxWindow* parent, RunnerData& data, RunnerPlan& plan, const RunnerLog& log,
                              const ChosenDay& chosen)
     : wxPanel(parent, wxID_ANY)
 {
-    grid = new MonthGrid(this, data, log);
+    grid = new MonthGrid(this, data, plan, log);
     title = new wxStaticText(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                              wxALIGN_CENTRE_HORIZONTAL | wxST_NO_AUTORESIZE);
     title->SetFont(title->GetFont().Bold());

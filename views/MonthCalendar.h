@@ -1,7 +1,7 @@
 #pragma once
 
 #include "traininglog/PlanProgress.h"
-#include "user/RunnerData.h"
+#include "user/RunnerPlan.h"
 #include "user/ChosenDay.h"
 #include "user/RunnerLog.h"
 #include "traininglog/MonthDays.h"
@@ -25,7 +25,7 @@ class MonthGrid : public wxWindow
 public:
     /// How many weeks fit in the pane's height.
     int RowsShown() const;
-    MonthGrid(wxWindow* parent, RunnerData& data, const RunnerLog& log);
+    MonthGrid(wxWindow* parent, RunnerData& data, RunnerPlan& plan, const RunnerLog& log);
 
     /// Shows the month of `day` with `day` chosen; tells nobody.
     void Select(const wxDateTime& day);
@@ -94,6 +94,7 @@ private:
     wxRect CellRect(int index, const Geometry& geometry) const;
 
     RunnerData& data;
+    RunnerPlan& runnerPlan;
     const RunnerLog& runnerLog;
     /// The day whose training is being dragged; invalid when none is.
     wxDateTime dragged;
@@ -109,7 +110,7 @@ private:
 class MonthCalendar : public wxPanel
 {
 public:
-    MonthCalendar(wxWindow* parent, RunnerData& data, const RunnerLog& log,
+    MonthCalendar(wxWindow* parent, RunnerData& data, RunnerPlan& plan, const RunnerLog& log,
                   const ChosenDay& chosen);
 
     MonthGrid& GetGrid() { return *grid; }

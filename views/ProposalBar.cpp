@@ -22,8 +22,8 @@ wxString Headline(const PlanProposal& proposal)
 }
 } // namespace
 
-ProposalBar::ProposalBar(wxWindow* parent, RunnerData& runnerData, RunnerLog& log)
-    : wxPanel(parent, wxID_ANY), data(runnerData), runnerLog(log)
+ProposalBar::ProposalBar(wxWindow* parent, RunnerData& runnerData, RunnerPlan& plannedBy, RunnerLog& log)
+    : wxPanel(parent, wxID_ANY), data(runnerData), runnerPlan(plannedBy), runnerLog(log)
 {
     text = new wxStaticText(this, wxID_ANY, wxString());
     show = new wxButton(this, wxID_ANY, _("Sho&w..."));
@@ -50,7 +50,7 @@ ProposalBar::ProposalBar(wxWindow* parent, RunnerData& runnerData, RunnerLog& lo
 
 void ProposalBar::Reload()
 {
-    const std::vector<PlanProposal> proposals = runnerLog.Proposals();
+    const std::vector<PlanProposal> proposals = runnerPlan.Proposals();
     const bool had = proposal.has_value();
     if (proposals.empty())
         proposal.reset();
@@ -87,11 +87,11 @@ void ProposalBar::Reload()
 
 void ProposalBar::ShowChange()
 {
-    if (!proposal || !data.GetPlan())
+    if (!proposal || !runnerPlan.GetPlan())
         return;
     const PlanProposal shown = *proposal;
     const std::optional<bool> answer =
-        askAboutChange(this, shown, CompareProposal(*data.GetPlan(), shown, wxDateTime::Today()));
+        askAboutChange(this, shown, CompareProposal(*runnerPlan.GetPlan(), shown, wxDateTime::Today()));
     if (!answer || !proposal || proposal->event != shown.event)
         return;
     if (*answer)
@@ -105,7 +105,7 @@ void ProposalBar::Apply()
     if (!proposal || !proposal->ChangesSomething())
         return;
     const PlanProposal applied = *proposal;
-    const ProposalAnswer answer = runnerLog.ApplyProposal(applied);
+    const ProposalAnswer answer = runnerPlan.ApplyProposal(applied);
     if (answer == ProposalAnswer::Failed)
     {
         if (report)

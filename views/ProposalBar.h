@@ -1,7 +1,7 @@
 #pragma once
 
 #include "traininglog/PlanAdaptation.h"
-#include "user/RunnerData.h"
+#include "user/RunnerPlan.h"
 #include "user/RunnerLog.h"
 
 #include <wx/panel.h>
@@ -22,7 +22,7 @@ std::optional<bool> AskAboutChange(wxWindow* parent, const PlanProposal& proposa
 class ProposalBar : public wxPanel
 {
 public:
-    ProposalBar(wxWindow* parent, RunnerData& data, RunnerLog& log);
+    ProposalBar(wxWindow* parent, RunnerData& data, RunnerPlan& plan, RunnerLog& log);
 
     /// The proposal shown; none while hidden.
     const std::optional<PlanProposal>& GetProposal() const { return proposal; }
@@ -43,6 +43,7 @@ private:
     void Reload();
 
     RunnerData& data;
+    RunnerPlan& runnerPlan;
     RunnerLog& runnerLog;
     RunnerData::Subscription subscription;
     std::optional<PlanProposal> proposal;

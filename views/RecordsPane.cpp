@@ -53,8 +53,9 @@ wxString RunText(const PersonalRecord& record, const std::map<wxString, wxString
 constexpr int YearsOffered = 30;
 } // namespace
 
-RecordsPane::RecordsPane(wxWindow* parent, RunnerData& runnerData, RunnerLog& runnerLog)
-    : wxPanel(parent, wxID_ANY), data(runnerData), log(runnerLog),
+RecordsPane::RecordsPane(wxWindow* parent, RunnerData& runnerData, RunnerPlan& plannedBy,
+                         RunnerLog& runnerLog)
+    : wxPanel(parent, wxID_ANY), data(runnerData), runnerPlan(plannedBy), log(runnerLog),
       year(wxDateTime::Today().GetYear())
 {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
@@ -142,7 +143,7 @@ void RecordsPane::Reload()
     grid->SetColLabelValue(OfYear, wxString::Format("%d", year));
     grid->SetColLabelValue(OfYearRun, wxString::Format(_("Run of %d"), year));
     const std::map<wxString, wxString> names =
-        data.GetPlan() ? TrainingNamesByUid(*data.GetPlan()) : std::map<wxString, wxString>();
+        runnerPlan.GetPlan() ? TrainingNamesByUid(*runnerPlan.GetPlan()) : std::map<wxString, wxString>();
     const wxString& user = data.GetUserName();
     const std::vector<PersonalRecord> allTime = log.Get().Records(user);
     const std::vector<PersonalRecord> ofYear = log.Get().Records(user, year);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "user/RunnerData.h"
+#include "user/RunnerPlan.h"
 #include "views/SeenPane.h"
 #include "user/RunnerLog.h"
 #include "views/AccessibleTable.h"
@@ -27,7 +27,7 @@ class Notice;
 class RecordsPane : public wxPanel, public SeenPane
 {
 public:
-    RecordsPane(wxWindow* parent, RunnerData& data, RunnerLog& log);
+    RecordsPane(wxWindow* parent, RunnerData& data, RunnerPlan& plan, RunnerLog& log);
     ~RecordsPane() override;
 
     std::function<void(long long id)> onOpenRun;
@@ -54,6 +54,7 @@ private:
     long long RunAt(int row, int column) const;
 
     RunnerData& data;
+    RunnerPlan& runnerPlan;
     RunnerLog& log;
     RunnerData::Subscription subscription;
     wxChoice* yearChoice;

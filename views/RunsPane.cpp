@@ -52,8 +52,8 @@ bool SortsDescending(RunColumn column)
            column != RunColumn::Source;
 }
 
-RunsPane::RunsPane(wxWindow* parent, RunnerData& runnerData, const RunnerLog& runnerLog)
-    : wxPanel(parent, wxID_ANY), data(runnerData), log(runnerLog)
+RunsPane::RunsPane(wxWindow* parent, RunnerData& runnerData, RunnerPlan& plannedBy, const RunnerLog& runnerLog)
+    : wxPanel(parent, wxID_ANY), data(runnerData), runnerPlan(plannedBy), log(runnerLog)
 {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     // A narrow pane puts what does not fit on a line of its own, never under the edge.
@@ -177,7 +177,7 @@ void RunsPane::OnChanged(unsigned changes)
         stale = true;
         return;
     }
-    const Plan* plan = data.GetPlan();
+    const Plan* plan = runnerPlan.GetPlan();
     if (data.GetUserName() != readUser || (plan ? plan->generation : 0) != readPlan ||
         ((changes & RunnerData::LogChanged) && !Patch()))
     {
@@ -199,7 +199,7 @@ void RunsPane::Reload()
 {
     ++fills;
     stale = false;
-    const Plan* plan = data.GetPlan();
+    const Plan* plan = runnerPlan.GetPlan();
     names = plan ? TrainingNamesByUid(*plan) : std::map<wxString, wxString>();
     readUser = data.GetUserName();
     readPlan = plan ? plan->generation : 0;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "traininglog/RunList.h"
-#include "user/RunnerData.h"
+#include "user/RunnerPlan.h"
 #include "user/RunnerLog.h"
 #include "views/AccessibleTable.h"
 #include "views/GridSizing.h"
@@ -32,7 +32,7 @@ class RunsTable;
 class RunsPane : public wxPanel, public SeenPane
 {
 public:
-    RunsPane(wxWindow* parent, RunnerData& data, const RunnerLog& log);
+    RunsPane(wxWindow* parent, RunnerData& data, RunnerPlan& plan, const RunnerLog& log);
 
     /// Called with the log entry's id of a run the runner opens.
     std::function<void(long long id)> onOpenRun;
@@ -84,6 +84,7 @@ private:
     void JumpYear(int direction);
 
     RunnerData& data;
+    RunnerPlan& runnerPlan;
     const RunnerLog& log;
     RunnerData::Subscription subscription;
     wxChoice* yearChoice;

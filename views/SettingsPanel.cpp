@@ -143,8 +143,8 @@ CreateTrainingProgramDialog::CreateTrainingProgramDialog(wxWindow* parent, Runne
     top->Add(dateBox, 1, wxEXPAND | wxALL, 2);
     SetSizerAndFit(top);
     NoLayoutBelowMinimum(*this);
-    subscription = data.Subscribe(RunnerData::SettingsChanged, [this, &data](unsigned)
-                                  { ShowUser(data.GetUser()); });
+    subscription = data.Subscribe(RunnerData::SettingsChanged, [this, &data](unsigned changes)
+                                  { ShowUser(data.GetUser(), changes); });
 }
 
 void CreateTrainingProgramDialog::NameRaceCalendar()
@@ -179,15 +179,21 @@ bool CreateTrainingProgramDialog::TransferDataFromWindow()
     return true;
 }
 
-void CreateTrainingProgramDialog::ShowUser(const User& user)
+void CreateTrainingProgramDialog::ShowUser(const User& user, unsigned changed)
 {
-    distanceBox->SetSelection(ClampedSelection(user.distance, 4));
-    levelBox->SetSelection(ClampedSelection(user.level, 3));
-    unitBox->SetSelection(ClampedSelection(user.unit, 2));
-    pulseSpin->SetValue(user.pulse);
-    if (user.raceDate.IsValid())
-        raceCalendar->SetDate(user.raceDate);
-    NameRaceCalendar();
+    // Only what changed: a choice the runner has not applied yet stays.
+    if (changed & ChangeNotifier::RaceSettingsChanged)
+    {
+        distanceBox->SetSelection(ClampedSelection(user.distance, 4));
+        levelBox->SetSelection(ClampedSelection(user.level, 3));
+        if (user.raceDate.IsValid())
+            raceCalendar->SetDate(user.raceDate);
+        NameRaceCalendar();
+    }
+    if (changed & ChangeNotifier::UnitChanged)
+        unitBox->SetSelection(ClampedSelection(user.unit, 2));
+    if (changed & ChangeNotifier::PulseChanged)
+        pulseSpin->SetValue(user.pulse);
     TransferDataFromWindow();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "user/RunnerData.h"
+#include "user/RunnerPlan.h"
 
 #include <wx/arrstr.h>
 #include <wx/datetime.h>
@@ -27,8 +27,9 @@ public:
     bool TransferDataFromWindow() override;
     /// The fields as of the last transfer.
     RaceSettings GetRaceSettings() const;
-    /// Shows the user's race settings in the controls.
-    void ShowUser(const User& user);
+    /// Shows the user's race settings in the controls: those of `changed` (ChangeNotifier
+    /// bits), all unless told.
+    void ShowUser(const User& user, unsigned changed = ChangeNotifier::SettingsChanged);
     /// Told of Update with the values chosen; the other buttons climb to the application.
     std::function<void(const RaceSettings& chosen)> onUpdate;
 

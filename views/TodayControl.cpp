@@ -21,8 +21,8 @@ wxColour PaletteColour(int index)
 }
 } // namespace
 
-TodayControl::TodayControl(wxWindow* parent, RunnerData& runnerData, const wxDateTime& date)
-    : wxGrid(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS), data(runnerData)
+TodayControl::TodayControl(wxWindow* parent, RunnerData& runnerData, RunnerPlan& plannedBy, const wxDateTime& date)
+    : wxGrid(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS), data(runnerData), runnerPlan(plannedBy)
 {
     UseReadableSelection(*this);
     accessible = std::make_unique<AccessibleTable>(*this, _("Today"), std::vector<int>{0});
@@ -42,7 +42,7 @@ TodayControl::TodayControl(wxWindow* parent, RunnerData& runnerData, const wxDat
 
 void TodayControl::ShowDay(const wxDateTime& date, int index)
 {
-    const Plan* plan = data.GetPlan();
+    const Plan* plan = runnerPlan.GetPlan();
     const unsigned long generation = plan ? plan->generation : 0;
     if (!stale && generation != 0 && generation == shownGeneration && shownDate.IsValid() &&
         date.IsValid() && date.IsSameDate(shownDate) && index == shownIndex)

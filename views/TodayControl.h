@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/RaceTarget.h"
-#include "user/RunnerData.h"
+#include "user/RunnerPlan.h"
 #include "views/AccessibleTable.h"
 
 #include <wx/grid.h>
@@ -13,7 +13,7 @@
 class TodayControl : public wxGrid
 {
 public:
-    TodayControl(wxWindow* parent, RunnerData& data, const wxDateTime& date);
+    TodayControl(wxWindow* parent, RunnerData& data, RunnerPlan& plan, const wxDateTime& date);
 
     /// Shows training `index` (0 or 1) of the day; a repeated request does nothing.
     void ShowDay(const wxDateTime& date, int index);
@@ -33,6 +33,7 @@ private:
     void ShowRaceBounds(int row, const RaceTarget& race, int pulse, Unit unit);
 
     RunnerData& data;
+    RunnerPlan& runnerPlan;
     RunnerData::Subscription subscription;
     std::unique_ptr<AccessibleTable> accessible;
 

@@ -15,12 +15,12 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-TodayPane::TodayPane(wxWindow* parent, RunnerData& runnerData, RunnerLog& log,
+TodayPane::TodayPane(wxWindow* parent, RunnerData& runnerData, RunnerPlan& plannedBy, RunnerLog& log,
                      const ChosenDay& chosen)
-    : wxPanel(parent, wxID_ANY), data(runnerData), runnerLog(log)
+    : wxPanel(parent, wxID_ANY), data(runnerData), runnerPlan(plannedBy), runnerLog(log)
 {
     // Made with the day chosen meanwhile, or today.
-    training = new TodayControl(this, data,
+    training = new TodayControl(this, data, runnerPlan,
                                 chosen.Day().IsValid() ? chosen.Day() : wxDateTime::Today());
     outcome = new wxStaticText(this, wxID_ANY, wxEmptyString);
     done = new wxButton(this, wxID_ANY, _("&Done..."));
@@ -36,7 +36,7 @@ TodayPane::TodayPane(wxWindow* parent, RunnerData& runnerData, RunnerLog& log,
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     for (wxButton* button : {done, skipped, extra})
         buttons->Add(button, 0, wxRIGHT, FromDIP(4));
-    proposals = new ProposalBar(this, data, log);
+    proposals = new ProposalBar(this, data, runnerPlan, log);
     proposals->report = [this](const wxString& text)
     {
         if (report)
@@ -87,7 +87,7 @@ void TodayPane::ShowDay(const wxDateTime& date, int index)
 TodayPane::Shown TodayPane::ShownTraining() const
 {
     Shown shown;
-    const Plan* plan = data.GetPlan();
+    const Plan* plan = runnerPlan.GetPlan();
     if (!plan)
         return shown;
     const std::vector<const Training*> trainings = plan->GetTrainingsOn(training->ShownDate());
@@ -113,7 +113,7 @@ void TodayPane::UpdateOutcome()
     const Shown shown = ShownTraining();
     const bool writable = runnerLog.Get().GetState() == TrainingLog::State::Writable;
     const bool hasCome = DayHasCome();
-    const PlanProgress* progress = shown.training ? runnerLog.GetProgress() : nullptr;
+    const PlanProgress* progress = shown.training ? runnerPlan.GetProgress() : nullptr;
     wxString text;
     if (progress)
     {
@@ -190,10 +190,10 @@ void TodayPane::Save(const LogEntry& entry, bool remove, const wxString& name)
 std::optional<LogEntry> TodayPane::ShownEntry(LogEntry& planned) const
 {
     const Shown shown = ShownTraining();
-    const PlanProgress* progress = runnerLog.GetProgress();
+    const PlanProgress* progress = runnerPlan.GetProgress();
     if (!shown.training || !progress || !DayHasCome())
         return std::nullopt;
-    planned = PlannedRun(*data.GetPlan(), *shown.week, *shown.training, data.GetZonePaces(),
+    planned = PlannedRun(*runnerPlan.GetPlan(), *shown.week, *shown.training, data.GetZonePaces(),
                          data.GetUser().unit);
     const LogEntry* logged = progress->EntryOf(*shown.week, *shown.training);
     return logged ? *logged : planned;
@@ -243,7 +243,7 @@ std::vector<LogEntry> TodayPane::ExtraRunsOfShownDay()
     if (!day.IsValid())
         return runs;
     const Shown shown = ShownTraining();
-    const PlanProgress* progress = shown.training ? runnerLog.GetProgress() : nullptr;
+    const PlanProgress* progress = shown.training ? runnerPlan.GetProgress() : nullptr;
     const LogEntry* own = progress ? progress->EntryOf(*shown.week, *shown.training) : nullptr;
     for (const LogEntry& entry : runnerLog.Entries(day.GetDateOnly(), day.GetDateOnly()))
         if ((!own || entry.id != own->id) && entry.status != LogStatus::Skipped)

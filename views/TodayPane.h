@@ -1,6 +1,6 @@
 #pragma once
 
-#include "user/RunnerData.h"
+#include "user/RunnerPlan.h"
 #include "user/ChosenDay.h"
 #include "user/RunnerLog.h"
 #include "views/ProposalBar.h"
@@ -20,7 +20,7 @@ class wxStaticText;
 class TodayPane : public wxPanel
 {
 public:
-    TodayPane(wxWindow* parent, RunnerData& data, RunnerLog& log, const ChosenDay& chosen);
+    TodayPane(wxWindow* parent, RunnerData& data, RunnerPlan& plan, RunnerLog& log, const ChosenDay& chosen);
 
     void ShowDay(const wxDateTime& date, int index);
     TodayControl& GetTraining() { return *training; }
@@ -70,6 +70,7 @@ private:
     std::vector<LogEntry> ExtraRunsOfShownDay();
 
     RunnerData& data;
+    RunnerPlan& runnerPlan;
     RunnerLog& runnerLog;
     RunnerData::Subscription subscription;
     /// The pane shows the day chosen elsewhere.

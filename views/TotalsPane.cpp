@@ -11,8 +11,8 @@
 #include <wx/stattext.h>
 
 
-TotalsPane::TotalsPane(wxWindow* parent, RunnerData& runnerData, const RunnerLog& runnerLog)
-    : wxPanel(parent, wxID_ANY), data(runnerData), log(runnerLog)
+TotalsPane::TotalsPane(wxWindow* parent, RunnerData& runnerData, RunnerPlan& plannedBy, const RunnerLog& runnerLog)
+    : wxPanel(parent, wxID_ANY), data(runnerData), runnerPlan(plannedBy), log(runnerLog)
 {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     // A narrow pane puts what does not fit on a line of its own, never under the edge.
@@ -110,7 +110,7 @@ void TotalsPane::Reload()
     // otherwise make every week between it and now a row.
     const wxDateTime today = wxDateTime::Today();
     totals = PeriodTotals(log.Entries(today - wxDateSpan::Years(50), today + wxDateSpan::Years(50)),
-                          data.GetPlan(), data.GetZonePaces(), period);
+                          runnerPlan.GetPlan(), data.GetZonePaces(), period);
     Show();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "traininglog/PeriodTotals.h"
-#include "user/RunnerData.h"
+#include "user/RunnerPlan.h"
 #include "views/SeenPane.h"
 #include "user/RunnerLog.h"
 #include "views/AccessibleTable.h"
@@ -22,7 +22,7 @@ class wxGrid;
 class TotalsPane : public wxPanel, public SeenPane
 {
 public:
-    TotalsPane(wxWindow* parent, RunnerData& data, const RunnerLog& log);
+    TotalsPane(wxWindow* parent, RunnerData& data, RunnerPlan& plan, const RunnerLog& log);
 
     /// Shown per week, month or year, as the "Per" choice does.
     void ShowPer(TotalsPeriod period);
@@ -47,6 +47,7 @@ private:
     int RowOf(int index) const;
 
     RunnerData& data;
+    RunnerPlan& runnerPlan;
     const RunnerLog& log;
     RunnerData::Subscription subscription;
     wxChoice* periodChoice;

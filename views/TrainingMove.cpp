@@ -77,10 +77,10 @@ std::optional<wxDateTime> AskMoveDay(wxWindow* parent, const wxString& name,
     return day->GetValue().GetDateOnly();
 }
 
-MoveOutcome MoveTraining(RunnerData& data, const wxDateTime& from, int index, const wxDateTime& to,
+MoveOutcome MoveTraining(RunnerPlan& runnerPlan, const wxDateTime& from, int index, const wxDateTime& to,
                       wxWindow* parent, const OccupiedDayQuestion& ask)
 {
-    const Plan* plan = data.GetPlan();
+    const Plan* plan = runnerPlan.GetPlan();
     if (!plan || !from.IsValid() || !to.IsValid())
         return {};
     const std::vector<const Training*> onDay = plan->GetTrainingsOn(from);
@@ -125,11 +125,11 @@ MoveOutcome MoveTraining(RunnerData& data, const wxDateTime& from, int index, co
         }
     // Judged on the plan before the move, which the move replaces.
     const wxString concern = MoveConcern(*plan, moving, to, swapped);
-    data.Move(move);
+    runnerPlan.Move(move);
     MoveOutcome outcome;
-    const std::vector<const Training*> there = data.GetPlan()->GetTrainingsOn(to);
+    const std::vector<const Training*> there = runnerPlan.GetPlan()->GetTrainingsOn(to);
     for (size_t at = 0; at < there.size(); ++at)
-        if (UidOf(*data.GetPlan(), *there[at]) == uid)
+        if (UidOf(*runnerPlan.GetPlan(), *there[at]) == uid)
             outcome.indexThere = static_cast<int>(at);
     // What speaks against the move is said with it; Ctrl+Z takes it back.
     outcome.said = wxString::Format(_("Moved: %s to %s."), name, DayText(to)) + " " +

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "user/RunnerData.h"
+#include "user/RunnerPlan.h"
 
 #include <wx/datetime.h>
 #include <wx/string.h>
@@ -44,5 +44,5 @@ struct MoveOutcome
 
 /// Puts the `index`-th training of `from` on `to`, asking first when `to` holds a training
 /// already.
-MoveOutcome MoveTraining(RunnerData& data, const wxDateTime& from, int index, const wxDateTime& to,
+MoveOutcome MoveTraining(RunnerPlan& runnerPlan, const wxDateTime& from, int index, const wxDateTime& to,
                       wxWindow* parent, const OccupiedDayQuestion& ask = AskAboutOccupiedDay);

@@ -92,10 +92,10 @@ private:
 };
 } // namespace
 
-TrainingProgramGrid::TrainingProgramGrid(wxWindow* parent, RunnerData& runnerData,
+TrainingProgramGrid::TrainingProgramGrid(wxWindow* parent, RunnerData& runnerData, RunnerPlan& plannedBy,
                                          const RunnerLog& log, const ChosenDay& chosen)
     : wxGrid(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS), todayRow(-1),
-      filled(false), data(runnerData), runnerLog(log)
+      filled(false), data(runnerData), runnerPlan(plannedBy), runnerLog(log)
 {
     UseReadableSelection(*this);
     for (size_t i = 0; i < paletteAttrs.size(); ++i)
@@ -166,7 +166,7 @@ TrainingProgramGrid::~TrainingProgramGrid()
 
 void TrainingProgramGrid::ShowPlan()
 {
-    const Plan* plan = data.GetPlan();
+    const Plan* plan = runnerPlan.GetPlan();
     Freeze();
     const Unit unit = data.GetUser().unit;
     const ZonePaces paces = data.GetZonePaces();
@@ -238,8 +238,8 @@ void TrainingProgramGrid::ShowPlan()
 
 void TrainingProgramGrid::ShowOutcomes()
 {
-    const Plan* plan = data.GetPlan();
-    const PlanProgress* progress = runnerLog.GetProgress();
+    const Plan* plan = runnerPlan.GetPlan();
+    const PlanProgress* progress = runnerPlan.GetProgress();
     rowOutcomes.assign(rowEntries.size(), Outcome::Upcoming);
     if (plan && progress)
         for (size_t row = 0; row < rowEntries.size(); ++row)
@@ -271,8 +271,8 @@ int TrainingProgramGrid::MarkWidth() const
 
 wxString TrainingProgramGrid::RowDetails(int row)
 {
-    const Plan* plan = data.GetPlan();
-    const PlanProgress* progress = runnerLog.GetProgress();
+    const Plan* plan = runnerPlan.GetPlan();
+    const PlanProgress* progress = runnerPlan.GetProgress();
     if (!plan || !progress || row < 0 || row >= static_cast<int>(rowEntries.size()))
         return wxString();
     const RowEntry& entry = rowEntries[row];
@@ -332,7 +332,7 @@ void TrainingProgramGrid::OnLeftDown(wxMouseEvent& event)
     dragging = false;
     pressedRow = -1;
     const int row = RowAt(event.GetPosition());
-    const Plan* plan = data.GetPlan();
+    const Plan* plan = runnerPlan.GetPlan();
     if (!plan || row < 0 || row >= static_cast<int>(rowEntries.size()))
         return;
     const RowEntry& entry = rowEntries[static_cast<size_t>(row)];
@@ -351,7 +351,7 @@ void TrainingProgramGrid::OnLeftUp(wxMouseEvent& event)
     dragging = false;
     GetGridWindow()->SetCursor(wxNullCursor);
     const int to = RowAt(event.GetPosition());
-    const Plan* plan = data.GetPlan();
+    const Plan* plan = runnerPlan.GetPlan();
     if (!dragged || !plan || from < 0 || to < 0 || to == from ||
         to >= static_cast<int>(rowEntries.size()) || from >= static_cast<int>(rowEntries.size()))
         return;
@@ -513,7 +513,7 @@ void TrainingProgramGrid::Paint(int row, int column, int paletteIndex)
 
 int TrainingProgramGrid::FindDateRow(const wxDateTime& date) const
 {
-    const Plan* plan = data.GetPlan();
+    const Plan* plan = runnerPlan.GetPlan();
     if (!date.IsValid() || !plan)
         return -1;
     for (size_t row = 0; row < rowEntries.size(); ++row)
@@ -538,7 +538,7 @@ int TrainingProgramGrid::FindTrainingRow(const wxDateTime& date, int index) cons
 
 int TrainingProgramGrid::FindWeekRow(const wxDateTime& date) const
 {
-    const Plan* plan = data.GetPlan();
+    const Plan* plan = runnerPlan.GetPlan();
     if (!date.IsValid() || !plan)
         return -1;
     const wxDateTime day = date.GetDateOnly();
@@ -575,7 +575,7 @@ void TrainingProgramGrid::ShowWeekOf(const wxDateTime& day)
 std::optional<TrainingProgramGrid::RowEntry> TrainingProgramGrid::CursorTraining() const
 {
     const int row = GetGridCursorRow();
-    if (!data.GetPlan() || row < 0 || row >= static_cast<int>(rowEntries.size()) ||
+    if (!runnerPlan.GetPlan() || row < 0 || row >= static_cast<int>(rowEntries.size()) ||
         rowEntries[static_cast<size_t>(row)].training < 0)
         return std::nullopt;
     return rowEntries[static_cast<size_t>(row)];
@@ -587,16 +587,16 @@ void TrainingProgramGrid::MoveCursorWeekDay(int step)
     if (!entry)
         return;
     const wxDateTime date =
-        data.GetPlan()->weeks[entry->week].trainings[entry->training].date.GetDateOnly();
+        runnerPlan.GetPlan()->weeks[entry->week].trainings[entry->training].date.GetDateOnly();
     const int weekDay = (date.GetWeekDay() + 6) % 7;
     const int target = weekDay + step;
     if (target < 0 || target > 6)
         return;
     // The order names the plan's day on each weekday: the two neighbours trade places.
-    WeekDayOrder order = data.GetWeekDayOrder();
+    WeekDayOrder order = runnerPlan.GetWeekDayOrder();
     std::swap(order[static_cast<size_t>(weekDay)], order[static_cast<size_t>(target)]);
     const int column = GetGridCursorCol();
-    data.Move({order, {}});
+    runnerPlan.Move({order, {}});
     // The cursor goes with the training to its new day.
     const int moved = FindDateRow(date + wxDateSpan::Days(step));
     if (moved >= 0)
@@ -608,7 +608,7 @@ void TrainingProgramGrid::MoveCursorTraining(int step)
     const std::optional<RowEntry> entry = CursorTraining();
     if (!entry)
         return;
-    const Training& training = data.GetPlan()->weeks[entry->week].trainings[entry->training];
+    const Training& training = runnerPlan.GetPlan()->weeks[entry->week].trainings[entry->training];
     const wxDateTime from = training.date.GetDateOnly();
     MoveTrainingTo(from, entry->indexInDay, from + wxDateSpan::Days(step), GetGridCursorCol());
 }
@@ -616,7 +616,7 @@ void TrainingProgramGrid::MoveCursorTraining(int step)
 void TrainingProgramGrid::MoveTrainingTo(const wxDateTime& from, int indexInDay,
                                          const wxDateTime& to, int column)
 {
-    const MoveOutcome outcome = MoveTraining(data, from, indexInDay, to, this, askAboutOccupiedDay);
+    const MoveOutcome outcome = MoveTraining(runnerPlan, from, indexInDay, to, this, askAboutOccupiedDay);
     if (report && !outcome.said.empty())
         report(outcome.said);
     // The cursor goes with the training to its new day.
@@ -636,7 +636,7 @@ void TrainingProgramGrid::OnSelectCell(wxGridEvent& event)
     if (row != GetGridCursorRow())
         SelectRow(row, false);
 
-    const Plan* plan = data.GetPlan();
+    const Plan* plan = runnerPlan.GetPlan();
     if (!plan || row < 0 || row >= static_cast<int>(rowEntries.size()))
         return;
     const RowEntry& entry = rowEntries[row];

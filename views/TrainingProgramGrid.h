@@ -3,7 +3,7 @@
 #include "model/Pace.h"
 #include "traininglog/PlanProgress.h"
 
-#include "user/RunnerData.h"
+#include "user/RunnerPlan.h"
 #include "user/ChosenDay.h"
 #include "user/RunnerLog.h"
 #include "views/AccessibleTable.h"
@@ -40,7 +40,7 @@ public:
         FirstSectionColumn
     };
 
-    TrainingProgramGrid(wxWindow* parent, RunnerData& data, const RunnerLog& log,
+    TrainingProgramGrid(wxWindow* parent, RunnerData& data, RunnerPlan& plan, const RunnerLog& log,
                         const ChosenDay& chosen);
     ~TrainingProgramGrid() override;
 
@@ -131,6 +131,7 @@ private:
     void Paint(int row, int column, int paletteIndex);
 
     RunnerData& data;
+    RunnerPlan& runnerPlan;
     const RunnerLog& runnerLog;
     RunnerData::Subscription subscription;
     /// The cursor goes to the training chosen elsewhere.

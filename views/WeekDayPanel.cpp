@@ -96,9 +96,9 @@ void DragGrid::RenewLabels()
         SetColLabelValue(GetColAt(position), names[position]);
 }
 
-WeekDay::WeekDay(wxWindow* parent, RunnerData& runnerData)
+WeekDay::WeekDay(wxWindow* parent, RunnerData& runnerData, RunnerPlan& plannedBy)
     : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER),
-      data(runnerData)
+      data(runnerData), runnerPlan(plannedBy)
 {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     grid = new DragGrid(this, ID_WEEKDAY_GRID);
@@ -114,9 +114,9 @@ WeekDay::WeekDay(wxWindow* parent, RunnerData& runnerData)
                                   "Alt+Right. The program follows at once; Ctrl+Z undoes a move.")),
                0, wxTOP, 5);
     SetSizerAndFit(sizer);
-    ShowPlan(data.GetPlan());
+    ShowPlan(runnerPlan.GetPlan());
     subscription = data.Subscribe(RunnerData::PlanChanged,
-                                  [this](unsigned) { ShowPlan(this->data.GetPlan()); });
+                                  [this](unsigned) { ShowPlan(this->runnerPlan.GetPlan()); });
 }
 
 bool WeekDay::ShowPlan(const Plan* plan)
@@ -189,10 +189,10 @@ void WeekDay::ApplyOrder(const WeekDayOrder& order)
 
 void WeekDay::TakeShownOrder()
 {
-    data.Move({GetOrder(), {}});
-    if (!onAdvice || !data.GetPlan())
+    runnerPlan.Move({GetOrder(), {}});
+    if (!onAdvice || !runnerPlan.GetPlan())
         return;
-    const std::vector<int> pairs = HardNeighbours(*data.GetPlan());
+    const std::vector<int> pairs = HardNeighbours(*runnerPlan.GetPlan());
     const auto names = DayNames();
     if (pairs.empty())
         onAdvice(_("Trainings moved. Ctrl+Z undoes the move."));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "user/RunnerData.h"
+#include "user/RunnerPlan.h"
 #include "views/AccessibleTable.h"
 
 #include <wx/button.h>
@@ -43,7 +43,7 @@ private:
 class WeekDay : public wxPanel
 {
 public:
-    WeekDay(wxWindow* parent, RunnerData& data);
+    WeekDay(wxWindow* parent, RunnerData& data, RunnerPlan& plan);
 
     bool ShowPlan(const Plan* plan);
     /// Entry p is the plan day column shown at position p: the next plan's week-day order.
@@ -60,6 +60,7 @@ private:
     void TakeShownOrder();
 
     RunnerData& data;
+    RunnerPlan& runnerPlan;
     RunnerData::Subscription subscription;
     std::unique_ptr<AccessibleTable> accessible;
 };

@@ -52,9 +52,9 @@ double NiceStep(double maximum, int ticks)
 }
 } // namespace
 
-WeeklyLoadChart::WeeklyLoadChart(wxWindow* parent, RunnerData& runnerData, const RunnerLog& log)
+WeeklyLoadChart::WeeklyLoadChart(wxWindow* parent, RunnerData& runnerData, RunnerPlan& plannedBy, const RunnerLog& log)
     : wxWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxFULL_REPAINT_ON_RESIZE),
-      data(runnerData), runnerLog(log), today(wxDateTime::Today())
+      data(runnerData), runnerPlan(plannedBy), runnerLog(log), today(wxDateTime::Today())
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     SetMinSize(wxSize(300, 140));
@@ -94,7 +94,7 @@ void WeeklyLoadChart::SetToday(const wxDateTime& day)
 void WeeklyLoadChart::Reload()
 {
     unit = data.GetUser().unit;
-    loads = data.GetPlan() ? WeeklyLoads(*data.GetPlan(), data.GetZonePaces(), unit)
+    loads = runnerPlan.GetPlan() ? WeeklyLoads(*runnerPlan.GetPlan(), data.GetZonePaces(), unit)
                            : std::vector<WeekLoad>();
     tooltipWeek = -1;
     UnsetToolTip();
@@ -109,8 +109,8 @@ void WeeklyLoadChart::ReloadProgress()
 {
     doneShares.assign(loads.size(), -1);
     progressTexts.assign(loads.size(), wxString());
-    const Plan* plan = data.GetPlan();
-    const PlanProgress* progress = runnerLog.GetProgress();
+    const Plan* plan = runnerPlan.GetPlan();
+    const PlanProgress* progress = runnerPlan.GetProgress();
     if (!plan || !progress)
         return;
     for (size_t w = 0; w < loads.size() && w < plan->weeks.size(); ++w)

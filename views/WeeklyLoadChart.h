@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/WeeklyLoad.h"
-#include "user/RunnerData.h"
+#include "user/RunnerPlan.h"
 #include "user/RunnerLog.h"
 
 #include <wx/window.h>
@@ -18,7 +18,7 @@
 class WeeklyLoadChart : public wxWindow
 {
 public:
-    WeeklyLoadChart(wxWindow* parent, RunnerData& data, const RunnerLog& log);
+    WeeklyLoadChart(wxWindow* parent, RunnerData& data, RunnerPlan& plan, const RunnerLog& log);
 
     /// Called with the Monday of a week whose bar was clicked.
     std::function<void(const wxDateTime& monday)> onWeekChosen;
@@ -61,6 +61,7 @@ private:
     void UpdateAccessibleTexts();
 
     RunnerData& data;
+    RunnerPlan& runnerPlan;
     const RunnerLog& runnerLog;
     RunnerData::Subscription subscription;
     std::vector<WeekLoad> loads;

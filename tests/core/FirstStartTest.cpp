@@ -28,14 +28,16 @@ TEST(FirstStart, ChoicesBuildThePlanAndAResultSetsThePaces)
     {
         SCOPED_TRACE(row.label);
         RunnerData data;
+        RunnerLog log(data);
+        RunnerPlan owner(data, log);
         FirstStartChoices choices;
         choices.race = {HalfMarathon, Medium, row.unit, row.pulse, race};
         choices.result = row.result;
-        EXPECT_EQ(ApplyFirstStartChoices(data, choices), row.applied);
-        ASSERT_NE(data.GetPlan(), nullptr);
-        EXPECT_EQ(data.GetPlan()->distance, HalfMarathon);
-        EXPECT_EQ(data.GetPlan()->level, Medium);
-        EXPECT_EQ(data.GetPlan()->unit, row.unit);
+        EXPECT_EQ(ApplyFirstStartChoices(owner, data, choices), row.applied);
+        ASSERT_NE(owner.GetPlan(), nullptr);
+        EXPECT_EQ(owner.GetPlan()->distance, HalfMarathon);
+        EXPECT_EQ(owner.GetPlan()->level, Medium);
+        EXPECT_EQ(owner.GetPlan()->unit, row.unit);
         EXPECT_EQ(data.GetUser().pulse, row.pulse);
         EXPECT_EQ(data.GetUser().raceDate, race);
         EXPECT_EQ(HasAnyTrainingPace(data.GetZonePaces()), row.paces);

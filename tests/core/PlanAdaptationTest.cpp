@@ -12,6 +12,7 @@
 #include "traininglog/TrainingLoad.h"
 #include "user/RunnerData.h"
 #include "user/RunnerLog.h"
+#include "user/RunnerPlan.h"
 
 #include <gtest/gtest.h>
 
@@ -227,9 +228,10 @@ TEST(PlanAdaptation, TheLogsOwnerAppliesAProposalForItsRunnerAndTakesItBack)
     TempFolder folder;
     RunnerData data;
     RunnerLog log(data);
+    RunnerPlan owner(data, log);
     ASSERT_TRUE(log.Open(folder.File("log.sqlite3")).empty());
     // A 10 km plan begun three weeks ago, its first training run and nothing since.
-    RaceSettings settings = data.StoredRaceSettings();
+    RaceSettings settings = owner.StoredRaceSettings();
     settings.distance = Km10;
     settings.level = Low;
     settings.raceDate = wxDateTime::Today() + wxDateSpan::Weeks(9);
@@ -237,22 +239,22 @@ TEST(PlanAdaptation, TheLogsOwnerAppliesAProposalForItsRunnerAndTakesItBack)
         settings.raceDate += wxDateSpan::Day();
     const auto beginPlan = [&](const wxString& runner)
     {
-        data.ApplyRaceSettings(settings, IdentityWeekDayOrder());
+        owner.ApplyRaceSettings(settings);
         data.FindUser(runner)->planMadeOn = wxDateTime(1, wxDateTime::Jan, 2020);
         LogEntry first;
-        first.day = data.GetPlan()->weeks.front().trainings.front().date.GetDateOnly();
+        first.day = owner.GetPlan()->weeks.front().trainings.front().date.GetDateOnly();
         first.status = LogStatus::Extra;
         first.durationSeconds = 30 * 60;
         ASSERT_TRUE(log.Save(first));
     };
     beginPlan(data.GetUserName());
-    std::vector<PlanProposal> proposals = log.Proposals();
+    std::vector<PlanProposal> proposals = owner.Proposals();
     ASSERT_EQ(proposals.size(), 1u);
     ASSERT_EQ(proposals[0].rule, "gap");
     ASSERT_GE(proposals[0].changes.size(), 2u) << "a way back over weeks";
     const auto weekOf = [&](int number) -> const Week&
     {
-        for (const Week& week : data.GetPlan()->weeks)
+        for (const Week& week : owner.GetPlan()->weeks)
             if (week.number == number)
                 return week;
         throw std::runtime_error("no such week");
@@ -271,11 +273,11 @@ TEST(PlanAdaptation, TheLogsOwnerAppliesAProposalForItsRunnerAndTakesItBack)
     int planChanges = 0;
     const RunnerData::Subscription plans =
         data.Subscribe(RunnerData::PlanChanged, [&](unsigned) { ++planChanges; });
-    ASSERT_EQ(log.ApplyProposal(proposals[0]), ProposalAnswer::Kept);
+    ASSERT_EQ(owner.ApplyProposal(proposals[0]), ProposalAnswer::Kept);
     EXPECT_EQ(planChanges, 1) << "the panes follow";
     const std::vector<int> after = types();
     EXPECT_NE(after, before);
-    EXPECT_TRUE(log.Proposals().empty()) << "answered";
+    EXPECT_TRUE(owner.Proposals().empty()) << "answered";
     ASSERT_EQ(log.PlanChanges().size(), proposals[0].changes.size());
     EXPECT_EQ(log.PlanChanges()[0].reason, proposals[0].explanation);
 
@@ -289,18 +291,18 @@ TEST(PlanAdaptation, TheLogsOwnerAppliesAProposalForItsRunnerAndTakesItBack)
     ASSERT_TRUE(log.UndoPlanChange(log.PlanChanges()[0].id));
     EXPECT_TRUE(log.PlanChanges().empty());
     EXPECT_EQ(types(), before);
-    EXPECT_TRUE(log.Proposals().empty()) << "an undone change is not proposed again";
+    EXPECT_TRUE(owner.Proposals().empty()) << "an undone change is not proposed again";
 
     // Another runner in the same place declines: the plan stays, and nothing is asked again.
     data.SelectUser("Cleo");
     beginPlan("Cleo");
-    proposals = log.Proposals();
+    proposals = owner.Proposals();
     ASSERT_EQ(proposals.size(), 1u);
     const int changesBefore = planChanges;
     ASSERT_TRUE(log.DeclineProposal(proposals[0]));
     EXPECT_EQ(planChanges, changesBefore) << "the plan stays";
     EXPECT_EQ(types(), before);
-    EXPECT_TRUE(log.Proposals().empty());
+    EXPECT_TRUE(owner.Proposals().empty());
     EXPECT_TRUE(log.PlanChanges().empty());
 }
 

@@ -9,6 +9,7 @@
 #include "traininglog/PlanProgress.h"
 #include "traininglog/PlannedRun.h"
 #include "user/RunnerData.h"
+#include "user/RunnerPlan.h"
 #include "user/RunnerLog.h"
 
 #include <gtest/gtest.h>
@@ -197,53 +198,54 @@ TEST(RunnerLog, ProgressFollowsTheLogAndAChangedPlanKeepsItsEntriesAsExtras)
     TempFolder folder;
     RunnerData data;
     RunnerLog log(data);
+    RunnerPlan owner(data, log);
     ASSERT_TRUE(log.Open(folder.File("log.sqlite3")).empty());
     int told = 0;
     const RunnerData::Subscription subscription =
         data.Subscribe(RunnerData::LogChanged, [&](unsigned) { ++told; });
     // A race near enough that the plan began weeks ago: its first week is past, and was
     // before this runner began.
-    RaceSettings settings = data.StoredRaceSettings();
+    RaceSettings settings = owner.StoredRaceSettings();
     settings.distance = Km10;
     settings.raceDate = wxDateTime::Today() + wxDateSpan::Weeks(4);
     while (settings.raceDate.GetWeekDay() != wxDateTime::Sun)
         settings.raceDate += wxDateSpan::Day();
-    data.ApplyRaceSettings(settings, IdentityWeekDayOrder());
-    const Plan& plan = *data.GetPlan();
+    owner.ApplyRaceSettings(settings);
+    const Plan& plan = *owner.GetPlan();
     const Week& week = plan.weeks.front();
     const Training& run = *Runs(week).front();
-    ASSERT_EQ(log.GetProgress()->OutcomeOf(week, run), Outcome::BeforeStart);
+    ASSERT_EQ(owner.GetProgress()->OutcomeOf(week, run), Outcome::BeforeStart);
 
     LogEntry entry = PlannedRun(plan, week, run, data.GetZonePaces(), Km);
     const std::optional<long long> id = log.Save(entry);
     ASSERT_TRUE(id);
     EXPECT_EQ(told, 1);
-    EXPECT_EQ(log.GetProgress()->OutcomeOf(week, run), Outcome::Done);
+    EXPECT_EQ(owner.GetProgress()->OutcomeOf(week, run), Outcome::Done);
     // Changed in place: still one entry, now partly.
     entry.id = *id;
     entry.status = LogStatus::Partly;
     ASSERT_EQ(log.Save(entry), id);
-    EXPECT_EQ(log.GetProgress()->OutcomeOf(week, run), Outcome::Partly);
+    EXPECT_EQ(owner.GetProgress()->OutcomeOf(week, run), Outcome::Partly);
     ASSERT_EQ(log.Entries(run.date, run.date).size(), 1u);
 
     // Another race: the entry stays in the log and no training of the new plan claims it.
     const wxDateTime day = run.date;
     settings.raceDate -= wxDateSpan::Weeks(1);
-    data.ApplyRaceSettings(settings, IdentityWeekDayOrder());
+    owner.ApplyRaceSettings(settings);
     ASSERT_EQ(log.Entries(day, day).size(), 1u);
-    const PlanProgress* progress = log.GetProgress();
+    const PlanProgress* progress = owner.GetProgress();
     ASSERT_NE(progress, nullptr);
     ASSERT_EQ(progress->Extras().size(), 1u);
     EXPECT_EQ(progress->Extras()[0].id, *id);
 
     // Another runner's progress holds none of the first one's runs.
     data.SelectUser("Eva");
-    data.ApplyRaceSettings(settings, IdentityWeekDayOrder());
-    EXPECT_TRUE(log.GetProgress()->Extras().empty());
+    owner.ApplyRaceSettings(settings);
+    EXPECT_TRUE(owner.GetProgress()->Extras().empty());
     data.SelectUser("Default");
 
     EXPECT_TRUE(log.Remove(*id));
-    EXPECT_TRUE(log.GetProgress()->Extras().empty());
+    EXPECT_TRUE(owner.GetProgress()->Extras().empty());
     EXPECT_EQ(told, 3);
 }
 

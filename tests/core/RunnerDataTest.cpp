@@ -1,5 +1,7 @@
 #include "user/ChosenDay.h"
 #include "user/RunnerData.h"
+#include "user/RunnerLog.h"
+#include "user/RunnerPlan.h"
 #include "user/SettingsFile.h"
 
 #include "model/TrainingUid.h"
@@ -62,21 +64,23 @@ TEST(RunnerData, AnObserverEndedWhileOthersAreToldIsNotToldAnyMore)
 TEST(RunnerData, MovesBuildThePlanAtOnceAndUndoInTurn)
 {
     RunnerData data;
-    data.ApplyRaceSettings(data.StoredRaceSettings(), IdentityWeekDayOrder());
+    RunnerLog log(data);
+    RunnerPlan owner(data, log);
+    owner.ApplyRaceSettings(owner.StoredRaceSettings());
     int planChanges = 0;
     RunnerData::Subscription plans =
         data.Subscribe(RunnerData::PlanChanged, [&](unsigned) { ++planChanges; });
-    EXPECT_FALSE(data.CanUndoMove());
+    EXPECT_FALSE(owner.CanUndoMove());
     const WeekDayOrder swapped{0, 2, 1, 3, 4, 5, 6};
     const WeekDayOrder rotated{6, 0, 1, 2, 3, 4, 5};
     // A training of the plan's second week, a day later; its day as the plan has it.
-    const Plan& first = *data.GetPlan();
+    const Plan& first = *owner.GetPlan();
     const Training& single = first.weeks[1].trainings[1];
     const wxString uid = TrainingUid(first, first.weeks[1], single);
     const wxDateTime later = single.date + wxDateSpan::Day();
     const auto dayOfSingle = [&]
     {
-        for (const auto& [training, identity] : TrainingUids(*data.GetPlan()))
+        for (const auto& [training, identity] : TrainingUids(*owner.GetPlan()))
             if (identity == uid)
                 return training->date.FormatISODate();
         return wxString("gone");
@@ -92,23 +96,23 @@ TEST(RunnerData, MovesBuildThePlanAtOnceAndUndoInTurn)
         bool canUndo;
     };
     const Step steps[] = {
-        {"swap", [&] { data.Move({swapped, {}}); }, swapped, 1, true},
-        {"the same order again", [&] { data.Move({swapped, {}}); }, swapped, 1, true},
-        {"rotate", [&] { data.Move({rotated, {}}); }, rotated, 2, true},
-        {"undo the rotation", [&] { data.UndoMove(); }, swapped, 3, true},
-        {"undo the swap", [&] { data.UndoMove(); }, IdentityWeekDayOrder(), 4, false},
-        {"nothing left to undo", [&] { data.UndoMove(); }, IdentityWeekDayOrder(), 4, false},
+        {"swap", [&] { owner.Move({swapped, {}}); }, swapped, 1, true},
+        {"the same order again", [&] { owner.Move({swapped, {}}); }, swapped, 1, true},
+        {"rotate", [&] { owner.Move({rotated, {}}); }, rotated, 2, true},
+        {"undo the rotation", [&] { owner.UndoMove(); }, swapped, 3, true},
+        {"undo the swap", [&] { owner.UndoMove(); }, IdentityWeekDayOrder(), 4, false},
+        {"nothing left to undo", [&] { owner.UndoMove(); }, IdentityWeekDayOrder(), 4, false},
         {"no order at all stays a valid one",
          [&] {
-             data.Move({WeekDayOrder{0, 0, 0, 0, 0, 0, 0}, {}});
+             owner.Move({WeekDayOrder{0, 0, 0, 0, 0, 0, 0}, {}});
          },
          IdentityWeekDayOrder(), 4, false},
-        {"one training a day later", [&] { data.Move({std::nullopt, {{uid, later}}}); },
+        {"one training a day later", [&] { owner.Move({std::nullopt, {{uid, later}}}); },
          IdentityWeekDayOrder(), 5, true},
         {"a move beyond its reach is none",
-         [&] { data.Move({std::nullopt, {{uid, later + wxDateSpan::Weeks(3)}}}); },
+         [&] { owner.Move({std::nullopt, {{uid, later + wxDateSpan::Weeks(3)}}}); },
          IdentityWeekDayOrder(), 5, true},
-        {"undo the single move", [&] { data.UndoMove(); }, IdentityWeekDayOrder(), 6, false},
+        {"undo the single move", [&] { owner.UndoMove(); }, IdentityWeekDayOrder(), 6, false},
     };
     // The single training's day where a step is about it (the week-day steps move it too).
     const wxString days[] = {"", "", "", "", planDay, planDay, planDay,
@@ -118,13 +122,13 @@ TEST(RunnerData, MovesBuildThePlanAtOnceAndUndoInTurn)
         const Step& step = steps[i];
         SCOPED_TRACE(step.label);
         step.act();
-        EXPECT_EQ(data.GetWeekDayOrder(), step.order);
+        EXPECT_EQ(owner.GetWeekDayOrder(), step.order);
         if (!days[i].empty())
             EXPECT_EQ(dayOfSingle(), days[i]);
-        ASSERT_NE(data.GetPlan(), nullptr);
-        EXPECT_EQ(data.GetPlan()->weekDayOrder, step.order) << "the plan follows at once";
+        ASSERT_NE(owner.GetPlan(), nullptr);
+        EXPECT_EQ(owner.GetPlan()->weekDayOrder, step.order) << "the plan follows at once";
         EXPECT_EQ(planChanges, step.planChanges);
-        EXPECT_EQ(data.CanUndoMove(), step.canUndo);
+        EXPECT_EQ(owner.CanUndoMove(), step.canUndo);
     }
 }
 
@@ -133,17 +137,19 @@ TEST(RunnerData, ASingleMoveIsTheUsersSurvivesARestartAndFallsAwayWithANewRace)
     wxStringInputStream noFile(wxString{});
     wxFileConfig config(noFile);
     RunnerData data;
+    RunnerLog log(data);
+    RunnerPlan owner(data, log);
     data.SelectUser("Anna");
-    data.ApplyRaceSettings(data.StoredRaceSettings(), IdentityWeekDayOrder());
+    owner.ApplyRaceSettings(owner.StoredRaceSettings());
     // The third week's first training and, two days later, a day of the same week.
-    const Plan& plan = *data.GetPlan();
+    const Plan& plan = *owner.GetPlan();
     const Week& week = plan.weeks[2];
     const auto training = std::find_if(week.trainings.begin(), week.trainings.end(),
                                        [](const Training& each) { return each.type != 0; });
     ASSERT_NE(training, week.trainings.end());
     const wxString uid = TrainingUid(plan, week, *training);
     const wxDateTime to = training->date + wxDateSpan::Days(2);
-    data.Move({std::nullopt, {{uid, to}}});
+    owner.Move({std::nullopt, {{uid, to}}});
     ASSERT_EQ(data.GetUser().movedTrainings.size(), 1u);
 
     // Kept under the user's name, read back into the same plan at the next start.
@@ -153,9 +159,11 @@ TEST(RunnerData, ASingleMoveIsTheUsersSurvivesARestartAndFallsAwayWithANewRace)
     }
     EXPECT_EQ(config.Read("Anna/MovedTrainings", wxString()), uid + "=" + to.FormatISODate());
     RunnerData again;
+    RunnerLog againLog(again);
+    RunnerPlan againOwner(again, againLog);
     again.Load(SettingsFile(config));
     ASSERT_EQ(again.GetUserName(), "Anna");
-    const auto uids = TrainingUids(*again.GetPlan());
+    const auto uids = TrainingUids(*againOwner.GetPlan());
     const auto moved = std::find_if(uids.begin(), uids.end(),
                                     [&uid](const auto& entry) { return entry.second == uid; });
     ASSERT_NE(moved, uids.end());
@@ -165,9 +173,9 @@ TEST(RunnerData, ASingleMoveIsTheUsersSurvivesARestartAndFallsAwayWithANewRace)
     again.SelectUser("Bob");
     EXPECT_TRUE(again.GetUser().movedTrainings.empty());
     again.SelectUser("Anna");
-    RaceSettings later = again.StoredRaceSettings();
+    RaceSettings later = againOwner.StoredRaceSettings();
     later.raceDate += wxDateSpan::Week();
-    again.ApplyRaceSettings(later, IdentityWeekDayOrder());
+    againOwner.ApplyRaceSettings(later);
     EXPECT_TRUE(again.GetUser().movedTrainings.empty());
     {
         SettingsFile file(config);
@@ -187,6 +195,8 @@ TEST(RunnerData, APlanIsBegunOnTheDayItsRaceDistanceOrLevelIsChosen)
     config.Write("Anna/Distance", static_cast<int>(HalfMarathon));
     config.Write("Anna/RaceDate", (wxDateTime::Today() + wxDateSpan::Weeks(3)).FormatISODate());
     RunnerData data;
+    RunnerLog log(data);
+    RunnerPlan owner(data, log);
     data.Load(SettingsFile(config));
     ASSERT_EQ(data.GetUserName(), "Anna");
     EXPECT_FALSE(data.GetUser().planMadeOn.IsValid());
@@ -211,9 +221,9 @@ TEST(RunnerData, APlanIsBegunOnTheDayItsRaceDistanceOrLevelIsChosen)
         SCOPED_TRACE(c.label);
         data.SelectUser("Anna");
         data.FindUser("Anna")->planMadeOn = longAgo;
-        RaceSettings settings = data.StoredRaceSettings();
+        RaceSettings settings = owner.StoredRaceSettings();
         c.change(settings);
-        data.ApplyRaceSettings(settings, IdentityWeekDayOrder());
+        owner.ApplyRaceSettings(settings);
         EXPECT_EQ(data.GetUser().planMadeOn.IsSameDate(wxDateTime::Today()), c.begunToday);
         EXPECT_EQ(data.GetUser().planMadeOn.IsSameDate(longAgo), !c.begunToday);
     }

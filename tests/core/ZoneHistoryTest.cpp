@@ -2,6 +2,7 @@
 #include "model/Pace.h"
 #include "model/ZoneHistory.h"
 #include "user/RunnerData.h"
+#include "user/RunnerPlan.h"
 #include "user/SettingsFile.h"
 
 #include "TypicalPaces.h"
@@ -167,10 +168,12 @@ TEST(RunnerData, ZonesChangedTodayHoldFromTodayAndSurviveARestart)
     wxStringInputStream noFile(wxString{});
     wxFileConfig config(noFile);
     RunnerData data;
+    RunnerLog log(data);
+    RunnerPlan owner(data, log);
     data.SelectUser("Anna");
-    RaceSettings settings = data.StoredRaceSettings();
+    RaceSettings settings = owner.StoredRaceSettings();
     settings.pulse = 170;
-    data.ApplyRaceSettings(settings, IdentityWeekDayOrder());
+    owner.ApplyRaceSettings(settings);
     // A new runner's first zones replace only the program's own.
     EXPECT_TRUE(data.GetUser().zoneHistory.empty());
     {
@@ -180,12 +183,14 @@ TEST(RunnerData, ZonesChangedTodayHoldFromTodayAndSurviveARestart)
     EXPECT_FALSE(config.HasEntry("Anna/ZoneHistory"));
 
     RunnerData again;
+    RunnerLog againLog(again);
+    RunnerPlan againOwner(again, againLog);
     again.Load(SettingsFile(config));
-    settings = again.StoredRaceSettings();
-    again.ApplyRaceSettings(settings, IdentityWeekDayOrder());
+    settings = againOwner.StoredRaceSettings();
+    againOwner.ApplyRaceSettings(settings);
     EXPECT_TRUE(again.GetUser().zoneHistory.empty()) << "the same settings again";
     settings.pulse = 174;
-    again.ApplyRaceSettings(settings, IdentityWeekDayOrder());
+    againOwner.ApplyRaceSettings(settings);
     again.SetPace(3, true, wxTimeSpan::Seconds(295));
     const wxDateTime today = wxDateTime::Today();
     const wxDateTime yesterday = today - wxDateSpan::Day();
@@ -197,7 +202,7 @@ TEST(RunnerData, ZonesChangedTodayHoldFromTodayAndSurviveARestart)
 
     // In miles the days before keep the same speeds.
     settings.unit = Miles;
-    again.ApplyRaceSettings(settings, IdentityWeekDayOrder());
+    againOwner.ApplyRaceSettings(settings);
     ASSERT_EQ(again.GetUser().zoneHistory.size(), 1u);
     EXPECT_EQ(again.GetZoneGuide(yesterday).pulse, 170);
     {

@@ -5,6 +5,7 @@
 #include "model/ThresholdPaces.h"
 #include "traininglog/ZoneProposals.h"
 #include "user/RunnerData.h"
+#include "user/RunnerPlan.h"
 #include "user/RunnerLog.h"
 
 #include <gtest/gtest.h>
@@ -96,10 +97,11 @@ TEST(ZoneProposals, AppliedThroughTheLogsOwnerTheRunnersPulseFollowsOnce)
     TempFolder folder;
     RunnerData data;
     RunnerLog log(data);
+    RunnerPlan owner(data, log);
     ASSERT_TRUE(log.Open(folder.File("log.sqlite3")).empty());
-    RaceSettings settings = data.StoredRaceSettings();
+    RaceSettings settings = owner.StoredRaceSettings();
     settings.pulse = 160;
-    data.ApplyRaceSettings(settings, IdentityWeekDayOrder());
+    owner.ApplyRaceSettings(settings);
     LogEntry hard;
     hard.day = wxDateTime::Today() - wxDateSpan::Days(3);
     hard.status = LogStatus::Extra;
@@ -109,14 +111,14 @@ TEST(ZoneProposals, AppliedThroughTheLogsOwnerTheRunnersPulseFollowsOnce)
     hard.averagePulse = 171;
     hard.maximumPulse = 178;
     ASSERT_TRUE(log.Save(hard));
-    std::vector<PlanProposal> proposals = log.Proposals();
+    std::vector<PlanProposal> proposals = owner.Proposals();
     const auto threshold = std::find_if(proposals.begin(), proposals.end(), [](const PlanProposal& p)
                                         { return p.rule == "threshold-pulse"; });
     ASSERT_NE(threshold, proposals.end());
     EXPECT_EQ(data.GetUser().pulse, 160) << "never silently";
-    ASSERT_EQ(log.ApplyProposal(*threshold), ProposalAnswer::Kept);
+    ASSERT_EQ(owner.ApplyProposal(*threshold), ProposalAnswer::Kept);
     EXPECT_EQ(data.GetUser().pulse, 171);
-    proposals = log.Proposals();
+    proposals = owner.Proposals();
     EXPECT_TRUE(std::none_of(proposals.begin(), proposals.end(), [](const PlanProposal& p)
                              { return p.rule == "threshold-pulse"; }));
     EXPECT_TRUE(log.PlanChanges().empty()) << "no week of the plan changed";

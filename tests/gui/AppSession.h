@@ -64,6 +64,7 @@ protected:
         throw std::runtime_error(std::string("no such pane: ") + name);
     }
     RunnerData& Data() { return Seam(session.App()).GetRunnerData(); }
+    RunnerPlan& PlanOwner() { return Seam(session.App()).GetRunnerPlan(); }
     const Plan& CurrentPlan() { return *session.App().GetPlan(); }
 
     AppSession session;

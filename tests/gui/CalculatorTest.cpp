@@ -337,7 +337,7 @@ TEST_F(CalculatorTest, RaceResultGivesTheTrainingPaces)
     // In miles, the runner's paces are replaced only when the runner agrees.
     RaceSettings settings = Make<CreateTrainingProgramDialog>(PaneName::Settings).GetRaceSettings();
     settings.unit = Miles;
-    data.ApplyRaceSettings(settings, data.GetWeekDayOrder());
+    runnerPlan.ApplyRaceSettings(settings);
     const auto converted = ShownPaces(zones, 1);
     EXPECT_TRUE(converted.first.EndsWith("min/mile")) << converted.first;
     EXPECT_FALSE(predictor.UseAsTrainingPaces());

@@ -2,6 +2,8 @@
 #include "AppSession.h"
 #include "TestHome.h"
 
+#include "app/CommandLine.h"
+#include "app/ExportCommands.h"
 #include "app/SaveDialogs.h"
 #include "app/SingleInstance.h"
 #include "model/CalendarExport.h"
@@ -306,4 +308,58 @@ TEST(Export, ChoosingATypeChangesTheProposedExtension)
         EXPECT_STREQ(shown, row.shown);
         g_free(shown);
     }
+}
+
+TEST(Export, TheCommandLineWritesTheCalendarTheWindowSaves)
+{
+    // A runner who accepted "start again at the level of week 1" for the plan's third week.
+    const wxString home = TestHome::UseFresh();
+    AppSession session;
+    ASSERT_TRUE(session.Start());
+    MyApp& app = session.App();
+    const auto typesOf = [&app](size_t week)
+    {
+        std::vector<int> types;
+        for (const Training& training : app.GetPlan()->weeks.at(week).trainings)
+            types.push_back(training.type * 100 + training.level);
+        return types;
+    };
+    const Plan& before = *app.GetPlan();
+    ASSERT_GE(before.weeks.size(), 5u);
+    const std::vector<int> third = typesOf(2);
+    ASSERT_NE(third, typesOf(0));
+    PlanAdjustment change;
+    change.distance = before.distance;
+    change.level = before.level;
+    change.week = before.weeks[2].number;
+    change.asWeek = before.weeks[0].number;
+    change.rule = "gap";
+    change.event = "gap:test";
+    change.reason = "start again at the level of week 1";
+    ASSERT_EQ(Seam(app).GetRunnerLog().AddPlanChanges({change}), ProposalAnswer::Kept);
+    ASSERT_EQ(typesOf(2), typesOf(0)) << "the window's plan holds the change";
+
+    // File > Export.
+    Seam(app).GetExportCommands().SetFileChooser(
+        [&](const wxString&, const wxString&, const wxString&, const wxString&, int)
+        { return SaveChoice{home + "/window.ics", ICalendarFile}; });
+    session.Click(ID_EXPORT_CALENDAR, wxEVT_MENU);
+    session.Stop();
+
+    // strivora --export, on the settings and the log the window left.
+    wxString error;
+    ASSERT_TRUE(ExportStoredPlan(TestHome::StorePath(), home + "/command-line.ics", error))
+        << error;
+    const auto withoutStamps = [](wxString text)
+    {
+        // Each file says when it was written.
+        wxString kept;
+        for (const wxString& line : wxSplit(text, '\n'))
+            if (!line.StartsWith("DTSTAMP"))
+                kept << line << '\n';
+        return kept;
+    };
+    const wxString window = ReadFile(home + "/window.ics");
+    ASSERT_FALSE(window.empty());
+    EXPECT_EQ(withoutStamps(ReadFile(home + "/command-line.ics")), withoutStamps(window));
 }

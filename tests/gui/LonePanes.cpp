@@ -25,7 +25,7 @@ LonePanes::LonePanes() : config(NoStoredSettings())
     const wxString home = TestHome::UseFresh();
     EXPECT_TRUE(log.Open(home + "/log.sqlite3").empty());
     // The plan of a first start, as the program builds it before it makes the panes.
-    data.ApplyRaceSettings(data.StoredRaceSettings(), data.GetWeekDayOrder());
+    runnerPlan.ApplyRaceSettings(runnerPlan.StoredRaceSettings());
     LogRecorder::Get().Clear();
 }
 
@@ -51,11 +51,11 @@ wxWindow* LonePanes::MakeWindow(const char* name)
     for (const Made& pane : made)
         if (std::strcmp(pane.name, name) == 0)
             return pane.window;
-    const PaneServices services{data, log, settingsFile, config, help, chosenDay,
+    const PaneServices services{data, log, runnerPlan, settingsFile, config, help, chosenDay,
                                 [this](const wxString& text) { said.push_back(text); },
                                 [this](long long id) { opened.push_back(id); },
                                 [this](const RaceSettings& chosen)
-                                { data.ApplyRaceSettings(chosen, data.GetWeekDayOrder()); }};
+                                { runnerPlan.ApplyRaceSettings(chosen); }};
     wxWindow* window = Row(name).make(&TestFrame(), services);
     made.push_back({name, window});
     return window;
@@ -63,7 +63,7 @@ wxWindow* LonePanes::MakeWindow(const char* name)
 
 wxString LonePanes::Caption(const char* name) const
 {
-    return Row(name).caption({data.GetPlan(), chosenDay.Day()});
+    return Row(name).caption({runnerPlan.GetPlan(), chosenDay.Day()});
 }
 
 void LonePanes::Race(RaceDistance distance, Level level, const wxDateTime& raceDate, Unit unit)
@@ -74,7 +74,7 @@ void LonePanes::Race(RaceDistance distance, Level level, const wxDateTime& raceD
     settings.unit = unit;
     settings.pulse = data.GetUser().pulse;
     settings.raceDate = raceDate;
-    data.ApplyRaceSettings(settings, data.GetWeekDayOrder());
+    runnerPlan.ApplyRaceSettings(settings);
     // What the program does with a new plan: every pane that follows the day shows today.
     chosenDay.Choose(wxDateTime::Today(), 0, true);
 }

@@ -5,6 +5,7 @@
 #include "user/ChosenDay.h"
 #include "user/RunnerData.h"
 #include "user/RunnerLog.h"
+#include "user/RunnerPlan.h"
 #include "user/SettingsFile.h"
 
 #include <gtest/gtest.h>
@@ -38,6 +39,7 @@ protected:
 
     RunnerData data;
     RunnerLog log{data};
+    RunnerPlan runnerPlan{data, log};
     ChosenDay chosenDay{data};
     /// What the panes said in the status bar, the latest last.
     std::vector<wxString> said;

@@ -37,13 +37,15 @@ protected:
         RaceSettings settings;
         settings.pulse = 170;
         settings.raceDate = wxDateTime(8, wxDateTime::Jun, 2025);
-        data.ApplyRaceSettings(settings, data.GetWeekDayOrder());
+        owner.ApplyRaceSettings(settings);
         grid = new ZoneGrid(&TestFrame(), data);
         LogRecorder::Get().Clear();
     }
     void TearDown() override { delete grid; }
 
     RunnerData data;
+    RunnerLog log{data};
+    RunnerPlan owner{data, log};
     ZoneGrid* grid = nullptr;
 };
 
@@ -53,10 +55,10 @@ class SettingsPane : public LonePanes
 protected:
     SettingsPane()
     {
-        RaceSettings settings = data.StoredRaceSettings();
+        RaceSettings settings = runnerPlan.StoredRaceSettings();
         settings.pulse = 170;
         settings.distance = Km10;
-        data.ApplyRaceSettings(settings, data.GetWeekDayOrder());
+        runnerPlan.ApplyRaceSettings(settings);
     }
 
     CreateTrainingProgramDialog& Settings()
@@ -172,9 +174,9 @@ TEST_F(ZoneGridTest, TheZonesOfEarlierDaysAreShownWhenChosenAndTakeNoTyping)
     EXPECT_FALSE(pane->HistoryChoice().IsShown());
 
     data.SetPace(3, true, wxTimeSpan::Seconds(315));
-    RaceSettings settings = data.StoredRaceSettings();
+    RaceSettings settings = owner.StoredRaceSettings();
     settings.pulse = 174;
-    data.ApplyRaceSettings(settings, data.GetWeekDayOrder());
+    owner.ApplyRaceSettings(settings);
     wxChoice& choice = pane->HistoryChoice();
     EXPECT_TRUE(choice.IsShown());
     const wxDateTime today = wxDateTime::Today();
@@ -202,7 +204,7 @@ TEST_F(ZoneGridTest, TheZonesOfEarlierDaysAreShownWhenChosenAndTakeNoTyping)
     // Back at the first zones on the same day: nothing changed after all.
     data.SetPace(3, true, wxTimeSpan());
     settings.pulse = 170;
-    data.ApplyRaceSettings(settings, data.GetWeekDayOrder());
+    owner.ApplyRaceSettings(settings);
     EXPECT_TRUE(data.GetUser().zoneHistory.empty());
     EXPECT_FALSE(choice.IsShown());
 }

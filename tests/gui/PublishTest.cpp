@@ -7,10 +7,12 @@
 #include "TempFolder.h"
 #include "TestHome.h"
 
+#include "app/PaneNames.h"
 #include "app/Strivora.h"
 #include "caldav/DavXml.h"
 #include "views/CommandIds.h"
 #include "views/PublishDialog.h"
+#include "views/SettingsPanel.h"
 #include "views/WorkBeside.h"
 #include "GuiSupport.h"
 #include "LogRecorder.h"
@@ -20,6 +22,10 @@
 #include <gtest/gtest.h>
 #include <wx/dir.h>
 #include <wx/ffile.h>
+#include <wx/log.h>
+#include <wx/radiobox.h>
+#include <wx/spinctrl.h>
+#include <wx/statusbr.h>
 
 #include <algorithm>
 #include <atomic>
@@ -40,6 +46,8 @@ bool InAnyCommandLine(const std::string& secret)
     {
         if (!entry.IsNumber())
             continue;
+        // A process may end between the listing and the reading: no message for it.
+        const wxLogNull gone;
         wxFFile file("/proc/" + entry + "/cmdline", "rb");
         char buffer[8192];
         const size_t read = file.IsOpened() ? file.Read(buffer, sizeof buffer) : 0;
@@ -152,22 +160,39 @@ TEST(Publish, ThePlanArrivesAnUpdateRepublishesAndThePasswordStaysOutOfFiles)
         EXPECT_EQ(session.Frame().GetStatusBar()->GetStatusText(0),
                   wxString::Format("Published: %d new, 0 changed, 0 removed.", planned));
 
-        // Publish after every change of the plan, an Update here: nothing changed, nothing sent.
-        session.Click(ID_CREATE_PROGRAM);
+        // Publish after every change of the plan, a week day moved and moved back here:
+        // nothing changed, nothing sent.
+        RunnerPlan& owner = Seam(session.App()).GetRunnerPlan();
+        owner.Move({WeekDayOrder{1, 0, 2, 3, 4, 5, 6}, {}});
+        owner.UndoMove();
         ASSERT_TRUE(waitForReport());
         EXPECT_EQ(report->unchanged, planned);
         EXPECT_EQ(session.Frame().GetStatusBar()->GetStatusText(0), "The calendar was up to date.");
         EXPECT_EQ(saidNothingElse(), std::vector<wxString>());
         EXPECT_FALSE(seenInCommandLine);
 
+        // An Update of the pulse alone is no change of the plan: nothing is published (and the
+        // pulse set back, so the calendar holds the bounds it was sent with).
+        auto& settingsPane = *Seam(session.App()).GetPanes().Get<CreateTrainingProgramDialog>(
+            PaneName::Settings);
+        for (int step : {3, -3})
+        {
+            settingsPane.pulseSpin->SetValue(settingsPane.pulseSpin->GetValue() + step);
+            session.Click(ID_CREATE_PROGRAM);
+            // A publish would start in the next turn of the loop and say so at once.
+            wxTheApp->ProcessPendingEvents();
+            EXPECT_TRUE(
+                session.Frame().GetStatusBar()->GetStatusText(0).StartsWith("Plan updated:"))
+                << session.Frame().GetStatusBar()->GetStatusText(0);
+        }
+
         // A training moved to another day: its event follows at once, the rest stays.
-        RunnerData& data = Seam(session.App()).GetRunnerData();
-        const Week& week = data.GetPlan()->weeks[3];
+        const Week& week = owner.GetPlan()->weeks[3];
         const auto training = std::find_if(week.trainings.begin(), week.trainings.end(),
                                            [](const Training& each) { return each.type != 0; });
         ASSERT_NE(training, week.trainings.end());
-        data.Move({std::nullopt,
-                   {{TrainingUid(*data.GetPlan(), week, *training),
+        owner.Move({std::nullopt,
+                   {{TrainingUid(*owner.GetPlan(), week, *training),
                      training->date + wxDateSpan::Days(2)}}});
         ASSERT_TRUE(waitForReport());
         EXPECT_EQ(report->updated, 1);
@@ -184,12 +209,14 @@ TEST(Publish, ThePlanArrivesAnUpdateRepublishesAndThePasswordStaysOutOfFiles)
             return false;
         };
         server.Stop();
+        settingsPane.levelBox->SetSelection((settingsPane.levelBox->GetSelection() + 1) % 3);
         session.Click(ID_CREATE_PROGRAM);
         ASSERT_TRUE(waitForReport());
         EXPECT_EQ(report->outcome, PublishReport::Outcome::Unreachable);
         EXPECT_TRUE(unfinished());
         ASSERT_TRUE(server.Start());
-        Seam(session.App()).GetPublishCommands().AtStart(Seam(session.App()).GetRunnerData());
+        Seam(session.App()).GetPublishCommands().AtStart(Seam(session.App()).GetRunnerData(),
+                                                        Seam(session.App()).GetRunnerPlan());
         ASSERT_TRUE(waitForReport());
         EXPECT_EQ(report->outcome, PublishReport::Outcome::Done) << report->message;
         EXPECT_FALSE(unfinished());

@@ -160,7 +160,7 @@ TEST_F(RunsPanes, TheListSortsFiltersJumpsByYearAndOpensARun)
 TEST_F(RunsPanes, ARunIsDeletedAtOnceBroughtBackWholeAndShowsItsDay)
 {
     RunsPane& pane = Make<RunsPane>(PaneName::Runs);
-    pane.commands = MakeRunCommands(TestFrame(), data, log, chosenDay,
+    pane.commands = MakeRunCommands(TestFrame(), data, runnerPlan, log, chosenDay,
                                     [this](const wxString& text) { said.push_back(text); });
     wxGrid& grid = pane.GetGrid();
     // The 10 km run of 2025-06-01, second from the top.
@@ -291,7 +291,7 @@ TEST_F(RunsPanes, ARunsPageShowsItsCurvesSplitsLapsWayAndThePlan)
 {
     // A planned tempo run of the current plan, run as 6 km at 5:00/km.
     Race(Km10, Medium, wxDateTime(1, wxDateTime::Jun, 2025));
-    const Plan& plan = *data.GetPlan();
+    const Plan& plan = *runnerPlan.GetPlan();
     const Training* tempo = nullptr;
     const Week* week = nullptr;
     for (const Week& each : plan.weeks)
@@ -484,7 +484,7 @@ TEST_F(RunsPanes, TotalsPerPeriodFollowTheLogAndTheChartMarksTheTablesRow)
     const std::vector<PeriodTotal>& weeks = pane.GetTotals();
     const auto planned = std::count_if(weeks.begin(), weeks.end(),
                                        [](const PeriodTotal& week) { return week.HasPlan(); });
-    EXPECT_EQ(planned, static_cast<long>(data.GetPlan()->weeks.size()));
+    EXPECT_EQ(planned, static_cast<long>(runnerPlan.GetPlan()->weeks.size()));
     const auto raceWeek = std::find_if(weeks.begin(), weeks.end(), [](const PeriodTotal& week)
                                        { return PeriodLabel(week.first, TotalsPeriod::Week) == "2025-W22"; });
     ASSERT_NE(raceWeek, weeks.end());

@@ -138,7 +138,7 @@ int main(int argc, char** argv)
         // (missed), so the table, the calendar and the chart show all kinds.
         {
             RunnerData& data = Seam(app).GetRunnerData();
-            const Plan& plan = *data.GetPlan();
+            const Plan& plan = *Seam(app).GetRunnerPlan().GetPlan();
             const wxDateTime today = wxDateTime::Today();
             int n = 0;
             for (const Week& week : plan.weeks)

@@ -457,7 +457,7 @@ TEST(Startup, RaceCountdownInTheStatusBar)
     RaceSettings settings =
         Seam(app).GetPanes().Get<CreateTrainingProgramDialog>(PaneName::Settings)->GetRaceSettings();
     settings.raceDate = race + wxDateSpan::Weeks(2);
-    Seam(app).GetRunnerData().ApplyRaceSettings(settings, Seam(app).GetRunnerData().GetWeekDayOrder());
+    Seam(app).GetRunnerPlan().ApplyRaceSettings(settings);
     EXPECT_EQ(session.Frame().GetStatusBar()->GetStatusText(1),
               wxString::Format("Race in %d days (Sunday %s)", days + 14,
                                settings.raceDate.FormatISODate()));

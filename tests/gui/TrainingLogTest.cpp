@@ -187,7 +187,7 @@ protected:
         settings.level = Low;
         settings.pulse = 170;
         settings.raceDate = RaceFourSundaysAhead();
-        data.ApplyRaceSettings(settings, data.GetWeekDayOrder());
+        runnerPlan.ApplyRaceSettings(settings);
     }
 };
 
@@ -224,7 +224,7 @@ TEST_F(CalendarPane, MovesByKeyboardAndShowsTheChosenDayElsewhere)
     }
 
     // Enter shows the chosen day in the table.
-    const Plan& plan = *data.GetPlan();
+    const Plan& plan = *runnerPlan.GetPlan();
     const wxDateTime trainingDay = plan.weeks[1].trainings[1].date;
     grid.Select(trainingDay);
     wxKeyEvent enter(wxEVT_KEY_DOWN);
@@ -247,7 +247,7 @@ TEST_F(CalendarPane, ATrainingDraggedOntoAnotherDayMovesThere)
     std::vector<wxString> moves;
     grid.onMoveSaid = [&moves](const wxString& text) { moves.push_back(text); };
     // A training with a rest day after it, in the same month.
-    const Plan& plan = *data.GetPlan();
+    const Plan& plan = *runnerPlan.GetPlan();
     wxDateTime from;
     for (const Week& week : plan.weeks)
         for (const Training& training : week.trainings)
@@ -271,10 +271,10 @@ TEST_F(CalendarPane, ATrainingDraggedOntoAnotherDayMovesThere)
     mouse(wxEVT_LEFT_DOWN, source.GetPosition() + wxPoint(source.width / 2, source.height / 2));
     mouse(wxEVT_MOTION, target.GetPosition() + wxPoint(target.width / 2, target.height / 2));
     mouse(wxEVT_LEFT_UP, target.GetPosition() + wxPoint(target.width / 2, target.height / 2));
-    const auto there = data.GetPlan()->GetTrainingsOn(to);
+    const auto there = runnerPlan.GetPlan()->GetTrainingsOn(to);
     ASSERT_EQ(there.size(), 1u);
     EXPECT_EQ(there[0]->type, type);
-    EXPECT_EQ(data.GetPlan()->GetTrainingsOn(from)[0]->type, 0) << "a rest day now";
+    EXPECT_EQ(runnerPlan.GetPlan()->GetTrainingsOn(from)[0]->type, 0) << "a rest day now";
     ASSERT_FALSE(moves.empty());
     EXPECT_TRUE(moves.back().StartsWith("Moved: ")) << moves.back();
     EXPECT_TRUE(grid.GetSelected().IsSameDate(to));
@@ -284,7 +284,7 @@ TEST_F(CalendarPane, ATrainingDraggedOntoAnotherDayMovesThere)
     mouse(wxEVT_LEFT_DOWN, target.GetPosition() + wxPoint(target.width / 2, target.height / 2));
     mouse(wxEVT_LEFT_UP, target.GetPosition() + wxPoint(target.width / 2, target.height / 2));
     EXPECT_TRUE(moves.empty());
-    EXPECT_EQ(data.GetPlan()->GetTrainingsOn(to)[0]->type, type);
+    EXPECT_EQ(runnerPlan.GetPlan()->GetTrainingsOn(to)[0]->type, type);
 }
 
 TEST(LogRunForm, GivesBackTheRunAsStartedInEitherUnit)

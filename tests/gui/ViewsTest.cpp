@@ -86,7 +86,7 @@ protected:
     TrainingProgramGrid& Grid() { return Make<TrainingProgramGrid>(PaneName::TrainingTable); }
     TodayControl& Today() { return Make<TodayPane>(PaneName::Today).GetTraining(); }
     WeekDay& WeekDays() { return Make<WeekDay>(PaneName::WeekDay); }
-    const Plan& CurrentPlan() const { return *data.GetPlan(); }
+    const Plan& CurrentPlan() const { return *runnerPlan.GetPlan(); }
     // The last thing a pane said for the status bar.
     wxString Said() const { return said.empty() ? wxString() : said.back(); }
 
@@ -500,7 +500,7 @@ TEST_F(PlanPanes, AMoveThatPutsHardDaysTogetherSaysSo)
     // Neighbouring days swapped in turn (each swap undone) until two hard days stand together.
     for (int position = 0; position < 6 && HardNeighbours(CurrentPlan()).empty(); ++position)
     {
-        data.Move({IdentityWeekDayOrder(), {}});
+        runnerPlan.Move({IdentityWeekDayOrder(), {}});
         grid.SetGridCursor(0, grid.GetColAt(position));
         grid.MoveCursorColumn(+1);
     }
@@ -571,7 +571,7 @@ TEST_F(PlanPanes, ASingleTrainingMovesByKeyAsksBeforeADayWithATrainingAndSaysWha
     EXPECT_EQ(Grid().GetGridCursorRow(), Grid().FindDateRow(restDay));
     EXPECT_TRUE(Said().StartsWith("Moved: ")) << Said();
     EXPECT_TRUE(Said().EndsWith("Ctrl+Z undoes the move.")) << Said();
-    data.UndoMove();
+    runnerPlan.UndoMove();
     EXPECT_EQ(DayOfUid(CurrentPlan(), restUid), restDay - wxDateSpan::Day());
 
     // Onto a day with a training: asked, and the answer holds.
@@ -604,8 +604,8 @@ TEST_F(PlanPanes, ASingleTrainingMovesByKeyAsksBeforeADayWithATrainingAndSaysWha
                   a.swapped ? trainingDay : trainingDay + wxDateSpan::Day());
         EXPECT_EQ(DayOfUid(CurrentPlan(), trainingUid),
                   a.answer == OccupiedDayAnswer::Cancel ? trainingDay : trainingDay + wxDateSpan::Day());
-        if (data.CanUndoMove())
-            data.UndoMove();
+        if (runnerPlan.CanUndoMove())
+            runnerPlan.UndoMove();
     }
 
     // The race stays; nothing goes onto it.
@@ -619,9 +619,9 @@ TEST_F(PlanPanes, ASingleTrainingMovesByKeyAsksBeforeADayWithATrainingAndSaysWha
 
 TEST_F(PlanPanes, TheTodayPaneShowsTheZonesOfTheDayShown)
 {
-    RaceSettings first = data.StoredRaceSettings();
+    RaceSettings first = runnerPlan.StoredRaceSettings();
     first.pulse = 165;
-    data.ApplyRaceSettings(first, data.GetWeekDayOrder());
+    runnerPlan.ApplyRaceSettings(first);
     const wxDateTime today = wxDateTime::Today();
     Race(Km10, Medium, today + wxDateSpan::Weeks(6));
     // The days of a tempo run before today and of one after.
@@ -640,9 +640,9 @@ TEST_F(PlanPanes, TheTodayPaneShowsTheZonesOfTheDayShown)
     ASSERT_TRUE(after.IsValid());
     // Today the runner enters a zone 3 pace and a new threshold pulse.
     data.SetPace(3, true, wxTimeSpan::Seconds(300));
-    RaceSettings changed = data.StoredRaceSettings();
+    RaceSettings changed = runnerPlan.StoredRaceSettings();
     changed.pulse = 170;
-    data.ApplyRaceSettings(changed, data.GetWeekDayOrder());
+    runnerPlan.ApplyRaceSettings(changed);
 
     struct Case
     {
@@ -821,6 +821,30 @@ TEST_F(ViewsTest, AnAppliedPulseProposalStaysThroughTheNextUpdate)
     EXPECT_EQ(Data().GetUser().pulse, 180) << "Update takes the pane's values, now the new pulse";
 }
 
+TEST_F(ViewsTest, AnUpdateBuildsThePlanAgainOnlyWhenThePlanChanges)
+{
+    // A runner looking at a day three days on; Update with a new pulse, then a new level.
+    auto& panel = Pane<CreateTrainingProgramDialog>(PaneName::Settings);
+    Update(Km10, Low, SundayInWeeks(10));
+    const wxDateTime looked = wxDateTime::Today() + wxDateSpan::Days(3);
+    session.App().SelectDate(looked);
+    ASSERT_TRUE(Today().ShownDate().IsSameDate(looked));
+    int rebuilt = 0;
+    const RunnerData::Subscription plans =
+        Data().Subscribe(RunnerData::PlanChanged, [&](unsigned) { ++rebuilt; });
+
+    panel.pulseSpin->SetValue(panel.pulseSpin->GetValue() + 5);
+    session.Click(ID_CREATE_PROGRAM);
+    EXPECT_EQ(rebuilt, 0) << "a pulse is no part of the plan";
+    EXPECT_TRUE(Today().ShownDate().IsSameDate(looked)) << "the Today pane stays on its day";
+    EXPECT_EQ(Data().GetUser().pulse, panel.pulseSpin->GetValue());
+
+    panel.levelBox->SetSelection(Medium);
+    session.Click(ID_CREATE_PROGRAM);
+    EXPECT_EQ(rebuilt, 1);
+    EXPECT_TRUE(Today().ShownDate().IsSameDate(wxDateTime::Today())) << "a new plan shows today";
+}
+
 TEST_F(PlanPanes, WeekDayColumnsSumThePlan)
 {
     Race(Km10, Low, wxDateTime(1, wxDateTime::Jun, 2025));
@@ -903,13 +927,13 @@ TEST_F(PlanPanes, TodayFollowsPulseAndPacesAtOnce)
     for (int pulse : {170, 180})
     {
         SCOPED_TRACE(pulse);
-        RaceSettings settings = data.StoredRaceSettings();
+        RaceSettings settings = runnerPlan.StoredRaceSettings();
         settings.distance = Km10;
         settings.level = High;
         settings.unit = Km;
         settings.pulse = pulse;
         settings.raceDate = race;
-        data.ApplyRaceSettings(settings, data.GetWeekDayOrder());
+        runnerPlan.ApplyRaceSettings(settings);
         Today().ShowDay(day, 0);
         const Training& training = *CurrentPlan().GetTrainingsOn(day)[0];
         const Intensity* workout = TrainingTypes()[training.type].GetLevel(training.level);
@@ -940,7 +964,7 @@ TEST_F(PlanPanes, RaceIsCountedWhereTheTableShowsIt)
     for (int column : {0, 1, 2, 3, 4, 6, 5})
         order.push_back(column);
     WeekDays().grid->SetColumnsOrder(order);
-    data.ApplyRaceSettings(data.StoredRaceSettings(), WeekDays().GetOrder());
+    runnerPlan.Move({WeekDays().GetOrder(), {}});
     const Plan& plan = CurrentPlan();
     const Training& race = plan.weeks.back().trainings.back();
     ASSERT_EQ(race.date, wxDateTime(1, wxDateTime::Jun, 2025));

@@ -24,7 +24,7 @@ protected:
         settings.level = High;
         settings.pulse = 172;
         settings.raceDate = wxDateTime(18, wxDateTime::Apr, 2027);
-        data.ApplyRaceSettings(settings, data.GetWeekDayOrder());
+        runnerPlan.ApplyRaceSettings(settings);
         TestFrame().SetClientSize(1200, 220);
         TestFrame().Show();
     }
@@ -74,7 +74,7 @@ TEST_F(WeeklyLoadPane, BarsFollowThePlanAndLeadToTheWeek)
     settings.unit = Miles;
     settings.pulse = 172;
     settings.raceDate = wxDateTime(18, wxDateTime::Apr, 2027);
-    data.ApplyRaceSettings(settings, data.GetWeekDayOrder());
+    runnerPlan.ApplyRaceSettings(settings);
     EXPECT_NEAR(chart.GetLoads()[0].distance, km / 1.609344, 0.05);
     EXPECT_TRUE(chart.DescribeWeek(0).Contains(" miles"));
 

@@ -12,6 +12,7 @@ public:
 
     RunnerData& GetRunnerData() const { return *app.runnerData; }
     RunnerLog& GetRunnerLog() const { return *app.runnerLog; }
+    RunnerPlan& GetRunnerPlan() const { return *app.runnerPlan; }
     /// The settings store, open while the application runs.
     SettingsFile& GetSettingsFile() const { return *app.settingsFile; }
     /// The docked panes by name; a pane that waits is made when asked for.
