@@ -47,6 +47,21 @@ void PlanCommands::Update(RunnerPlan& owner, const RaceSettings& chosen)
         return;
     if (answer == LateStartAnswer::RaceLater)
         settings.raceDate = late->fullPlanRaceDate;
+    // The same plan on another day keeps the runner's work; what cannot follow is said first.
+    if (const int left = owner.MovesLeftBehind(settings); left > 0)
+    {
+        const wxString question = wxString::Format(
+            wxPLURAL("%d training you moved cannot move with the race: it goes back to its day "
+                     "in the plan. Your logged runs and plan changes stay with their "
+                     "trainings.\n\nMove the race?",
+                     "%d trainings you moved cannot move with the race: they go back to their "
+                     "days in the plan. Your logged runs and plan changes stay with their "
+                     "trainings.\n\nMove the race?",
+                     left),
+            left);
+        if (!questions.confirm(frame(), question, _("Move the race")))
+            return;
+    }
     owner.ApplyRaceSettings(settings);
     // The plan is redrawn in place; the runner hears that it was, short enough for the
     // status bar.

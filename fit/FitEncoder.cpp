@@ -1,7 +1,6 @@
 #include "fit/FitEncoder.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace
 {
@@ -24,14 +23,21 @@ void PutString(std::string& out, const std::string& text, std::size_t size)
 }
 } // namespace
 
-void FitEncoder::Define(int local, std::uint16_t global, const std::vector<Field>& fields)
+bool FitEncoder::Define(int local, std::uint16_t global, const std::vector<Field>& fields)
 {
-    if (local < 0 || local > 15 || fields.size() > 255)
-        throw std::invalid_argument("FIT definition out of range");
-    for (const Field& field : fields)
-        if (field.baseType == Fit::String ? field.size == 0
-                                          : field.size != Fit::BaseTypeSize(field.baseType))
-            throw std::invalid_argument("FIT field of a size its type cannot have");
+    const bool fits = local >= 0 && local <= 15 && fields.size() <= 255 &&
+                      std::all_of(fields.begin(), fields.end(),
+                                  [](const Field& field)
+                                  {
+                                      return field.baseType == Fit::String
+                                                 ? field.size != 0
+                                                 : field.size == Fit::BaseTypeSize(field.baseType);
+                                  });
+    if (!fits)
+    {
+        refused = true;
+        return false;
+    }
     definitions[local] = fields;
     data.push_back(static_cast<char>(0x40 | local));
     data.push_back(0);
@@ -44,13 +50,27 @@ void FitEncoder::Define(int local, std::uint16_t global, const std::vector<Field
         data.push_back(static_cast<char>(field.size));
         data.push_back(static_cast<char>(field.baseType));
     }
+    return true;
 }
 
-void FitEncoder::Write(int local, const std::vector<Value>& values)
+bool FitEncoder::Write(int local, const std::vector<Value>& values)
 {
     const auto definition = definitions.find(local);
-    if (definition == definitions.end() || definition->second.size() != values.size())
-        throw std::invalid_argument("FIT data message does not match its definition");
+    const auto matches = [&]
+    {
+        if (definition == definitions.end() || definition->second.size() != values.size())
+            return false;
+        for (std::size_t i = 0; i < values.size(); ++i)
+            if (std::holds_alternative<std::string>(values[i]) !=
+                (definition->second[i].baseType == Fit::String))
+                return false;
+        return true;
+    };
+    if (!matches())
+    {
+        refused = true;
+        return false;
+    }
     data.push_back(static_cast<char>(local));
     for (std::size_t i = 0; i < values.size(); ++i)
     {
@@ -60,10 +80,13 @@ void FitEncoder::Write(int local, const std::vector<Value>& values)
         else
             PutLittleEndian(data, std::get<std::uint64_t>(values[i]), field.size);
     }
+    return true;
 }
 
 std::string FitEncoder::Finish() const
 {
+    if (refused)
+        return std::string();
     std::string file;
     file.reserve(Fit::HeaderSize + data.size() + Fit::CrcSize);
     file.push_back(static_cast<char>(Fit::HeaderSize));

@@ -25,14 +25,18 @@ public:
     using Value = std::variant<std::uint64_t, std::string>;
 
     /// Defines local message type `local` (0-15) as global message `global` with `fields`.
-    void Define(int local, std::uint16_t global, const std::vector<Field>& fields);
+    /// False, and nothing written, for a definition no FIT file can hold (a fault of ours).
+    bool Define(int local, std::uint16_t global, const std::vector<Field>& fields);
     /// A data message of a defined type, a value for each field in the definition's order.
     /// Text longer than its field is cut at a character boundary; it always ends in a zero.
-    void Write(int local, const std::vector<Value>& values);
-    /// The file: header with its checksum, the messages, the file checksum.
+    /// False, and nothing written, for a message that does not match its definition.
+    bool Write(int local, const std::vector<Value>& values);
+    /// The file: header with its checksum, the messages, the file checksum; empty once a
+    /// definition or message was refused, so no file short of a message is written.
     std::string Finish() const;
 
 private:
     std::map<int, std::vector<Field>> definitions;
     std::string data;
+    bool refused = false;
 };

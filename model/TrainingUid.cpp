@@ -29,6 +29,14 @@ wxString TrainingUidOf(const wxString& planPart, const Week& week, const Trainin
     return uid;
 }
 
+wxString UidInOtherPlan(const wxString& uid, const wxString& fromPart, const wxString& toPart)
+{
+    const wxString from = "-" + fromPart + "@strivora";
+    if (!uid.EndsWith(from))
+        return wxString();
+    return uid.Left(uid.length() - from.length()) + "-" + toPart + "@strivora";
+}
+
 wxString TrainingUid(const Plan& plan, const Week& week, const Training& training)
 {
     return TrainingUidOf(PlanUidPart(plan), week, training);

@@ -19,5 +19,8 @@ std::map<const Training*, wxString> TrainingUids(const Plan& plan);
 /// The part of every identifier that names the plan: distance, level and race day. The
 /// order of the week days is left out: moving a training keeps its identity.
 wxString PlanUidPart(const Plan& plan);
+/// The identifier of the same training in the plan whose part is `toPart` (the same plan on
+/// another race day); empty when `uid` is no identifier of the plan `fromPart` names.
+wxString UidInOtherPlan(const wxString& uid, const wxString& fromPart, const wxString& toPart);
 /// A training's identifier from its plan's part, made once for many trainings.
 wxString TrainingUidOf(const wxString& planPart, const Week& week, const Training& training);

@@ -89,6 +89,25 @@ std::vector<PlanProposal> RunnerLog::Proposals(const Plan* plan) const
     return proposals;
 }
 
+std::optional<int> RunnerLog::RelinkRuns(const wxString& fromPart, const wxString& toPart,
+                                         const wxDateTime& first, const wxDateTime& last)
+{
+    std::vector<LogEntry> relinked;
+    for (LogEntry& entry : Entries(first, last))
+    {
+        const wxString uid = UidInOtherPlan(entry.plannedUid, fromPart, toPart);
+        if (uid.empty())
+            continue;
+        entry.plannedUid = uid;
+        relinked.push_back(std::move(entry));
+    }
+    if (relinked.empty())
+        return 0;
+    if (!log.Write(relinked))
+        return std::nullopt;
+    return static_cast<int>(relinked.size());
+}
+
 bool RunnerLog::KeepApplied(const PlanProposal& proposal)
 {
     return log.DeclineProposal(data.GetUserName(), proposal.rule, proposal.event, true);

@@ -65,6 +65,12 @@ public:
     ImportResult ImportReadRuns(const ReadActivities& file, const Plan* plan);
     /// Ends an import: the observers are told once when it wrote runs.
     void FinishRunImport(bool wroteRuns);
+    /// Links the current user's runs from `first` to `last` that belong to trainings of the
+    /// plan `fromPart` names to the same trainings of the plan `toPart` names (the race day
+    /// moved), in one step. The observers are not told: the plan's owner tells them with the
+    /// plan. How many were linked anew; nothing when the log cannot be written.
+    std::optional<int> RelinkRuns(const wxString& fromPart, const wxString& toPart, const wxDateTime& first,
+                    const wxDateTime& last);
     /// What the log proposes of the current user's `plan` today; answered ones are left out.
     std::vector<PlanProposal> Proposals(const Plan* plan) const;
     /// "Not now": the proposal's event is not proposed again.

@@ -1,7 +1,11 @@
 #include "user/RunnerPlan.h"
 
 #include "model/PlanAdjustment.h"
+#include "model/TrainingUid.h"
 #include "user/SettingsFile.h"
+
+#include <wx/intl.h>
+#include <wx/log.h>
 
 #include <algorithm>
 
@@ -50,11 +54,17 @@ void RunnerPlan::ApplyRaceSettings(const RaceSettings& settings)
     User& user = data.CurrentUser();
     const Unit unit = IsDisplayUnit(settings.unit) ? settings.unit : Km;
     unsigned changes = 0;
-    const bool newPlan = MakesNewPlan(user, settings);
-    if (newPlan)
+    if (MakesNewPlan(user, settings))
     {
-        user.planMadeOn = wxDateTime::Today();
         changes |= ChangeNotifier::RaceSettingsChanged;
+        // The same plan on another day goes on from where the runner is.
+        if (plan && MovesRaceOnly(settings))
+        {
+            if (CarryOverTo(settings.raceDate))
+                changes |= ChangeNotifier::LogChanged;
+        }
+        else
+            user.planMadeOn = wxDateTime::Today();
     }
     user.level = settings.level;
     user.distance = settings.distance;
@@ -70,11 +80,89 @@ void RunnerPlan::ApplyRaceSettings(const RaceSettings& settings)
         data.Notify(changes);
 }
 
+bool RunnerPlan::MovesRaceOnly(const RaceSettings& settings) const
+{
+    const User& user = data.GetUser();
+    return settings.distance == user.distance && settings.level == user.level &&
+           user.raceDate.IsValid() && settings.raceDate.IsValid() &&
+           !settings.raceDate.IsSameDate(user.raceDate);
+}
+
+std::unique_ptr<Plan> RunnerPlan::LaidOutOn(const wxDateTime& raceDate) const
+{
+    const User& user = data.GetUser();
+    auto laidOut = std::make_unique<Plan>(user.distance, user.level, raceDate, weekDayOrder);
+    laidOut->Generate(user.unit);
+    return laidOut;
+}
+
+namespace
+{
+TrainingMoves MovesInOtherPlan(const TrainingMoves& moves, const wxString& fromPart,
+                               const wxString& toPart)
+{
+    TrainingMoves carried;
+    for (const auto& [uid, day] : moves)
+    {
+        const wxString there = UidInOtherPlan(uid, fromPart, toPart);
+        if (!there.empty())
+            carried[there] = day;
+    }
+    return carried;
+}
+} // namespace
+
+int RunnerPlan::MovesLeftBehind(const RaceSettings& settings) const
+{
+    if (!plan || !MovesRaceOnly(settings))
+        return 0;
+    const std::unique_ptr<Plan> there = LaidOutOn(settings.raceDate);
+    const TrainingMoves carried = MovesInOtherPlan(data.GetUser().movedTrainings,
+                                                   PlanUidPart(*plan), PlanUidPart(*there));
+    return static_cast<int>(data.GetUser().movedTrainings.size() -
+                            MoveTrainings(*there, carried).size());
+}
+
+bool RunnerPlan::Relink(const wxString& from, const wxString& to, const RaceDayMoved& moved)
+{
+    if (!moved.first.IsValid())
+        return false;
+    const std::optional<int> relinked = log.RelinkRuns(from, to, moved.first, moved.last);
+    if (!relinked)
+        wxLogWarning(_("Your logged runs could not be linked to the trainings of the moved "
+                       "race: the training log cannot be written."));
+    return relinked.value_or(0) > 0;
+}
+
+bool RunnerPlan::CarryOverTo(const wxDateTime& raceDate)
+{
+    User& user = data.CurrentUser();
+    const std::unique_ptr<Plan> there = LaidOutOn(raceDate);
+    RaceDayMoved moved{user.raceDate, PlanUidPart(*plan), PlanUidPart(*there), wxDateTime(),
+                       wxDateTime()};
+    // The runs of either plan's days.
+    for (const Plan* each : {plan.get(), there.get()})
+        if (!each->weeks.empty() && !each->weeks.front().trainings.empty() &&
+            !each->weeks.back().trainings.empty())
+        {
+            const wxDateTime first = each->weeks.front().trainings.front().date.GetDateOnly();
+            const wxDateTime last = each->weeks.back().trainings.back().date.GetDateOnly();
+            if (!moved.first.IsValid() || first.IsEarlierThan(moved.first))
+                moved.first = first;
+            if (!moved.last.IsValid() || last.IsLaterThan(moved.last))
+                moved.last = last;
+        }
+    movesBefore.push_back({weekDayOrder, user.movedTrainings, moved});
+    // Those the new plan refuses fall away as it is built; Undo brings them back.
+    user.movedTrainings = MovesInOtherPlan(user.movedTrainings, moved.fromPart, moved.toPart);
+    return Relink(moved.fromPart, moved.toPart, moved);
+}
+
 void RunnerPlan::Move(const PlanMove& move)
 {
     const User& user = data.GetUser();
     Placement after{move.order ? ValidWeekDayOrder(*move.order) : weekDayOrder,
-                    user.movedTrainings};
+                    user.movedTrainings, std::nullopt};
     // Where a training may go is a matter of the plan as its text lays it out: a training
     // already in the next week may not go on from there.
     Plan laidOut(user.distance, user.level, user.raceDate, after.order);
@@ -86,7 +174,7 @@ void RunnerPlan::Move(const PlanMove& move)
             after.trainings[uid] = day.GetDateOnly();
     if (after.order == weekDayOrder && after.trainings == user.movedTrainings)
         return;
-    Placement before{weekDayOrder, user.movedTrainings};
+    Placement before{weekDayOrder, user.movedTrainings, std::nullopt};
     weekDayOrder = after.order;
     data.CurrentUser().movedTrainings = after.trainings;
     movesBefore.push_back(std::move(before));
@@ -97,10 +185,20 @@ void RunnerPlan::UndoMove()
 {
     if (movesBefore.empty())
         return;
-    weekDayOrder = movesBefore.back().order;
-    data.CurrentUser().movedTrainings = movesBefore.back().trainings;
+    const Placement before = movesBefore.back();
     movesBefore.pop_back();
-    Rebuild(ChangeNotifier::PlanChanged);
+    unsigned changes = ChangeNotifier::PlanChanged;
+    User& user = data.CurrentUser();
+    if (before.race)
+    {
+        user.raceDate = before.race->raceDate;
+        changes |= ChangeNotifier::RaceSettingsChanged;
+        if (Relink(before.race->toPart, before.race->fromPart, *before.race))
+            changes |= ChangeNotifier::LogChanged;
+    }
+    weekDayOrder = before.order;
+    user.movedTrainings = before.trainings;
+    Rebuild(changes);
 }
 
 std::vector<PlanProposal> RunnerPlan::Proposals() const

@@ -61,6 +61,12 @@ public:
     /// Takes the runner's choices: another distance, level, race date or unit builds the plan
     /// again; a pulse alone changes the zones, not the plan.
     void ApplyRaceSettings(const RaceSettings& settings);
+    /// Whether these settings are the same plan on another race day: the same distance and
+    /// level. Its runs, moves, changes and start day carry over, and Undo takes it back.
+    bool MovesRaceOnly(const RaceSettings& settings) const;
+    /// How many single moves would go back to their plan days with this race day: those the
+    /// plan on that day refuses. None for another plan (it keeps no move).
+    int MovesLeftBehind(const RaceSettings& settings) const;
     /// Whether these settings make another plan than the current one's.
     bool WouldMakeNewPlan(const RaceSettings& settings) const
     {
@@ -73,7 +79,8 @@ public:
     /// a move that changes nothing is none.
     void Move(const PlanMove& move);
     bool CanUndoMove() const { return !movesBefore.empty(); }
-    /// Back to the order and the single moves before the last move.
+    /// Back to the order and the single moves before the last move, or the race day (with the
+    /// runs' links) before it was moved.
     void UndoMove();
 
     /// What the log proposes of this plan today.
@@ -90,6 +97,12 @@ public:
     const PlanProgress* GetProgress() const;
 
 private:
+    /// The same plan on `raceDate`: the moves and the runs' links follow; what stood before,
+    /// for Undo.
+    /// True when runs were linked anew.
+    bool CarryOverTo(const wxDateTime& raceDate);
+    /// The plan of the current settings on another race day, laid out as its text says.
+    std::unique_ptr<Plan> LaidOutOn(const wxDateTime& raceDate) const;
     void BuildPlan();
     /// Builds the plan again and tells the observers with `changes`.
     void Rebuild(unsigned changes);
@@ -97,12 +110,25 @@ private:
     RunnerData& data;
     RunnerLog& log;
     WeekDayOrder weekDayOrder;
-    /// What stood before each move, the last one last.
+    /// What stood before each move, the last one last; a race day moved keeps its day and
+    /// the plans' parts of the identifiers its runs were linked by.
+    struct RaceDayMoved
+    {
+        wxDateTime raceDate;
+        wxString fromPart;
+        wxString toPart;
+        wxDateTime first;
+        wxDateTime last;
+    };
     struct Placement
     {
         WeekDayOrder order;
         TrainingMoves trainings;
+        std::optional<RaceDayMoved> race;
     };
+    /// Links the runs of the plan `from` names to the trainings of the plan `to` names; true
+    /// when some were, a warning when the log cannot be written.
+    bool Relink(const wxString& from, const wxString& to, const RaceDayMoved& moved);
     std::vector<Placement> movesBefore;
     std::unique_ptr<Plan> plan;
     RunnerData::Subscription follow;

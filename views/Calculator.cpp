@@ -319,14 +319,14 @@ Calculator::Predictor::Predictor(wxWindow* parent, RunnerData& runnerData)
     SetSizer(sizer);
     NoLayoutBelowMinimum(*this);
 
-    raceChoice->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { Update(); });
+    raceChoice->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { Recompute(); });
     usePaces->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { UseAsTrainingPaces(); });
     for (wxSpinCtrl* spin : {hours, minutes, seconds})
-        spin->Bind(wxEVT_SPINCTRL, [this](wxSpinEvent&) { Update(); });
-    Update();
+        spin->Bind(wxEVT_SPINCTRL, [this](wxSpinEvent&) { Recompute(); });
+    Recompute();
 }
 
-void Calculator::Predictor::Update()
+void Calculator::Predictor::Recompute()
 {
     for (wxSpinCtrl* spin : {hours, minutes, seconds})
         ShownValue(spin);

@@ -70,8 +70,8 @@ public:
     public:
         Predictor(wxWindow* parent, RunnerData& data);
 
-        /// Recomputes the table; the window's own update operation does the same.
-        void Update() override;
+        /// The predicted times again, from the race and the time chosen.
+        void Recompute();
         /// Fills the zone paces of zones 1..5 from the entered result. A result no person
         /// runs is refused with a warning; paces the runner has are replaced only when
         /// `confirmOverwrite` agrees. Returns whether the paces were set.

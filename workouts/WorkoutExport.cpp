@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <wx/dir.h>
 #include <wx/filename.h>
+#include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/utils.h>
 
@@ -92,6 +93,14 @@ SendResult WriteWorkouts(const std::vector<WorkoutToSend>& workouts, const ZoneG
         const std::string bytes =
             WorkoutFile(WorkoutOf(*workout.training, guide, unit, kind), created,
                         WorkoutSerial(workout.fileName));
+        if (bytes.empty())
+        {
+            // A workout our encoder refused is a fault of ours, not a file to send.
+            result.error = wxString::Format(_("The workout file %s could not be made."),
+                                            workout.fileName);
+            wxLogError("%s", result.error);
+            return result;
+        }
         if (!WriteChosenFileAtomically(folder + "/" + workout.fileName, bytes, result.error))
             return result;
         ++result.written;

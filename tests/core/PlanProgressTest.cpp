@@ -228,9 +228,11 @@ TEST(RunnerLog, ProgressFollowsTheLogAndAChangedPlanKeepsItsEntriesAsExtras)
     EXPECT_EQ(owner.GetProgress()->OutcomeOf(week, run), Outcome::Partly);
     ASSERT_EQ(log.Entries(run.date, run.date).size(), 1u);
 
-    // Another race: the entry stays in the log and no training of the new plan claims it.
+    // Another plan (another level; another race day alone is the same plan): the entry stays
+    // in the log and no training of the new plan claims it.
     const wxDateTime day = run.date;
     settings.raceDate -= wxDateSpan::Weeks(1);
+    settings.level = Medium;
     owner.ApplyRaceSettings(settings);
     ASSERT_EQ(log.Entries(day, day).size(), 1u);
     const PlanProgress* progress = owner.GetProgress();

@@ -211,9 +211,10 @@ TEST(RunnerData, APlanIsBegunOnTheDayItsRaceDistanceOrLevelIsChosen)
         {"the same settings again", [](RaceSettings&) {}, false},
         {"another unit", [](RaceSettings& s) { s.unit = Miles; }, false},
         {"another pulse", [](RaceSettings& s) { s.pulse = 171; }, false},
+        // The same plan on another day goes on from the day it was made.
+        {"another race date", [](RaceSettings& s) { s.raceDate += wxDateSpan::Week(); }, false},
         {"another level", [](RaceSettings& s) { s.level = Medium; }, true},
         {"another distance", [](RaceSettings& s) { s.distance = Km10; }, true},
-        {"another race date", [](RaceSettings& s) { s.raceDate += wxDateSpan::Week(); }, true},
     };
     const wxDateTime longAgo(1, wxDateTime::Jan, 2020);
     for (const Case& c : cases)

@@ -207,9 +207,13 @@ TEST(Workouts, TheEncoderWritesWhatTheDecoderReads)
     EXPECT_EQ(decoded.Field(decoded.messages[0], 2), 0xFFFFFFFE);
 
     // Messages that do not fit their definition are a fault of ours, not a file to write.
-    EXPECT_THROW(fit.Write(3, {std::uint64_t{1}}), std::invalid_argument);
-    EXPECT_THROW(fit.Write(5, {}), std::invalid_argument);
-    EXPECT_THROW(fit.Define(0, 0, {{1, 4, Fit::Uint16}}), std::invalid_argument);
+    EXPECT_FALSE(fit.Write(3, {std::uint64_t{1}}));
+    EXPECT_FALSE(fit.Write(5, {}));
+    EXPECT_FALSE(fit.Write(3, {std::uint64_t{1}, std::uint64_t{1}, std::uint64_t{513},
+                               std::uint64_t{0}}))
+        << "a number where the definition holds text";
+    EXPECT_FALSE(fit.Define(0, 0, {{1, 4, Fit::Uint16}}));
+    EXPECT_EQ(fit.Finish(), std::string()) << "no file short of a message";
 }
 
 TEST(Workouts, AWorkoutFileHoldsTheWorkoutAndAStepPerStep)

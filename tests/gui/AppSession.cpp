@@ -37,6 +37,13 @@ bool AppSession::Start()
             lateStartQuestions.push_back(late);
             return lateStartAnswer;
         });
+    // Yes or No questions of the plan commands are answered as the test says, and kept.
+    Seam(App()).GetPlanCommands().Questions().confirm =
+        [this](wxWindow*, const wxString& question, const wxString&)
+        {
+            questionsAsked.push_back(question);
+            return confirmAnswer;
+        };
     running = App().OnInit();
     // What a window manager does once it has placed the window: the start's messages and
     // setup then open over it.

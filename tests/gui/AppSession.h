@@ -35,6 +35,9 @@ public:
     /// How a race closer than its plan is answered at Update, and the questions asked.
     LateStartAnswer lateStartAnswer = LateStartAnswer::StartInWeek;
     std::vector<LateStart> lateStartQuestions;
+    /// How the plan commands' Yes or No questions are answered, and the questions asked.
+    bool confirmAnswer = true;
+    std::vector<wxString> questionsAsked;
     MyFrame& Frame() const { return *App().GetFrame(); }
     wxAuiPaneInfo& Pane(const wxString& name) const;
 

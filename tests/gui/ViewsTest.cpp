@@ -845,6 +845,37 @@ TEST_F(ViewsTest, AnUpdateBuildsThePlanAgainOnlyWhenThePlanChanges)
     EXPECT_TRUE(Today().ShownDate().IsSameDate(wxDateTime::Today())) << "a new plan shows today";
 }
 
+TEST_F(ViewsTest, MovingTheRaceAsksFirstWhenAMovedTrainingCannotFollow)
+{
+    Update(Km10, Low, SundayInWeeks(10));
+    const Plan& plan = CurrentPlan();
+    const auto moving = std::find_if(plan.weeks[2].trainings.begin(), plan.weeks[2].trainings.end(),
+                                     [](const Training& each) { return each.type != 0; });
+    ASSERT_NE(moving, plan.weeks[2].trainings.end());
+    const wxString uid = TrainingUid(plan, plan.weeks[2], *moving);
+    PlanOwner().Move({std::nullopt, {{uid, moving->date + wxDateSpan::Day()}}});
+    ASSERT_EQ(Data().GetUser().movedTrainings.size(), 1u);
+    const wxDateTime race = Data().GetUser().raceDate;
+
+    // Two weeks later the moved training's day is out of its reach: asked, and No keeps all.
+    session.confirmAnswer = false;
+    Update(Km10, Low, race + wxDateSpan::Weeks(2));
+    ASSERT_EQ(session.questionsAsked.size(), 1u);
+    EXPECT_TRUE(session.questionsAsked[0].StartsWith(
+        "1 training you moved cannot move with the race: it goes back to its day in the plan."))
+        << session.questionsAsked[0];
+    EXPECT_TRUE(Data().GetUser().raceDate.IsSameDate(race));
+    EXPECT_EQ(Data().GetUser().movedTrainings.size(), 1u);
+
+    session.confirmAnswer = true;
+    Update(Km10, Low, race + wxDateSpan::Weeks(2));
+    EXPECT_TRUE(Data().GetUser().raceDate.IsSameDate(race + wxDateSpan::Weeks(2)));
+    EXPECT_TRUE(Data().GetUser().movedTrainings.empty());
+    // A day earlier leaves nothing behind: nothing is asked.
+    Update(Km10, Low, race + wxDateSpan::Weeks(2) - wxDateSpan::Day());
+    EXPECT_EQ(session.questionsAsked.size(), 2u);
+}
+
 TEST_F(PlanPanes, WeekDayColumnsSumThePlan)
 {
     Race(Km10, Low, wxDateTime(1, wxDateTime::Jun, 2025));
