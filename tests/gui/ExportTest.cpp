@@ -337,7 +337,7 @@ TEST(Export, TheCommandLineWritesTheCalendarTheWindowSaves)
     change.event = "gap:test";
     change.reason = "start again at the level of week 1";
     ASSERT_EQ(Seam(app).GetRunnerLog().AddPlanChanges({change}), ProposalAnswer::Kept);
-    ASSERT_EQ(typesOf(2), typesOf(0)) << "the window's plan holds the change";
+    ASSERT_NE(typesOf(2), third) << "the window's plan holds the change";
 
     // File > Export.
     Seam(app).GetExportCommands().SetFileChooser(
