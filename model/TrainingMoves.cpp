@@ -165,8 +165,15 @@ wxString TrainingMovesText(const TrainingMoves& moves)
 TrainingMoves TrainingMovesFromText(const wxString& text)
 {
     TrainingMoves moves;
-    wxStringTokenizer parts(text, ";");
-    while (parts.HasMoreTokens())
+    // A plan has some 130 trainings; settings another program wrote may name millions of
+    // moves (20 MB took seconds at every start), so only as many as plans can have are read.
+    constexpr size_t MostMoves = 1000;
+    constexpr size_t LongestMove = 96;
+    const wxString read = text.length() <= MostMoves * LongestMove
+                              ? text
+                              : text.Left(MostMoves * LongestMove).BeforeLast(';');
+    wxStringTokenizer parts(read, ";");
+    while (parts.HasMoreTokens() && moves.size() < MostMoves)
     {
         const wxString part = parts.GetNextToken();
         const wxString uid = part.BeforeFirst('=');

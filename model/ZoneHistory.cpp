@@ -134,7 +134,15 @@ wxString ZoneHistoryText(const ZoneHistory& history)
 ZoneHistory ZoneHistoryFromText(const wxString& text)
 {
     ZoneHistory history;
-    wxStringTokenizer parts(text, ";");
+    // Settings another program wrote may hold any number of periods, and reading a million
+    // of them took seconds at every start; only the last ones are kept, so only the end of
+    // the text that can hold them is read (a period is a day, a unit, a pulse and five
+    // zones' paces: well under this many characters).
+    constexpr size_t LongestPeriod = 128;
+    const wxString kept = text.length() <= MostZonePeriods * LongestPeriod
+                              ? text
+                              : text.Right(MostZonePeriods * LongestPeriod).AfterFirst(';');
+    wxStringTokenizer parts(kept, ";");
     while (parts.HasMoreTokens())
     {
         ZonePeriod period;

@@ -156,6 +156,17 @@ TEST(TrainingMoves, TheSettingsTextReadsBackAndLeavesOutWhatItCannotRead)
         TrainingMovesFromText("=2025-01-01;noday;w1=2025-13-40;w2=2025-02-03;;w3=");
     ASSERT_EQ(read.size(), 1u);
     EXPECT_TRUE(read.at("w2").IsSameDate(wxDateTime(3, wxDateTime::Feb, 2025)));
+
+    // 20 MB of moves from damaged settings: read up to what any plan could have moved, each
+    // of those whole.
+    wxString flood;
+    for (int i = 0; flood.length() < 20 * 1000 * 1000; ++i)
+        flood << "w" << i << "-d1-0-1-1-20250601@strivora=2025-04-02;";
+    const TrainingMoves bounded = TrainingMovesFromText(flood);
+    EXPECT_GT(bounded.size(), 500u);
+    EXPECT_LE(bounded.size(), 1000u);
+    for (const auto& [uid, day] : bounded)
+        EXPECT_TRUE(day.IsSameDate(wxDateTime(2, wxDateTime::Apr, 2025))) << uid;
 }
 
 TEST(TrainingMoves, AMoveThatHarmsTheWeekSaysWhy)

@@ -161,6 +161,15 @@ TEST(ZoneHistory, ReadsBackWhatItWroteAndLeavesOutWhatItCannotPlace)
     }
     // A period out of day order cannot be placed.
     EXPECT_EQ(ZoneHistoryFromText(good + ";2026-12-01 km 150 0-0 0-0 0-0 0-0 0-0").size(), 1u);
+
+    // Settings with a hundred thousand periods keep the latest ones, the last of them the newest.
+    wxString many;
+    wxDateTime day(1, wxDateTime::Jan, 2000);
+    for (int i = 0; i < 100000; ++i, day += wxDateSpan::Day())
+        many << day.FormatISODate() << " km 160 400-420 350-380 300-315 280-290 255-270;";
+    const ZoneHistory latest = ZoneHistoryFromText(many);
+    ASSERT_EQ(latest.size(), MostZonePeriods);
+    EXPECT_TRUE(latest.back().replacedOn.IsSameDate(day - wxDateSpan::Day()));
 }
 
 TEST(RunnerData, ZonesChangedTodayHoldFromTodayAndSurviveARestart)
