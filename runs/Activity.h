@@ -23,6 +23,9 @@ struct TrackPoint
     std::optional<double> altitude;
     /// Steps per minute, both feet; 0 for none.
     int cadence = 0;
+    /// The watch was paused, or its track broken off, just before this point: the way from
+    /// the point before is no distance run.
+    bool resumed = false;
 };
 
 /// A lap as the watch recorded it (a press of its lap button, or every kilometre).
@@ -31,6 +34,8 @@ struct ActivityLap
     /// Seconds since the Unix epoch, UTC.
     std::int64_t start = 0;
     double elapsedSeconds = 0;
+    /// Time the lap's timer ran; its elapsed time when the file does not say.
+    double timerSeconds = 0;
     double distanceMetres = 0;
     /// Beats per minute; 0 for none.
     int averagePulse = 0;
@@ -54,6 +59,14 @@ struct Activity
     /// Time the timer ran (pauses left out); the elapsed time when the file does not say.
     double timerSeconds = 0;
     double distanceMetres = 0;
+    /// Whether the file gives the distance and times as totals of its own (a FIT session,
+    /// TCX laps) rather than only points.
+    bool totalsGiven = false;
+    /// Whether the file marks the watch's pauses (timer events), so that its timer time is
+    /// the moving time.
+    bool pausesKnown = false;
+    /// Metres climbed as the watch counted them, when the file says.
+    std::optional<double> ascentMetres;
     int averagePulse = 0;
     int maximumPulse = 0;
     std::vector<TrackPoint> points;

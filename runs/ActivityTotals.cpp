@@ -27,8 +27,6 @@ void TotalsFromPoints(Activity& activity)
     double deviceDistance = 0;
     double wayAlong = 0;
     const TrackPoint* previous = nullptr;
-    long pulseSum = 0;
-    int pulseCount = 0;
     for (const TrackPoint& point : activity.points)
     {
         if (point.distance)
@@ -40,19 +38,16 @@ void TotalsFromPoints(Activity& activity)
                                             *point.latitude, *point.longitude);
             previous = &point;
         }
-        if (point.heartRate > 0)
-        {
-            pulseSum += point.heartRate;
-            ++pulseCount;
-            activity.maximumPulse = std::max(activity.maximumPulse, point.heartRate);
-        }
     }
     activity.distanceMetres = deviceDistance > 0 ? deviceDistance : wayAlong;
-    activity.averagePulse =
-        pulseCount ? static_cast<int>((pulseSum + pulseCount / 2) / pulseCount) : 0;
+    const PointsPulse pulse = PulseOfPoints(activity.points, activity.start,
+                                            activity.points.back().time + 1);
+    activity.averagePulse = pulse.average;
+    activity.maximumPulse = pulse.maximum;
 }
 
-void PulseFromPoints(Activity& activity)
+PointsPulse PulseOfPoints(const std::vector<TrackPoint>& points, std::int64_t from,
+                          std::int64_t to)
 {
     // Longer than this between two points is a pause or a gap, not a pulse held.
     constexpr std::int64_t LongestHeld = 30;
@@ -60,24 +55,43 @@ void PulseFromPoints(Activity& activity)
     constexpr double SlowestMoving = 0.5;
     double weighted = 0;
     double seconds = 0;
-    int maximum = 0;
-    const std::vector<TrackPoint>& points = activity.points;
-    for (size_t i = 0; i < points.size(); ++i)
+    long sum = 0;
+    int count = 0;
+    PointsPulse pulse;
+    const auto first = std::find_if(points.begin(), points.end(),
+                                    [from](const TrackPoint& p) { return p.time >= from; });
+    for (auto it = first; it != points.end() && it->time < to; ++it)
     {
-        const TrackPoint& point = points[i];
+        const TrackPoint& point = *it;
         if (point.heartRate <= 0)
             continue;
-        maximum = std::max(maximum, point.heartRate);
-        if (i + 1 == points.size())
+        pulse.maximum = std::max(pulse.maximum, point.heartRate);
+        sum += point.heartRate;
+        ++count;
+        const auto next = it + 1;
+        if (next == points.end() || next->time >= to || next->resumed)
             continue;
-        const std::int64_t held = points[i + 1].time - point.time;
+        const std::int64_t held = next->time - point.time;
         if (held <= 0 || held > LongestHeld || (point.speed && *point.speed < SlowestMoving))
             continue;
         weighted += static_cast<double>(point.heartRate) * static_cast<double>(held);
         seconds += static_cast<double>(held);
     }
+    if (seconds > 0)
+        pulse.average = static_cast<int>(std::lround(weighted / seconds));
+    else if (count > 0)
+        pulse.average = static_cast<int>((sum + count / 2) / count);
+    return pulse;
+}
+
+void PulseFromPoints(Activity& activity)
+{
+    if (activity.points.empty())
+        return;
+    const PointsPulse pulse = PulseOfPoints(activity.points, activity.points.front().time,
+                                            activity.points.back().time + 1);
     if (activity.maximumPulse <= 0)
-        activity.maximumPulse = maximum;
-    if (activity.averagePulse <= 0 && seconds > 0)
-        activity.averagePulse = static_cast<int>(std::lround(weighted / seconds));
+        activity.maximumPulse = pulse.maximum;
+    if (activity.averagePulse <= 0)
+        activity.averagePulse = pulse.average;
 }

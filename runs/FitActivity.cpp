@@ -1,6 +1,7 @@
 #include "runs/FitActivity.h"
 
 #include "runs/ActivityTotals.h"
+#include "runs/SportCode.h"
 #include "fit/FitProtocol.h"
 
 #include <wx/datetime.h>
@@ -18,6 +19,7 @@ constexpr std::uint8_t TotalTimerTime = 8;
 constexpr std::uint8_t TotalDistance = 9;
 constexpr std::uint8_t AverageHeartRate = 16;
 constexpr std::uint8_t MaximumHeartRate = 17;
+constexpr std::uint8_t TotalAscent = 22;
 // Lap fields (start, elapsed and distance as the session's).
 constexpr std::uint8_t LapAverageHeartRate = 15;
 // Record fields.
@@ -32,6 +34,17 @@ constexpr std::uint8_t Speed = 6;
 constexpr std::uint8_t EnhancedSpeed = 73;
 // The activity message's local time.
 constexpr std::uint8_t LocalTimestamp = 5;
+// Event message: the timer's starts and stops.
+constexpr std::uint8_t EventField = 0;
+constexpr std::uint8_t EventTypeField = 1;
+constexpr std::int64_t TimerEvent = 0;
+
+bool IsTimerStop(std::int64_t eventType)
+{
+    // Stop, stop all, stop and disable, stop and disable all.
+    return eventType == 1 || eventType == 4 || eventType == 5 || eventType == 9;
+}
+
 // Sport message.
 constexpr std::uint8_t SportOfSport = 0;
 
@@ -139,7 +152,18 @@ public:
         {
         case Fit::Message::Record:
             if (Field(values, Fit::TimestampField))
+            {
                 points.push_back(PointOf(values));
+                if (stopped && points.size() > 1)
+                    points.back().resumed = pauses = true;
+                stopped = false;
+            }
+            break;
+        case Fit::Message::Event:
+            if (Field(values, EventField) == TimerEvent)
+                if (const auto type = Field(values, EventTypeField))
+                    // Until the next record: a pause is a stop and a start between two.
+                    stopped = stopped || IsTimerStop(*type);
             break;
         case Fit::Message::Lap:
         {
@@ -149,7 +173,9 @@ public:
             if (!start && !end)
                 break;
             lap.start = UnixTime(start.value_or(end.value_or(0)));
-            lap.elapsedSeconds = Field(values, TotalElapsedTime).value_or(0) / 1000.0;
+            const std::int64_t lapElapsed = Field(values, TotalElapsedTime).value_or(0);
+            lap.elapsedSeconds = lapElapsed / 1000.0;
+            lap.timerSeconds = Field(values, TotalTimerTime).value_or(lapElapsed) / 1000.0;
             lap.distanceMetres = Field(values, TotalDistance).value_or(0) / 100.0;
             lap.averagePulse = static_cast<int>(Field(values, LapAverageHeartRate).value_or(0));
             laps.push_back(lap);
@@ -167,8 +193,10 @@ public:
         {
             Activity activity;
             const auto sportOfSession = Field(values, SportField);
-            activity.isRun = sportOfSession.value_or(Fit::RunningSport) == Fit::RunningSport;
-            activity.sportGiven = sportOfSession.has_value();
+            const SportKind kind = sportOfSession ? SportOfFitCode(static_cast<int>(*sportOfSession))
+                                                  : SportKind::Unknown;
+            activity.isRun = kind != SportKind::Other;
+            activity.sportGiven = kind != SportKind::Unknown;
             const auto start = Field(values, StartTime);
             const auto end = Field(values, Fit::TimestampField);
             activity.start = UnixTime(start.value_or(end.value_or(0)));
@@ -178,6 +206,9 @@ public:
             activity.distanceMetres = Field(values, TotalDistance).value_or(0) / 100.0;
             activity.averagePulse = static_cast<int>(Field(values, AverageHeartRate).value_or(0));
             activity.maximumPulse = static_cast<int>(Field(values, MaximumHeartRate).value_or(0));
+            if (const auto ascent = Field(values, TotalAscent))
+                activity.ascentMetres = static_cast<double>(*ascent);
+            activity.totalsGiven = true;
             activities.push_back(activity);
             break;
         }
@@ -193,8 +224,10 @@ public:
             if (points.empty())
                 return activities;
             Activity activity;
-            activity.isRun = sport.value_or(Fit::RunningSport) == Fit::RunningSport;
-            activity.sportGiven = sport.has_value();
+            const SportKind kind =
+                sport ? SportOfFitCode(static_cast<int>(*sport)) : SportKind::Unknown;
+            activity.isRun = kind != SportKind::Other;
+            activity.sportGiven = kind != SportKind::Unknown;
             activity.points = std::move(points);
             activity.laps = std::move(laps);
             TotalsFromPoints(activity);
@@ -216,6 +249,7 @@ public:
         const std::optional<std::int64_t> offset = UtcOffset();
         for (Activity& activity : activities)
         {
+            activity.pausesKnown = pauses;
             activity.utcOffset = offset;
             DateByLocalTime(activity);
             // A session that leaves out the pulse (older watches) has it in its records.
@@ -276,6 +310,10 @@ private:
     std::optional<std::int64_t> activityLocal;
     std::optional<std::int64_t> activityTime;
     std::optional<std::int64_t> sport;
+    /// The timer stopped and no record came since.
+    bool stopped = false;
+    /// The timer stopped and went on within the records.
+    bool pauses = false;
 };
 } // namespace
 

@@ -45,7 +45,24 @@ void Join(Activity& run, const Activity& next)
     run.distanceMetres += next.distanceMetres;
     run.timerSeconds = timer;
     run.elapsedSeconds = static_cast<double>(std::max(End(run), End(next)) - run.start);
+    run.pausesKnown = run.pausesKnown || next.pausesKnown;
+    if (run.ascentMetres && next.ascentMetres)
+        *run.ascentMetres += *next.ascentMetres;
+    else
+        run.ascentMetres.reset();
+    // The second track goes on from the first one's distance; the way between them, while
+    // the watch was stopped, is none.
+    double reached = 0;
+    for (const TrackPoint& point : run.points)
+        reached = std::max(reached, point.distance.value_or(0));
+    const size_t first = run.points.size();
     run.points.insert(run.points.end(), next.points.begin(), next.points.end());
+    for (size_t i = first; i < run.points.size(); ++i)
+        if (run.points[i].distance)
+            *run.points[i].distance += reached;
+    if (first > 0 && first < run.points.size())
+        run.points[first].resumed = true;
+    run.laps.insert(run.laps.end(), next.laps.begin(), next.laps.end());
 }
 
 // Seconds moving, from the points' positions or distances; the timer's without them.
@@ -133,10 +150,18 @@ RunChoice ChooseRuns(std::vector<Activity> activities, std::int64_t now)
             choice.leftOut.Add(_("it has no duration"));
             continue;
         }
+        const double moving = activity.distanceMetres > 0 ? MovingSeconds(activity) : 0;
+        const double kmh = moving > 0 ? activity.distanceMetres / moving * 3.6 : 0;
+        // A file that calls it a run is still none beyond a runner's speed: a track of a
+        // car, or of satellite fixes gone wrong.
+        if (activity.sportGiven && kmh > FastestRun)
+        {
+            choice.leftOut.Add(
+                wxString::Format(_("its speed of %.1f km/h is beyond a runner's"), kmh));
+            continue;
+        }
         if (!activity.sportGiven && activity.distanceMetres > 0)
         {
-            const double moving = MovingSeconds(activity);
-            const double kmh = moving > 0 ? activity.distanceMetres / moving * 3.6 : 0;
             if (kmh > 0 && kmh < SlowestRun)
             {
                 choice.leftOut.Add(wxString::Format(_("a walk or a hike (%.1f km/h)"), kmh));

@@ -9,6 +9,7 @@
 #include "platform/ContentHash.h"
 #include "runs/FitActivity.h"
 #include "runs/RunZones.h"
+#include "runs/TrackRepair.h"
 #include "runs/XmlTracks.h"
 #include "traininglog/PlannedRun.h"
 
@@ -23,8 +24,17 @@
 #include <memory>
 #include <utility>
 
-std::vector<Activity> ReadActivityFile(const std::string& bytes, const wxString& name,
-                                       wxString& error, wxString* brokenParts)
+namespace
+{
+std::vector<Activity> Repaired(std::vector<Activity> activities)
+{
+    for (Activity& activity : activities)
+        RepairTrack(activity);
+    return activities;
+}
+
+std::vector<Activity> ReadAnyActivityFile(const std::string& bytes, const wxString& name,
+                                          wxString& error, wxString* brokenParts)
 {
     const bool fitHeader = bytes.size() >= 12 && std::memcmp(bytes.data() + 8, ".FIT", 4) == 0;
     const wxString extension = wxFileName(name).GetExt().Lower();
@@ -45,6 +55,13 @@ std::vector<Activity> ReadActivityFile(const std::string& bytes, const wxString&
         return reading.activities;
     error = _("not a FIT, GPX or TCX file");
     return {};
+}
+} // namespace
+
+std::vector<Activity> ReadActivityFile(const std::string& bytes, const wxString& name,
+                                       wxString& error, wxString* brokenParts)
+{
+    return Repaired(ReadAnyActivityFile(bytes, name, error, brokenParts));
 }
 
 RunImporter::RunImporter(TrainingLog& runnerLog, const wxString& runner, const Plan* shownPlan,
@@ -212,6 +229,10 @@ ImportResult RunImporter::Import(const ReadActivities& file)
         }
         else
             became.Add(wxString::Format(_("an extra run on %s"), dayText));
+        // The watch says nothing of how hard it felt: its pulse against the threshold does,
+        // until the runner says otherwise.
+        if (entry.effort <= 0)
+            entry.effort = EffortOfPulse(activity.averagePulse, zonesOfDay.pulse);
         entry.durationSeconds = static_cast<int>(std::lround(activity.timerSeconds));
         entry.distanceMetres = std::round(activity.distanceMetres);
         entry.averagePulse = activity.averagePulse;
@@ -227,8 +248,10 @@ ImportResult RunImporter::Import(const ReadActivities& file)
         for (const BestEffort& effort : entry.bestEfforts)
         {
             const auto known = fastest.find(effort.key);
-            // A first run over a distance sets its mark but is no record broken.
-            if (known != fastest.end() && effort.seconds < known->second)
+            // A first run over a distance sets its mark but is no record broken; a record
+            // is broken by a whole second, as it is shown, not by the noise below it.
+            if (known != fastest.end() &&
+                std::lround(effort.seconds) < std::lround(known->second))
                 records.Add(wxString::Format(_("new record: %s in %s"),
                                              RecordName(effort.key),
                                              RecordTimeText(effort.seconds)));

@@ -38,7 +38,9 @@ RunSamples SamplesOf(const Activity& activity)
         run.samples.push_back(sample);
     }
     for (const ActivityLap& lap : activity.laps)
-        run.laps.push_back({static_cast<double>(lap.start - activity.start), lap.elapsedSeconds,
+        // The watch's own timer time: a lap's pauses are no part of it.
+        run.laps.push_back({static_cast<double>(lap.start - activity.start),
+                            lap.timerSeconds > 0 ? lap.timerSeconds : lap.elapsedSeconds,
                             lap.distanceMetres, lap.averagePulse});
     return run;
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <iterator>
 
 namespace
 {
@@ -148,4 +149,28 @@ RunZones ZonesOfRun(const Activity& activity, const ZoneGuide& guide, Unit unit)
         zones.paceSeconds[zone] = static_cast<int>(std::lround(pace[zone]));
     }
     return zones;
+}
+
+int EffortOfPulse(int averagePulse, int thresholdPulse)
+{
+    if (averagePulse <= 0 || thresholdPulse <= 0)
+        return 0;
+    // Percent of the threshold pulse and the effort it feels like, along the zones' bands.
+    static const struct
+    {
+        double percent;
+        double effort;
+    } scale[] = {{75, 2}, {81, 3}, {89, 5}, {95, 7}, {101, 8}, {106, 10}};
+    const double percent = 100.0 * averagePulse / thresholdPulse;
+    if (percent <= scale[0].percent)
+        return static_cast<int>(scale[0].effort);
+    for (size_t i = 1; i < std::size(scale); ++i)
+        if (percent <= scale[i].percent)
+        {
+            const double share =
+                (percent - scale[i - 1].percent) / (scale[i].percent - scale[i - 1].percent);
+            return static_cast<int>(
+                std::lround(scale[i - 1].effort + share * (scale[i].effort - scale[i - 1].effort)));
+        }
+    return 10;
 }

@@ -29,3 +29,8 @@ std::optional<int> PaceZone(double secondsPerUnit, const ZonePaces& paces);
 /// Moving time and time in zones from the activity's points; an activity without points
 /// gives its timer time as moving time and no zones.
 RunZones ZonesOfRun(const Activity& activity, const ZoneGuide& guide, Unit unit);
+
+/// The effort (1 easy to 10 all out) a run's average pulse shows against the threshold
+/// pulse: 2 well below the easy zone, 7 a steady tempo at the threshold, 10 beyond zone 4;
+/// 0 without a pulse or a threshold.
+int EffortOfPulse(int averagePulse, int thresholdPulse);

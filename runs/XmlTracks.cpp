@@ -2,6 +2,7 @@
 
 #include "runs/ActivityTotals.h"
 #include "runs/IsoMoment.h"
+#include "runs/SportCode.h"
 
 #include <wx/intl.h>
 
@@ -182,6 +183,7 @@ TrackReading ReadGpx(const std::string& bytes)
     Activity activity;
     TrackPoint point;
     bool pointHasTime = false;
+    bool newSegment = false;
     int pointsWithoutTime = 0;
     std::string text;
     const bool read = walk.Run(
@@ -190,6 +192,8 @@ TrackReading ReadGpx(const std::string& bytes)
             text.clear();
             if (name == "trk")
                 activity = Activity();
+            else if (name == "trkseg")
+                newSegment = true;
             else if (name == "trkpt")
             {
                 point = TrackPoint();
@@ -231,14 +235,19 @@ TrackReading ReadGpx(const std::string& bytes)
                 point.cadence = StepsPerMinute(Number(text));
             else if (name == "type" && Inside(path, "trk"))
             {
-                wxString type = wxString::FromUTF8(text).Lower().Trim().Trim(false);
-                activity.isRun = type.empty() || type.Contains("run");
-                activity.sportGiven = !type.empty();
+                const SportKind sport = SportOfName(text);
+                activity.isRun = sport != SportKind::Other;
+                activity.sportGiven = sport != SportKind::Unknown;
             }
             else if (name == "trkpt")
             {
                 if (pointHasTime)
+                {
+                    // A segment after the first begins where the watch went on after a pause.
+                    point.resumed = newSegment && !activity.points.empty();
+                    newSegment = false;
                     activity.points.push_back(point);
+                }
                 else
                     ++pointsWithoutTime;
             }
@@ -265,6 +274,8 @@ TrackReading ReadTcx(const std::string& bytes)
     TrackPoint point;
     bool pointHasTime = false;
     bool haveLaps = false;
+    bool newTrack = false;
+    int tracksInLap = 0;
     ActivityLap lap;
     double lapSeconds = 0;
     double pulseSeconds = 0;
@@ -278,9 +289,9 @@ TrackReading ReadTcx(const std::string& bytes)
             if (name == "Activity")
             {
                 activity = Activity();
-                const std::string sport = Attribute(reader, "Sport");
-                activity.isRun = sport == "Running";
-                activity.sportGiven = !sport.empty() && sport != "Other";
+                const SportKind sport = SportOfName(Attribute(reader, "Sport"));
+                activity.isRun = sport != SportKind::Other;
+                activity.sportGiven = sport != SportKind::Unknown;
                 haveLaps = false;
                 pulseSeconds = weightedPulse = 0;
             }
@@ -295,9 +306,13 @@ TrackReading ReadTcx(const std::string& bytes)
                 }
                 lapSeconds = 0;
                 lapAverage = 0;
+                tracksInLap = 0;
                 lap = ActivityLap();
                 lap.start = start.value_or(0);
             }
+            // Each lap has a track of its own; a second one in a lap follows a pause.
+            else if (name == "Track")
+                newTrack = tracksInLap++ > 0;
             else if (name == "Trackpoint")
             {
                 point = TrackPoint();
@@ -343,7 +358,8 @@ TrackReading ReadTcx(const std::string& bytes)
                 if (name == "TotalTimeSeconds")
                 {
                     lapSeconds = *number;
-                    lap.elapsedSeconds = *number;
+                    // The lap's time is its timer's.
+                    lap.elapsedSeconds = lap.timerSeconds = *number;
                     activity.elapsedSeconds += *number;
                     activity.timerSeconds += *number;
                     haveLaps = true;
@@ -368,6 +384,9 @@ TrackReading ReadTcx(const std::string& bytes)
                 // A position without its other half is no position.
                 if (!point.latitude || !point.longitude)
                     point.latitude = point.longitude = std::nullopt;
+                // A track after the first begins where the watch went on after a pause.
+                point.resumed = newTrack && !activity.points.empty();
+                newTrack = false;
                 activity.points.push_back(point);
             }
             else if (name == "Lap")
@@ -383,6 +402,7 @@ TrackReading ReadTcx(const std::string& bytes)
             }
             else if (name == "Activity")
             {
+                activity.totalsGiven = haveLaps;
                 if (haveLaps)
                 {
                     if (pulseSeconds > 0)

@@ -7,13 +7,14 @@
 const std::vector<RecordDistance>& RecordDistances()
 {
     static const std::vector<RecordDistance> distances = {
-        {400, 400, wxTRANSLATE("400 m")},
-        {1000, 1000, wxTRANSLATE("1 km")},
-        {1609, 1609.344, wxTRANSLATE("1 mile")},
-        {5000, 5000, wxTRANSLATE("5 km")},
-        {10000, 10000, wxTRANSLATE("10 km")},
-        {21098, 21097.5, wxTRANSLATE("Half marathon")},
-        {42195, 42195, wxTRANSLATE("Marathon")},
+        // The world records, to the second below.
+        {400, 400, wxTRANSLATE("400 m"), 43},
+        {1000, 1000, wxTRANSLATE("1 km"), 131},
+        {1609, 1609.344, wxTRANSLATE("1 mile"), 223},
+        {5000, 5000, wxTRANSLATE("5 km"), 755},
+        {10000, 10000, wxTRANSLATE("10 km"), 1571},
+        {21098, 21097.5, wxTRANSLATE("Half marathon"), 3451},
+        {42195, 42195, wxTRANSLATE("Marathon"), 7235},
     };
     return distances;
 }
@@ -99,7 +100,7 @@ std::vector<BestEffort> BestEffortsOf(const RunSamples& run)
                 best.startSeconds = start;
             }
         }
-        if (best.seconds > 0)
+        if (best.seconds >= distance.fastestEver)
             efforts.push_back(best);
     }
     return efforts;

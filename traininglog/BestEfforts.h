@@ -14,6 +14,8 @@ struct RecordDistance
     double metres;
     /// Its name for the runner, untranslated (marked with wxTRANSLATE).
     const char* name;
+    /// Seconds of the fastest run ever over it: a stretch faster is a recording's fault.
+    double fastestEver;
 };
 
 /// 400 m, 1 km, 1 mile, 5 km, 10 km, half marathon and marathon, shortest first.
@@ -36,5 +38,6 @@ struct BestEffort
 
 /// For every record distance the run covers, its fastest stretch: a window sliding along the
 /// measured distance, its ends placed between samples by straight interpolation. Samples
-/// without a distance, or going back in time or distance (a watch's glitch), are passed over.
+/// without a distance, or going back in time or distance (a watch's glitch), are passed over;
+/// a stretch faster than anyone has ever run the distance is none.
 std::vector<BestEffort> BestEffortsOf(const RunSamples& run);

@@ -1206,7 +1206,9 @@ std::vector<PersonalRecord> TrainingLog::Records(const wxString& user, int year)
         database, "SELECT b.seconds, b.start_s, e.id, e.day, e.planned_uid, e.status,"
                   " e.distance_m, e.started FROM best_efforts b"
                   " JOIN entries e ON e.id = b.entry_id JOIN users u ON u.id = e.user_id"
-                  " WHERE b.metres = ?3 AND b.seconds > 0 AND u.name = ?1 AND e.no_records = 0 AND"
+                  // Kept by an older version: a stretch faster than the world's best is none.
+                  " WHERE b.metres = ?3 AND b.seconds >= ?4 AND u.name = ?1 AND"
+                  " e.no_records = 0 AND"
                   " (?2 = 0 OR substr(e.day, 1, 4) = printf('%04d', ?2))"
                   " ORDER BY b.seconds, e.day, e.id LIMIT 1");
     for (const RecordDistance& distance : RecordDistances())
@@ -1215,6 +1217,7 @@ std::vector<PersonalRecord> TrainingLog::Records(const wxString& user, int year)
         select.Bind(1, user);
         select.Bind(2, static_cast<long long>(year));
         select.Bind(3, static_cast<long long>(distance.key));
+        select.Bind(4, distance.fastestEver);
         if (select.Step() != SQLITE_ROW)
             continue;
         PersonalRecord record;

@@ -62,12 +62,18 @@ TEST(RunChoice, OnlyRunsWithADateAndADurationAtARunnersPaceAreImported)
         const char* what;
         std::vector<Activity> activities;
         size_t runs;
-        const char* reason;
+        wxString reason;
     } cases[] = {
         {"a run without a sport, 10 km/h", {Track(Morning, 30, 10)}, 1, ""},
-        {"a walk without a sport", {Track(Morning, 60, 4.5)}, 0, "a walk or a hike (4.5 km/h)"},
-        {"a drive without a sport", {Track(Morning, 20, 60)}, 0, "a ride or a drive (60.0 km/h)"},
+        // The report's numbers in the runner's locale.
+        {"a walk without a sport", {Track(Morning, 60, 4.5)}, 0,
+         wxString::Format("a walk or a hike (%.1f km/h)", 4.5)},
+        {"a drive without a sport", {Track(Morning, 20, 60)}, 0,
+         wxString::Format("a ride or a drive (%.1f km/h)", 60.0)},
         {"a slow run its file names", {Track(Morning, 40, 6, true)}, 1, ""},
+        {"a track its file calls a run at 195 km/h", {Track(Morning, 60, 195, true)}, 0,
+         wxString::Format("its speed of %.1f km/h is beyond a runner's", 195.0)},
+        {"a fast run its file names, 24 km/h", {Track(Morning, 30, 24, true)}, 1, ""},
         {"another sport it names", {ride}, 0, ""},
         {"a device's count of seconds", {undated}, 0, "a device's count"},
         {"a placeholder of 1901", {Track(-2147483648LL, 30, 10)}, 0, "1901-12-13 is a placeholder"},
@@ -81,7 +87,7 @@ TEST(RunChoice, OnlyRunsWithADateAndADurationAtARunnersPaceAreImported)
         const RunChoice choice = ChooseRuns(c.activities, Now);
         EXPECT_EQ(choice.runs.size(), c.runs);
         const wxString reasons = wxJoin(choice.leftOut, '|');
-        if (*c.reason)
+        if (!c.reason.empty())
             EXPECT_NE(reasons.Find(c.reason), wxNOT_FOUND) << reasons;
         else
             EXPECT_TRUE(reasons.empty()) << reasons;

@@ -1,4 +1,5 @@
 // Runs from watch files into the log, matched to the plan.
+#include "CNumber.h"
 #include "PlanFixtures.h"
 #include "TempFolder.h"
 #include "TypicalPaces.h"
@@ -7,6 +8,7 @@
 #include "model/TrainingUid.h"
 #include "model/TrainingType.h"
 #include "runs/RunImport.h"
+#include "traininglog/ThresholdFromRuns.h"
 #include "traininglog/PlannedRun.h"
 
 #include <gtest/gtest.h>
@@ -33,7 +35,7 @@ std::string Decimal(double value)
 // A GPX run of `minutes` on `day` from 07:00 UTC (the morning in any zone these tests run
 // in), one point a minute northwards at 12 km/h (or `metresPerMinute`), with its sport.
 std::string GpxRun(const wxDateTime& day, int minutes, const char* type = "running",
-                   int startSecond = 0, double metresPerMinute = 200)
+                   int startSecond = 0, double metresPerMinute = 200, int pulse = 140)
 {
     std::string text = "<?xml version=\"1.0\"?><gpx version=\"1.1\" "
                        "xmlns:gpxtpx=\"http://www.garmin.com/xmlschemas/TrackPointExtension/v1\">"
@@ -48,7 +50,7 @@ std::string GpxRun(const wxDateTime& day, int minutes, const char* type = "runni
                       "</gpxtpx:TrackPointExtension></extensions></trkpt>",
                       Decimal(48.1 + minute * metresPerMinute / 111195.0).c_str(),
                       static_cast<const char*>(day.FormatISODate().utf8_str()), 7 + minute / 60,
-                      minute % 60, startSecond, 140 + minute % 10);
+                      minute % 60, startSecond, pulse + minute % 10);
         text += point;
     }
     return text + "</trkseg></trk></gpx>";
@@ -376,4 +378,29 @@ TEST(RunImport, AFullDiskIsSaidAsAFullDiskNamingTheLog)
                                      "/log.sqlite3 is full");
     }
     EXPECT_EQ(std::system(("umount '" + disk.ToStdString() + "'").c_str()), 0);
+}
+
+TEST(RunImport, AnImportedRunHasTheEffortItsPulseShows)
+{
+    // Threshold 170. An easy run at 140-149 and a 42-minute tempo at 162-171 on other days.
+    Fixture f;
+    const wxDateTime day = f.DayWith(1);
+    ASSERT_EQ(f.importer.ImportBytes(GpxRun(day, 40), "easy.gpx").kind,
+              ImportResult::Kind::Imported);
+    const wxDateTime tempoDay = day + wxDateSpan::Days(2);
+    ASSERT_EQ(f.importer.ImportBytes(GpxRun(tempoDay, 42, "running", 0, 230, 162), "tempo.gpx")
+                  .kind,
+              ImportResult::Kind::Imported);
+    const std::vector<LogEntry> entries = f.log.AllEntries();
+    ASSERT_EQ(entries.size(), 2u);
+    for (const LogEntry& entry : entries)
+    {
+        SCOPED_TRACE(entry.source);
+        EXPECT_EQ(entry.effort, entry.source == "easy.gpx" ? 4 : 7);
+    }
+    // The proposal of a threshold from the runs finds the tempo.
+    const std::optional<ThresholdFromRun> threshold =
+        ThresholdFromRuns(entries, tempoDay + wxDateSpan::Day());
+    ASSERT_TRUE(threshold);
+    EXPECT_EQ(threshold->run.source, "tempo.gpx");
 }

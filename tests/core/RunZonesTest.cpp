@@ -102,3 +102,18 @@ TEST(RunZones, AreToldBelowTheActualsAndAboveTheNotes)
               "Done: 00:48:20\nMoving time 47:30\nPulse zones: 1 10:00, 2 37:30\n"
               "Pace zones: 3 01:01:40\nWindy");
 }
+
+TEST(RunZones, TheEffortAPulseShowsAgainstTheThreshold)
+{
+    const struct
+    {
+        int pulse;
+        int threshold;
+        int effort;
+    } cases[] = {
+        {100, 170, 2}, {130, 170, 2}, {145, 170, 4}, {155, 170, 6}, {162, 170, 7},
+        {170, 170, 8}, {178, 170, 9}, {190, 170, 10}, {0, 170, 0},  {150, 0, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(EffortOfPulse(c.pulse, c.threshold), c.effort) << c.pulse << " at " << c.threshold;
+}

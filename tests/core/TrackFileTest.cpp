@@ -1,4 +1,6 @@
 // GPX and TCX files as watches and their apps export them, and as they arrive broken.
+#include "CNumber.h"
+
 #include "runs/ActivityTotals.h"
 #include "runs/IsoMoment.h"
 #include "runs/XmlTracks.h"
@@ -6,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <clocale>
 #include <string>
+#include <utility>
 
 namespace
 {
@@ -212,4 +216,48 @@ TEST(TrackFiles, EntitiesAreNeverExpandedFromOutside)
     ASSERT_TRUE(reading.error.empty()) << reading.error;
     ASSERT_EQ(reading.activities.size(), 1u);
     EXPECT_TRUE(reading.activities[0].isRun) << "the type stayed empty";
+}
+
+TEST(TrackFiles, NumbersReadAlikeUnderEveryLocale)
+{
+    // Fractions in every number a reader takes: positions, height, distance, times.
+    const std::string gpx = Gpx(Track("running", 11));
+    const std::string tcx = Tcx("<Activity Sport=\"Running\"><Id>2026-12-14T07:00:00Z</Id>" +
+                                Lap("2026-12-14T07:00:00Z", 300, 1000, 140, 160,
+                                    TcxPoint("2026-12-14T07:00:00Z", 0.5, 120) +
+                                        TcxPoint("2026-12-14T07:05:00Z", 1000.25, 150)) +
+                                "</Activity>");
+    const auto read = [&](const std::string& text, bool isGpx)
+    {
+        const TrackReading reading = isGpx ? ReadGpx(text) : ReadTcx(text);
+        EXPECT_TRUE(reading.error.empty()) << reading.error;
+        return reading.activities;
+    };
+    const std::string before = std::setlocale(LC_ALL, nullptr);
+    ASSERT_NE(std::setlocale(LC_ALL, "C"), nullptr);
+    const std::vector<Activity> gpxInC = read(gpx, true);
+    const std::vector<Activity> tcxInC = read(tcx, false);
+    ASSERT_EQ(gpxInC.size(), 1u);
+    ASSERT_EQ(tcxInC.size(), 1u);
+    EXPECT_GT(gpxInC[0].distanceMetres, 1000);
+    for (const char* locale : {"de_DE.UTF-8", "fr_FR.UTF-8", "ru_RU.UTF-8"})
+    {
+        SCOPED_TRACE(locale);
+        ASSERT_NE(std::setlocale(LC_ALL, locale), nullptr) << "scripts/install-deps installs it";
+        for (const auto& [inC, here] : {std::pair(gpxInC, read(gpx, true)),
+                                        std::pair(tcxInC, read(tcx, false))})
+        {
+            ASSERT_EQ(here.size(), 1u);
+            EXPECT_DOUBLE_EQ(here[0].distanceMetres, inC[0].distanceMetres);
+            ASSERT_EQ(here[0].points.size(), inC[0].points.size());
+            for (size_t i = 0; i < here[0].points.size(); ++i)
+            {
+                EXPECT_EQ(here[0].points[i].latitude, inC[0].points[i].latitude) << i;
+                EXPECT_EQ(here[0].points[i].longitude, inC[0].points[i].longitude) << i;
+                EXPECT_EQ(here[0].points[i].altitude, inC[0].points[i].altitude) << i;
+                EXPECT_EQ(here[0].points[i].distance, inC[0].points[i].distance) << i;
+            }
+        }
+    }
+    std::setlocale(LC_ALL, before.c_str());
 }
