@@ -23,7 +23,12 @@ void TotalsFromPoints(Activity& activity)
         return;
     activity.start = activity.points.front().time;
     activity.elapsedSeconds = static_cast<double>(activity.points.back().time - activity.start);
+    // The timer stood still while the watch was paused.
     activity.timerSeconds = activity.elapsedSeconds;
+    for (size_t i = 1; i < activity.points.size(); ++i)
+        if (activity.points[i].resumed)
+            activity.timerSeconds -=
+                static_cast<double>(activity.points[i].time - activity.points[i - 1].time);
     double deviceDistance = 0;
     double wayAlong = 0;
     const TrackPoint* previous = nullptr;

@@ -5,9 +5,9 @@
 /// Metres along the earth's surface between two positions in degrees.
 double DistanceBetween(double latitude1, double longitude1, double latitude2, double longitude2);
 
-/// Start, elapsed time, distance and pulse of an activity from its points, for a file that
-/// gives no totals: the device's distance where the points carry one, else the way along
-/// their positions; the pulse as PulseOfPoints.
+/// Start, elapsed and timer time (the pauses left out), distance and pulse of an activity
+/// from its points, for a file that gives no totals: the device's distance where the points
+/// carry one, else the way along their positions; the pulse as PulseOfPoints.
 void TotalsFromPoints(Activity& activity);
 
 struct PointsPulse

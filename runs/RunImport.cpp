@@ -107,12 +107,15 @@ ImportResult RunImporter::ImportBytes(const std::string& bytes, const wxString& 
 namespace
 {
 // What the log keeps of a run besides its totals: its samples, their fastest stretches and
-// the height climbed.
-void KeepSamples(LogEntry& entry, const Activity& activity)
+// the height climbed (as the watch counted it, where the file says).
+void KeepSamples(LogEntry& entry, const Activity& activity,
+                 std::shared_ptr<RunSamples> samples = nullptr)
 {
-    auto samples = std::make_shared<RunSamples>(SamplesOf(activity));
+    if (!samples)
+        samples = std::make_shared<RunSamples>(SamplesOf(activity));
     entry.bestEfforts = BestEffortsOf(*samples);
-    entry.ascentMetres = std::round(ClimbOf(*samples).ascent);
+    entry.ascentMetres =
+        std::round(activity.ascentMetres ? *activity.ascentMetres : ClimbOf(*samples).ascent);
     entry.samples = std::move(samples);
 }
 } // namespace
@@ -240,11 +243,12 @@ ImportResult RunImporter::Import(const ReadActivities& file)
         entry.source = name;
         entry.sourceHash = hash;
         entry.started = wxDateTime(static_cast<time_t>(activity.start));
-        const RunZones zones = ZonesOfRun(activity, zonesOfDay, unit);
+        auto samples = std::make_shared<RunSamples>(SamplesOf(activity));
+        const RunZones zones = ZonesOfRun(activity, *samples, zonesOfDay, unit);
         entry.movingSeconds = zones.movingSeconds;
         entry.pulseZoneSeconds = zones.pulseSeconds;
         entry.paceZoneSeconds = zones.paceSeconds;
-        KeepSamples(entry, activity);
+        KeepSamples(entry, activity, std::move(samples));
         for (const BestEffort& effort : entry.bestEfforts)
         {
             const auto known = fastest.find(effort.key);

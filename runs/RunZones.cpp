@@ -1,7 +1,8 @@
 #include "runs/RunZones.h"
 
 #include "model/Converter.h"
-#include "runs/ActivityTotals.h"
+#include "runs/RunSamplesOf.h"
+#include "traininglog/RunMeasures.h"
 
 #include <algorithm>
 #include <climits>
@@ -10,24 +11,8 @@
 
 namespace
 {
-// Slower than a slow walk: standing at a crossing, with the position drifting.
-constexpr double StandingSpeed = 0.8;
 // Longer between two records and the watch was paused (auto-pause, a stopped timer).
-constexpr std::int64_t PauseSeconds = 60;
-
-// Metres per second between two records: from the device's distance, else its speed, else
-// the positions; none when the records carry neither.
-std::optional<double> SpeedBetween(const TrackPoint& from, const TrackPoint& to, double seconds)
-{
-    if (from.distance && to.distance)
-        return std::max(0.0, *to.distance - *from.distance) / seconds;
-    if (to.speed)
-        return *to.speed;
-    if (from.latitude && from.longitude && to.latitude && to.longitude)
-        return DistanceBetween(*from.latitude, *from.longitude, *to.latitude, *to.longitude) /
-               seconds;
-    return std::nullopt;
-}
+constexpr double PauseSeconds = 60;
 } // namespace
 
 namespace
@@ -99,6 +84,12 @@ std::optional<int> PaceZone(double secondsPerUnit, const ZonePaces& paces)
 
 RunZones ZonesOfRun(const Activity& activity, const ZoneGuide& guide, Unit unit)
 {
+    return ZonesOfRun(activity, SamplesOf(activity), guide, unit);
+}
+
+RunZones ZonesOfRun(const Activity& activity, const RunSamples& run, const ZoneGuide& guide,
+                    Unit unit)
+{
     RunZones zones;
     double moving = 0;
     std::array<double, ZoneCount> pulse{};
@@ -109,22 +100,22 @@ RunZones ZonesOfRun(const Activity& activity, const ZoneGuide& guide, Unit unit)
     const bool hasPaces =
         std::any_of(guide.maxPaces.begin(), guide.maxPaces.end(),
                     [](const wxTimeSpan& slowest) { return slowest.IsPositive(); });
-    for (size_t i = 1; i < activity.points.size(); ++i)
+    const std::vector<RunSample>& samples = run.samples;
+    const std::vector<StepMotion> motion = MotionOf(run);
+    const bool pausesKnown = activity.pausesKnown && activity.points.size() == samples.size();
+    for (size_t i = 1; i < samples.size(); ++i)
     {
-        const TrackPoint& from = activity.points[i - 1];
-        const TrackPoint& to = activity.points[i];
-        const std::int64_t step = to.time - from.time;
-        if (step <= 0)
+        const RunSample& from = samples[i - 1];
+        const RunSample& to = samples[i];
+        const double seconds = to.seconds - from.seconds;
+        if (!(seconds > 0))
             continue;
         timed = true;
-        if (step > PauseSeconds)
-        {
-            stopped = true;
-            continue;
-        }
-        const double seconds = static_cast<double>(step);
-        const std::optional<double> speed = SpeedBetween(from, to, seconds);
-        if (speed && *speed < StandingSpeed)
+        // The watch's own pauses where the file has them; else standing still is judged.
+        const bool inMotion = pausesKnown
+                                  ? !activity.points[i].resumed && seconds <= PauseSeconds
+                                  : motion[i].moving;
+        if (!inMotion)
         {
             stopped = true;
             continue;
@@ -134,13 +125,16 @@ RunZones ZonesOfRun(const Activity& activity, const ZoneGuide& guide, Unit unit)
         const int beats = to.heartRate > 0 ? to.heartRate : from.heartRate;
         if (const std::optional<int> zone = pulseBands.ZoneOf(beats))
             pulse[*zone] += seconds;
-        if (speed && hasPaces)
-            if (const std::optional<int> zone = PaceZone(MetresPerUnit(unit) / *speed, guide))
+        const double speed = motion[i].speed;
+        if (hasPaces && std::isfinite(speed) && speed > 0)
+            if (const std::optional<int> zone = PaceZone(MetresPerUnit(unit) / speed, guide))
                 pace[*zone] += seconds;
     }
     // A run without a stop moved all the time the timer ran (the records' steps leave out the
-    // first record's second); records a little apart can add up to more than it.
-    if (!timed || !stopped || (activity.timerSeconds > 0 && moving > activity.timerSeconds))
+    // first record's second); records a little apart can add up to more than it. The timer
+    // of a watch that paused itself is the moving time.
+    if (!timed || !stopped || (activity.timerSeconds > 0 && moving > activity.timerSeconds) ||
+        (pausesKnown && activity.timerSeconds > 0))
         moving = activity.timerSeconds;
     zones.movingSeconds = static_cast<int>(std::lround(moving));
     for (int zone = 0; zone < ZoneCount; ++zone)

@@ -3,6 +3,7 @@
 #include "model/Vocabulary.h"
 #include "model/ZoneGuide.h"
 #include "runs/Activity.h"
+#include "traininglog/RunSamples.h"
 
 #include <array>
 #include <optional>
@@ -26,8 +27,12 @@ std::optional<int> PulseZone(int pulse, int thresholdPulse);
 /// than its band, zone 0 when slower than zone 1's); none between bands or without paces.
 std::optional<int> PaceZone(double secondsPerUnit, const ZonePaces& paces);
 
-/// Moving time and time in zones from the activity's points; an activity without points
-/// gives its timer time as moving time and no zones.
+/// Moving time and time in zones from the activity's points: where the file marks the
+/// watch's pauses, the time its timer ran; else the steps in motion as MotionOf judges them
+/// (never more than the timer ran). An activity without points gives its timer time as
+/// moving time and no zones. `samples` are the activity's as SamplesOf gives them.
+RunZones ZonesOfRun(const Activity& activity, const RunSamples& samples, const ZoneGuide& guide,
+                    Unit unit);
 RunZones ZonesOfRun(const Activity& activity, const ZoneGuide& guide, Unit unit);
 
 /// The effort (1 easy to 10 all out) a run's average pulse shows against the threshold

@@ -13,21 +13,39 @@ bool Placed(const TrackPoint& point)
     return point.latitude && point.longitude;
 }
 
-// Metres per second from one position to another; endless for a jump in no time.
-double SpeedBetween(const TrackPoint& from, const TrackPoint& to)
+// Metres per second from one position to another, on a plane through the track's first
+// position (over a run's few kilometres as good as the sphere, and far quicker); endless
+// for a jump in no time.
+class Speeds
 {
-    const double metres =
-        DistanceBetween(*from.latitude, *from.longitude, *to.latitude, *to.longitude);
-    const auto seconds = static_cast<double>(to.time - from.time);
-    if (seconds > 0)
-        return metres / seconds;
-    return metres > 0 ? std::numeric_limits<double>::infinity() : 0;
-}
+public:
+    explicit Speeds(double latitude) : eastward(std::cos(latitude * M_PI / 180)) {}
 
-bool TooFast(const TrackPoint& from, const TrackPoint& to)
-{
-    return !to.resumed && SpeedBetween(from, to) > FastestStep;
-}
+    double Between(const TrackPoint& from, const TrackPoint& to) const
+    {
+        constexpr double MetresPerDegree = 6371008.8 * M_PI / 180;
+        const double north = (*to.latitude - *from.latitude) * MetresPerDegree;
+        double east = *to.longitude - *from.longitude;
+        if (east > 180)
+            east -= 360;
+        else if (east < -180)
+            east += 360;
+        east *= MetresPerDegree * eastward;
+        const double metres = std::sqrt(north * north + east * east);
+        const auto seconds = static_cast<double>(to.time - from.time);
+        if (seconds > 0)
+            return metres / seconds;
+        return metres > 0 ? std::numeric_limits<double>::infinity() : 0;
+    }
+
+    bool TooFast(const TrackPoint& from, const TrackPoint& to) const
+    {
+        return !to.resumed && Between(from, to) > FastestStep;
+    }
+
+private:
+    double eastward;
+};
 
 void DropWildPositions(std::vector<TrackPoint>& points)
 {
@@ -37,6 +55,11 @@ void DropWildPositions(std::vector<TrackPoint>& points)
             placed.push_back(i);
     if (placed.size() < 3)
         return;
+    const Speeds speeds(*points[placed.front()].latitude);
+    const auto TooFast = [&speeds](const TrackPoint& from, const TrackPoint& to)
+    { return speeds.TooFast(from, to); };
+    const auto SpeedBetween = [&speeds](const TrackPoint& from, const TrackPoint& to)
+    { return speeds.Between(from, to); };
     // The last position kept before the one judged.
     std::optional<size_t> kept;
     for (size_t k = 0; k < placed.size(); ++k)

@@ -12,9 +12,31 @@ struct Climb
     double ascent = 0;
     double descent = 0;
 };
+/// A height that moves faster than a runner climbs or descends (a satellite height's jump, a
+/// barometer's start-up) is no climb: a lone one is passed over, a lasting one (a jump of
+/// the recording's level) starts the count afresh from its level, and the first minute's
+/// jumps are the watch settling.
 Climb ClimbOf(const RunSamples& run, double step = 3);
 
-/// One split of a run: a kilometre or a mile, the last one what was left.
+/// How the runner moved from one sample to the next.
+struct StepMotion
+{
+    /// Running or walking, not standing and not paused: a step after a gap of the recording
+    /// longer than a minute is a pause; else moving means going forward (faster than a slow
+    /// walk over at least 10 seconds around it, so that a distance kept in whole metres does
+    /// not stutter) or going up or down (over at least 30 seconds: a steep climb moves little
+    /// forward).
+    bool moving = false;
+    /// Metres per second forward over at least 10 seconds around the step; the sample's
+    /// speed without distances; NoValue without either.
+    double speed = NoValue;
+};
+
+/// One motion per sample: the step from the sample before it (none for the first).
+std::vector<StepMotion> MotionOf(const RunSamples& run);
+
+/// One split of a run: a kilometre or a mile, the last one what was left; its time, pace and
+/// pulse those of its moving time (MotionOf).
 struct Split
 {
     /// 1 for the first.

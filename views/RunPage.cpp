@@ -92,9 +92,11 @@ wxString ZonesExplained(const LogEntry& entry, const RunSamples& run, const Zone
     return said;
 }
 
-wxString ClimbText(const Climb& climb)
+// In the runner's unit, as the runs list writes it.
+wxString ClimbText(const Climb& climb, Unit unit)
 {
-    return wxString::Format(_("+%.0f / -%.0f m"), climb.ascent, climb.descent);
+    return wxString::Format(_("+%s / -%s"), HeightText(climb.ascent, unit),
+                            HeightText(climb.descent, unit));
 }
 } // namespace
 
@@ -122,7 +124,7 @@ RunPage::RunPage(wxWindow* parent, const LogEntry& entry, std::optional<RunSampl
     sizer->Add(heading, 0, wxLEFT | wxRIGHT | wxTOP, FromDIP(8));
     wxString summary = ActualsText(entry, unit);
     if (entry.ascentMetres > 0)
-        summary += ", " + wxString::Format(_("%.0f m climbed"), entry.ascentMetres);
+        summary += ", " + wxString::Format(_("%s climbed"), HeightText(entry.ascentMetres, unit));
     if (!entry.source.empty() && entry.source != "typed")
         summary += "  " + wxString::Format(_("(from %s)"), entry.source);
     auto* line = new wxBoxSizer(wxHORIZONTAL);
@@ -240,7 +242,7 @@ void RunPage::FillSplits(const RunSamples& run, Unit unit)
                          RunTimeText(split.seconds), PaceOf(split.seconds, split.metres, unit),
                          split.averagePulse > 0 ? wxString::Format("%d", split.averagePulse)
                                                 : wxString(),
-                         ClimbText(split.climb)});
+                         ClimbText(split.climb, unit)});
 }
 
 void RunPage::FillLaps(const RunSamples& run, Unit unit)

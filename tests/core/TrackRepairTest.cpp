@@ -1,12 +1,14 @@
 // What real watch files hold besides the run: pauses, gaps between segments, a satellite fix
 // gone wild, a service's codes for its sports, laps timed by the watch's own timer.
 #include "CNumber.h"
+#include "TempFolder.h"
 
 #include "fit/FitEncoder.h"
 #include "fit/FitProtocol.h"
 #include "runs/RunChoice.h"
 #include "runs/RunImport.h"
 #include "runs/RunSamplesOf.h"
+#include "runs/RunZones.h"
 #include "runs/SportCode.h"
 #include "traininglog/BestEfforts.h"
 #include "traininglog/RunMeasures.h"
@@ -14,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +38,8 @@ struct Fix
     int pulse = 140;
     /// The first point after the watch was paused (a new GPX segment, a FIT timer start).
     bool afterPause = false;
+    /// Metres above the sea; none when NaN.
+    double altitude = std::nan("");
 };
 
 // `count` points 10 s apart going north at `metresPerSecond` from `from`.
@@ -74,7 +80,8 @@ std::string Gpx(const std::vector<Fix>& fixes, const std::string& type = "runnin
         if (fix.afterPause)
             text += "</trkseg><trkseg>";
         text += "<trkpt lat=\"" + CNumber(Latitude(fix)) + "\" lon=\"" + CNumber(Longitude(fix)) +
-                "\"><time>" + TimeText(fix.second) +
+                "\">" + (std::isnan(fix.altitude) ? "" : "<ele>" + CNumber(fix.altitude, 2) + "</ele>") +
+                "<time>" + TimeText(fix.second) +
                 "</time><extensions><gpxtpx:TrackPointExtension><gpxtpx:hr>" +
                 std::to_string(fix.pulse) + "</gpxtpx:hr></gpxtpx:TrackPointExtension>"
                 "</extensions></trkpt>";
@@ -90,6 +97,13 @@ struct FitLap
     double metres;
     /// 0: the lap leaves it out.
     int pulse = 0;
+};
+
+// A running session with the totals of the records.
+struct FitSession
+{
+    /// As the watch counted it.
+    std::optional<double> ascent;
 };
 
 constexpr std::uint64_t NoUint8 = 0xFF;
@@ -108,7 +122,8 @@ std::uint64_t Semicircles(double degrees)
 // A FIT run as a watch writes it: records with positions (and the device's distance, as
 // it counted it), a timer stop and start for each pause, its laps and its session.
 std::string FitRun(const std::vector<Fix>& fixes, const std::vector<double>& deviceMetres,
-                const std::vector<FitLap>& laps = {})
+                const std::vector<FitLap>& laps = {},
+                std::optional<FitSession> session = std::nullopt)
 {
     FitEncoder fit;
     fit.Define(0, Fit::Message::FileId, {{0, 1, Fit::Enum}});
@@ -118,10 +133,11 @@ std::string FitRun(const std::vector<Fix>& fixes, const std::vector<double>& dev
                 {0, 4, Fit::Sint32},
                 {1, 4, Fit::Sint32},
                 {5, 4, Fit::Uint32},
-                {3, 1, Fit::Uint8}});
+                {3, 1, Fit::Uint8},
+                {2, 2, Fit::Uint16}});
     fit.Define(2, Fit::Message::Event,
                {{253, 4, Fit::Uint32}, {0, 1, Fit::Enum}, {1, 1, Fit::Enum}});
-    fit.Write(2, {FitTime(0), std::uint64_t{0}, std::uint64_t{0}});
+    fit.Write(2, {FitTime(fixes.front().second), std::uint64_t{0}, std::uint64_t{0}});
     for (size_t i = 0; i < fixes.size(); ++i)
     {
         const Fix& fix = fixes[i];
@@ -134,7 +150,10 @@ std::string FitRun(const std::vector<Fix>& fixes, const std::vector<double>& dev
                       i < deviceMetres.size()
                           ? static_cast<std::uint64_t>(std::llround(deviceMetres[i] * 100))
                           : NoUint32,
-                      static_cast<std::uint64_t>(fix.pulse)});
+                      static_cast<std::uint64_t>(fix.pulse),
+                      std::isnan(fix.altitude)
+                          ? std::uint64_t{0xFFFF}
+                          : static_cast<std::uint64_t>(std::llround((fix.altitude + 500) * 5))});
     }
     fit.Write(2, {FitTime(fixes.back().second), std::uint64_t{0}, std::uint64_t{4}});
     fit.Define(3, Fit::Message::Lap,
@@ -150,6 +169,28 @@ std::string FitRun(const std::vector<Fix>& fixes, const std::vector<double>& dev
                       static_cast<std::uint64_t>(lap.timerSeconds * 1000),
                       static_cast<std::uint64_t>(std::llround(lap.metres * 100)),
                       lap.pulse > 0 ? static_cast<std::uint64_t>(lap.pulse) : NoUint8});
+    if (session)
+    {
+        // The session's totals: from the records, and the ascent as the watch counted it.
+        const int first = fixes.front().second;
+        const int seconds = fixes.back().second - first;
+        const double metres = deviceMetres.empty() ? 0 : deviceMetres.back();
+        fit.Define(4, Fit::Message::Session,
+                   {{253, 4, Fit::Uint32},
+                    {2, 4, Fit::Uint32},
+                    {5, 1, Fit::Enum},
+                    {7, 4, Fit::Uint32},
+                    {8, 4, Fit::Uint32},
+                    {9, 4, Fit::Uint32},
+                    {22, 2, Fit::Uint16}});
+        fit.Write(4, {FitTime(first + seconds), FitTime(first), std::uint64_t{1},
+                      static_cast<std::uint64_t>(seconds * 1000),
+                      static_cast<std::uint64_t>(seconds * 1000),
+                      static_cast<std::uint64_t>(std::llround(metres * 100)),
+                      session->ascent
+                          ? static_cast<std::uint64_t>(std::llround(*session->ascent))
+                          : std::uint64_t{0xFFFF}});
+    }
     return fit.Finish();
 }
 
@@ -338,4 +379,150 @@ TEST(TrackRepair, SportsByTheirNamesAndCodes)
         EXPECT_EQ(choice.runs.size(), c.runs);
         EXPECT_EQ(choice.otherSports, c.otherSports);
     }
+}
+
+TEST(TrackRepair, ASplitCountsItsMovingTimeOnly)
+{
+    // One kilometre at 5:00/km in one-second records, at a pulse of 140, with ten minutes
+    // of not running halfway: a pause (no records; the pulse at the restart 110) or a
+    // standstill at a crossing with the watch running.
+    const auto kilometre = [](bool paused)
+    {
+        RunSamples run;
+        double second = 0;
+        for (int i = 0; i <= 300; ++i)
+        {
+            if (i == 151)
+            {
+                if (paused)
+                    second += 600;
+                else
+                    for (int standing = 0; standing < 600; ++standing)
+                        run.samples.push_back({++second, 500.0, NoValue, NoValue, NoValue,
+                                               NoValue, 100});
+            }
+            run.samples.push_back({second, std::min(1000.0, i * 1000.0 / 300), NoValue, NoValue,
+                                   NoValue, NoValue, i == 151 && paused ? 110 : 140});
+            ++second;
+        }
+        return run;
+    };
+    for (const bool paused : {true, false})
+    {
+        SCOPED_TRACE(paused ? "paused" : "standing");
+        const std::vector<Split> splits = SplitsOf(kilometre(paused), 1000);
+        ASSERT_EQ(splits.size(), 1u);
+        EXPECT_NEAR(splits[0].seconds, 300, 2);
+        EXPECT_EQ(splits[0].averagePulse, 140);
+    }
+}
+
+TEST(TrackRepair, ASteepClimbIsMovingTime)
+{
+    // Forty minutes up a mountain in one-second records: 0.4 m/s forward (the distance in
+    // whole metres, so most seconds add nothing) and 0.19 m/s up.
+    std::vector<Fix> fixes;
+    std::vector<double> metres;
+    for (int second = 0; second <= 2400; ++second)
+    {
+        fixes.push_back({second, second * 0.4, 0, 150, false, 1000 + second * 0.19});
+        metres.push_back(std::floor(second * 0.4));
+    }
+    // Flat and standing for the last ten minutes: no progress either way is a stop.
+    std::vector<Fix> thenStanding = fixes;
+    std::vector<double> standingMetres = metres;
+    for (int second = 2401; second <= 3000; ++second)
+    {
+        thenStanding.push_back({second, 960, 0, 110, false, 1456});
+        standingMetres.push_back(960);
+    }
+    const struct
+    {
+        const char* label;
+        std::string bytes;
+        const char* name;
+        int moving;
+    } cases[] = {
+        {"FIT in whole metres", FitRun(fixes, metres, {}, FitSession()), "climb.fit", 2400},
+        {"GPX along its positions", Gpx(fixes), "climb.gpx", 2400},
+        {"FIT, then standing", FitRun(thenStanding, standingMetres, {}, FitSession()), "stop.fit",
+         2400},
+    };
+    ZoneGuide guide;
+    guide.pulse = 170;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        const Activity run = ReadRun(c.bytes, c.name);
+        const RunZones zones = ZonesOfRun(run, guide, Km);
+        EXPECT_NEAR(zones.movingSeconds, c.moving, 60);
+        // 150 is pulse zone 2 at a threshold of 170; the standing pulse is in no zone.
+        EXPECT_NEAR(zones.pulseSeconds[2], c.moving, 60);
+    }
+}
+
+TEST(TrackRepair, TheClimbLeavesOutHeightsNoRunnerClimbs)
+{
+    // Ten minutes of one-second records on the flat at 500 m, or climbing 50 m in them, with
+    // the height's faults of real watches.
+    const auto run = [](double climbMetres, const std::function<double(int, double)>& fault)
+    {
+        RunSamples samples;
+        for (int second = 0; second <= 600; ++second)
+        {
+            const double height = 500 + climbMetres * second / 600.0;
+            samples.samples.push_back({static_cast<double>(second), second * 3.0, NoValue,
+                                       NoValue, fault(second, height)});
+        }
+        return samples;
+    };
+    const struct
+    {
+        const char* label;
+        RunSamples samples;
+        double ascent;
+    } cases[] = {
+        {"a start-up spike of three samples",
+         run(0, [](int s, double h) { return s < 3 ? h + 60 : h; }), 0},
+        {"one point 80 m up", run(0, [](int s, double h) { return s == 300 ? h + 80 : h; }), 0},
+        {"the level jumping 20 m for good", run(0, [](int s, double h) { return s >= 300 ? h + 20 : h; }), 0},
+        {"a climb of 50 m wavering by a metre",
+         run(50, [](int s, double h) { return h + (s % 2 ? 1 : -1); }), 50},
+        {"a climb of 50 m with a spike", run(50, [](int s, double h) { return s == 200 ? h + 90 : h; }),
+         50},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        EXPECT_NEAR(ClimbOf(c.samples).ascent, c.ascent, 3);
+    }
+}
+
+TEST(TrackRepair, TheWatchsOwnAscentIsTheRunsClimb)
+{
+    // Twenty minutes at 12 km/h, the height wavering 5 m (counted 3 m a turn): the watch says
+    // 64 m, and so does the log.
+    std::vector<Fix> fixes = Stretch(0, 121, 1000.0 / 300);
+    for (size_t i = 0; i < fixes.size(); ++i)
+        fixes[i].altitude = 500 + (i % 2 ? 5 : 0);
+    TempFolder folder;
+    TrainingLog log;
+    ASSERT_EQ(log.Open(folder.File("log.sqlite3")), TrainingLog::State::Writable);
+    RunImporter importer(log, "Anna", nullptr, ZoneGuide(), Km);
+    for (const bool watchSays : {true, false})
+    {
+        SCOPED_TRACE(watchSays ? "the watch's ascent" : "counted from the heights");
+        std::vector<Fix> run = fixes;
+        for (Fix& fix : run)
+            fix.second += watchSays ? 0 : 86400;
+        const ImportResult result = importer.ImportBytes(
+            FitRun(run, WayAlong(run), {},
+                   FitSession{watchSays ? std::optional<double>(64) : std::nullopt}),
+            watchSays ? "watch.fit" : "heights.fit");
+        ASSERT_EQ(result.kind, ImportResult::Kind::Imported) << result.detail;
+    }
+    const std::vector<LogEntry> entries = log.AllEntries();
+    ASSERT_EQ(entries.size(), 2u);
+    for (const LogEntry& entry : entries)
+        EXPECT_EQ(entry.ascentMetres, entry.source == "watch.fit" ? 64 : 300) << entry.source;
 }
