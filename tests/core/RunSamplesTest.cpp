@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <memory>
 
@@ -316,8 +318,8 @@ TEST(RunnerLog, ARemovedRunComesBackWholeAndALeftOutRunHoldsNoRecord)
 
 TEST(RunWords, AChartIsToldInASentenceAndStepsBySplit)
 {
-    // 2.5 km at 5:00/km then 2.5 km at 4:00/km, pulse 150 then 170, a step of 30 m up in the
-    // second kilometre.
+    // 2.5 km at 5:00/km then 2.5 km at 4:00/km, pulse 150 then 170, 30 m up in ten seconds
+    // in the second kilometre (a height jumping 30 m at once is a fault of the recording).
     RunSamples run;
     double metres = 0;
     for (int second = 0; metres <= 5000; ++second)
@@ -325,7 +327,7 @@ TEST(RunWords, AChartIsToldInASentenceAndStepsBySplit)
         RunSample sample;
         sample.seconds = second;
         sample.metres = metres;
-        sample.altitude = metres < 1500 ? 100 : 130;
+        sample.altitude = 100 + 3 * std::clamp(second - 450, 0, 10);
         sample.heartRate = metres < 2500 ? 150 : 170;
         run.samples.push_back(sample);
         metres += metres < 2500 ? 1000.0 / 300 : 1000.0 / 240;
