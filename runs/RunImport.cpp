@@ -188,6 +188,7 @@ ImportResult RunImporter::Import(const ReadActivities& file)
         const Week* bestWeek = nullptr;
         const Training* best = nullptr;
         double bestGap = 0;
+        double bestSeconds = 0;
         if (plan)
             for (const Training* training : plan->GetTrainingsOn(day))
             {
@@ -212,15 +213,19 @@ ImportResult RunImporter::Import(const ReadActivities& file)
                     best = training;
                     bestWeek = week;
                     bestGap = gap;
+                    bestSeconds = planned.durationSeconds;
                 }
             }
         const wxString dayText = day.FormatISODate();
         if (best)
         {
-            became.Add(
-                wxString::Format(_("%s of %s done"), TrainingTypes()[best->type].name, dayText));
+            // Less than two thirds of the planned time is a training cut short.
+            constexpr double DoneShare = 2.0 / 3;
+            const bool partly = activity.timerSeconds < DoneShare * bestSeconds;
+            became.Add(wxString::Format(partly ? _("%s of %s partly done") : _("%s of %s done"),
+                                        TrainingTypes()[best->type].name, dayText));
             entry.plannedUid = TrainingUid(*plan, *bestWeek, *best);
-            entry.status = LogStatus::Done;
+            entry.status = partly ? LogStatus::Partly : LogStatus::Done;
             // A training the runner marked by hand takes the run's actuals, keeping the notes.
             for (const LogEntry& typed : logged)
                 if (typed.plannedUid == entry.plannedUid)

@@ -8,6 +8,7 @@
 #include <climits>
 #include <cmath>
 #include <iterator>
+#include <numeric>
 
 namespace
 {
@@ -137,6 +138,17 @@ RunZones ZonesOfRun(const Activity& activity, const RunSamples& run, const ZoneG
         (pausesKnown && activity.timerSeconds > 0))
         moving = activity.timerSeconds;
     zones.movingSeconds = static_cast<int>(std::lround(moving));
+    // Records a little apart can add up to more than the timer ran: the zones share the
+    // moving time, never more.
+    const auto within = [moving](std::array<double, ZoneCount>& seconds)
+    {
+        const double sum = std::accumulate(seconds.begin(), seconds.end(), 0.0);
+        if (sum > moving && sum > 0)
+            for (double& zone : seconds)
+                zone *= moving / sum;
+    };
+    within(pulse);
+    within(pace);
     for (int zone = 0; zone < ZoneCount; ++zone)
     {
         zones.pulseSeconds[zone] = static_cast<int>(std::lround(pulse[zone]));

@@ -120,6 +120,26 @@ double CapDeviceDistance(std::vector<TrackPoint>& points)
     return excess;
 }
 
+// Points the watch recorded past the distance of its own totals (a TCX whose laps end before
+// its track) are no part of the run: every view shows the run the totals give.
+void KeepWithinTotals(Activity& activity)
+{
+    // The totals and the records agree this well on a whole run.
+    constexpr double Agreement = 0.02;
+    constexpr double AgreementMetres = 20;
+    std::vector<TrackPoint>& points = activity.points;
+    double reached = 0;
+    for (const TrackPoint& point : points)
+        reached = std::max(reached, point.distance.value_or(0));
+    const double total = activity.distanceMetres;
+    if (total <= 0 || reached <= total * (1 + Agreement) + AgreementMetres)
+        return;
+    const auto end = std::find_if(points.begin(), points.end(), [total](const TrackPoint& point)
+                                  { return point.distance && *point.distance >= total; });
+    if (end != points.end())
+        points.erase(end + 1, points.end());
+}
+
 // The way along the positions as the points' distance, nothing across a pause.
 void DistanceAlongPositions(std::vector<TrackPoint>& points)
 {
@@ -153,7 +173,10 @@ void RepairTrack(Activity& activity)
     {
         const double excess = CapDeviceDistance(points);
         if (activity.totalsGiven)
+        {
             activity.distanceMetres = std::max(0.0, activity.distanceMetres - excess);
+            KeepWithinTotals(activity);
+        }
     }
     else if (std::any_of(points.begin(), points.end(), Placed))
     {

@@ -404,3 +404,34 @@ TEST(RunImport, AnImportedRunHasTheEffortItsPulseShows)
     ASSERT_TRUE(threshold);
     EXPECT_EQ(threshold->run.source, "tempo.gpx");
 }
+
+TEST(RunImport, ARunFarShorterThanPlannedIsPartlyDone)
+{
+    const struct
+    {
+        const char* label;
+        double share;
+        LogStatus status;
+        const char* said;
+    } cases[] = {
+        {"half the planned time", 0.5, LogStatus::Partly, " partly done"},
+        {"three quarters of it", 0.75, LogStatus::Done, " done"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        Fixture f;
+        const wxDateTime day = f.DayWith(1);
+        const Training& training = *f.plan->GetTrainingsOn(day)[0];
+        const LogEntry planned =
+            PlannedRun(*f.plan, *f.plan->WeekOf(training), training, Fixture::Guide(), Km);
+        const int minutes = static_cast<int>(c.share * planned.durationSeconds / 60);
+        const ImportResult result = f.importer.ImportBytes(GpxRun(day, minutes), "short.gpx");
+        ASSERT_EQ(result.kind, ImportResult::Kind::Imported) << result.detail;
+        EXPECT_TRUE(result.detail.EndsWith(day.FormatISODate() + c.said)) << result.detail;
+        const std::vector<LogEntry> entries = f.log.AllEntries();
+        ASSERT_EQ(entries.size(), 1u);
+        EXPECT_EQ(entries[0].status, c.status);
+        EXPECT_EQ(entries[0].plannedUid, f.UidOf(training));
+    }
+}

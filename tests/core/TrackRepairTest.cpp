@@ -526,3 +526,35 @@ TEST(TrackRepair, TheWatchsOwnAscentIsTheRunsClimb)
     for (const LogEntry& entry : entries)
         EXPECT_EQ(entry.ascentMetres, entry.source == "watch.fit" ? 64 : 300) << entry.source;
 }
+
+TEST(TrackRepair, EveryViewShowsThePartOfTheFileTheWatchsTotalsGive)
+{
+    // A TCX whose one lap says 2000 m in 10:25 while its points go on to 2910 m in 15:10.
+    std::string points;
+    for (int second = 0; second <= 910; second += 10)
+        points += "<Trackpoint><Time>" + TimeText(second) + "</Time><DistanceMeters>" +
+                  CNumber(second * 3.2, 1) +
+                  "</DistanceMeters><HeartRateBpm><Value>150</Value></HeartRateBpm></Trackpoint>";
+    const std::string tcx =
+        "<?xml version=\"1.0\"?><TrainingCenterDatabase><Activities><Activity Sport=\"Running\">"
+        "<Id>2026-12-14T07:00:00Z</Id><Lap StartTime=\"2026-12-14T07:00:00Z\"><TotalTimeSeconds>625"
+        "</TotalTimeSeconds><DistanceMeters>2000</DistanceMeters><Track>" +
+        points + "</Track></Lap></Activity></Activities></TrainingCenterDatabase>";
+    const Activity run = ReadRun(tcx, "short-laps.tcx");
+    EXPECT_DOUBLE_EQ(run.distanceMetres, 2000);
+    EXPECT_DOUBLE_EQ(run.timerSeconds, 625);
+    const RunSamples samples = SamplesOf(run);
+    double splitMetres = 0;
+    for (const Split& split : SplitsOf(samples, 1000))
+        splitMetres += split.metres;
+    EXPECT_NEAR(splitMetres, 2000, 32) << "to the record that reached the laps' distance";
+    ZoneGuide guide;
+    guide.pulse = 170;
+    const RunZones zones = ZonesOfRun(run, samples, guide, Km);
+    EXPECT_LE(zones.movingSeconds, 625);
+    int inZones = 0;
+    for (const int seconds : zones.pulseSeconds)
+        inZones += seconds;
+    EXPECT_LE(inZones, zones.movingSeconds);
+    EXPECT_GT(inZones, 600);
+}
