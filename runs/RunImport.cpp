@@ -34,7 +34,8 @@ std::vector<Activity> Repaired(std::vector<Activity> activities)
 }
 
 std::vector<Activity> ReadAnyActivityFile(const std::string& bytes, const wxString& name,
-                                          wxString& error, wxString* brokenParts)
+                                          wxString& error, wxString* brokenParts,
+                                          bool& nothingRun)
 {
     const bool fitHeader = bytes.size() >= 12 && std::memcmp(bytes.data() + 8, ".FIT", 4) == 0;
     const wxString extension = wxFileName(name).GetExt().Lower();
@@ -44,12 +45,17 @@ std::vector<Activity> ReadAnyActivityFile(const std::string& bytes, const wxStri
     {
         const TrackReading reading = extension == "gpx" ? ReadGpx(bytes) : ReadTcx(bytes);
         error = reading.error;
+        nothingRun = reading.noTrack;
         return reading.activities;
     }
     // Another name: whichever reader takes it.
     TrackReading reading = ReadGpx(bytes);
-    if (reading.error.empty())
+    if (reading.error.empty() || reading.noTrack)
+    {
+        error = reading.error;
+        nothingRun = reading.noTrack;
         return reading.activities;
+    }
     reading = ReadTcx(bytes);
     if (reading.error.empty())
         return reading.activities;
@@ -59,9 +65,14 @@ std::vector<Activity> ReadAnyActivityFile(const std::string& bytes, const wxStri
 } // namespace
 
 std::vector<Activity> ReadActivityFile(const std::string& bytes, const wxString& name,
-                                       wxString& error, wxString* brokenParts)
+                                       wxString& error, wxString* brokenParts, bool* nothingRun)
 {
-    return Repaired(ReadAnyActivityFile(bytes, name, error, brokenParts));
+    bool nothing = false;
+    std::vector<Activity> activities =
+        Repaired(ReadAnyActivityFile(bytes, name, error, brokenParts, nothing));
+    if (nothingRun)
+        *nothingRun = nothing;
+    return activities;
 }
 
 RunImporter::RunImporter(TrainingLog& runnerLog, const wxString& runner, const Plan* shownPlan,
@@ -76,7 +87,8 @@ ReadActivities ReadActivitiesOfBytes(const std::string& bytes, const wxString& n
     ReadActivities file;
     file.name = name;
     file.hash = ContentHash(bytes);
-    file.activities = ReadActivityFile(bytes, name, file.error, &file.brokenParts);
+    file.activities =
+        ReadActivityFile(bytes, name, file.error, &file.brokenParts, &file.nothingRun);
     return file;
 }
 
@@ -134,6 +146,8 @@ ImportResult RunImporter::Import(const ReadActivities& file)
     }
     if (!file.error.empty())
     {
+        if (file.nothingRun)
+            result.kind = ImportResult::Kind::NotARun;
         result.detail = file.error;
         return result;
     }

@@ -15,8 +15,11 @@
 /// Reads an activity file of any kind this program knows: FIT by its header, GPX and TCX by
 /// their name's ending or, failing that, by trying both. Nothing, with the reason, for a
 /// file that is none of them or is broken.
+/// `nothingRun` tells a file read whole that holds nothing run (a GPX of a route only) from
+/// a broken one.
 std::vector<Activity> ReadActivityFile(const std::string& bytes, const wxString& name,
-                                       wxString& error, wxString* brokenParts = nullptr);
+                                       wxString& error, wxString* brokenParts = nullptr,
+                                       bool* nothingRun = nullptr);
 
 /// What became of one file.
 struct ImportResult
@@ -53,6 +56,8 @@ struct ReadActivities
     wxString error;
     /// What of a file read was broken and left out (a chained FIT file).
     wxString brokenParts;
+    /// Read whole, but nothing in it was run (the error says what it holds instead).
+    bool nothingRun = false;
 };
 
 /// Reads and understands a file (a regular file only, opened without waiting).

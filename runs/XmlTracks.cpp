@@ -185,6 +185,7 @@ TrackReading ReadGpx(const std::string& bytes)
     bool pointHasTime = false;
     bool newSegment = false;
     int pointsWithoutTime = 0;
+    bool routesOrWaypoints = false;
     std::string text;
     const bool read = walk.Run(
         [&](const std::string& name, xmlTextReaderPtr reader)
@@ -194,6 +195,8 @@ TrackReading ReadGpx(const std::string& bytes)
                 activity = Activity();
             else if (name == "trkseg")
                 newSegment = true;
+            else if (name == "rte" || name == "wpt")
+                routesOrWaypoints = true;
             else if (name == "trkpt")
             {
                 point = TrackPoint();
@@ -259,8 +262,12 @@ TrackReading ReadGpx(const std::string& bytes)
     if (read && walk.Root() != "gpx")
         reading.error = _("not a GPX file");
     else if (read && reading.activities.empty())
+    {
+        reading.noTrack = pointsWithoutTime == 0 && routesOrWaypoints;
         reading.error = pointsWithoutTime > 0 ? _("the track's points have no times")
+                        : reading.noTrack     ? _("no track in it, only a route or waypoints")
                                               : _("the file holds no track");
+    }
     if (!reading.error.empty())
         reading.activities.clear();
     return reading;

@@ -12,6 +12,8 @@ struct TrackReading
     std::vector<Activity> activities;
     /// Empty when the file was read; else why not, and then no activities.
     wxString error;
+    /// Read whole, but it holds routes or waypoints and no track: nothing was run in it.
+    bool noTrack = false;
 };
 
 /// GPX 1.1: each track an activity of its points with their times, positions and heart

@@ -297,6 +297,10 @@ TEST(RunImport, FilesThatAreNoRunsOrNoFilesChangeNothing)
          ImportResult::Kind::NotARun, "another sport"},
         {"a broken file", f.importer.ImportBytes("<gpx><trk>", "broken.gpx"),
          ImportResult::Kind::Unreadable, "XML"},
+        {"a planned route", f.importer.ImportBytes(
+             "<gpx version=\"1.1\"><rte><rtept lat=\"48.1\" lon=\"11.6\"/><rtept lat=\"48.2\" "
+             "lon=\"11.6\"/></rte><wpt lat=\"48.2\" lon=\"11.6\"/></gpx>", "route.gpx"),
+         ImportResult::Kind::NotARun, "no track in it, only a route"},
         {"a picture", f.importer.ImportBytes(std::string("\x89PNG\r\n\x1a\n", 8), "photo.png"),
          ImportResult::Kind::Unreadable, "not a FIT, GPX or TCX file"},
         {"200 MB", f.importer.ImportFile(tooLarge), ImportResult::Kind::Unreadable, "too large"},
