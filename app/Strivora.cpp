@@ -1,5 +1,6 @@
 #include "app/Strivora.h"
 
+#include "app/DockingManager.h"
 #include "app/CommandLine.h"
 #include "app/Language.h"
 #include "app/PaneFocus.h"
@@ -224,7 +225,7 @@ void MyApp::MakeFrameAndPanes(bool buildLayouts, bool addLayouts)
 {
     frame = new MyFrame(wxString::Format("Strivora v%d.%d", versionMajor, versionMinor));
     frame->SetMenuBar(MakeMenuBar(commands));
-    frame->SetAuiManager(AuiManagerPtr(new wxAuiManager(nullptr, wxAUI_MGR_DEFAULT)));
+    frame->SetAuiManager(AuiManagerPtr(new DockingManager(nullptr, wxAUI_MGR_DEFAULT)));
     // The settings and week-day panes need more than the toolkit's default third of the
     // window to show all their controls.
     frame->GetAuiManager()->SetDockSizeConstraint(0.45, 0.45);
