@@ -14,6 +14,7 @@
 #include "views/RunChart.h"
 #include "views/RunPage.h"
 #include "views/RunsPane.h"
+#include "views/TotalsPane.h"
 
 #include <wx/app.h>
 #include <wx/dcmemory.h>
@@ -132,6 +133,43 @@ void RunsList(wxFrame& owner, const wxString& folder, int times)
                 Runs, Median(shown), Median(sorted), Median(added), Median(writeAlone), times);
 }
 
+// The totals of the same log, a row per week of its twenty years: made and drawn, and once
+// more per month.
+void TotalsOfTheList(wxFrame& owner, const wxString& folder, int times)
+{
+    RunnerData data;
+    RunnerLog log(data);
+    log.Open(folder + "/list.sqlite3");
+    std::vector<double> shown, perMonth;
+    size_t weeks = 0;
+    for (int i = 0; i < times; ++i)
+    {
+        TotalsPane* pane = nullptr;
+        shown.push_back(Milliseconds(
+            [&]
+            {
+                pane = new TotalsPane(&owner, data, log);
+                pane->SetSize(1240, 400);
+                pane->Layout();
+                pane->GetGrid().Refresh();
+                pane->GetGrid().Update();
+            }));
+        weeks = pane->GetTotals().size();
+        perMonth.push_back(Milliseconds(
+            [&]
+            {
+                pane->ShowPer(TotalsPeriod::Month);
+                pane->GetGrid().Refresh();
+                pane->GetGrid().Update();
+            }));
+        pane->Destroy();
+        wxTheApp->ProcessIdle();
+    }
+    std::printf("totals of the same log, %zu weeks: shown median %.1f ms, per month %.1f ms "
+                "(%d runs)\n",
+                weeks, Median(shown), Median(perMonth), times);
+}
+
 class RunsBench : public wxApp
 {
 public:
@@ -222,6 +260,7 @@ public:
             chart->Destroy();
         }
         RunsList(*owner, folder, runs);
+        TotalsOfTheList(*owner, folder, runs);
         wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
         owner->Destroy();
         return false;

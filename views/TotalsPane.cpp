@@ -1,7 +1,9 @@
 #include "views/TotalsPane.h"
 
+#include "views/GridSizing.h"
 #include "views/ReadableSelection.h"
 #include "views/TotalsChart.h"
+#include "views/TotalsTable.h"
 
 #include <wx/choice.h>
 #include <wx/grid.h>
@@ -39,7 +41,15 @@ TotalsPane::TotalsPane(wxWindow* parent, RunnerData& runnerData, RunnerPlan& pla
 
     auto* body = new wxBoxSizer(wxHORIZONTAL);
     grid = new wxGrid(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS);
-    grid->CreateGrid(0, TotalsColumnCount);
+    table = new TotalsTable(
+        totals, [this] { return period; }, [this] { return data.GetUser().unit; });
+    grid->SetTable(table, true);
+    for (int column = 1; column < TotalsColumnCount; ++column)
+    {
+        auto* right = new wxGridCellAttr;
+        right->SetAlignment(wxALIGN_RIGHT, wxALIGN_CENTRE);
+        grid->SetColAttr(column, right);
+    }
     grid->SetRowLabelSize(0);
     grid->EnableEditing(false);
     grid->DisableDragRowSize();
@@ -87,7 +97,7 @@ TotalsPane::TotalsPane(wxWindow* parent, RunnerData& runnerData, RunnerPlan& pla
 
 int TotalsPane::RowOf(int index) const
 {
-    return static_cast<int>(totals.size()) - 1 - index;
+    return table->RowOf(index);
 }
 
 void TotalsPane::ShowPer(TotalsPeriod shown)
@@ -118,31 +128,22 @@ void TotalsPane::Show()
 {
     const Unit unit = data.GetUser().unit;
     grid->BeginBatch();
-    if (grid->GetNumberRows() > 0)
-    {
+    int spanRows = 1;
+    int spanColumns = 1;
+    grid->GetCellSize(0, 0, &spanRows, &spanColumns);
+    if (spanColumns != 1)
         grid->SetCellSize(0, 0, 1, 1);
-        grid->DeleteRows(0, grid->GetNumberRows());
-    }
+    table->Replaced(grid->GetNumberRows());
+    // Each column as wide as its heading and a period at the edge of what is run and
+    // planned: never measured over every period, so fifty years size as fast as one.
+    const PeriodTotal widest = WidestPeriodTotal(period);
+    std::vector<ColumnWidthFrom> widthFrom(TotalsColumnCount);
     for (int column = 0; column < TotalsColumnCount; ++column)
-        grid->SetColLabelValue(column, TotalsColumnTitle(static_cast<TotalsColumn>(column), unit));
-    grid->AppendRows(static_cast<int>(totals.size()));
-    for (size_t index = 0; index < totals.size(); ++index)
-    {
-        const int row = RowOf(static_cast<int>(index));
-        for (int column = 0; column < TotalsColumnCount; ++column)
-        {
-            grid->SetCellValue(row, column,
-                               TotalsCellText(totals[index], static_cast<TotalsColumn>(column),
-                                              period, unit));
-            if (column > 0)
-                grid->SetCellAlignment(row, column, wxALIGN_RIGHT, wxALIGN_CENTRE);
-        }
-    }
-    grid->AutoSizeColumns(false);
+        widthFrom[static_cast<size_t>(column)].widest.push_back(
+            TotalsCellText(widest, static_cast<TotalsColumn>(column), period, unit));
+    SizeColumnsToView(*grid, widthFrom);
     if (totals.empty())
     {
-        grid->AppendRows(1);
-        grid->SetCellValue(0, 0, _("No runs and no plan yet."));
         grid->SetCellSize(0, 0, 1, TotalsColumnCount);
         grid->SetCellOverflow(0, 0, true);
     }

@@ -12,6 +12,7 @@
 #include <vector>
 
 class TotalsChart;
+class TotalsTable;
 class wxChoice;
 class wxGrid;
 
@@ -53,6 +54,8 @@ private:
     wxChoice* periodChoice;
     wxChoice* measureChoice;
     wxGrid* grid;
+    /// Owned by the grid.
+    TotalsTable* table;
     TotalsChart* chart;
     std::unique_ptr<AccessibleTable> accessible;
     std::vector<PeriodTotal> totals;

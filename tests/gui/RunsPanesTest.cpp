@@ -15,7 +15,10 @@
 #include "views/RunPage.h"
 #include "views/RunsPane.h"
 #include "views/TotalsChart.h"
+#include "views/GridSizing.h"
 #include "views/TotalsPane.h"
+
+#include <wx/dcclient.h>
 #include "views/TrackView.h"
 #include "views/ZoneBars.h"
 
@@ -491,4 +494,19 @@ TEST_F(RunsPanes, TotalsPerPeriodFollowTheLogAndTheChartMarksTheTablesRow)
     const int row = static_cast<int>(weeks.end() - raceWeek) - 1;
     EXPECT_EQ(grid.GetCellValue(row, static_cast<int>(TotalsColumn::Runs)),
               wxString::Format("1 / %d", raceWeek->plannedRuns));
+
+    // Columns are sized without reading every period, yet no cell of any period is clipped.
+    for (TotalsPeriod period : {TotalsPeriod::Week, TotalsPeriod::Month, TotalsPeriod::Year})
+    {
+        pane.ShowPer(period);
+        wxClientDC dc(grid.GetGridWindow());
+        dc.SetFont(grid.GetDefaultCellFont());
+        for (int shown = 0; shown < grid.GetNumberRows(); ++shown)
+            for (int column = 0; column < TotalsColumnCount; ++column)
+            {
+                const wxString text = grid.GetCellValue(shown, column);
+                EXPECT_LE(dc.GetTextExtent(text).x + GridHorizontalMargin, grid.GetColSize(column))
+                    << text << " in column " << column << " per " << static_cast<int>(period);
+            }
+    }
 }
