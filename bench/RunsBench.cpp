@@ -17,6 +17,7 @@
 #include "views/TotalsPane.h"
 
 #include <wx/app.h>
+#include <wx/grid.h>
 #include <wx/dcmemory.h>
 #include <wx/filename.h>
 #include <wx/frame.h>
@@ -28,6 +29,8 @@
 #include <functional>
 #include <memory>
 #include <vector>
+
+#include <gtk/gtk.h>
 
 namespace
 {
@@ -91,7 +94,7 @@ void RunsList(wxFrame& owner, const wxString& folder, int times)
     RunnerData aloneData;
     RunnerLog alone(aloneData);
     alone.Open(folder + "/alone.sqlite3");
-    std::vector<double> shown, sorted, added, writeAlone;
+    std::vector<double> shown, read, sorted, added, writeAlone;
     for (int i = 0; i < times; ++i)
     {
         RunsPane* pane = nullptr;
@@ -104,6 +107,21 @@ void RunsList(wxFrame& owner, const wxString& folder, int times)
                 wxGrid& grid = pane->GetGrid();
                 grid.Refresh();
                 grid.Update();
+            }));
+        // A screen reader reads the cell under the cursor after the fill.
+        read.push_back(Milliseconds(
+            [&]
+            {
+                AtkObject* table =
+                    gtk_widget_get_accessible(pane->GetGrid().GetGridWindow()->GetHandle());
+                if (!ATK_IS_TABLE(table))
+                    return;
+                AtkObject* cell = atk_table_ref_at(ATK_TABLE(table), 0, 0);
+                if (cell)
+                {
+                    atk_object_get_name(cell);
+                    g_object_unref(cell);
+                }
             }));
         sorted.push_back(Milliseconds(
             [&]
@@ -129,8 +147,10 @@ void RunsList(wxFrame& owner, const wxString& folder, int times)
         wxTheApp->ProcessIdle();
     }
     std::printf("runs list of %d runs: shown median %.1f ms, sorted again %.1f ms, a run written "
-                "while shown %.2f ms (the log's write alone %.2f ms) (%d runs)\n",
-                Runs, Median(shown), Median(sorted), Median(added), Median(writeAlone), times);
+                "while shown %.2f ms (the log's write alone %.2f ms), its first cell read by a "
+                "screen reader %.2f ms (%d runs)\n",
+                Runs, Median(shown), Median(sorted), Median(added), Median(writeAlone), Median(read),
+                times);
 }
 
 // The totals of the same log, a row per week of its twenty years: made and drawn, and once

@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 // GLib's type macros cast the C way.
 #pragma GCC diagnostic ignored "-Wold-style-cast"
@@ -22,20 +24,24 @@ struct TableContents
 {
     int rows = 0;
     int columns = 0;
-    std::vector<std::string> texts;        // row by row, UTF-8
-    std::vector<std::string> descriptions; // the column header and the row's identification
+    // The texts of the rows a reader asked for, UTF-8, by cell index (row by row) and by
+    // row: a reader asks for the rows it reads, so a table of ten years costs what is read.
+    std::unordered_map<int, std::string> texts;
+    std::unordered_map<int, std::string> descriptions; // the column header and the row's
+                                                        // identification
+    std::unordered_map<int, std::string> rowHeaders;
     std::vector<std::string> columnHeaders;
-    std::vector<std::string> rowHeaders;
     std::vector<AtkObject*> cells; // made when first asked for, one reference each
     // The grid row of each table row and the grid column of each table column, in the order
     // shown: hidden rows are left out, moved columns read where they are seen.
     std::vector<int> gridRows;
     std::vector<int> gridColumns;
     int cursor = -1;
-    // The texts are taken when a reader first asks after a change, not at every fill: with
+    // The shape is taken when a reader first asks after a change, not at every fill: with
     // no screen reader running nobody asks, and a fill costs nothing more.
     bool stale = true;
-    std::function<void()> takeTexts; // empty once the grid's owner is gone
+    std::function<void()> takeShape; // both empty once the grid's owner is gone
+    std::function<void(int row)> takeRow;
 
     int IndexOfGridCell(int gridRow, int gridColumn) const
     {
@@ -106,12 +112,25 @@ StrivoraTable* AsTable(gpointer object)
 TableContents& Current(StrivoraTable* table)
 {
     TableContents& contents = *table->contents;
-    if (contents.stale && contents.takeTexts)
+    if (contents.stale && contents.takeShape)
     {
         contents.stale = false;
-        contents.takeTexts();
+        contents.takeShape();
     }
     return contents;
+}
+
+// The texts of the row a reader asks for, taken once after each change.
+void TakeRow(TableContents& contents, int row)
+{
+    if (row >= 0 && row < contents.rows && contents.takeRow && !contents.rowHeaders.count(row))
+        contents.takeRow(row);
+}
+
+const gchar* Found(const std::unordered_map<int, std::string>& texts, int key)
+{
+    const auto found = texts.find(key);
+    return found == texts.end() ? "" : found->second.c_str();
 }
 
 TableContents& ContentsOf(AtkTable* table)
@@ -171,10 +190,13 @@ extern "C"
         StrivoraCell* cell = AsCell(object);
         if (cell->table)
             Current(cell->table);
-        // Taking the texts again may have dropped this cell.
+        // Taking the shape again may have dropped this cell.
         if (!cell->table)
             return "";
-        return cell->table->contents->texts[static_cast<size_t>(cell->index)].c_str();
+        TableContents& contents = *cell->table->contents;
+        if (contents.columns > 0)
+            TakeRow(contents, cell->index / contents.columns);
+        return Found(contents.texts, cell->index);
     }
 
     static const gchar* strivora_cell_get_description(AtkObject* object)
@@ -184,7 +206,10 @@ extern "C"
             Current(cell->table);
         if (!cell->table)
             return "";
-        return cell->table->contents->descriptions[static_cast<size_t>(cell->index)].c_str();
+        TableContents& contents = *cell->table->contents;
+        if (contents.columns > 0)
+            TakeRow(contents, cell->index / contents.columns);
+        return Found(contents.descriptions, cell->index);
     }
 
     static AtkObject* strivora_cell_get_parent(AtkObject* object)
@@ -248,8 +273,11 @@ extern "C"
 
     static AtkObject* strivora_table_ref_child(AtkObject* object, gint index)
     {
-        Current(AsTable(object));
+        TableContents& contents = Current(AsTable(object));
         AtkObject* cell = CellAt(AsTable(object), index);
+        // A reader holding a cell reads it even once the grid is gone.
+        if (cell && contents.columns > 0)
+            TakeRow(contents, index / contents.columns);
         return cell ? ATK_OBJECT(g_object_ref(cell)) : nullptr;
     }
 
@@ -336,10 +364,11 @@ extern "C"
 
     static const gchar* strivora_table_get_row_description(AtkTable* table, gint row)
     {
-        const TableContents& contents = ContentsOf(table);
-        return row >= 0 && row < contents.rows
-                   ? contents.rowHeaders[static_cast<size_t>(row)].c_str()
-                   : nullptr;
+        TableContents& contents = ContentsOf(table);
+        if (row < 0 || row >= contents.rows)
+            return nullptr;
+        TakeRow(contents, row);
+        return Found(contents.rowHeaders, row);
     }
 
     static void strivora_table_interface_init(AtkTableIface* iface)
@@ -387,7 +416,8 @@ AccessibleTable::AccessibleTable(wxGrid& shown, const wxString& name, std::vecto
     atk_object_initialize(table, widget);
     atk_object_set_name(table, name.utf8_str());
     AnswerWith(widget, table);
-    AsTable(table)->contents->takeTexts = [this] { TakeTexts(); };
+    AsTable(table)->contents->takeShape = [this] { TakeShape(); };
+    AsTable(table)->contents->takeRow = [this](int row) { TakeRow(row); };
     // Tab and Shift+Tab go on to the next or previous control at once, not cell by cell
     // across the row first: the arrow keys move in the table.
     grid.SetTabBehaviour(wxGrid::Tab_Leave);
@@ -410,7 +440,8 @@ AccessibleTable::AccessibleTable(wxGrid& shown, const wxString& name, std::vecto
 AccessibleTable::~AccessibleTable()
 {
     // A reader asking later finds the texts it last read.
-    AsTable(table)->contents->takeTexts = nullptr;
+    AsTable(table)->contents->takeShape = nullptr;
+    AsTable(table)->contents->takeRow = nullptr;
     grid.Unbind(wxEVT_GRID_SELECT_CELL, &AccessibleTable::OnSelectCell, this);
     grid.GetGridWindow()->Unbind(wxEVT_KEY_DOWN, &AccessibleTable::OnKeyDown, this);
     grid.GetGridWindow()->Unbind(wxEVT_KILL_FOCUS, &AccessibleTable::OnFocusLost, this);
@@ -428,7 +459,7 @@ void AccessibleTable::Refresh()
         g_signal_emit_by_name(table, "model-changed");
 }
 
-void AccessibleTable::TakeTexts()
+void AccessibleTable::TakeShape()
 {
     TableContents& contents = *AsTable(table)->contents;
     std::vector<int> gridRows;
@@ -449,57 +480,53 @@ void AccessibleTable::TakeTexts()
     contents.columns = columns;
     contents.gridRows = gridRows;
     contents.gridColumns = gridColumns;
-    contents.texts.assign(count, std::string());
-    contents.descriptions.assign(count, std::string());
-    contents.columnHeaders.assign(static_cast<size_t>(columns), std::string());
-    contents.rowHeaders.assign(static_cast<size_t>(rows), std::string());
+    contents.texts.clear();
+    contents.descriptions.clear();
+    contents.rowHeaders.clear();
     contents.cells.resize(count, nullptr);
-
-    std::vector<wxString> headers(static_cast<size_t>(columns));
+    contents.columnHeaders.assign(static_cast<size_t>(columns), std::string());
     for (int column = 0; column < columns; ++column)
-    {
-        headers[static_cast<size_t>(column)] =
-            wxString(grid.GetColLabelValue(gridColumns[static_cast<size_t>(column)])).Trim();
         contents.columnHeaders[static_cast<size_t>(column)] =
-            Utf8(headers[static_cast<size_t>(column)]);
-    }
-    const bool rowLabelsShown = grid.GetRowLabelSize() > 0;
-    for (int row = 0; row < rows; ++row)
-    {
-        const int gridRow = gridRows[static_cast<size_t>(row)];
-        std::vector<wxString> identification;
-        if (rowLabelsShown)
-            identification.push_back(grid.GetRowLabelValue(gridRow));
-        for (int key : keyColumns)
-            if (key < grid.GetNumberCols())
-                identification.push_back(grid.GetCellValue(gridRow, key));
-        const wxString rowHeader = JoinNonEmpty(identification);
-        contents.rowHeaders[static_cast<size_t>(row)] = Utf8(rowHeader);
-        for (int column = 0; column < columns; ++column)
-        {
-            const size_t index = static_cast<size_t>(row * columns + column);
-            // A multi-line cell reads as one sentence.
-            wxString text = grid.GetCellValue(gridRow, gridColumns[static_cast<size_t>(column)]);
-            text.Replace("\n", " ");
-            if (cellAddition)
-            {
-                const wxString addition =
-                    cellAddition(gridRow, gridColumns[static_cast<size_t>(column)]);
-                if (!addition.empty())
-                    text += ", " + addition;
-            }
-            contents.texts[index] = Utf8(text);
-            // A cell drawn across several columns belongs to none of them.
-            int spannedRows = 1;
-            int spannedColumns = 1;
-            grid.GetCellSize(gridRow, gridColumns[static_cast<size_t>(column)], &spannedRows,
-                             &spannedColumns);
-            const wxString header =
-                spannedColumns > 1 ? wxString() : headers[static_cast<size_t>(column)];
-            contents.descriptions[index] = Utf8(JoinNonEmpty({header, rowHeader}));
-        }
-    }
+            Utf8(wxString(grid.GetColLabelValue(gridColumns[static_cast<size_t>(column)])).Trim());
     contents.cursor = contents.IndexOfGridCell(grid.GetGridCursorRow(), grid.GetGridCursorCol());
+}
+
+void AccessibleTable::TakeRow(int row)
+{
+    TableContents& contents = *AsTable(table)->contents;
+    const int gridRow = contents.gridRows[static_cast<size_t>(row)];
+    std::vector<wxString> identification;
+    if (grid.GetRowLabelSize() > 0)
+        identification.push_back(grid.GetRowLabelValue(gridRow));
+    for (int key : keyColumns)
+        if (key < grid.GetNumberCols())
+            identification.push_back(grid.GetCellValue(gridRow, key));
+    const wxString rowHeader = JoinNonEmpty(identification);
+    contents.rowHeaders[row] = Utf8(rowHeader);
+    for (int column = 0; column < contents.columns; ++column)
+    {
+        const int index = row * contents.columns + column;
+        const int gridColumn = contents.gridColumns[static_cast<size_t>(column)];
+        // A multi-line cell reads as one sentence.
+        wxString text = grid.GetCellValue(gridRow, gridColumn);
+        text.Replace("\n", " ");
+        if (cellAddition)
+        {
+            const wxString addition = cellAddition(gridRow, gridColumn);
+            if (!addition.empty())
+                text += ", " + addition;
+        }
+        contents.texts[index] = Utf8(text);
+        // A cell drawn across several columns belongs to none of them.
+        int spannedRows = 1;
+        int spannedColumns = 1;
+        grid.GetCellSize(gridRow, gridColumn, &spannedRows, &spannedColumns);
+        const wxString header =
+            spannedColumns > 1
+                ? wxString()
+                : wxString::FromUTF8(contents.columnHeaders[static_cast<size_t>(column)]);
+        contents.descriptions[index] = Utf8(JoinNonEmpty({header, rowHeader}));
+    }
 }
 
 void AccessibleTable::OnSelectCell(wxGridEvent& event)

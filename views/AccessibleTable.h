@@ -18,9 +18,10 @@ typedef struct _AtkObject AtkObject;
 /// It also makes the grid usable by keyboard alone: Tab and Shift+Tab leave it, and its
 /// cursor is seen as soon as it has the focus.
 ///
-/// The table keeps a copy of the texts, taken when a reader asks after a change. Once this
-/// object is gone it never reaches into the grid again: a reader asking while the grid is
-/// being destroyed finds the last texts, not freed memory.
+/// The table keeps a copy of the texts of the rows a reader asked for, taken when it asks
+/// after a change: a long table costs what is read, not every cell. Once this object is gone
+/// it never reaches into the grid again: a reader asking while the grid is being destroyed
+/// finds the last texts it read, not freed memory.
 class AccessibleTable
 {
 public:
@@ -38,7 +39,10 @@ public:
     std::function<wxString(int row, int column)> cellAddition;
 
 private:
-    void TakeTexts();
+    /// The rows and columns shown and the column headers, no cell's text.
+    void TakeShape();
+    /// The texts of one shown row's cells and its identification.
+    void TakeRow(int row);
     void OnSelectCell(wxGridEvent& event);
     void OnFocus(wxFocusEvent& event);
     void OnFocusLost(wxFocusEvent& event);

@@ -171,6 +171,50 @@ TEST_F(GridTable, KeepsItsTextsWhenTheGridIsGone)
     g_object_unref(table);
 }
 
+namespace
+{
+// Ten years of rows that count what the grid reads of them.
+class CountingTable : public wxGridTableBase
+{
+public:
+    int GetNumberRows() override { return 10000; }
+    int GetNumberCols() override { return 4; }
+    wxString GetValue(int row, int column) override
+    {
+        ++read;
+        return wxString::Format("%d:%d", row, column);
+    }
+    void SetValue(int, int, const wxString&) override {}
+    int read = 0;
+};
+} // namespace
+
+TEST(AccessibleLongTable, ReadsOnlyTheRowsAReaderAsksFor)
+{
+    auto* grid = new wxGrid(&TestFrame(), wxID_ANY);
+    auto* counting = new CountingTable;
+    grid->SetTable(counting, true);
+    grid->SetRowLabelSize(0);
+    auto accessible = std::make_unique<AccessibleTable>(*grid, "Runs", std::vector<int>{0});
+    AtkTable* table = TableOf(*grid);
+    ASSERT_NE(table, nullptr);
+    counting->read = 0;
+    EXPECT_EQ(atk_table_get_n_rows(table), 10000);
+    EXPECT_EQ(NameAt(table, 7000, 2), "7000:2");
+    EXPECT_EQ(DescriptionAt(table, 7000, 3), "D, 7000:0");
+    EXPECT_STREQ(atk_table_get_row_description(table, 7000), "7000:0");
+    // One row's cells and its key column, not the table's forty thousand cells.
+    EXPECT_LE(counting->read, 5);
+
+    // A refill is read again, still a row at a time.
+    accessible->Refresh();
+    counting->read = 0;
+    EXPECT_EQ(NameAt(table, 9999, 0), "9999:0");
+    EXPECT_LE(counting->read, 5);
+    accessible.reset();
+    delete grid;
+}
+
 TEST(AccessibleNames, ReachTheWidgetsAScreenReaderReads)
 {
     // A spin field, a scrolled window and a combo box with a text field: each gets the name
