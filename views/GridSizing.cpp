@@ -117,7 +117,8 @@ void SizeColumnsToView(wxGrid& grid, const std::vector<ColumnWidthFrom>& columns
     for (int column = 0; column < count; ++column)
     {
         dc.SetFont(grid.GetLabelFont());
-        int width = dc.GetMultiLineTextExtent(grid.GetColLabelValue(column)).x + arrow;
+        int width = dc.GetMultiLineTextExtent(grid.GetColLabelValue(column)).x +
+                    (columns[column].sortable ? arrow : 0);
         dc.SetFont(grid.GetDefaultCellFont());
         for (const wxString& text : columns[column].widest)
             width = std::max(width, measured.Of(dc, text).x);

@@ -52,6 +52,8 @@ struct ColumnWidthFrom
 {
     std::vector<wxString> widest;
     bool rowsInView = false;
+    /// Room beside the heading for the arrow of a table sorted by this column.
+    bool sortable = true;
 };
 
 /// Sizes each column to its heading, its widest plausible values and, where asked, the

@@ -134,13 +134,17 @@ void TotalsPane::Show()
     if (spanColumns != 1)
         grid->SetCellSize(0, 0, 1, 1);
     table->Replaced(grid->GetNumberRows());
-    // Each column as wide as its heading and a period at the edge of what is run and
-    // planned: never measured over every period, so fifty years size as fast as one.
-    const PeriodTotal widest = WidestPeriodTotal(period);
+    // Each column as wide as its heading and the largest of its numbers: never measured over
+    // every period, so fifty years size as fast as one.
+    const PeriodTotal widest = WidestPeriodTotal(totals);
     std::vector<ColumnWidthFrom> widthFrom(TotalsColumnCount);
     for (int column = 0; column < TotalsColumnCount; ++column)
+    {
+        // The periods keep their order: no heading sorts.
+        widthFrom[static_cast<size_t>(column)].sortable = false;
         widthFrom[static_cast<size_t>(column)].widest.push_back(
             TotalsCellText(widest, static_cast<TotalsColumn>(column), period, unit));
+    }
     SizeColumnsToView(*grid, widthFrom);
     if (totals.empty())
     {

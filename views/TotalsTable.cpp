@@ -2,6 +2,10 @@
 
 #include <wx/intl.h>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 TotalsTable::TotalsTable(const std::vector<PeriodTotal>& shownTotals,
                          std::function<TotalsPeriod()> countedOver, std::function<Unit()> runnersUnit)
     : totals(shownTotals), period(std::move(countedOver)), unit(std::move(runnersUnit))
@@ -13,20 +17,30 @@ wxString NoTotalsYetText()
     return _("No runs and no plan yet.");
 }
 
-PeriodTotal WidestPeriodTotal(TotalsPeriod period)
+PeriodTotal WidestPeriodTotal(const std::vector<PeriodTotal>& totals)
 {
-    // Each longer period allows a digit more of runs, distance and hours.
-    const double scale = period == TotalsPeriod::Week ? 1 : period == TotalsPeriod::Month ? 10 : 100;
-    PeriodTotal total;
-    total.first = wxDateTime(27, wxDateTime::Dec, 2028);
-    total.done.runs = static_cast<int>(88 * scale);
-    total.done.metres = 888888 * scale;
-    total.done.seconds = 88 * 3600 * scale + 58 * 60 + 58;
-    total.done.ascent = 888888;
-    total.plannedRuns = total.done.runs;
-    total.plannedMetres = total.done.metres;
-    total.plannedSeconds = total.done.seconds;
-    return total;
+    // The largest number of each column: with digits of one width its text is the widest,
+    // found without making or measuring a text per period.
+    PeriodTotal widest;
+    widest.first = wxDateTime(27, wxDateTime::Dec, 2028);
+    bool plannedDistance = false;
+    for (const PeriodTotal& total : totals)
+    {
+        widest.done.runs = std::max(widest.done.runs, total.done.runs);
+        widest.done.metres = std::max(widest.done.metres, total.done.metres);
+        widest.done.seconds = std::max(widest.done.seconds, total.done.seconds);
+        widest.done.ascent = std::max(widest.done.ascent, total.done.ascent);
+        widest.plannedRuns = std::max(widest.plannedRuns, total.plannedRuns);
+        widest.plannedSeconds = std::max(widest.plannedSeconds, total.plannedSeconds);
+        if (total.HasPlan() && std::isfinite(total.plannedMetres))
+        {
+            widest.plannedMetres = std::max(widest.plannedMetres, total.plannedMetres);
+            plannedDistance = true;
+        }
+    }
+    if (widest.HasPlan() && !plannedDistance)
+        widest.plannedMetres = std::numeric_limits<double>::quiet_NaN();
+    return widest;
 }
 
 int TotalsTable::GetNumberRows()

@@ -39,5 +39,5 @@ private:
 /// The sentence an empty totals table reads.
 wxString NoTotalsYetText();
 
-/// A period at the edge of what a runner and a plan do in it, for each column's widest text.
-PeriodTotal WidestPeriodTotal(TotalsPeriod period);
+/// A period holding the largest number of each column of `totals`, for its widest text.
+PeriodTotal WidestPeriodTotal(const std::vector<PeriodTotal>& totals);
