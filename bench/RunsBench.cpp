@@ -159,6 +159,7 @@ void TotalsOfTheList(wxFrame& owner, const wxString& folder, int times)
 {
     RunnerData data;
     RunnerLog log(data);
+    RunnerPlan plans(data, log);
     log.Open(folder + "/list.sqlite3");
     std::vector<double> shown, perMonth;
     size_t weeks = 0;
@@ -168,7 +169,7 @@ void TotalsOfTheList(wxFrame& owner, const wxString& folder, int times)
         shown.push_back(Milliseconds(
             [&]
             {
-                pane = new TotalsPane(&owner, data, log);
+                pane = new TotalsPane(&owner, data, plans, log);
                 pane->SetSize(1240, 400);
                 pane->Layout();
                 pane->GetGrid().Refresh();
