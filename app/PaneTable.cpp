@@ -59,12 +59,15 @@ void ZonesAsMade(wxAuiPaneInfo& pane, wxWindow& content)
         pane.MinSize(zones->Grid().LeastWidth(), -1);
 }
 
-// The day's whole training in view, its sections included: the row keeps the pane's height.
-// It may be narrower than it would like; its descriptions are cut first.
+// The day's training in view with four sections, more where there is room: the row keeps
+// the pane's least height. It may be narrower than it would like: its descriptions are cut
+// first. A longer training scrolls, and its buttons stay in view.
 void TodayWhole(wxAuiPaneInfo& pane, wxWindow& content)
 {
     const wxSize best = content.GetBestSize();
-    pane.BestSize(best).MinSize(std::min(best.x, content.FromDIP(480)), best.y);
+    const wxSize least = content.GetMinSize();
+    pane.BestSize(best.x, std::max(best.y, least.y))
+        .MinSize(std::min(best.x, content.FromDIP(480)), least.y);
     ShareRowByWidth(pane);
 }
 

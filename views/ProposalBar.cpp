@@ -42,6 +42,18 @@ ProposalBar::ProposalBar(wxWindow* parent, RunnerData& runnerData, RunnerPlan& p
     sizer->Add(text, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, FromDIP(4));
     sizer->Add(buttons, 0, wxALL, FromDIP(4));
     SetSizer(sizer);
+    // A wider or narrower pane wraps the text again: cut at the pane's edge, the question
+    // would go unread.
+    Bind(wxEVT_SIZE,
+         [this](wxSizeEvent& event)
+         {
+             event.Skip();
+             if (proposal && event.GetSize().x != wrappedAt)
+             {
+                 WrapText(event.GetSize().x);
+                 CallAfter([this] { GetParent()->Layout(); });
+             }
+         });
     subscription = data.Subscribe(RunnerData::LogChanged | RunnerData::PlanChanged |
                                       RunnerData::SettingsChanged | RunnerData::PacesChanged,
                                   [this](unsigned) { Reload(); });
@@ -60,15 +72,14 @@ void ProposalBar::Reload()
     if (proposal)
     {
         const wxString headline = Headline(*proposal);
-        text->SetLabel(proposals.size() > 1
-                           ? headline + " " +
-                                 wxString::Format(wxPLURAL("(%d more after this one)",
-                                                           "(%d more after this one)",
-                                                           static_cast<int>(proposals.size()) - 1),
-                                                  static_cast<int>(proposals.size()) - 1)
-                           : headline);
-        // The width of the pane, whatever the length of the text.
-        text->Wrap(std::max(FromDIP(300), GetParent()->GetClientSize().x - FromDIP(8)));
+        shownText = proposals.size() > 1
+                        ? headline + " " +
+                              wxString::Format(wxPLURAL("(%d more after this one)",
+                                                        "(%d more after this one)",
+                                                        static_cast<int>(proposals.size()) - 1),
+                                               static_cast<int>(proposals.size()) - 1)
+                        : headline;
+        WrapText(GetParent()->GetClientSize().x);
         const bool change = proposal->ChangesSomething();
         apply->Show(change);
         notNow->SetLabel(change ? _("&Not now") : _("&OK"));
@@ -83,6 +94,19 @@ void ProposalBar::Reload()
         GetParent()->Layout();
         Layout();
     }
+}
+
+void ProposalBar::WrapText(int width)
+{
+    // The width of the pane, whatever the length of the text.
+    wrappedAt = width;
+    text->SetLabel(shownText);
+    text->Wrap(std::max(FromDIP(200), width - FromDIP(8)));
+}
+
+int ProposalBar::ReservedHeight() const
+{
+    return 2 * text->GetCharHeight() + show->GetBestSize().y + FromDIP(4) + 2 * FromDIP(4);
 }
 
 void ProposalBar::ShowChange()

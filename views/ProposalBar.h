@@ -26,6 +26,8 @@ public:
 
     /// The proposal shown; none while hidden.
     const std::optional<PlanProposal>& GetProposal() const { return proposal; }
+    /// The height a layout keeps for the bar while it is hidden: two lines and the buttons.
+    int ReservedHeight() const;
     /// The buttons' commands.
     void ShowChange();
     void Apply();
@@ -41,6 +43,7 @@ public:
 
 private:
     void Reload();
+    void WrapText(int width);
 
     RunnerData& data;
     RunnerPlan& runnerPlan;
@@ -49,6 +52,9 @@ private:
     std::optional<PlanProposal> proposal;
     /// The event last said in the status bar.
     wxString said;
+    /// The whole text, and the width it was last wrapped at.
+    wxString shownText;
+    int wrappedAt = -1;
     wxStaticText* text;
     wxButton* show;
     wxButton* apply;

@@ -10,6 +10,8 @@
 
 #include <wx/intl.h>
 
+#include <algorithm>
+
 namespace
 {
 constexpr int Columns = 5;
@@ -72,12 +74,35 @@ void TodayControl::ShowDay(const wxDateTime& date, int index)
     // Each text measured once; the toolkit's AutoSize measures every cell twice over.
     SizeGridToContents(*this);
     FitGridToContents(*this);
-    SetInitialSize(GetSize());
+    // The whole training is what the pane would like; it may get less, and the sections
+    // then scroll: the log buttons under the table must stay in view.
+    const wxSize whole = GetSize();
+    CacheBestSize(whole);
+    SetMinSize(LeastSize(whole));
     Layout();
     shownGeneration = generation;
     shownDate = date;
     stale = false;
     accessible->Refresh();
+}
+
+wxSize TodayControl::LeastSize(const wxSize& whole) const
+{
+    // The day and the training's name; the rest scrolls.
+    int height = GetColLabelSize();
+    for (int row = 0; row < std::min(GetNumberRows(), 2); ++row)
+        height += GetRowSize(row);
+    return wxSize(std::min(whole.x, FromDIP(200)), std::min(whole.y, height));
+}
+
+int TodayControl::HeightWithFourSections() const
+{
+    // The same whatever the day shows, so that the pane keeps its height from day to day.
+    constexpr int RowsInView = FirstSectionRow + 4;
+    int height = GetColLabelSize();
+    for (int row = 0; row < RowsInView; ++row)
+        height += row < GetNumberRows() ? GetRowSize(row) : GetDefaultRowSize();
+    return height;
 }
 
 void TodayControl::ResetCells()

@@ -20,6 +20,8 @@ public:
 
     /// Which training of the day was shown last, after clamping.
     int shownIndex = 0;
+    /// The height that shows a training's day, name, level, totals and four sections.
+    int HeightWithFourSections() const;
     /// The day shown last.
     const wxDateTime& ShownDate() const { return shownDate; }
 
@@ -28,6 +30,8 @@ private:
     void ShowNoTraining(const wxDateTime& date);
     void SpanAcross(int row, int column, int columns);
     void ResetCells();
+    /// The least the control shows of a training whose whole is `whole`.
+    wxSize LeastSize(const wxSize& whole) const;
     void ShowBounds(int row, int zone, const ZoneGuide& guide, Unit unit);
     /// A race's pulse band and the band around its predicted pace.
     void ShowRaceBounds(int row, const RaceTarget& race, int pulse, Unit unit);

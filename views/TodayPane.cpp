@@ -15,6 +15,8 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include <algorithm>
+
 TodayPane::TodayPane(wxWindow* parent, RunnerData& runnerData, RunnerPlan& plannedBy, RunnerLog& log,
                      const ChosenDay& chosen)
     : wxPanel(parent, wxID_ANY), data(runnerData), runnerPlan(plannedBy), runnerLog(log)
@@ -79,9 +81,32 @@ void TodayPane::ShowDay(const wxDateTime& date, int index)
     training->ShowDay(date, index);
     DescribeButtons();
     UpdateOutcome();
-    // The table's size follows the training; the pane's follows the table.
-    SetInitialSize(GetSizer()->GetMinSize());
+    // The table's size follows the training; the pane's follows the table. The pane may be
+    // given less than the whole training: the table then scrolls, the buttons stay.
+    InvalidateBestSize();
     Layout();
+}
+
+wxSize TodayPane::GetMinSize() const
+{
+    // What the pane asks of a layout: four sections of the training in view, the buttons,
+    // and the proposal, room for it kept while there is none. Given less, the training
+    // scrolls down to its day and name, and the buttons stay in view.
+    wxSize least = GetSizer()->GetMinSize();
+    least.y += std::max(0, training->HeightWithFourSections() - training->GetMinSize().y);
+    if (!proposals->IsShown())
+        least.y += proposals->ReservedHeight();
+    return least;
+}
+
+wxSize TodayPane::DoGetBestSize() const
+{
+    // The least layout, with the table at its best: the whole training in view.
+    const wxSize least = GetSizer()->GetMinSize();
+    const wxSize beyond = training->GetBestSize() - training->GetMinSize();
+    return wxSize(std::max(least.x, training->GetBestSize().x),
+                  least.y + std::max(beyond.y, 0) +
+                      (proposals->IsShown() ? 0 : proposals->ReservedHeight()));
 }
 
 TodayPane::Shown TodayPane::ShownTraining() const

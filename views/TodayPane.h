@@ -28,6 +28,8 @@ public:
     ProposalBar& GetProposals() { return *proposals; }
     /// Says a proposal waiting in the status bar (once the pane can report).
     void SayProposal();
+    wxSize GetMinSize() const override;
+
     /// What the line under the table says: "Done: 52:10, 10.2 km ...".
     wxString GetOutcomeText() const;
 
@@ -47,6 +49,9 @@ public:
     void LogDone();
     void LogSkipped();
     void LogExtraRun();
+
+protected:
+    wxSize DoGetBestSize() const override;
 
 private:
     /// The log buttons' descriptions name the day shown.

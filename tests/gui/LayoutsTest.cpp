@@ -12,6 +12,7 @@
 
 #include "app/BookPage.h"
 #include "app/LayoutDialogs.h"
+#include "model/TrainingType.h"
 #include "views/DeferredPane.h"
 #include "views/MonthCalendar.h"
 #include "views/RunsPane.h"
@@ -30,6 +31,7 @@
 #include <iterator>
 #include <map>
 #include <string>
+#include <wx/button.h>
 #include <wx/choicdlg.h>
 #include <wx/html/helpctrl.h>
 #include <wx/html/helpwnd.h>
@@ -477,16 +479,39 @@ TEST(Layouts, HelpTreeAndFloatingHelpFit)
 }
 
 // A marathon High plan, the widest table there is, started after an older version: the
-// built-in layouts are made for the screen at this start.
+// built-in layouts are made for the screen at this start. The plan was made long ago and
+// nothing was run since: the log proposes a change.
+const char* MarathonHighUnrun()
+{
+    static const std::string text =
+        "LastMajorVersion=1\nLastMinorVersion=7\nUsers=Default\n[Default]\nLevel=2\n"
+        "Distance=3\nPlanMadeOn=2020-01-01\nRaceDate=" +
+        (wxDateTime::Today() + wxDateSpan::Weeks(10)).FormatISODate().ToStdString() + "\n";
+    return text.c_str();
+}
+
 class BuiltInLayouts : public AppTest
 {
 protected:
-    BuiltInLayouts()
-        : AppTest("LastMajorVersion=1\nLastMinorVersion=7\nUsers=Default\n[Default]\n"
-                  "Level=2\nDistance=3\n")
-    {
-    }
+    BuiltInLayouts() : AppTest(MarathonHighUnrun()) {}
 };
+
+// Whether every shown button in `window` lies inside the part of `pane` on screen.
+void ExpectButtonsInside(wxWindow& window, const wxWindow& pane)
+{
+    const wxRect visible = pane.GetScreenRect();
+    for (wxWindow* child : window.GetChildren())
+    {
+        if (!child->IsShown())
+            continue;
+        if (auto* button = dynamic_cast<wxButton*>(child))
+            EXPECT_TRUE(visible.Contains(button->GetScreenRect()))
+                << button->GetLabelText() << " at " << button->GetScreenRect().y << ".."
+                << button->GetScreenRect().GetBottom() << ", the pane ends at "
+                << visible.GetBottom();
+        ExpectButtonsInside(*child, pane);
+    }
+}
 
 // Run once per screen size, each in a display of that size (STRIVORA_SCREEN=1280x800).
 TEST_F(BuiltInLayouts, FitTheScreen)
@@ -560,6 +585,37 @@ TEST_F(BuiltInLayouts, FitTheScreen)
         auto* calendar = Seam(app).GetPanes().Made<MonthCalendar>(PaneName::Calendar);
         if (calendar && calendar->IsShownOnScreen())
             EXPECT_GE(calendar->GetGrid().RowsShown(), 4);
+        if (today && today->IsShownOnScreen())
+        {
+            // The log buttons and the proposal's stay in the pane on a day with the most
+            // sections there are: the sections scroll instead.
+            ASSERT_TRUE(today->GetProposals().IsShown());
+            const Training* longest = nullptr;
+            size_t most = 0;
+            for (const Week& week : CurrentPlan().weeks)
+                for (const Training& training : week.trainings)
+                    if (const Intensity* workout =
+                            IsTrainingType(training.type)
+                                ? TrainingTypes()[training.type].GetLevel(training.level)
+                                : nullptr;
+                        workout && workout->sections.size() > most)
+                    {
+                        most = workout->sections.size();
+                        longest = &training;
+                    }
+            ASSERT_NE(longest, nullptr);
+            app.SelectDate(longest->date);
+            wxYield();
+            const wxWindow& pane = *session.Pane(PaneName::Today).window;
+            ExpectButtonsInside(*today, pane);
+            const TodayControl& training = today->GetTraining();
+            EXPECT_EQ(training.GetNumberRows(), 5 + static_cast<int>(most)) << "the day shown";
+            EXPECT_GT(training.GetClientSize().y,
+                      training.CellToRect(std::min<int>(8, training.GetNumberRows() - 1), 0)
+                          .GetTop())
+                << "four sections in view";
+            app.SelectDate(wxDateTime::Today());
+        }
         // The totals' table whole in width, and room for its chart's bars beside it.
         auto* totals = Seam(app).GetPanes().Made<TotalsPane>(PaneName::Totals);
         if (totals && totals->IsShownOnScreen())
