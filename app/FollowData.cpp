@@ -26,9 +26,12 @@ void MyApp::OnRunnerDataChanged(unsigned changes)
         publishCommands.AfterPlanChange(*runnerData, *runnerPlan);
         // A new plan shows today in every pane that follows the day.
         chosenDay->Choose(wxDateTime::Today(), 0, true);
-        manager->GetPane(PaneName::TrainingTable)
-            .BestSize(panes.Made(PaneName::TrainingTable)->GetSize())
-            .Caption(GetPlan()->GetSummary());
+        wxAuiPaneInfo& table = manager->GetPane(PaneName::TrainingTable)
+                                   .BestSize(panes.Made(PaneName::TrainingTable)->GetSize())
+                                   .Caption(GetPlan()->GetSummary());
+        // A screen reader names the pane by the plan it shows, at every F6 into it.
+        if (table.window)
+            Accessibility::SetName(*table.window, table.caption);
     }
     if (changes & (RunnerData::SettingsChanged | RunnerData::PacesChanged))
     {

@@ -34,6 +34,7 @@ void ShowImportReport(wxWindow* parent, const wxString& summary, const wxString&
     sizer->Add(list, 1, wxEXPAND | wxLEFT | wxRIGHT, dialog.FromDIP(10));
     sizer->Add(dialog.CreateStdDialogButtonSizer(wxOK), 0, wxEXPAND | wxALL, dialog.FromDIP(10));
     dialog.SetSizerAndFit(sizer);
+    dialog.CentreOnParent();
     list->SetInsertionPoint(0);
     dialog.FindWindow(wxID_OK)->SetFocus();
     dialog.ShowModal();

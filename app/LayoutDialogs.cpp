@@ -2,6 +2,7 @@
 
 #include <wx/choicdlg.h>
 #include <wx/listbox.h>
+#include <wx/sizer.h>
 #include <wx/textdlg.h>
 
 #include <algorithm>
@@ -29,6 +30,11 @@ void FitListToNames(wxDialog& dialog)
             dialog.Fit();
         }
     }
+    // Fitted again, the dialog keeps the place it had for its first size, and a window
+    // manager (Openbox, seen) puts a dialog without size hints in the screen's corner.
+    if (wxSizer* sizer = dialog.GetSizer())
+        sizer->SetSizeHints(&dialog);
+    dialog.CentreOnParent();
 }
 
 LayoutDialogs LayoutDialogs::Standard(const std::function<wxWindow*()>& parent)

@@ -1,5 +1,7 @@
 #include "app/PlanCommands.h"
 
+#include "app/MyFrame.h"
+
 #include "model/LateStart.h"
 #include "model/RaceCountdown.h"
 #include "model/TrainingType.h"
@@ -23,6 +25,11 @@ PlanQuestions PlanQuestions::Standard()
     questions.showPlanChanges = [](wxWindow* parent, RunnerLog& log)
     {
         PlanChangesDialog dialog(parent, log);
+        dialog.report = [parent](const wxString& text)
+        {
+            if (auto* window = dynamic_cast<MyFrame*>(parent))
+                window->Announce(text);
+        };
         dialog.ShowModal();
     };
     return questions;

@@ -68,6 +68,7 @@ void PlanChangesDialog::UndoSelected()
     if (selected < 0 || selected >= static_cast<int>(changes.size()) ||
         !runnerLog.UndoPlanChange(changes[static_cast<size_t>(selected)].id))
         return;
+    const PlanAdjustment undone = changes[static_cast<size_t>(selected)];
     // The other weeks of its proposal went back with it.
     changes = runnerLog.PlanChanges();
     list->Clear();
@@ -76,4 +77,21 @@ void PlanChangesDialog::UndoSelected()
     if (!changes.empty())
         list->SetSelection(std::min(selected, static_cast<int>(changes.size()) - 1));
     Reload();
+    const wxString said = wxString::Format(_("Change taken back: week %d runs as planned again."),
+                                           undone.week);
+    // The label under the list says it too; the button may be off now, and the focus goes
+    // where the runner can go on.
+    const int now = list->GetSelection();
+    reason->SetLabel(said + "\n" +
+                     (changes.empty() ? wxString(_("No change has been applied to your plan."))
+                      : now >= 0      ? changes[static_cast<size_t>(now)].reason
+                                      : wxString()));
+    reason->Wrap(FromDIP(420));
+    Layout();
+    if (changes.empty())
+        FindWindow(wxID_CANCEL)->SetFocus();
+    else
+        list->SetFocus();
+    if (report)
+        report(said);
 }

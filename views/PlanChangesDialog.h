@@ -4,6 +4,7 @@
 
 #include <wx/dialog.h>
 
+#include <functional>
 #include <vector>
 
 class wxButton;
@@ -18,8 +19,11 @@ public:
     PlanChangesDialog(wxWindow* parent, RunnerLog& log);
 
     wxListBox& GetList() { return *list; }
-    /// Takes back the change selected in the list.
+    /// Takes back the change selected in the list, and says so.
     void UndoSelected();
+
+    /// Says what Undo change did, in the window's status bar and to a screen reader.
+    std::function<void(const wxString& text)> report;
 
 private:
     void Reload();

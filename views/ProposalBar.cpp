@@ -136,6 +136,7 @@ void ProposalBar::Apply()
             report(_("The plan could not be changed: the training log cannot be written."));
         return;
     }
+    Answered();
     if (answer == ProposalAnswer::KeptBefore)
     {
         if (report)
@@ -165,13 +166,30 @@ void ProposalBar::NotNow()
             report(_("The answer could not be kept: the training log cannot be written."));
         return;
     }
+    Answered();
     if (report)
         report(_("The plan stays as it is; this is not proposed again."));
+}
+
+void ProposalBar::Answered()
+{
+    // The answer came from the bar's buttons or its window: a button that hides takes the
+    // focus with it, and the keyboard would start from nowhere. The next proposal keeps it.
+    if (IsShown())
+    {
+        wxWindow* focused = FindFocus();
+        if (!focused || !IsDescendant(focused) || !focused->IsShownOnScreen())
+            show->SetFocus();
+    }
+    else if (onAnswered)
+        onAnswered();
 }
 
 std::optional<bool> AskAboutChange(wxWindow* parent, const PlanProposal& proposal,
                                    const std::vector<ComparedDay>& days)
 {
+    // Over the window's middle: centred on the bar, the dialog stood at the screen's edge.
+    parent = wxGetTopLevelParent(parent);
     wxDialog dialog(parent, wxID_ANY, _("Your plan can adapt"), wxDefaultPosition, wxDefaultSize,
                     wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
     const int gap = dialog.FromDIP(8);

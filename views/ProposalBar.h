@@ -33,6 +33,8 @@ public:
     void Apply();
     void NotNow();
 
+    /// Told after the runner answered, the bar about to hide: the focus goes on from there.
+    std::function<void()> onAnswered;
     /// Says something in the status bar and to a screen reader.
     std::function<void(const wxString& text)> report;
     /// Shows the change and asks whether to apply it (true) or decline it (false); none to
@@ -44,6 +46,8 @@ public:
 private:
     void Reload();
     void WrapText(int width);
+    /// Hands the focus on when it was in the bar.
+    void Answered();
 
     RunnerData& data;
     RunnerPlan& runnerPlan;

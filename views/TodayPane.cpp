@@ -39,6 +39,8 @@ TodayPane::TodayPane(wxWindow* parent, RunnerData& runnerData, RunnerPlan& plann
     for (wxButton* button : {done, skipped, extra})
         buttons->Add(button, 0, wxRIGHT, FromDIP(4));
     proposals = new ProposalBar(this, data, runnerPlan, log);
+    // After an answer the focus goes to the day's training the bar stood under.
+    proposals->onAnswered = [this] { training->SetFocus(); };
     proposals->report = [this](const wxString& text)
     {
         if (report)
@@ -297,7 +299,9 @@ void TodayPane::LogExtraRun()
             chosen = chooseRun(choices);
         else
         {
-            wxSingleChoiceDialog dialog(this, _("Which run do you want to log or correct?"),
+            // Over the window's middle, not the pane's.
+            wxSingleChoiceDialog dialog(wxGetTopLevelParent(this),
+                                        _("Which run do you want to log or correct?"),
                                         _("Log a run"), choices);
             chosen = dialog.ShowModal() == wxID_OK ? dialog.GetSelection() : -1;
         }

@@ -43,6 +43,20 @@ session() {
   return $status
 }
 
+# A marathon plan made long ago with nothing run since: the log proposes a change.
+long_unrun() {
+  sed -i -e '/^Distance=/d' -e '/^PlanMadeOn=/d' \
+    -e '/^\[Default\]$/a PlanMadeOn=2020-01-01\nDistance=3' "$home/.Strivora"
+}
+
+if [ "${A11Y_ONLY:-}" ]; then
+  export -f session
+  export program here home
+  # One check alone, while it is written: A11Y_ONLY="Training answer-focus".
+  export -f long_unrun
+  exec dbus-run-session -- bash -c "openbox --sm-disable >/dev/null 2>&1 & sleep 1; session Default ready && ${A11Y_BEFORE:-:} && session $A11Y_ONLY"
+fi
+
 if [ "${A11Y_DUMP:-}" ]; then
   export -f session
   export program here home
@@ -115,10 +129,15 @@ run_all() {
   session Training today || failed=1
   session Default help || failed=1
   run_page || failed=1
+  # Last, as they change what the runner has: the plan Update makes, and a marathon plan
+  # made long ago with nothing run since, whose proposal is applied.
+  session Default plan-name || failed=1
+  long_unrun
+  session Training answer-focus || failed=1
   kill "$manager" 2>/dev/null || true
   return $failed
 }
-export -f session first_start run_page run_all
+export -f session first_start run_page long_unrun run_all
 export program here home
 layouts_list="${layouts[*]}"
 exec dbus-run-session -- bash -c "layouts=($layouts_list); run_all"

@@ -15,6 +15,13 @@ probe.py help              fails unless F1 focuses a help page walked by blocks 
 probe.py run-page          fails unless a run opened from the runs list has a chart that
                            tells the run and says each kilometre by the arrow keys, and
                            Delete and Undo delete in the list take the run away and back
+probe.py plan-name         fails unless the plan's pane is named after the plan Update made
+probe.py answer-focus      fails unless Apply in the proposal's bar leaves the focus in the
+                           day's training
+probe.py in-view TABLE TODAY NAME...
+                           fails unless the named buttons are on screen whole on the day of
+                           the longest training near today (TABLE and TODAY: the names of
+                           the training table and the day's training, in the language run)
 """
 import datetime
 import sys
@@ -217,6 +224,13 @@ def main():
         failures = reader_checks.help_page(find_window())
     elif what == "run-page":
         failures = reader_checks.run_page(find_window())
+    elif what == "plan-name":
+        failures = reader_checks.plan_name_follows(find_window())
+    elif what == "answer-focus":
+        failures = reader_checks.focus_after_answer(find_window())
+    elif what == "in-view":
+        failures = reader_checks.buttons_in_view(find_window(), sys.argv[2], sys.argv[3],
+                                                 sys.argv[4:])
     else:
         sys.exit(__doc__)
     for failure in failures:

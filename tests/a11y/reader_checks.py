@@ -319,3 +319,119 @@ def run_page(frame):
             where = f"{now.getRoleName()} {now.name!r}" if now is not None else "nowhere"
             failures.append(f"after Undo delete the focus is not back in the runs list: {where}")
     return failures
+
+
+def do_action(node):
+    node.queryAction().doAction(0)
+    time.sleep(0.5)
+
+
+def plan_name_follows(frame):
+    """After Update the plan's pane is named after the plan it shows: a screen reader says the
+    name at every F6 into it."""
+    medium = find(frame, "radio button", "Medium")
+    update = find(frame, "push button", "Update")
+    if medium is None or update is None:
+        return ["no level choice or Update button in the Default layout"]
+    before = find(frame, "panel", "Plan for ")
+    if before is None or "Low level" not in before.name:
+        return [f"the plan's pane is not named after a Low plan at start "
+                f"({before.name if before else None!r})"]
+    do_action(medium)
+    do_action(update)
+    named = wait_for(lambda: (lambda n: n if n is not None and "Medium level" in n.name else None)(
+        find(frame, "panel", "Plan for ")), 5)
+    if named is None:
+        now = find(frame, "panel", "Plan for ")
+        return [f"after Update to a Medium plan the plan's pane is named "
+                f"{now.name if now else None!r}"]
+    print("after Update the plan's pane reads as:", named.name)
+    return []
+
+
+def focus_after_answer(frame):
+    """Apply in the proposal's bar leaves the focus in the day's training, not nowhere."""
+    apply = wait_for(lambda: find(frame, "push button", "Apply"), 10)
+    if apply is None:
+        return ["no proposal with Apply in the Training layout"]
+    # By Tab from the day's training, as a keyboard user gets there.
+    today = find(frame, "table", "Today")
+    if today is None:
+        return ["no day's training in the Training layout"]
+    today.queryComponent().grabFocus()
+    time.sleep(0.3)
+    walked = []
+    for _ in range(8):
+        if apply.getState().contains(pyatspi.STATE_FOCUSED):
+            break
+        key("Tab")
+        walked.append(describe(focused(frame)))
+    else:
+        return ["Tab from the day's training does not reach Apply: " + " > ".join(walked)]
+    key("space")
+    time.sleep(1)
+    now = wait_for(lambda: focused(frame), 5)
+    if now is None or not now.getState().contains(pyatspi.STATE_SHOWING):
+        return [f"after Apply the focus is lost ({describe(now)})"]
+    if now.getRoleName() != "table" or now.name != "Today":
+        return [f"after Apply the focus is on {describe(now)}, not on the day's training"]
+    print("after Apply the focus is on", describe(now))
+    return []
+
+
+def extents(node):
+    box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return box.x, box.y, box.width, box.height
+
+
+def holds(outer, inner):
+    ox, oy, ow, oh = outer
+    ix, iy, iw, ih = inner
+    return ox <= ix and oy <= iy and ix + iw <= ox + ow and iy + ih <= oy + oh
+
+
+def clipped_by(node):
+    """The first object around `node` that does not hold it whole: a pane given less than
+    its controls need lays them out beyond its edge, where the toolkit cuts them off."""
+    box = extents(node)
+    around = node.parent
+    while around is not None and around.getRoleName() != "application":
+        outer = extents(around)
+        if outer[2] > 0 and outer[3] > 0 and not holds(outer, box):
+            return around
+        around = around.parent
+    return None
+
+
+def buttons_in_view(frame, plan_name, today_name, names):
+    """On the day with the longest training in view, the named buttons are on screen whole.
+    The cursor of the table `plan_name` walks down from today until the day's training (the
+    table `today_name`) has four sections or more, or the most of the days walked."""
+    plan = find(frame, "table", plan_name)
+    today = find(frame, "table", today_name)
+    if plan is None or today is None:
+        return ["no training table or day's training in the layout"]
+    plan.queryComponent().grabFocus()
+    time.sleep(0.3)
+    most = today.queryTable().nRows
+    for _ in range(21):
+        if most >= 9:
+            break
+        key("Down")
+        time.sleep(0.3)
+        most = max(most, today.queryTable().nRows)
+    while today.queryTable().nRows < most:
+        key("Up")
+        time.sleep(0.3)
+    print(f"the day's training has {today.queryTable().nRows} rows")
+    failures = []
+    for name in names:
+        button = find(frame, "push button", name)
+        if button is None or button.name != name:
+            failures.append(f"no button {name!r}")
+            continue
+        around = clipped_by(button)
+        if around is not None:
+            failures.append(f"{name!r} at {extents(button)} lies outside "
+                            f"{describe(around)} at {extents(around)}")
+    return failures

@@ -783,11 +783,15 @@ TEST_F(PlanPanes, AProposalIsSaidShownAppliedAndTakenBack)
     // Edit > Plan changes lists it and takes it back.
     {
         PlanChangesDialog changes(&TestFrame(), log);
+        wxString undoSaid;
+        changes.report = [&undoSaid](const wxString& text) { undoSaid = text; };
         ASSERT_EQ(changes.GetList().GetCount(), way.size());
         EXPECT_TRUE(changes.GetList().GetString(0).EndsWith(
             wxString::Format("week %d runs as week %d", change.week, change.asWeek)));
         changes.UndoSelected();
         EXPECT_EQ(changes.GetList().GetCount(), 0u) << "the way back goes back whole";
+        EXPECT_TRUE(undoSaid.StartsWith("Change taken back: week ")) << undoSaid;
+        EXPECT_TRUE(undoSaid.EndsWith(" runs as planned again.")) << "the undo is said, not only done";
     }
     EXPECT_EQ(types(), before);
     EXPECT_FALSE(bar.GetProposal()) << "an undone change is not proposed again";

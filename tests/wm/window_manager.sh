@@ -3,12 +3,14 @@
 # (Openbox), at 1280x800 and 1366x768, in English and German. A first start must bring its
 # setup up drawn, on top and active, and take the answers of a runner who does not know a
 # threshold pulse; a returning runner's start in every built-in layout, and the first start,
-# must print nothing (no GTK warning) on the terminal.
+# must print nothing (no GTK warning) on the terminal. In the Training layout the log's and
+# the proposal's buttons stand whole on the screen, and every dialog over the window's middle.
 # Usage: window_manager.sh PROGRAM SCREEN   (the script starts its own virtual display and
 # runs itself again on it)
 set -euo pipefail
 program=$(readlink -f "$1")
 screen=$2
+probes=$(cd "$(dirname "$0")/../a11y" && pwd)
 here=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$here"' EXIT
 failures=0
@@ -39,6 +41,20 @@ stop() {
     fail "the program printed:"
     sed 's/^/    /' "$home/out"
   fi
+}
+
+# A marathon High plan made long ago, its race ten weeks ahead, nothing run since.
+unrun=$(printf 'Users=Default\nLastUser=Default\n[Default]\nDistance=3\nLevel=2\nPlanMadeOn=2020-01-01\nRaceDate=%s\n' \
+  "$(date -d '+10 weeks' +%F)")
+
+# The program in `home` with the accessibility bridge on, on a bus of its own, read by the
+# accessibility probe: fails unless the named buttons stand whole on the screen.
+in_view() {
+  dbus-run-session -- env -u NO_AT_BRIDGE HOME="$home" LANG=$lang LC_ALL=$lang LANGUAGE= \
+    bash -c 'cd "$(dirname "$0")" && "$0" > /dev/null 2>&1 & pid=$!
+             PYTHONPATH="$1" /usr/bin/python3 "$1/probe.py" in-view "${@:2}"; status=$?
+             kill -TERM $pid; wait $pid; exit $status' \
+    "$program" "$probes" "$@"
 }
 
 run_on_display() {
@@ -94,39 +110,78 @@ run_on_display() {
       stop
     done
 
-    # A dialog opened from the menu comes up over the window's middle, not in a corner.
-    if [ "$lang" = C.UTF-8 ]; then
-      what="Edit > Plan changes"
-      home=$(mktemp -d -p "$here")
-      printf 'LastMajorVersion=1\nLastMinorVersion=8\n' > "$home/.Strivora"
-      if start "Strivora v"; then
-        main=$id
-        sleep 2
-        xdotool windowactivate --sync "$main" 2>/dev/null || true
-        xdotool key alt+e p
-        dialog=
-        for _ in $(seq 50); do
-          dialog=$(xdotool search --onlyvisible --name "^Plan changes$" 2>/dev/null | head -n 1) || true
-          [ -n "$dialog" ] && break
-          sleep 0.1
-        done
-        if [ -z "$dialog" ]; then
-          fail "the dialog did not come up"
-        else
-          sleep 1
-          eval "$(xdotool getwindowgeometry --shell "$main")"
-          main_x=$((X + WIDTH / 2)) main_y=$((Y + HEIGHT / 2))
-          eval "$(xdotool getwindowgeometry --shell "$dialog")"
-          off_x=$((X + WIDTH / 2 - main_x)) off_y=$((Y + HEIGHT / 2 - main_y))
-          [ ${off_x#-} -le 60 ] && [ ${off_y#-} -le 60 ] ||
-            fail "the dialog's middle is ${off_x},${off_y} px off the window's"
-          xdotool key Escape
-        fi
-        stop
-      else
-        fail "no main window came up"
-      fi
+    # The Training layout on the day of the longest training near today, with a proposal
+    # waiting (a marathon plan made long ago, nothing run since): the log buttons and the
+    # proposal's stand whole on the screen. Read through the accessibility bus.
+    what="Training layout's buttons"
+    home=$(mktemp -d -p "$here")
+    printf 'LastMajorVersion=1\nLastMinorVersion=8\nLastPerspective=Training\n%s' "$unrun" \
+      > "$home/.Strivora"
+    buttons=("Training table" "Today"
+             "Done..." "Skipped" "Log a run..." "Show..." "Apply" "Not now")
+    [ "$lang" = de_DE.UTF-8 ] &&
+      buttons=("Trainingstabelle" "Heute"
+               "Erledigt …" "Ausgelassen" "Lauf eintragen …" "Vorschau …" "Übernehmen" "Jetzt nicht")
+    if ! in_view "${buttons[@]}" > "$home/probe" 2>&1; then
+      fail "buttons out of view:"
+      grep -v "dbus-daemon\|SpiRegistry" "$home/probe" | sed 's/^/    /'
     fi
+
+    # Every dialog comes up over the window's middle, not in a corner: opened by its keys in
+    # the Training layout, where the proposal's and the log's buttons are.
+    if [ "$lang" = C.UTF-8 ]; then
+      dialogs=("alt+e p|^Plan changes$" "ctrl+l|^Perspectives$" "ctrl+d|^Perspectives$"
+               "ctrl+shift+p|^Save perspective$" "F8|^About " "alt+e m|^Move training$"
+               "alt+e t|^Threshold pulse from my runs$" "alt+f h|^Publish to calendar server$"
+               "alt+f k|^Send workouts to watch$" "alt+w|^Your plan can adapt$"
+               "alt+r|^Extra run on ")
+    else
+      dialogs=("alt+b p|^Planänderungen$" "ctrl+l|^Layouts$" "ctrl+d|^Layouts$"
+               "ctrl+shift+p|^Layout speichern$" "alt+v|^Dein Plan kann sich anpassen$"
+               "alt+n|^Zusätzlicher Lauf am ")
+    fi
+    for dialog_keys in "${dialogs[@]}"; do
+      keys=${dialog_keys%%|*} title=${dialog_keys#*|}
+      what="dialog $title ($keys)"
+      home=$(mktemp -d -p "$here")
+      printf 'LastMajorVersion=1\nLastMinorVersion=8\nLastPerspective=Training\n%s' "$unrun" \
+        > "$home/.Strivora"
+      if ! start "Strivora v"; then
+        fail "no main window came up"
+        continue
+      fi
+      main=$id
+      # The keys go to the window once the window manager made it active and its panes are
+      # made (the day's pane when first shown).
+      for _ in $(seq 100); do
+        [ "$(xdotool getactivewindow 2>/dev/null)" = "$main" ] && break
+        xdotool windowactivate "$main" 2>/dev/null || true
+        sleep 0.1
+      done
+      sleep 2
+      # shellcheck disable=SC2086 # a menu and its item are two keys
+      xdotool key $keys
+      dialog=
+      for _ in $(seq 100); do
+        dialog=$(xdotool search --onlyvisible --name "$title" 2>/dev/null | head -n 1) || true
+        [ -n "$dialog" ] && break
+        sleep 0.1
+      done
+      if [ -z "$dialog" ]; then
+        fail "the dialog did not come up"
+        [ -n "${WM_SHOTS:-}" ] && import -window root "$WM_SHOTS/$lang-${keys// /_}.png"
+      else
+        sleep 1
+        eval "$(xdotool getwindowgeometry --shell "$main")"
+        main_x=$((X + WIDTH / 2)) main_y=$((Y + HEIGHT / 2))
+        eval "$(xdotool getwindowgeometry --shell "$dialog")"
+        off_x=$((X + WIDTH / 2 - main_x)) off_y=$((Y + HEIGHT / 2 - main_y))
+        [ ${off_x#-} -le 60 ] && [ ${off_y#-} -le 60 ] ||
+          fail "the dialog's middle is ${off_x},${off_y} px off the window's"
+        xdotool key Escape
+      fi
+      stop
+    done
   done
   [ $failures -eq 0 ]
 }
