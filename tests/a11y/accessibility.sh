@@ -43,10 +43,15 @@ session() {
   return $status
 }
 
-# A marathon plan made long ago with nothing run since: the log proposes a change.
+# A marathon plan made long ago, its first weeks run and nothing since: the log proposes a
+# change. The log was made by the starts before.
 long_unrun() {
   sed -i -e '/^Distance=/d' -e '/^PlanMadeOn=/d' \
     -e '/^\[Default\]$/a PlanMadeOn=2020-01-01\nDistance=3' "$home/.Strivora"
+  local race days first_weeks=()
+  race=$(sed -n 's/^RaceDate=//p' "$home/.Strivora" | head -n 1)
+  for days in $(seq 100 147); do first_weeks+=("$(date -d "$race -$days days" +%F)"); done
+  /usr/bin/python3 "$here/seed_log.py" "$home" "${first_weeks[@]}"
 }
 
 if [ "${A11Y_ONLY:-}" ]; then
@@ -130,7 +135,7 @@ run_all() {
   session Default help || failed=1
   run_page || failed=1
   # Last, as they change what the runner has: the plan Update makes, and a marathon plan
-  # made long ago with nothing run since, whose proposal is applied.
+  # begun and left, whose proposal is applied.
   session Default plan-name || failed=1
   long_unrun
   session Training answer-focus || failed=1

@@ -479,8 +479,7 @@ TEST(Layouts, HelpTreeAndFloatingHelpFit)
 }
 
 // A marathon High plan, the widest table there is, started after an older version: the
-// built-in layouts are made for the screen at this start. The plan was made long ago and
-// nothing was run since: the log proposes a change.
+// built-in layouts are made for the screen at this start. The plan was made long ago.
 const char* MarathonHighUnrun()
 {
     static const std::string text =
@@ -588,7 +587,14 @@ TEST_F(BuiltInLayouts, FitTheScreen)
         if (today && today->IsShownOnScreen())
         {
             // The log buttons and the proposal's stay in the pane on a day with the most
-            // sections there are: the sections scroll instead.
+            // sections there are: the sections scroll instead. The plan's first training
+            // was run, nothing since: the log proposes a change.
+            LogEntry first;
+            first.day = CurrentPlan().weeks.front().trainings.front().date.GetDateOnly();
+            first.status = LogStatus::Extra;
+            first.durationSeconds = 30 * 60;
+            ASSERT_TRUE(Seam(app).GetRunnerLog().Save(first));
+            wxYield();
             ASSERT_TRUE(today->GetProposals().IsShown());
             const Training* longest = nullptr;
             size_t most = 0;

@@ -43,9 +43,35 @@ stop() {
   fi
 }
 
-# A marathon High plan made long ago, its race ten weeks ahead, nothing run since.
+# A marathon High plan made long ago, its race ten weeks ahead, its first weeks run and
+# nothing since: the log proposes a change.
+race=$(date -d '+10 weeks' +%F)
 unrun=$(printf 'Users=Default\nLastUser=Default\n[Default]\nDistance=3\nLevel=2\nPlanMadeOn=2020-01-01\nRaceDate=%s\n' \
-  "$(date -d '+10 weeks' +%F)")
+  "$race")
+first_weeks=()
+for days in $(seq 100 147); do first_weeks+=("$(date -d "$race -$days days" +%F)"); done
+
+# A home of that runner in the Training layout: `template`, copied for each start.
+make_template() {
+  template=$(mktemp -d -p "$here")
+  home=$template
+  printf 'LastMajorVersion=1\nLastMinorVersion=8\nLastPerspective=Training\n%s' "$unrun" \
+    > "$home/.Strivora"
+  # A first start makes the training log, once the window is up.
+  start "Strivora v" || fail "no main window came up"
+  for _ in $(seq 50); do
+    [ -e "$home/.local/share/strivora/log.sqlite3" ] && break
+    sleep 0.1
+  done
+  sleep 1
+  stop
+  /usr/bin/python3 "$probes/seed_log.py" "$home" "${first_weeks[@]}"
+}
+
+from_template() {
+  home=$(mktemp -d -p "$here")
+  cp -a "$template/." "$home/"
+}
 
 # The program in `home` with the accessibility bridge on, on a bus of its own, read by the
 # accessibility probe: fails unless the named buttons stand whole on the screen.
@@ -111,12 +137,11 @@ run_on_display() {
     done
 
     # The Training layout on the day of the longest training near today, with a proposal
-    # waiting (a marathon plan made long ago, nothing run since): the log buttons and the
+    # waiting: the log buttons and the
     # proposal's stand whole on the screen. Read through the accessibility bus.
     what="Training layout's buttons"
-    home=$(mktemp -d -p "$here")
-    printf 'LastMajorVersion=1\nLastMinorVersion=8\nLastPerspective=Training\n%s' "$unrun" \
-      > "$home/.Strivora"
+    make_template
+    from_template
     buttons=("Training table" "Today"
              "Done..." "Skipped" "Log a run..." "Show..." "Apply" "Not now")
     [ "$lang" = de_DE.UTF-8 ] &&
@@ -143,9 +168,7 @@ run_on_display() {
     for dialog_keys in "${dialogs[@]}"; do
       keys=${dialog_keys%%|*} title=${dialog_keys#*|}
       what="dialog $title ($keys)"
-      home=$(mktemp -d -p "$here")
-      printf 'LastMajorVersion=1\nLastMinorVersion=8\nLastPerspective=Training\n%s' "$unrun" \
-        > "$home/.Strivora"
+      from_template
       if ! start "Strivora v"; then
         fail "no main window came up"
         continue
