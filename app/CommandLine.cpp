@@ -26,7 +26,7 @@
 
 namespace
 {
-constexpr const char* Version = "1.8";
+constexpr const char* Version = STRIVORA_VERSION;
 
 // Only these are handled before the window's toolkit starts; anything else (files, the
 // toolkit's own options, mistakes) goes to the window's parser, which reports mistakes.

@@ -89,8 +89,9 @@ wxArrayString RunImportCommands::ActivityFilesIn(const wxString& folder)
     wxArrayString files;
     if (!wxDir::Exists(folder))
         return files;
-    for (const char* pattern : {"*.fit", "*.FIT", "*.gpx", "*.GPX", "*.tcx", "*.TCX"})
-        wxDir::GetAllFiles(folder, &files, pattern, wxDIR_FILES | wxDIR_DIRS);
+    for (const char* extension : WatchFileExtensions)
+        for (const wxString& pattern : {"*." + wxString(extension), "*." + wxString(extension).Upper()})
+            wxDir::GetAllFiles(folder, &files, pattern, wxDIR_FILES | wxDIR_DIRS);
     files.Sort();
     // A name that matched two patterns on a case-blind file system stands once.
     wxArrayString unique;
@@ -241,11 +242,19 @@ void RunImportCommands::Finish()
 
 void RunImportCommands::ChooseFiles(RunnerLog& log)
 {
+    wxString shown;
+    wxString patterns;
+    for (const char* extension : WatchFileExtensions)
+    {
+        const wxString separator = shown.empty() ? "" : ";";
+        shown << separator << "*." << extension;
+        patterns << separator << "*." << extension << ";*." << wxString(extension).Upper();
+    }
     wxFileDialog dialog(frame(), _("Import runs"),
                         !lastFolder.empty() ? lastFolder : wxStandardPaths::Get().GetDocumentsDir(),
                         wxString(),
-                        _("Activity files (*.fit;*.gpx;*.tcx)|*.fit;*.FIT;*.gpx;*.GPX;*.tcx;*.TCX|"
-                          "All files|*"),
+                        wxString::Format(_("Activity files (%s)"), shown) + "|" + patterns + "|" +
+                            _("All files") + "|*",
                         wxFD_OPEN | wxFD_FILE_MUST_EXIST | wxFD_MULTIPLE);
     if (dialog.ShowModal() != wxID_OK)
         return;

@@ -61,8 +61,10 @@ public:
     /// Shows the help book in a floating pane.
     void ShowHelp();
 
-    static constexpr int versionMajor = 1;
-    static constexpr int versionMinor = 8;
+    // The build's project version, so the title, --version, the settings and the package
+    // never disagree.
+    static constexpr int versionMajor = STRIVORA_VERSION_MAJOR;
+    static constexpr int versionMinor = STRIVORA_VERSION_MINOR;
 
 private:
     // The tests' and benchmarks' one way in (tests/support/AppSeam.h).

@@ -12,6 +12,10 @@
 #include <string>
 #include <vector>
 
+/// The kinds of watch file the import reads, by their names' endings in lower case: the file
+/// chooser and a folder's scan offer these.
+inline constexpr const char* WatchFileExtensions[] = {"fit", "gpx", "tcx"};
+
 /// Reads an activity file of any kind this program knows: FIT by its header, GPX and TCX by
 /// their name's ending or, failing that, by trying both. Nothing, with the reason, for a
 /// file that is none of them or is broken.
