@@ -268,6 +268,23 @@ void FitRowWidths(wxAuiManager& manager, int clientWidth)
 }
 } // namespace
 
+bool Layouts::MendTable(wxAuiManager& manager, const wxSize& client, int leastTable,
+                        int tableHeight)
+{
+    wxAuiPaneInfo& table = manager.GetPane(PaneName::TrainingTable);
+    if (!table.IsOk() || !table.IsShown() || !table.IsDocked())
+        return false;
+    manager.Update();
+    if (table.rect.height >= leastTable)
+        return false;
+    // The rows' stored heights go, and the panes' own sizes share what the table leaves.
+    manager.LoadPerspective(WithoutDockSizes(manager.SavePerspective()), false);
+    FitRowWidths(manager, client.x);
+    FitRowsAroundTable(manager, client.y, tableHeight);
+    manager.Update();
+    return true;
+}
+
 const std::vector<const char*>& BuiltInLayoutNames()
 {
     static const std::vector<const char*> names = {

@@ -60,6 +60,13 @@ public:
             screen = area;
     }
 
+    /// Mends an arrangement that leaves the table less than `leastTable` high (a stored layout
+    /// whose rows took the whole height, a pane shown by the View menu): the rows take the
+    /// heights their panes ask for, squeezed so that the table keeps `tableHeight`. True when
+    /// it had to.
+    static bool MendTable(wxAuiManager& manager, const wxSize& client, int leastTable,
+                          int tableHeight);
+
     /// "Perspective 6" with five stored.
     wxString ProposedName() const;
 

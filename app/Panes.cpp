@@ -3,8 +3,10 @@
 #include "app/Icons.h"
 #include "app/RunEditing.h"
 #include "app/RunPages.h"
+#include "views/TrainingProgramGrid.h"
 
 #include <wx/html/helpwnd.h>
+#include <wx/settings.h>
 
 void MyApp::CreatePanes(bool makeAll)
 {
@@ -57,6 +59,19 @@ void MyApp::RefreshCaptions()
 {
     if (AuiManagerPtr manager = GetAuiManager())
         panes.RefreshCaptions(*manager, Captions());
+}
+
+void MyApp::MendTable()
+{
+    AuiManagerPtr manager = GetAuiManager();
+    auto* table = panes.Made<TrainingProgramGrid>(PaneName::TrainingTable);
+    if (!manager || !table || !frame)
+        return;
+    // Three weeks' rows at least; a mended arrangement gives it five.
+    const int header =
+        table->GetColLabelSize() + wxSystemSettings::GetMetric(wxSYS_HSCROLL_Y, table);
+    Layouts::MendTable(*manager, frame->GetClientSize(), header + 3 * table->GetDefaultRowSize(),
+                       header + 5 * table->GetDefaultRowSize());
 }
 
 void MyApp::ShowHelp()

@@ -62,6 +62,7 @@ MyApp::MyApp()
               // The panes a layout shows for the first time are made before it
               // is drawn.
               panes.MakeShown(*GetAuiManager());
+              MendTable();
               // Once it is drawn, the keys go to the plan (or the first pane), not to a
               // pane the layout may have closed.
               CallAfter(
@@ -269,7 +270,11 @@ void MyApp::MakeFrameAndPanes(bool buildLayouts, bool addLayouts)
     }
     layouts.MadeFor(wxGetClientDisplayRect().GetSize(), buildLayouts);
     if (layouts.RestoreCurrent(*manager))
+    {
         RefreshCaptions();
+        // A layout stored with the table squeezed away is mended before it is seen.
+        MendTable();
+    }
 }
 
 void MyApp::SayWhatTheStartFound(int damaged)

@@ -120,6 +120,8 @@ private:
     void ShowRaceCountdown();
     /// Layout texts carry the captions they were saved with: every pane gets its own.
     void RefreshCaptions();
+    /// Gives the table back its rows where the panes around it took them all.
+    void MendTable();
     CaptionFacts Captions() const;
     /// Makes and docks every pane; those the layout restored at start hides wait for their
     /// first show unless `makeAll` (the built-in layouts are being built from their sizes).

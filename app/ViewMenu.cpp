@@ -42,6 +42,8 @@ void MyApp::OnViewPane(wxCommandEvent& event)
     // A pane that waits for its first show is made before it is drawn.
     panes.MakeShown(*manager);
     manager->Update();
+    // A pane shown takes its room from the others, never all of the table's.
+    MendTable();
 }
 
 void MyApp::OnUpdateViewPane(wxUpdateUIEvent& event)

@@ -352,6 +352,53 @@ TEST(Layouts, SecondStartRestoresTheArrangementAtExit)
     EXPECT_TRUE(LogRecorder::Get().Contains(wxLOG_Warning, "could not be read"));
 }
 
+// The table keeps rows whatever the panes around it ask: an arrangement stored with the rows
+// above and below it as high as the window is mended at the next start, and a pane shown
+// from the View menu takes its room from the others.
+TEST(Layouts, NoArrangementSqueezesTheTableAway)
+{
+    TestHome::UseFresh();
+    const auto rowsShown = [](AppSession& session)
+    {
+        auto& table =
+            *Seam(session.App()).GetPanes().Get<TrainingProgramGrid>(PaneName::TrainingTable);
+        return (table.GetClientSize().y - table.GetColLabelSize()) / table.GetDefaultRowSize();
+    };
+    {
+        AppSession session;
+        ASSERT_TRUE(session.Start());
+        wxAuiManager& manager = *session.App().GetAuiManager();
+        // The Default layout's rows, top, bottom and the weekly load's, each asking for all.
+        manager.LoadPerspective(Seam(session.App()).GetLayouts().perspectives["Default"] +
+                                    "dock_size(1,1,0)=5000|dock_size(3,1,0)=5000|"
+                                    "dock_size(3,2,0)=5000|",
+                                true);
+        wxYield();
+        ASSERT_LT(rowsShown(session), 3) << "the arrangement leaves the table no room";
+    }
+    {
+        AppSession session;
+        ASSERT_TRUE(session.Start());
+        wxYield();
+        EXPECT_TRUE(session.Pane(PaneName::TrainingTable).IsShown());
+        EXPECT_GE(rowsShown(session), 3) << "mended at start";
+
+        // View > Calendar in the Create layout, which has none.
+        session.App().GetAuiManager()->LoadPerspective(
+            Seam(session.App()).GetLayouts().perspectives["Create"], true);
+        const std::vector<PaneRow>& entries = Seam(session.App()).GetPanes().Entries();
+        const auto calendar = std::find_if(entries.begin(), entries.end(), [](const PaneRow& row)
+                                           { return wxString(row.name) == PaneName::Calendar; });
+        ASSERT_NE(calendar, entries.end());
+        ASSERT_FALSE(session.Pane(PaneName::Calendar).IsShown());
+        session.Click(ID_VIEW_PANE_FIRST + static_cast<int>(calendar - entries.begin()),
+                      wxEVT_MENU);
+        wxYield();
+        EXPECT_TRUE(session.Pane(PaneName::Calendar).IsShown());
+        EXPECT_GE(rowsShown(session), 3) << "after View > Calendar";
+    }
+}
+
 TEST(Layouts, ViewMenuShowsAndHidesEveryPane)
 {
     TestHome::UseFresh();
