@@ -1,6 +1,7 @@
 // A log that cannot be read for a moment is not a damaged one: a start on a file system
 // without locks, with one I/O error, or beside another program holding the file keeps every
 // committed run, and only what SQLite itself calls damaged is set aside, journal and all.
+#include "DamagedPage.h"
 #include "LogRecorder.h"
 #include "TempFolder.h"
 
@@ -273,31 +274,7 @@ TEST(LogOpening, ADamagedLogIsSetAsideWithItsJournal)
     LogWithRunsInJournal(path, 3, 2);
     // The users' table page, which the journal's runs did not touch, is no b-tree page any
     // more: the file is damaged, its journal whole.
-    long long root = 0, page = 0;
-    {
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open_v2(path.utf8_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
-        sqlite3_stmt* statement = nullptr;
-        ASSERT_EQ(sqlite3_prepare_v2(db,
-                                     "SELECT rootpage, (SELECT page_size FROM pragma_page_size)"
-                                     " FROM sqlite_schema WHERE name = 'users'",
-                                     -1, &statement, nullptr),
-                  SQLITE_OK);
-        ASSERT_EQ(sqlite3_step(statement), SQLITE_ROW);
-        root = sqlite3_column_int64(statement, 0);
-        page = sqlite3_column_int64(statement, 1);
-        sqlite3_finalize(statement);
-        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-        sqlite3_close(db);
-    }
-    ASSERT_GT(root, 1);
-    ASSERT_GT(page, 0);
-    {
-        wxFFile file(path, "r+b");
-        ASSERT_TRUE(file.Seek((root - 1) * page));
-        const std::string noise(8, '\xff');
-        ASSERT_EQ(file.Write(noise.data(), noise.size()), noise.size());
-    }
+    ASSERT_NO_FATAL_FAILURE(DamageRootPageOf(path, "users"));
     const long long journal = FileSize(path + "-wal");
 
     TrainingLog log;
@@ -396,29 +373,7 @@ TEST(LogOpening, ADamagedSamplesTableHidesNoRun)
         }
     }
     // The samples table's root page, an interior page above its leaves, is no b-tree page.
-    long long root = 0, page = 0;
-    {
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open_v2(path.utf8_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
-        sqlite3_stmt* statement = nullptr;
-        ASSERT_EQ(sqlite3_prepare_v2(db,
-                                     "SELECT rootpage, (SELECT page_size FROM pragma_page_size)"
-                                     " FROM sqlite_schema WHERE name = 'samples'",
-                                     -1, &statement, nullptr),
-                  SQLITE_OK);
-        ASSERT_EQ(sqlite3_step(statement), SQLITE_ROW);
-        root = sqlite3_column_int64(statement, 0);
-        page = sqlite3_column_int64(statement, 1);
-        sqlite3_finalize(statement);
-        sqlite3_close(db);
-    }
-    ASSERT_GT(root, 1);
-    {
-        wxFFile file(path, "r+b");
-        ASSERT_TRUE(file.Seek((root - 1) * page));
-        const std::string noise(8, '\xff');
-        ASSERT_EQ(file.Write(noise.data(), noise.size()), noise.size());
-    }
+    ASSERT_NO_FATAL_FAILURE(DamageRootPageOf(path, "samples"));
     LogRecorder::Get().Clear();
     TrainingLog log;
     ASSERT_EQ(log.Open(path), TrainingLog::State::Writable) << log.Problem();

@@ -2,6 +2,7 @@
 // chart and the status bar show it, and a restart finds it all.
 #include "AppSeam.h"
 #include "AppSession.h"
+#include "DamagedPage.h"
 #include "FitSamples.h"
 #include "GuiSupport.h"
 #include "LogRecorder.h"
@@ -525,28 +526,7 @@ TEST(TrainingLogInTheProgram, TheCheckBesideTheWindowSaysDamageTheStartLeftUnrea
             ASSERT_TRUE(log.Add(entry));
         }
     }
-    long long root = 0, page = 0;
-    {
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open_v2(path.utf8_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
-        sqlite3_stmt* statement = nullptr;
-        ASSERT_EQ(sqlite3_prepare_v2(db,
-                                     "SELECT rootpage, (SELECT page_size FROM pragma_page_size)"
-                                     " FROM sqlite_schema WHERE name = 'samples'",
-                                     -1, &statement, nullptr),
-                  SQLITE_OK);
-        ASSERT_EQ(sqlite3_step(statement), SQLITE_ROW);
-        root = sqlite3_column_int64(statement, 0);
-        page = sqlite3_column_int64(statement, 1);
-        sqlite3_finalize(statement);
-        sqlite3_close(db);
-    }
-    {
-        wxFFile file(path, "r+b");
-        ASSERT_TRUE(file.Seek((root - 1) * page));
-        const std::string noise(8, '\xff');
-        ASSERT_EQ(file.Write(noise.data(), noise.size()), noise.size());
-    }
+    ASSERT_NO_FATAL_FAILURE(DamageRootPageOf(path, "samples"));
     LogRecorder::Get().Clear();
     RunnerData data;
     RunnerLog log(data);
