@@ -21,8 +21,10 @@ def focused(root):
             continue
         if node.getState().contains(pyatspi.STATE_FOCUSED):
             return node
-        if node.getRoleName() != "table":
-            stack.extend(node)
+        # An object the window took down while the walk went by has no children any more
+        # (AT-SPI says -1 of them).
+        if node.getRoleName() != "table" and node.childCount > 0:
+            stack.extend(node[i] for i in range(node.childCount))
     return None
 
 
@@ -51,8 +53,10 @@ def find(root, role, prefix):
             continue
         if node.getRoleName() == role and node.name.startswith(prefix):
             return node
-        if node.getRoleName() != "table":
-            stack.extend(node)
+        # An object the window took down while the walk went by has no children any more
+        # (AT-SPI says -1 of them).
+        if node.getRoleName() != "table" and node.childCount > 0:
+            stack.extend(node[i] for i in range(node.childCount))
     return None
 
 
