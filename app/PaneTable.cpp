@@ -185,7 +185,11 @@ wxWindow* MakeRecords(wxWindow* parent, const PaneServices& services)
 
 wxString TableCaption(const CaptionFacts& facts)
 {
-    return facts.plan ? facts.plan->GetSummary() : wxString();
+    if (!facts.plan)
+        return wxString();
+    const wxString notKept = facts.plan->GetNotKeptText();
+    return notKept.empty() ? facts.plan->GetSummary()
+                           : facts.plan->GetSummary() + wxS(" \u2013 ") + notKept;
 }
 
 wxString TodayPaneCaption(const CaptionFacts& facts)

@@ -79,6 +79,48 @@ wxString NameOr(const wxString* names, int count, int value)
 {
     return value >= 0 && value < count ? names[value] : wxString::Format("%d", value);
 }
+
+// The race week of a race before Sunday begins inside the week before. That week's days from
+// there on are the race week's; their trainings move to the latest rest day before, latest
+// first so the long run keeps its place nearest the weekend, and one with no rest day left
+// is handed back to be said rather than dropped.
+void KeepBeforeRaceWeek(Week& before, const wxDateTime& raceWeekStart,
+                        std::vector<Training>& notKept)
+{
+    std::vector<Training> kept;
+    std::vector<Training> displaced;
+    for (Training& training : before.trainings)
+    {
+        if (training.date < raceWeekStart)
+            kept.push_back(std::move(training));
+        else if (training.type != 0)
+            displaced.push_back(std::move(training));
+    }
+    // A day is free while every entry on it is a rest; the kept trainings stand in date order.
+    const auto freeDay = [&kept](size_t i)
+    {
+        for (const Training& other : kept)
+            if (other.date.IsSameDate(kept[i].date) && other.type != 0)
+                return false;
+        return true;
+    };
+    for (auto moving = displaced.rbegin(); moving != displaced.rend(); ++moving)
+    {
+        size_t i = kept.size();
+        while (i > 0 && !freeDay(i - 1))
+            --i;
+        if (i == 0)
+        {
+            notKept.push_back(std::move(*moving));
+            continue;
+        }
+        const wxDateTime day = kept[i - 1].date;
+        kept[i - 1] = std::move(*moving);
+        kept[i - 1].date = day;
+    }
+    std::reverse(notKept.begin(), notKept.end());
+    before.trainings = std::move(kept);
+}
 } // namespace
 
 Plan::Plan(RaceDistance raceDistance, Level planLevel, const wxDateTime& race,
@@ -90,6 +132,16 @@ Plan::Plan(RaceDistance raceDistance, Level planLevel, const wxDateTime& race,
         wxLogTrace(TraceMask, "plan %d: -> %d", d, this->weekDayOrder[d]);
 }
 
+static int RaceWeekLeadDays(const wxDateTime& raceDate)
+{
+    // Days from the race to the Sunday that ends its week: 0 for a Sunday race.
+    const int shift = raceDate.IsValid() ? (7 - raceDate.GetWeekDay()) % 7 : 0;
+    // A race on Thursday to Saturday takes the last days of the week before, whose trainings
+    // move to its rest days; one on Monday to Wednesday would leave that week too few days,
+    // so the weeks before end a week earlier and the race week begins with rest days.
+    return shift >= 4 ? 7 - shift : -shift;
+}
+
 wxDateTime PlanStartDate(const wxDateTime& raceDate, const wxDateSpan& length)
 {
     // The race's weekday N weeks back, then forward to the Sunday and on to the Monday.
@@ -97,7 +149,8 @@ wxDateTime PlanStartDate(const wxDateTime& raceDate, const wxDateSpan& length)
     const int lengthDays = length.GetTotalDays();
     const wxDateTime first = AddDays(raceDate, raceTime, -lengthDays);
     const int daysToSunday = (7 - first.GetWeekDay()) % 7;
-    return AddDays(raceDate, raceTime, daysToSunday + 1 - lengthDays);
+    const int earlier = RaceWeekLeadDays(raceDate) > 0 ? 7 : 0;
+    return AddDays(raceDate, raceTime, daysToSunday + 1 - lengthDays - earlier);
 }
 
 void Plan::Generate(Unit displayUnit)
@@ -124,9 +177,9 @@ void Plan::ParsePlanText(const wxString& text)
     CommaFields fields(text);
     const WeekDayOrder position = InverseWeekDayOrder(weekDayOrder);
     const LocalFields startTime = LocalFieldsOf(startDate);
-    // Days from the race to the Sunday that ends its week: 0 for a Sunday race.
-    const int raceShift = raceDate.IsValid() ? (7 - raceDate.GetWeekDay()) % 7 : 0;
+    const int raceLead = RaceWeekLeadDays(raceDate);
     int dayCount = 0;
+    notKept.clear();
     std::vector<Week> parsed;
     // Kept across weeks: clearing keeps their room, so a week costs no new slots.
     std::array<std::vector<Training>, 7> slots;
@@ -162,29 +215,30 @@ void Plan::ParsePlanText(const wxString& text)
 
         // The race week keeps the text's order whatever the runner's order, and each of its
         // entries its distance in days to the race: on a race day before Sunday the week
-        // begins as many days earlier.
+        // begins earlier, or after rest days of its own.
         const bool finalWeek = !fields.HasMore();
-        week.trainings.reserve(8);
+        week.trainings.reserve(11);
+        if (finalWeek)
+            for (int d = 0; d < raceLead; ++d, ++dayCount)
+            {
+                Training rest;
+                rest.date = AddDays(startDate, startTime, dayCount);
+                rest.templateDay = d - raceLead;
+                rest.templateWeek = week.number;
+                week.trainings.push_back(rest);
+            }
         for (int d = 0; d < 7; ++d, ++dayCount)
         {
-            const wxDateTime day = AddDays(startDate, startTime, dayCount - (finalWeek ? raceShift : 0));
+            const wxDateTime day =
+                AddDays(startDate, startTime, dayCount + (finalWeek ? std::min(raceLead, 0) : 0));
             for (Training& training : slots[finalWeek ? position[d] : d])
             {
                 training.date = day;
                 week.trainings.push_back(training);
             }
         }
-        if (finalWeek && raceShift > 0)
-        {
-            // The race week's days are its own: the days of the weeks before give way.
-            const wxDateTime first = week.trainings.front().date;
-            for (Week& earlier : parsed)
-                earlier.trainings.erase(
-                    std::remove_if(earlier.trainings.begin(), earlier.trainings.end(),
-                                   [&first](const Training& training)
-                                   { return training.date >= first; }),
-                    earlier.trainings.end());
-        }
+        if (finalWeek && raceLead < 0 && !parsed.empty())
+            KeepBeforeRaceWeek(parsed.back(), week.trainings.front().date, notKept);
         parsed.push_back(std::move(week));
     }
     weeks = std::move(parsed);
@@ -231,6 +285,19 @@ wxString Plan::GetSummary() const
                             NameOr(DistanceNames().data(), RaceDistanceCount, distance),
                             NameOr(LevelNames().data(), LevelCount, level), from, to,
                             static_cast<int>(weeks.size()));
+}
+
+wxString Plan::GetNotKeptText() const
+{
+    if (notKept.empty())
+        return wxString();
+    const int count = static_cast<int>(notKept.size());
+    return wxString::Format(wxPLURAL("%d training of the week before the race found no rest "
+                                     "day before the race week and is left out",
+                                     "%d trainings of the week before the race found no rest "
+                                     "day before the race week and are left out",
+                                     count),
+                            count);
 }
 
 const Week* Plan::WeekOf(const Training& training) const

@@ -33,6 +33,8 @@ public:
 
     /// "Plan for 10 km, Medium level. Dates ... to ... (12 weeks)".
     wxString GetSummary() const;
+    /// Says how many trainings notKept holds; empty when all were kept.
+    wxString GetNotKeptText() const;
 
     /// The trainings on a calendar day in plan order: none, one, or two on a "2X" day.
     std::vector<const Training*> GetTrainingsOn(const wxDateTime& day) const;
@@ -52,6 +54,9 @@ public:
     /// The Monday of week 1; invalid before Generate.
     wxDateTime startDate;
     WeekDayOrder weekDayOrder;
+    /// Trainings of the week before a race before Sunday that found no rest day left before
+    /// the race week began; in date order, each with the day the text gave it.
+    std::vector<Training> notKept;
     /// Different for every plan of the run, so views can tell a new plan from the one
     /// they showed even when it reuses its memory. Never 0.
     const unsigned long generation;

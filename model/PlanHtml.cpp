@@ -72,6 +72,8 @@ wxString PlanHtml(const Plan& plan, const ZoneGuide& guide)
     const Unit unit = plan.unit;
     wxString html = "<html><head><meta charset=\"UTF-8\"></head><body>\n";
     html << "<h3>" << HtmlEscaped(plan.GetSummary()) << "</h3>\n";
+    if (!plan.notKept.empty())
+        html << "<p>" << HtmlEscaped(plan.GetNotKeptText()) << "</p>\n";
     const ZoneBoundsTexts bounds = MakeZoneBoundsTexts(guide, unit);
     const wxString weekColour = HtmlColour(IntensityColours[3]);
     for (size_t w = 0; w < plan.weeks.size(); ++w)

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <numeric>
 
 namespace
@@ -53,13 +55,14 @@ TEST(Plan, TheRaceStandsOnItsDayAndItsWeekKeepsItsDistanceToIt)
         const char* label;
         wxDateTime race;
         const char* summary;
+        size_t leadRestDays;
     } cases[] = {
         {"Saturday", Date(31, wxDateTime::May, 2025),
-         "Plan for 10 km, Medium level. Dates 2025-03-10 to 2025-05-31 (12 weeks)"},
+         "Plan for 10 km, Medium level. Dates 2025-03-10 to 2025-05-31 (12 weeks)", 0},
         {"Wednesday", Date(4, wxDateTime::Jun, 2025),
-         "Plan for 10 km, Medium level. Dates 2025-03-17 to 2025-06-04 (12 weeks)"},
+         "Plan for 10 km, Medium level. Dates 2025-03-10 to 2025-06-04 (12 weeks)", 3},
         {"Monday", Date(2, wxDateTime::Jun, 2025),
-         "Plan for 10 km, Medium level. Dates 2025-03-17 to 2025-06-02 (12 weeks)"},
+         "Plan for 10 km, Medium level. Dates 2025-03-10 to 2025-06-02 (12 weeks)", 1},
     };
     for (const auto& c : cases)
     {
@@ -69,13 +72,20 @@ TEST(Plan, TheRaceStandsOnItsDayAndItsWeekKeepsItsDistanceToIt)
         const Week& last = plan->weeks.back();
         EXPECT_EQ(last.trainings.back().date, c.race);
         EXPECT_EQ(last.trainings.back().type, 16) << "the race";
-        // Each entry of the race week as many days before the race as in a Sunday race's.
+        // Each entry of the race week as many days before the race as in a Sunday race's; a
+        // race early in the week has the week begin on its Monday with rest days.
         const Week& sundayLast = sunday->weeks.back();
-        ASSERT_EQ(last.trainings.size(), sundayLast.trainings.size());
-        for (size_t i = 0; i < last.trainings.size(); ++i)
+        ASSERT_GE(last.trainings.size(), sundayLast.trainings.size());
+        const size_t lead = last.trainings.size() - sundayLast.trainings.size();
+        EXPECT_EQ(lead, c.leadRestDays);
+        for (size_t i = 0; i < lead; ++i)
+            EXPECT_EQ(last.trainings[i].type, 0);
+        if (lead > 0)
+            EXPECT_EQ(last.trainings.front().date.GetWeekDay(), wxDateTime::Mon);
+        for (size_t i = 0; i < sundayLast.trainings.size(); ++i)
         {
-            EXPECT_EQ(last.trainings[i].type, sundayLast.trainings[i].type);
-            EXPECT_EQ((c.race - last.trainings[i].date).GetDays(),
+            EXPECT_EQ(last.trainings[lead + i].type, sundayLast.trainings[i].type);
+            EXPECT_EQ((c.race - last.trainings[lead + i].date).GetDays(),
                       (SundayRace() - sundayLast.trainings[i].date).GetDays());
         }
         // From the first day to the race every day holds its trainings once: the weeks
@@ -95,6 +105,84 @@ TEST(Plan, TheRaceStandsOnItsDayAndItsWeekKeepsItsDistanceToIt)
         EXPECT_EQ(expected, c.race + wxDateSpan::Day());
         EXPECT_EQ(plan->GetSummary(), c.summary);
     }
+}
+
+TEST(Plan, ARaceBeforeSundayKeepsTheWeekBeforesTrainings)
+{
+    // Trainings as "type/level" texts, rests left out: what the week asks of the runner.
+    const auto asked = [](const std::vector<Training>& trainings)
+    {
+        std::vector<wxString> texts;
+        for (const Training& training : trainings)
+            if (training.type != 0)
+                texts.push_back(wxString::Format("%d/%d", training.type, training.level));
+        std::sort(texts.begin(), texts.end());
+        return texts;
+    };
+    for (RaceDistance distance : {Km5, Km10, HalfMarathon, Marathon})
+        for (Level level : {Low, Medium, High})
+        {
+            const auto sunday = MakePlan(distance, level);
+            const std::vector<Training>& sundayBefore = sunday->weeks.end()[-2].trainings;
+            for (int daysEarly = 0; daysEarly < 7; ++daysEarly)
+            {
+                const wxDateTime race = SundayRace() - wxDateSpan::Days(daysEarly);
+                SCOPED_TRACE(testing::Message() << DistanceNames()[distance] << " "
+                                                << LevelNames()[level] << " "
+                                                << race.FormatISODate());
+                const auto plan = MakePlan(distance, level, race);
+                ASSERT_GE(plan->weeks.size(), 2u);
+                const std::vector<Training>& before = plan->weeks.end()[-2].trainings;
+                const wxDateTime raceWeekStart = plan->weeks.back().trainings.front().date;
+                // What moved or stayed out together is what the Sunday race's week asks.
+                std::vector<Training> all = before;
+                all.insert(all.end(), plan->notKept.begin(), plan->notKept.end());
+                EXPECT_EQ(asked(all), asked(sundayBefore));
+                // No move makes a day of two: only the text's own doubles stay.
+                const auto doubles = [](const std::vector<Training>& trainings)
+                {
+                    std::map<wxString, int> perDay;
+                    for (const Training& training : trainings)
+                        if (training.type != 0)
+                            ++perDay[training.date.FormatISODate()];
+                    return std::count_if(perDay.begin(), perDay.end(),
+                                         [](const auto& day) { return day.second > 1; });
+                };
+                EXPECT_LE(doubles(before), doubles(sundayBefore));
+                for (const Training& training : before)
+                    EXPECT_LT(training.date, raceWeekStart);
+                // Only what found no rest day stays out, and that is said.
+                const int restDays = static_cast<int>(std::count_if(
+                    before.begin(), before.end(),
+                    [](const Training& training) { return training.type == 0; }));
+                if (!plan->notKept.empty())
+                {
+                    EXPECT_EQ(restDays, 0);
+                    EXPECT_FALSE(plan->GetNotKeptText().empty());
+                }
+                else
+                    EXPECT_TRUE(plan->GetNotKeptText().empty());
+                // Sunday to Wednesday leave the week before its whole seven days.
+                if (daysEarly == 0 || daysEarly >= 4)
+                    EXPECT_TRUE(plan->notKept.empty());
+            }
+        }
+}
+
+TEST(Plan, ASaturdayRaceMovesTheLongRunADayEarlier)
+{
+    // Fixture: Saturday rest, Sunday long run in the week before the race.
+    const wxString text = wxS("1,B,FR,1,FR,1,FR,1,FR,1,FR,1,,,LR,5,"
+                              "2,T,FR,1,,,FR,1,,,,,,,KM5,1,");
+    Plan plan(Km5, Low, SundayRace() - wxDateSpan::Day(), IdentityWeekDayOrder());
+    plan.GenerateFrom(text, Km);
+    ASSERT_EQ(plan.weeks.size(), 2u);
+    const std::vector<Training>& before = plan.weeks[0].trainings;
+    ASSERT_EQ(before.size(), 6u) << "Monday to Saturday";
+    EXPECT_EQ(before.back().type, 3) << "the long run";
+    EXPECT_EQ(before.back().level, 5);
+    EXPECT_EQ(before.back().date.GetWeekDay(), wxDateTime::Sat);
+    EXPECT_TRUE(plan.notKept.empty());
 }
 
 TEST(Plan, WeekDayOrderMovesEveryWeekButTheRaceWeek)
