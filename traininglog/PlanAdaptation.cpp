@@ -14,7 +14,6 @@
 namespace
 {
 constexpr double MissedShare = 0.5;
-constexpr double FullShare = 0.9;
 constexpr double AboveShare = 1.2;
 constexpr int HardEffort = 8;
 constexpr int GapDays = 7;
